@@ -1,0 +1,53 @@
+# Helpers shared by every area of the suite.
+
+# The suite folder as the launcher expects it, laid out inside the build tree.
+set(SUITE_DIR "${CMAKE_BINARY_DIR}/suite")
+set(DRILL_DIR "${SUITE_DIR}/numbrelkit")
+file(MAKE_DIRECTORY "${SUITE_DIR}" "${DRILL_DIR}")
+
+# suite_program(NAME <name> FOLDER <sub-folder of the suite or "."> SOURCES ... LIBS ...)
+# Builds one program of the suite straight into its folder of the suite tree.
+function(suite_program)
+  cmake_parse_arguments(P "" "NAME;FOLDER" "SOURCES;LIBS" ${ARGN})
+  add_executable(${P_NAME} ${P_SOURCES})
+  target_link_libraries(${P_NAME} PRIVATE ${P_LIBS})
+  set_target_properties(${P_NAME} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${SUITE_DIR}/${P_FOLDER}")
+endfunction()
+
+# suite_test(NAME <name> SOURCES ... LIBS ... [WIDGETS])
+# A GoogleTest executable run through CTest, offscreen. WIDGETS gives the test a
+# QApplication; otherwise it gets a QGuiApplication (fonts and painting, no windows).
+function(suite_test)
+  cmake_parse_arguments(T "WIDGETS" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  if(T_WIDGETS)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} test_main_widgets)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} test_main_gui)
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# suite_benchmark(NAME <name> SOURCES ... LIBS ...): a Google Benchmark target, not a test.
+function(suite_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()
+
+# add_subdirectories_with_cmake(): adds every direct sub-folder that holds a CMakeLists.txt,
+# so that a new program only needs its own folder.
+function(add_subdirectories_with_cmake)
+  file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

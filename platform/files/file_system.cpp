@@ -1,0 +1,93 @@
+#include "files/file_system.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace plat {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& programFolderOverride() {
+  static fs::path folder;
+  return folder;
+}
+
+fs::path executablePath() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe;
+}
+}  // namespace
+
+bool fileExists(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
+  const std::string name = path.filename().string();
+  return !name.empty() && name.front() != '.';
+}
+
+bool renameReplacing(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+bool matchesWildcard(std::string_view name, std::string_view pattern) {
+  // Iterative match with backtracking over the last "*".
+  size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+int deleteMatching(const fs::path& folder, std::string_view pattern) {
+  int count = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    if (!matchesWildcard(it->path().filename().string(), pattern)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++count;
+  }
+  return count;
+}
+
+fs::path programFolder() {
+  if (!programFolderOverride().empty()) return programFolderOverride();
+  const fs::path exe = executablePath();
+  return exe.empty() ? fs::current_path() : exe.parent_path();
+}
+
+void setProgramFolder(const fs::path& folder) { programFolderOverride() = folder; }
+
+std::string programName() { return executablePath().filename().string(); }
+
+std::string programFileName(std::string_view tableName) {
+  std::string name(tableName);
+  if (name.size() > 4) {
+    std::string ext = name.substr(name.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".exe") name.resize(name.size() - 4);
+  }
+  return name;
+}
+
+}  // namespace plat

@@ -1,0 +1,43 @@
+#pragma once
+// Face names of the programs and the fonts of this system; text measurement.
+
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "print/print_types.h"
+
+namespace plat {
+
+// The face of the drill, hundred-problem and clock programs, which set none: a proportional
+// Japanese gothic whose narrow blank and digits keep the fraction numbers over their bars.
+inline constexpr const char* kDefaultPrinterFace = "IPAPGothic";
+
+// A face whose name starts with "@" writes vertically.
+bool isVerticalFace(std::string_view faceName);
+
+// The family of this system that stands for a face name of the programs
+// ("ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐ明朝" → IPAPMincho, "@" forms alike).
+QString systemFamilyFor(std::string_view faceName);
+
+// A QFont of the spec, sized in points for a device of the given resolution.
+QFont makeQFont(const FontSpec& spec);
+
+// Characters that keep their horizontal glyph in vertical writing (brackets, long vowel mark):
+// drawn unturned, they read as their vertical forms on the turned sheet.
+bool keepsHorizontalGlyphInVerticalRun(char32_t c);
+
+// Measures text of a font, in millimetres, independent of any output device.
+class TextMetrics {
+ public:
+  static double advanceMm(const FontSpec& font, const QString& text);
+  static double advanceMm(const FontSpec& font, std::string_view utf8);
+  static double advanceMm(const FontSpec& font, const char* utf8) { return advanceMm(font, std::string_view(utf8)); }
+  // Line height: one em, the font size itself.
+  static double lineHeightMm(double points) { return mmFromPoints(points); }
+  // The baseline's distance below the top of the line, as a share of the em.
+  static double ascentShare(const FontSpec& font);
+};
+
+}  // namespace plat

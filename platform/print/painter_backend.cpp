@@ -1,0 +1,97 @@
+#include "print/painter_backend.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPen>
+
+#include "print/fonts.h"
+
+namespace plat {
+namespace {
+
+double px(double mm, double dpi) { return mm * dpi / kMmPerInch; }
+
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QPen makePen(const Pen& pen) {
+  // Width in device dots: with the painter in device pixels this is the dot count itself.
+  QPen qpen(toQColor(pen.colour), pen.widthDots < 1 ? 1 : pen.widthDots);
+  if (pen.style == LineStyle::Dotted) {
+    qpen.setStyle(Qt::DotLine);
+    qpen.setCapStyle(Qt::FlatCap);
+  } else {
+    qpen.setStyle(Qt::SolidLine);
+    qpen.setCapStyle(Qt::RoundCap);
+  }
+  qpen.setJoinStyle(Qt::MiterJoin);
+  return qpen;
+}
+
+// Vertical writing: every character turned a quarter turn anticlockwise in its own cell
+// while the run advances along +x; brackets and the long vowel mark keep their glyph, which
+// reads as their vertical form on the turned sheet.
+void drawVerticalRun(QPainter& painter, const QFont& font, double dpi, const TextOp& op, double emPx,
+                     double ascentPx) {
+  const QFontMetricsF fm(font, painter.device());
+  double x = px(op.x, dpi);
+  const double top = px(op.y, dpi);
+  const QString text = QString::fromUtf8(op.text);
+  for (const char32_t c : text.toStdU32String()) {
+    const QString ch = QString::fromUcs4(&c, 1);
+    const double advance = fm.horizontalAdvance(ch);
+    if (keepsHorizontalGlyphInVerticalRun(c)) {
+      painter.drawText(QPointF(x, top + ascentPx), ch);
+    } else {
+      painter.save();
+      painter.translate(x + advance / 2, top + emPx / 2);
+      painter.rotate(-90);
+      painter.drawText(QPointF(-advance / 2, -emPx / 2 + ascentPx), ch);
+      painter.restore();
+    }
+    x += advance;
+  }
+}
+
+}  // namespace
+
+void PainterBackend::drawText(QPainter& painter, double dpi, const TextOp& op) {
+  const QFont font = makeQFont(op.font);
+  painter.setFont(font);
+  painter.setPen(toQColor(op.colour));
+  // The line is one em high and the baseline lies at the font's ascent scaled into it.
+  const double emPx = op.font.size * dpi / kPointsPerInch;
+  const double ascentPx = emPx * TextMetrics::ascentShare(op.font);
+  if (isVerticalFace(op.font.name)) {
+    drawVerticalRun(painter, font, dpi, op, emPx, ascentPx);
+  } else {
+    painter.drawText(QPointF(px(op.x, dpi), px(op.y, dpi) + ascentPx), QString::fromUtf8(op.text));
+  }
+}
+
+void PainterBackend::drawLine(QPainter& painter, double dpi, const LineOp& op) {
+  if (op.x1 == op.x2 && op.y1 == op.y2) return;
+  painter.setPen(makePen(op.pen));
+  painter.drawLine(QPointF(px(op.x1, dpi), px(op.y1, dpi)), QPointF(px(op.x2, dpi), px(op.y2, dpi)));
+}
+
+void PainterBackend::drawBox(QPainter& painter, double dpi, const BoxOp& op) {
+  const QRectF rect(QPointF(px(op.x1, dpi), px(op.y1, dpi)), QPointF(px(op.x2, dpi), px(op.y2, dpi)));
+  painter.setPen(makePen(op.pen));
+  painter.setBrush(op.filled ? QBrush(toQColor(op.pen.colour)) : Qt::NoBrush);
+  painter.drawRect(rect.normalized());
+  painter.setBrush(Qt::NoBrush);
+}
+
+void PainterBackend::drawCircle(QPainter& painter, double dpi, const CircleOp& op) {
+  painter.setPen(makePen(op.pen));
+  painter.setBrush(Qt::NoBrush);
+  const double r = px(op.radius, dpi);
+  painter.drawEllipse(QPointF(px(op.cx, dpi), px(op.cy, dpi)), r, r);
+}
+
+void PainterBackend::text(const TextOp& op) { drawText(painter_, dpi_, op); }
+void PainterBackend::line(const LineOp& op) { drawLine(painter_, dpi_, op); }
+void PainterBackend::box(const BoxOp& op) { drawBox(painter_, dpi_, op); }
+void PainterBackend::circle(const CircleOp& op) { drawCircle(painter_, dpi_, op); }
+
+}  // namespace plat

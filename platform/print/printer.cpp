@@ -1,0 +1,79 @@
+#include "print/printer.h"
+
+#include <cstdlib>
+
+#include "files/file_system.h"
+#include "print/log_backend.h"
+#include "print/pdf_backend.h"
+
+namespace plat {
+namespace {
+BackendFactory& overrideFactory() {
+  static BackendFactory factory;
+  return factory;
+}
+BackendFactory& systemFactory() {
+  static BackendFactory factory;
+  return factory;
+}
+const char* envValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+}  // namespace
+
+void setBackendOverride(BackendFactory factory) { overrideFactory() = std::move(factory); }
+void setSystemPrinterBackend(BackendFactory factory) { systemFactory() = std::move(factory); }
+
+std::unique_ptr<PageBackend> openJobBackend(const JobInfo& info) {
+  std::unique_ptr<PageBackend> backend;
+  if (overrideFactory()) {
+    backend = overrideFactory()(info);
+  } else if (const char* dir = envValue("PLOVANA_PDF_DIR")) {
+    backend = std::make_unique<PdfBackend>(nextPdfPath(dir, info.program));
+  } else if (systemFactory()) {
+    backend = systemFactory()(info);
+  }
+  if (!backend) throw PrintError("プリンターが見つかりません。プリンターの設定を確かめてください。");
+  if (const char* log = envValue("PLOVANA_PRINT_LOG")) {
+    backend = std::make_unique<LogBackend>(std::move(backend), log, info);
+  }
+  return backend;
+}
+
+PageBackend& Printer::target() {
+  if (!job_) {
+    JobInfo info{++jobsStarted_, programName(), setup_};
+    auto backend = openJobBackend(info);
+    backend->begin(setup_);
+    // The position is not reset here: the program set it before its first output.
+    job_ = std::move(backend);
+  }
+  return *job_;
+}
+
+void Printer::newPage() {
+  target().newPage();
+  resetPosition();
+}
+
+void Printer::endDoc() {
+  if (!job_) return;
+  auto job = std::move(job_);
+  resetPosition();
+  job->end();
+}
+
+void Printer::killDoc() {
+  if (!job_) return;
+  auto job = std::move(job_);
+  resetPosition();
+  job->abort();
+}
+
+Printer& printer() {
+  static Printer instance;
+  return instance;
+}
+
+}  // namespace plat

@@ -1,0 +1,66 @@
+#include "print/system_printer_backend.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "print/painter_backend.h"
+
+namespace plat {
+namespace {
+
+QPageSize qPageSize(int paperCode) {
+  switch (paperCode) {
+    case kPaperB4: return QPageSize(QPageSize::JisB4);
+    case kPaperB5: return QPageSize(QPageSize::JisB5);
+    default: return QPageSize(QPageSize::A4);
+  }
+}
+
+class SystemPrinterBackend : public PainterBackend {
+ public:
+  explicit SystemPrinterBackend(std::string documentName)
+      : PainterBackend(600), printer_(QPrinter::HighResolution), documentName_(std::move(documentName)) {}
+  ~SystemPrinterBackend() override {
+    if (painter_.isActive()) painter_.end();
+  }
+
+  void begin(const PageSetup& setup) override {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) throw PrintError("プリンターが見つかりません。プリンターの設定を確かめてください。");
+    printer_.setPrinterName(info.printerName());
+    printer_.setDocName(QString::fromStdString(documentName_));
+    printer_.setPageSize(qPageSize(setup.paperCode));
+    printer_.setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
+    printer_.setCopyCount(setup.copies);
+    printer_.setFullPage(false);  // the origin is the top-left corner of the printable area
+    dpi_ = printer_.resolution();
+    if (!painter_.begin(&printer_)) throw PrintError("印刷を始められませんでした。プリンターの状態を確かめてください。");
+  }
+  void newPage() override {
+    if (!printer_.newPage()) throw PrintError("印刷中にエラーが起きました。");
+  }
+  void end() override {
+    if (!painter_.end()) throw PrintError("印刷中にエラーが起きました。");
+  }
+  void abort() override {
+    printer_.abort();
+    if (painter_.isActive()) painter_.end();
+  }
+
+ private:
+  QPrinter printer_;
+  std::string documentName_;
+};
+
+}  // namespace
+
+void installSystemPrinterBackend() {
+  setSystemPrinterBackend([](const JobInfo& info) -> std::unique_ptr<PageBackend> {
+    return std::make_unique<SystemPrinterBackend>(info.program);
+  });
+}
+
+}  // namespace plat

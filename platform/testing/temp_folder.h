@@ -1,0 +1,26 @@
+#pragma once
+// A fresh folder under the system's temporary folder, removed at the end of a test.
+
+#include <filesystem>
+#include <string>
+
+namespace plat::testing {
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Bytes of a file ("" when missing).
+std::string fileBytes(const std::filesystem::path& path);
+void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace plat::testing

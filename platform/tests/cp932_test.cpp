@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "testing/temp_folder.h"
+#include "text/cp932.h"
+#include "text/text_file.h"
+
+namespace plat {
+namespace {
+
+struct Cp932Case {
+  const char* utf8;
+  std::string bytes;
+};
+
+TEST(Cp932, MapsTheCharactersOfTheSheetsBothWays) {
+  const Cp932Case cases[] = {
+      {"－", "\x81\x7C"},         {"＋", "\x81\x7B"},          {"～", "\x81\x60"},
+      {"①", "\x87\x40"},         {"㎞", "\x87\x71"},          {"ｺﾋﾟｰ", "\xBA\xCB\xDF\xB0"},
+      {"名まえ", "\x96\xBC\x82\xDC\x82\xA6"}, {" 3 ＋ 4 = 7 ", " 3 \x81\x7B 4 = 7 "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(encodeCp932(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(decodeCp932(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Cp932, ReplacesWhatItCannotHoldWithAQuestionMark) {
+  EXPECT_EQ(encodeCp932("a😀b한c"), "a?b?c");
+  EXPECT_FALSE(isCp932Encodable("😀"));
+  EXPECT_TRUE(isCp932Encodable("ひき算　１桁－１桁"));
+  // A lead byte without its trail byte at the end of the data.
+  EXPECT_EQ(decodeCp932("ab\x81"), "ab?");
+}
+
+TEST(TextFile, SplitsLinesWithAnyLineEnd) {
+  EXPECT_EQ(splitLines("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(splitLines("a\nb"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(splitLines("a\r\n\r\nb"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(splitLines(""), std::vector<std::string>{});
+}
+
+TEST(TextFile, WritesCrLfAndReadsBackALastLineWithoutEnd) {
+  testing::TempFolder folder;
+  ASSERT_TRUE(writeCp932Lines(folder / "a.dat", {" 3 ＋ 4", "ｺﾋﾟｰ"}));
+  EXPECT_EQ(testing::fileBytes(folder / "a.dat"), " 3 \x81\x7B 4\r\n\xBA\xCB\xDF\xB0\r\n");
+
+  testing::writeBytes(folder / "b.dat", "one\r\ntwo");
+  auto lines = readCp932Lines(folder / "b.dat");
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two"}));
+  EXPECT_FALSE(readCp932Lines(folder / "missing.dat"));
+  EXPECT_FALSE(writeCp932Lines(folder / "no-such-folder" / "c.dat", {"x"}));
+}
+
+TEST(TextFile, LineReaderGivesEmptyLinesPastTheEnd) {
+  LineReader reader({"a", "b"});
+  EXPECT_EQ(reader.next(), "a");
+  EXPECT_EQ(reader.next(), "b");
+  EXPECT_TRUE(reader.atEnd());
+  EXPECT_EQ(reader.next(), "");
+  EXPECT_EQ(reader.next(), "");
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "print/pdf_backend.h"
+#include "print/printer.h"
+#include "testing/temp_folder.h"
+
+namespace plat {
+namespace {
+
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+// Prints one page through a printer whose jobs go to `path`.
+void printPage(const std::filesystem::path& path, int paperCode, const std::string& text) {
+  setBackendOverride([path](const JobInfo&) { return std::make_unique<PdfBackend>(path); });
+  Printer p;
+  p.setPaperSize(paperCode);
+  p.setFontSize(19);
+  p.setCurrentX(38);
+  p.setCurrentY(26);
+  p.printLine(text);
+  p.setDrawWidth(6);
+  p.line(35, 24, 180, 24);
+  p.endDoc();
+  setBackendOverride({});
+}
+
+TEST(Pdf, JapaneseTextReadsBackAsText) {
+  testing::TempFolder folder;
+  const auto pdf = folder / "sheet.pdf";
+  printPage(pdf, kPaperA4, "たしざん　◇たしざんをしましょう。");
+  const std::string text = run("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
+  EXPECT_NE(text.find("たしざん"), std::string::npos) << text;
+  EXPECT_NE(text.find("◇たしざんをしましょう。"), std::string::npos) << text;
+}
+
+TEST(Pdf, PaperCodesGiveTheJisSizes) {
+  testing::TempFolder folder;
+  // Millimetres of A4, JIS B5 and JIS B4 (not the ISO B sizes, 176 x 250 and 250 x 353).
+  const struct {
+    int code;
+    double widthMm, heightMm;
+  } cases[] = {{kPaperA4, 210, 297}, {kPaperB5, 182, 257}, {kPaperB4, 257, 364}};
+  for (const auto& c : cases) {
+    const auto pdf = folder / ("paper" + std::to_string(c.code) + ".pdf");
+    printPage(pdf, c.code, "x");
+    const std::string info = run("pdfinfo '" + pdf.string() + "'");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
+    // The PDF page is given in whole points.
+    EXPECT_NEAR(std::stod(m[1]), c.widthMm * 72 / 25.4, 0.5) << c.code;
+    EXPECT_NEAR(std::stod(m[2]), c.heightMm * 72 / 25.4, 0.5) << c.code;
+  }
+}
+
+TEST(Pdf, TextStandsWhereItWasPut) {
+  testing::TempFolder folder;
+  const auto pdf = folder / "pos.pdf";
+  printPage(pdf, kPaperA4, "ABC");
+  // pdftotext -bbox gives the word box in points from the top-left corner.
+  const std::string xml = run("pdftotext -bbox '" + pdf.string() + "' -");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(xml, m, std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>ABC<")));
+  const double xMm = std::stod(m[1]) * 25.4 / 72;
+  EXPECT_NEAR(xMm, 38, 0.6);
+  const double yMm = std::stod(m[2]) * 25.4 / 72;
+  EXPECT_NEAR(yMm, 26, 1.5);
+}
+
+TEST(Pdf, NumberedFilesNeverShareAName) {
+  testing::TempFolder folder;
+  const auto first = nextPdfPath(folder.path(), "addbasic");
+  const auto second = nextPdfPath(folder.path(), "addbasic");
+  EXPECT_EQ(first.filename(), "addbasic-0001.pdf");
+  EXPECT_EQ(second.filename(), "addbasic-0002.pdf");
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "print/fonts.h"
+#include "print/image_backend.h"
+#include "print/printer.h"
+#include "print/recorder.h"
+
+namespace plat {
+namespace {
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setBackendOverride(recorderFactory(recording)); }
+  void TearDown() override {
+    printer().killDoc();
+    setBackendOverride({});
+  }
+  std::shared_ptr<Recording> recording = std::make_shared<Recording>();
+  Printer p;
+};
+
+TEST_F(PrinterTest, EndLineReturnsToTheLeftEdgeOneLineLower) {
+  p.setFontSize(14);
+  p.setCurrentX(35);
+  p.setCurrentY(50);
+  p.printLine("(1)");
+  EXPECT_DOUBLE_EQ(p.currentX(), 0);
+  EXPECT_NEAR(p.currentY(), 50 + 4.946, 0.01);
+  p.printLine();  // an empty text only moves down
+  EXPECT_NEAR(p.currentY(), 50 + 2 * 4.946, 0.02);
+  const auto texts = recording->texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_DOUBLE_EQ(texts[0].x1, 35);
+  EXPECT_DOUBLE_EQ(texts[0].y1, 50);
+}
+
+TEST_F(PrinterTest, KeepPositionContinuesRightAfterTheText) {
+  p.setFontSize(12);
+  p.setCurrentX(0);
+  p.setCurrentY(255);
+  p.printKeep(" 3 ＋ 4 = 7 ");
+  const double afterFirst = p.currentX();
+  EXPECT_NEAR(afterFirst, TextMetrics::advanceMm(p.font(), " 3 ＋ 4 = 7 "), 1e-9);
+  EXPECT_GT(afterFirst, 10);
+  EXPECT_DOUBLE_EQ(p.currentY(), 255);
+  p.printKeep("    ");
+  p.printLine(" 1 ＋ 1 = 2 ");
+  const auto texts = recording->texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NEAR(texts[1].x1, afterFirst, 1e-9);
+  EXPECT_GT(texts[2].x1, texts[1].x1);
+  EXPECT_DOUBLE_EQ(texts[2].y1, 255);
+  EXPECT_DOUBLE_EQ(p.currentX(), 0);
+}
+
+TEST_F(PrinterTest, LineHeightIsOneEm) {
+  const std::pair<double, double> cases[] = {{12, 4.2333}, {14, 4.9389}, {15, 5.2917}, {18, 6.35}};
+  for (auto [points, mm] : cases) {
+    p.setFontSize(points);
+    EXPECT_NEAR(p.textHeight(), mm, 0.001) << points;
+  }
+  p.setFontSize(14);
+  EXPECT_NEAR(p.textHeight(), 4.946, 0.01);
+}
+
+TEST_F(PrinterTest, LinesCarryWidthStyleAndColour) {
+  p.setDrawWidth(6);
+  p.setDrawStyle(LineStyle::Solid);
+  p.line(35, 24, 180, 24);
+  p.setDrawWidth(1);
+  p.setDrawStyle(LineStyle::Dotted);
+  p.box(35, 52, 80, 80, paletteColour(0));
+  p.line(10, 10, 10, 10);  // zero length: nothing
+  p.line(0, 0, 5, 0, paletteColour(12));
+  const auto lines = recording->lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].pen, (Pen{6, LineStyle::Solid, Rgb{0, 0, 0}}));
+  EXPECT_EQ(lines[1].pen, (Pen{1, LineStyle::Dotted, Rgb{255, 0, 0}}));
+  const auto boxes = recording->boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].pen.style, LineStyle::Dotted);
+  EXPECT_DOUBLE_EQ(boxes[0].y2, 80);
+}
+
+TEST_F(PrinterTest, TwipsAreConvertedToMillimetres) {
+  p.setScaleMode(ScaleMode::Twips);
+  p.setFontSize(12);
+  p.setCurrentX(1440);
+  p.setCurrentY(720);
+  p.printLine("12");
+  EXPECT_NEAR(p.currentY(), 720 + 240, 1e-6);  // 12 pt = 240 twips
+  p.circle(1440, 1440, 720, Rgb{5, 0, 0});
+  const auto texts = recording->texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NEAR(texts[0].x1, 25.4, 1e-9);
+  EXPECT_NEAR(texts[0].y1, 12.7, 1e-9);
+  const auto circles = recording->of(RecordedOp::Kind::Circle);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_NEAR(circles[0].x2, 12.7, 1e-9);
+}
+
+TEST_F(PrinterTest, JobsPagesAndStateAcrossJobs) {
+  p.setFontSize(15);
+  p.setDrawWidth(3);
+  p.setCurrentY(100);
+  p.printLine("page 1");
+  p.newPage();
+  EXPECT_DOUBLE_EQ(p.currentY(), 0);  // a new page starts at the top-left corner
+  p.printLine("page 2");
+  p.endDoc();
+  EXPECT_FALSE(p.jobOpen());
+  p.printLine("second job");  // starts a new job with the state kept
+  p.killDoc();
+  EXPECT_EQ(recording->jobsBegun(), 2);
+  EXPECT_EQ(recording->jobsEnded(), 1);
+  EXPECT_EQ(recording->jobsAborted(), 1);
+  EXPECT_EQ(recording->pageCount(1), 2);
+  const RecordedOp* second = recording->findText("second job");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->job, 2);
+  EXPECT_DOUBLE_EQ(second->font.size, 15);
+  EXPECT_DOUBLE_EQ(second->y1, 0);
+}
+
+TEST_F(PrinterTest, NoDestinationIsAPrintError) {
+  setBackendOverride([](const JobInfo&) { return std::unique_ptr<PageBackend>(); });
+  EXPECT_THROW(p.printLine("x"), PrintError);
+  EXPECT_FALSE(p.jobOpen());
+}
+
+TEST(FaceNames, MapToTheJapaneseFontsAndKeepTheirName) {
+  EXPECT_EQ(systemFamilyFor("ＭＳ ゴシック"), "IPAGothic");
+  EXPECT_EQ(systemFamilyFor("ＭＳゴシック"), "IPAGothic");
+  EXPECT_EQ(systemFamilyFor("@ＭＳゴシック"), "IPAGothic");
+  EXPECT_EQ(systemFamilyFor("ＭＳ Ｐゴシック"), "IPAPGothic");
+  EXPECT_EQ(systemFamilyFor("ＭＳ 明朝"), "IPAMincho");
+  EXPECT_EQ(systemFamilyFor("@ＭＳ 明朝"), "IPAMincho");
+  EXPECT_EQ(systemFamilyFor("ＭＳ Ｐ明朝"), "IPAPMincho");
+  EXPECT_EQ(systemFamilyFor(""), "IPAPGothic");
+  EXPECT_TRUE(isVerticalFace("@ＭＳゴシック"));
+  EXPECT_FALSE(isVerticalFace("ＭＳゴシック"));
+  Surface s;
+  s.setFontName("@ＭＳ 明朝");
+  EXPECT_EQ(s.fontName(), "@ＭＳ 明朝");
+}
+
+// The bounding box of the dark pixels of an image.
+QRect inkBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+QRect renderInk(const std::string& face, const std::string& text) {
+  QImage image = ImageBackend::blankPage(40, 20, 300);
+  {
+    Surface s(std::make_unique<ImageBackend>(image, 300));
+    s.setFontName(face);
+    s.setFontSize(36);
+    s.setCurrentX(2);
+    s.setCurrentY(2);
+    s.printLine(text);
+  }  // the painter ends with the surface
+  return inkBounds(image);
+}
+
+TEST(VerticalFaces, DrawEachCharacterTurnedAQuarterTurn) {
+  // "一" is one horizontal stroke: upright it is wide and flat, turned it stands tall.
+  const QRect upright = renderInk("ＭＳゴシック", "一");
+  const QRect turned = renderInk("@ＭＳゴシック", "一");
+  ASSERT_TRUE(upright.isValid());
+  ASSERT_TRUE(turned.isValid());
+  EXPECT_GT(upright.width(), 3 * upright.height());
+  EXPECT_GT(turned.height(), 3 * turned.width());
+  // The long vowel mark keeps its glyph, which reads vertically on the turned sheet.
+  const QRect vowel = renderInk("@ＭＳゴシック", "ー");
+  EXPECT_GT(vowel.width(), 3 * vowel.height());
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QProcess>
+#include <QThread>
+#include <unistd.h>
+
+#include "testing/temp_folder.h"
+#include "ui/process.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
+
+namespace plat::ui {
+namespace {
+
+TEST(Twips, FifteenTwipsAreOnePixelAt96Dpi) {
+  EXPECT_EQ(pixelsFromTwips(1500), 100);
+  EXPECT_EQ(rectFromTwips(240, 240, 1815, 855), QRect(16, 16, 121, 57));
+}
+
+TEST(Windows, CentredPositionIsHalfTheDifferenceInWholeTwips) {
+  EXPECT_EQ(centredTopLeftTwips(QSize(15360, 11520), QSize(7335, 5835)), QPoint(4012, 2842));
+  QDialog dialog;
+  makeFixedWindow(&dialog, 7335, 5835);
+  EXPECT_EQ(outerSizeTwips(&dialog), QSize(7335, 5835));
+  EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+  centreOnScreen(&dialog);
+  const QPoint expected = centredTopLeftTwips(screenSizeTwips(), QSize(7335, 5835));
+  EXPECT_EQ(dialog.pos(), QPoint(pixelsFromTwips(expected.x()), pixelsFromTwips(expected.y())));
+}
+
+TEST(Windows, MessagesCarryTheProgramTitle) {
+  std::vector<MessageRequest> seen;
+  setMessageHook([&](const MessageRequest& r) {
+    seen.push_back(r);
+    return MessageAnswer::Yes;
+  });
+  setProgramTitle("たし算");
+  EXPECT_EQ(showMessage("データを削除していいですか？", MessageButtons::YesNo), MessageAnswer::Yes);
+  setMessageHook({});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].title, "たし算");
+  EXPECT_EQ(seen[0].buttons, MessageButtons::YesNo);
+}
+
+TEST(Windows, ClipboardHoldsThePlainText) {
+  setClipboardText(" 3 ＋ 4\n 5 ＋ 1\n");
+  EXPECT_EQ(clipboardText(), " 3 ＋ 4\n 5 ＋ 1\n");
+}
+
+TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
+  const std::string name = "plovana-test-" + std::to_string(::getpid());
+  {
+    SingleInstanceLock first(name);
+    ASSERT_TRUE(first.acquired());
+    SingleInstanceLock second(name);
+    EXPECT_FALSE(second.acquired());
+    // Another process is refused too.
+    const auto lockPath = SingleInstanceLock::lockFolder() / ("plovana-" + name + ".lock");
+    const int rc = QProcess::execute("flock", {"-n", QString::fromStdString(lockPath.string()), "true"});
+    EXPECT_EQ(rc, 1);
+  }
+  SingleInstanceLock again(name);
+  EXPECT_TRUE(again.acquired());
+}
+
+TEST(StartProgram, RunsInItsWorkingFolderAndRefusesAMissingFile) {
+  testing::TempFolder folder;
+  const auto script = folder / "prog";
+  testing::writeBytes(script, "#!/bin/sh\npwd > where.txt\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  std::filesystem::create_directory(folder / "work");
+  ASSERT_TRUE(startProgram(script, folder / "work"));
+  for (int i = 0; i < 100 && !std::filesystem::exists(folder / "work" / "where.txt"); ++i) QThread::msleep(20);
+  QThread::msleep(50);
+  EXPECT_EQ(testing::fileBytes(folder / "work" / "where.txt"), (folder / "work").string() + "\n");
+  EXPECT_FALSE(startProgram(folder / "missing", folder.path()));
+}
+
+}  // namespace
+}  // namespace plat::ui

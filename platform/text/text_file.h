@@ -1,0 +1,49 @@
+#pragma once
+// Plain text files in code page 932 with CR LF line ends.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// The whole file as bytes; nullopt when it cannot be read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+// Splits text into lines: CR LF, LF alone and a last line without an end are all accepted.
+// A final line end does not start another (empty) line.
+std::vector<std::string> splitLines(std::string_view text);
+
+// The file's lines converted from CP932 to UTF-8; nullopt when it cannot be read.
+std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path);
+
+// The file's whole text converted from CP932 to UTF-8, line ends kept as they are.
+std::optional<std::string> readCp932Text(const std::filesystem::path& path);
+
+// Writes UTF-8 text converted to CP932 exactly as given (no line end added).
+// Returns false when the file cannot be created or written.
+bool writeCp932Text(const std::filesystem::path& path, std::string_view utf8);
+
+// Writes each line converted to CP932 and followed by CR LF.
+bool writeCp932Lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Reads lines one at a time; past the end it yields empty lines, so that a reader of a
+// file shorter than it expects still finishes its job.
+class LineReader {
+ public:
+  LineReader() = default;
+  explicit LineReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  std::string next();
+  bool atEnd() const { return position_ >= lines_.size(); }
+  size_t position() const { return position_; }
+  size_t size() const { return lines_.size(); }
+
+ private:
+  std::vector<std::string> lines_;
+  size_t position_ = 0;
+};
+
+}  // namespace plat

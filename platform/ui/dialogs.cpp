@@ -1,0 +1,60 @@
+#include "ui/dialogs.h"
+
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cstdlib>
+
+#include "print/fonts.h"
+
+namespace plat::ui {
+namespace {
+std::function<std::optional<PrinterChoice>()>& printerHook() {
+  static std::function<std::optional<PrinterChoice>()> hook;
+  return hook;
+}
+std::function<std::optional<FontChoice>(const FontSpec&, Rgb)>& fontHook() {
+  static std::function<std::optional<FontChoice>(const FontSpec&, Rgb)> hook;
+  return hook;
+}
+}  // namespace
+
+void setPrinterDialogHook(std::function<std::optional<PrinterChoice>()> hook) { printerHook() = std::move(hook); }
+void setFontDialogHook(std::function<std::optional<FontChoice>(const FontSpec&, Rgb)> hook) {
+  fontHook() = std::move(hook);
+}
+
+std::optional<PrinterChoice> choosePrinter(QWidget* parent) {
+  if (printerHook()) return printerHook()();
+  const char* pdfDir = std::getenv("PLOVANA_PDF_DIR");
+  if (pdfDir && *pdfDir) return PrinterChoice{};
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PrinterChoice choice;
+  choice.copies = printer.copyCount();
+  choice.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                                    : Orientation::Portrait;
+  return choice;
+}
+
+std::optional<FontChoice> chooseFont(const FontSpec& initial, Rgb colour, QWidget* parent) {
+  if (fontHook()) return fontHook()(initial, colour);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, makeQFont(initial), parent);
+  if (!ok) return std::nullopt;
+  FontChoice choice;
+  choice.font.name = chosen.family().toStdString();
+  choice.font.size = chosen.pointSizeF();
+  choice.font.bold = chosen.bold();
+  choice.font.italic = chosen.italic();
+  choice.font.underline = chosen.underline();
+  choice.font.strikethrough = chosen.strikeOut();
+  choice.colour = colour;
+  return choice;
+}
+
+}  // namespace plat::ui

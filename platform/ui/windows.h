@@ -1,0 +1,50 @@
+#pragma once
+// Window helpers: fixed dialogs, centring, message boxes with the program's title.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace plat::ui {
+
+// Makes `window` a fixed-size window of the given outer size in twips (its client area is
+// that size less the classic frame), with a close box and no minimise or maximise box.
+void makeFixedWindow(QWidget* window, int outerWidthTwips, int outerHeightTwips, bool minimiseBox = false);
+
+// The outer size in twips that makeFixedWindow gave the window.
+QSize outerSizeTwips(const QWidget* window);
+
+// left = (screen width − window width) / 2, top likewise, in whole twips.
+QPoint centredTopLeftTwips(QSize screenTwips, QSize windowTwips);
+void centreOnScreen(QWidget* window);
+QSize screenSizeTwips();
+
+// The program's title, shown in the title bar of its message boxes.
+void setProgramTitle(const QString& title);
+QString programTitle();
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+  QString text;
+  QString title;
+  MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Shows a message box with no icon and the program's title; returns the answer.
+MessageAnswer showMessage(const QString& text, MessageButtons buttons = MessageButtons::Ok,
+                          QWidget* parent = nullptr);
+
+// Tests replace the message box (record the text, give the answer); empty restores it.
+void setMessageHook(std::function<MessageAnswer(const MessageRequest&)> hook);
+
+// Shows `text` in a small window for `milliseconds`, then closes it and calls `done`.
+void showTimedNotice(const QString& text, int milliseconds, std::function<void()> done = {},
+                     QWidget* parent = nullptr);
+
+// Empties the clipboard and puts plain text on it.
+void setClipboardText(const QString& text);
+QString clipboardText();
+
+}  // namespace plat::ui
