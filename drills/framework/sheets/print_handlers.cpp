@@ -1,0 +1,80 @@
+#include "sheets/print_handlers.h"
+
+#include "files/file_system.h"
+#include "sheets/sheet_printing.h"
+#include "text/text_file.h"
+
+namespace drill {
+namespace {
+
+void printWorksheet(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
+  if (s.title) printTitleBlock(*s.title, printer);
+  if (s.header) printNameScoreBox(*s.header, printer);
+  if (s.layout) printLayout(*s.layout, printer, file);
+}
+
+void printProblemSheet(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
+  for (int j = 0; j < s.answerCount; ++j) file.next();
+  printWorksheet(s, printer, file);
+}
+
+void printAnswersOnSeparateSheet(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
+  printer.setFontSize(s.answerSheetFontSize);
+  printer.setCurrentY(s.answerSheetY);
+  for (int j = 0; j < s.answerCount; ++j) {
+    printer.setCurrentX(s.answerSheetX);
+    printer.printLine(file.next());
+  }
+  if (!s.answerSheetNote.empty()) {
+    printer.printLine();
+    printer.printLine(s.answerSheetNote);
+  }
+  printer.newPage();
+  printWorksheet(s, printer, file);
+}
+
+void printAnswersAtBottom(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
+  printer.setFontSize(s.footerFontSize);
+  printer.setCurrentY(s.footerY);
+  printer.printLine(s.footerRule);
+  printer.printLine();
+  if (s.answerFontSize) printer.setFontSize(*s.answerFontSize);
+  const int perRow = s.answersPerRow > 0 ? s.answersPerRow : 1;
+  for (int j = s.counterOffset + 1; j <= s.counterOffset + s.answerCount; ++j) {
+    const std::string answer = file.next();
+    if (j % perRow == 0) {
+      printer.printLine(answer);
+    } else {
+      printer.printKeep(answer);
+      printer.printKeep(s.answerGap);
+    }
+  }
+  printWorksheet(s, printer, file);
+}
+
+}  // namespace
+
+PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
+                            plat::Printer& printer) {
+  if (settings.guard && mode != PrintMode::AnswersAtBottom && !plat::fileExists(problemFile)) {
+    return {PrintOutcome::Kind::CloseWindow, {}};
+  }
+  auto lines = plat::fileExists(problemFile) ? plat::readCp932Lines(problemFile) : std::nullopt;
+  if (!lines) return {PrintOutcome::Kind::Failed, kNoProblemFileMessage};
+  plat::LineReader file(std::move(*lines));
+  try {
+    printer.setScaleMode(plat::ScaleMode::Millimetres);
+    switch (mode) {
+      case PrintMode::ProblemSheet: printProblemSheet(settings, printer, file); break;
+      case PrintMode::AnswersOnSeparateSheet: printAnswersOnSeparateSheet(settings, printer, file); break;
+      case PrintMode::AnswersAtBottom: printAnswersAtBottom(settings, printer, file); break;
+    }
+    printer.endDoc();
+  } catch (const plat::PrintError& error) {
+    printer.killDoc();
+    return {PrintOutcome::Kind::Failed, std::string("印刷できませんでした。") + error.what()};
+  }
+  return {PrintOutcome::Kind::Printed, {}};
+}
+
+}  // namespace drill

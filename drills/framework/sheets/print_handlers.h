@@ -1,0 +1,62 @@
+#pragma once
+// The three print actions of a worksheet window: the worksheet alone, the answers on a
+// page before it, or the answers at the foot of the same page. Each reads the answer part of
+// the problem file (skipping or printing it), then prints the title, the name-and-score box
+// and the layout, which reads the problem part from where the answers end.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "print/printer.h"
+#include "sheets/layouts.h"
+#include "sheets/name_boxes.h"
+#include "sheets/titles.h"
+
+namespace drill {
+
+inline constexpr const char* kStandardFooterRule =
+    "------------------------------------  答え合わせをしましょう  ------------------------------------";
+inline constexpr const char* kGrade1FooterRule =
+    "-----------------------------------  こたえあわせをしましょう  -----------------------------------";
+inline constexpr const char* kFourBlanks = "    ";
+
+inline constexpr const char* kNoProblemFileMessage =
+    "問題ファイル（kwo.dat）が見つかりません。「問題作成」で問題を作ってから印刷してください。";
+
+struct PrintSettings {
+  int answerCount = 20;  // answer lines (N, or 2N on two-line sheets)
+  bool guard = false;    // the problem-file guard of the sheet and separate-sheet actions
+  const TitleBlock* title = nullptr;
+  const NameScoreBox* header = nullptr;
+  const Layout* layout = nullptr;
+  // The separate answer sheet.
+  double answerSheetFontSize = 15;
+  double answerSheetX = 35;
+  double answerSheetY = 25;
+  std::string answerSheetNote;  // after the answers: an empty line and this line (none when empty)
+  // The answers at the bottom.
+  double footerY = 255;
+  double footerFontSize = 12;
+  std::string footerRule = kStandardFooterRule;
+  std::optional<double> answerFontSize = 12;  // none: the answers keep the footer's size
+  int answersPerRow = 5;
+  std::string answerGap = kFourBlanks;
+  int counterOffset = 0;  // P: the answer rows are counted from P + 1
+};
+
+enum class PrintMode { ProblemSheet, AnswersOnSeparateSheet, AnswersAtBottom };
+
+struct PrintOutcome {
+  enum class Kind { Printed, CloseWindow, Failed };
+  Kind kind = Kind::Printed;
+  std::string message;  // for Failed: what to tell the user
+};
+
+// Runs one print action on the problem file at `problemFile`. The guard (where the settings
+// have it, for the first two modes) closes the window when the file is missing; without it a
+// missing file prints nothing and is reported. A printer failure abandons the job.
+PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
+                            plat::Printer& printer);
+
+}  // namespace drill

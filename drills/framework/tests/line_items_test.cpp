@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "core/line_items.h"
+
+namespace drill {
+namespace {
+
+TEST(NumberPrintForm, SignBlankDigitsBlank) {
+  EXPECT_EQ(numberPrintForm(3), " 3 ");
+  EXPECT_EQ(numberPrintForm(0), " 0 ");
+  EXPECT_EQ(numberPrintForm(-4), "-4 ");
+  EXPECT_EQ(numberPrintForm(Num::decimal(85, 2)), " .85 ");
+  EXPECT_EQ(numberPrintForm(Num::decimal(-5, 1)), "-.5 ");
+  EXPECT_EQ(numberPrintForm(Num(100000000) * 53), " 5300000000 ");
+}
+
+TEST(NumberPrintForm, FloatingValuesRoundToTheirPrecision) {
+  EXPECT_EQ(numberPrintForm(Double{0.1 * 37}), " 3.7 ");  // 3.7000000000000002
+  EXPECT_EQ(numberPrintForm(Double{0.1 * 30}), " 3 ");    // 3.0000000000000004
+  EXPECT_EQ(numberPrintForm(Double{0.01 * 85}), " .85 ");
+  EXPECT_EQ(numberPrintForm(Double{0.01 * 37}), " .37 ");
+  EXPECT_EQ(numberPrintForm(Double{100000000.0 * 53}), " 5300000000 ");
+  EXPECT_EQ(numberPrintForm(Single{2345.0f + 7655.0f}), " 10000 ");
+  EXPECT_EQ(numberPrintForm(Single{1.0f / 3.0f}), " .3333333 ");
+  EXPECT_EQ(numberPrintForm(Single{-0.5f}), "-.5 ");
+  // Outside the positional range a single value takes the exponent form.
+  EXPECT_EQ(numberPrintForm(Single{10000000.0f}), " 1E+07 ");
+}
+
+TEST(Lines, ItemsStandBackToBack) {
+  EXPECT_EQ(line(Num(3), "＋", Num(4), "=", Num(7)), " 3 ＋ 4 = 7 ");
+  EXPECT_EQ(line(ProblemNumber{1}, Num(840), "÷", Num(20), "=", Num(42)), " ( 1 ) 840 ÷ 20 = 42 ");
+  EXPECT_EQ(line(ProblemNumber{1}, Num(10000), "-", Num(2345)), " ( 1 ) 10000 - 2345 ");
+}
+
+TEST(Lines, ProblemNumbersKeepTheColumnsAligned) {
+  EXPECT_EQ(itemText(ProblemNumber{9}), " ( 9 )");
+  EXPECT_EQ(itemText(ProblemNumber{10}), "( 10 )");
+  EXPECT_EQ(itemText(ProblemNumber{9}).size(), itemText(ProblemNumber{10}).size());
+  EXPECT_EQ(itemText(SquareBracketProblemNumber{3}), " [ 3 ]");
+  EXPECT_EQ(itemText(SquareBracketProblemNumber{12}), "[ 12 ]");
+}
+
+}  // namespace
+}  // namespace drill

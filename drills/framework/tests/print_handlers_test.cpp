@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "print/printer.h"
+#include "print/recorder.h"
+#include "sheets/print_handlers.h"
+#include "testing/temp_folder.h"
+#include "text/text_file.h"
+
+namespace drill {
+namespace {
+namespace fs = std::filesystem;
+
+class PrintActions : public ::testing::Test {
+ protected:
+  void SetUp() override { plat::setBackendOverride(plat::recorderFactory(recording)); }
+  void TearDown() override {
+    printer.killDoc();
+    plat::setBackendOverride({});
+  }
+
+  // A sheet of n answer lines "A1" … and n problem lines "P1" ….
+  void writeSheet(int n) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= n; ++i) lines.push_back("A" + std::to_string(i));
+    for (int i = 1; i <= n; ++i) lines.push_back("P" + std::to_string(i));
+    ASSERT_TRUE(plat::writeCp932Lines(file(), lines));
+  }
+  fs::path file() const { return folder / "kwo.dat"; }
+
+  PrintSettings settings(int n, const Layout& layout, int perRow) {
+    PrintSettings s;
+    s.answerCount = n;
+    s.title = &titles::PrintTitleAddition;
+    s.header = &boxes::PrintNameScoreBoxLarge;
+    s.layout = &layout;
+    s.answersPerRow = perRow;
+    return s;
+  }
+
+  std::vector<plat::RecordedOp> textsStarting(char c) const {
+    std::vector<plat::RecordedOp> out;
+    for (const auto& t : recording->texts()) {
+      if (!t.text.empty() && t.text[0] == c) out.push_back(t);
+    }
+    return out;
+  }
+
+  plat::testing::TempFolder folder;
+  std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
+  plat::Printer printer;
+};
+
+TEST_F(PrintActions, ProblemSheetSkipsTheAnswersAndPrintsOnePage) {
+  writeSheet(20);
+  const auto outcome = runPrintAction(PrintMode::ProblemSheet, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
+  EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Printed);
+  EXPECT_TRUE(textsStarting('A').empty());
+  const auto problems = textsStarting('P');
+  ASSERT_EQ(problems.size(), 20u);
+  EXPECT_EQ(problems[0].text, "P1");
+  EXPECT_EQ(recording->jobsEnded(), 1);
+  EXPECT_EQ(recording->pageCount(1), 1);
+  // Title, box and layout, in this order.
+  const auto all = recording->texts();
+  EXPECT_EQ(all[0].text, "たしざん");
+  EXPECT_EQ(all[2].text, "なまえ");
+}
+
+TEST_F(PrintActions, SeparateSheetPutsTheAnswersOnPageOne) {
+  writeSheet(15);
+  auto s = settings(15, layouts::PrintGrid3x5Boxes, 3);
+  runPrintAction(PrintMode::AnswersOnSeparateSheet, s, file(), printer);
+  const auto answers = textsStarting('A');
+  ASSERT_EQ(answers.size(), 15u);
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(answers[i].page, 1);
+    EXPECT_DOUBLE_EQ(answers[i].x1, 35);
+    EXPECT_NEAR(answers[i].y1, 25 + i * 15 * 25.4 / 72, 1e-6);
+    EXPECT_DOUBLE_EQ(answers[i].font.size, 15);
+  }
+  for (const auto& p : textsStarting('P')) EXPECT_EQ(p.page, 2);
+  EXPECT_EQ(recording->pageCount(1), 2);
+  EXPECT_EQ(recording->findText("たしざん")->page, 2);
+}
+
+TEST_F(PrintActions, SeparateSheetNoteFollowsAnEmptyLineAtTheLeftEdge) {
+  writeSheet(20);
+  auto s = settings(20, layouts::PrintColumns2x10SpacedHigh, 4);
+  s.answerSheetNote = "　　　　【注意】 公約数のうち、右端が最大公約数";
+  runPrintAction(PrintMode::AnswersOnSeparateSheet, s, file(), printer);
+  const plat::RecordedOp* note = recording->findText(s.answerSheetNote);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->page, 1);
+  EXPECT_DOUBLE_EQ(note->x1, 0);
+  EXPECT_NEAR(note->y1, 25 + 21 * 15 * 25.4 / 72, 1e-6);
+}
+
+struct FooterCase {
+  int n, perRow;
+  std::optional<double> answerSize;
+  double footerY;
+};
+
+TEST_F(PrintActions, AnswersAtBottomMakeFullRowsUnderTheRule) {
+  const FooterCase cases[] = {{20, 5, 12, 255}, {20, 4, 12, 255}, {15, 3, 12, 255}, {12, 3, 12, 255},
+                              {9, 3, 12, 255},  {40, 5, 10, 245}, {16, 4, 10, 255}, {16, 2, 9, 255},
+                              {15, 3, std::nullopt, 255}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.perRow));
+    recording->clear();
+    writeSheet(c.n);
+    auto s = settings(c.n, layouts::PrintColumns2x20, c.perRow);
+    s.answerFontSize = c.answerSize;
+    s.footerY = c.footerY;
+    runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer);
+    const plat::RecordedOp* rule = recording->findText(kStandardFooterRule);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_DOUBLE_EQ(rule->x1, 0);
+    EXPECT_DOUBLE_EQ(rule->y1, c.footerY);
+    EXPECT_DOUBLE_EQ(rule->font.size, 12);
+    const double size = c.answerSize.value_or(12);
+    const double firstRowY = c.footerY + 2 * 12 * 25.4 / 72;  // the rule and one blank line
+    const auto answers = textsStarting('A');
+    ASSERT_EQ(answers.size(), static_cast<size_t>(c.n));
+    for (int j = 0; j < c.n; ++j) {
+      const int row = j / c.perRow, col = j % c.perRow;
+      EXPECT_NEAR(answers[j].y1, firstRowY + row * size * 25.4 / 72, 1e-6);
+      EXPECT_DOUBLE_EQ(answers[j].font.size, size);
+      if (col == 0) EXPECT_DOUBLE_EQ(answers[j].x1, 0);
+      else EXPECT_GT(answers[j].x1, answers[j - 1].x1);
+    }
+    // Each answer that does not end its row is followed by the gap.
+    int gaps = 0;
+    for (const auto& t : recording->texts()) gaps += t.text == kFourBlanks;
+    EXPECT_EQ(gaps, c.n - c.n / c.perRow);
+    EXPECT_EQ(recording->pageCount(recording->lastJob()), 1);
+  }
+}
+
+TEST_F(PrintActions, CounterOffsetShiftsTheRowEnds) {
+  writeSheet(20);
+  auto s = settings(20, layouts::PrintColumns2x10Large, 4);
+  s.counterOffset = 2;  // rows end at answers 2, 6, 10, …
+  runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer);
+  const auto answers = textsStarting('A');
+  ASSERT_EQ(answers.size(), 20u);
+  EXPECT_DOUBLE_EQ(answers[2].x1, 0);  // answer 3 begins the second row
+  EXPECT_GT(answers[2].y1, answers[1].y1);
+}
+
+TEST_F(PrintActions, GuardClosesTheWindowAndUnguardedReportsAMissingFile) {
+  auto s = settings(20, layouts::PrintColumns2x10Large, 5);
+  s.guard = true;
+  EXPECT_EQ(runPrintAction(PrintMode::ProblemSheet, s, file(), printer).kind, PrintOutcome::Kind::CloseWindow);
+  EXPECT_EQ(runPrintAction(PrintMode::AnswersOnSeparateSheet, s, file(), printer).kind, PrintOutcome::Kind::CloseWindow);
+  const auto bottom = runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer);  // never guarded
+  EXPECT_EQ(bottom.kind, PrintOutcome::Kind::Failed);
+  EXPECT_EQ(bottom.message, kNoProblemFileMessage);
+  s.guard = false;
+  EXPECT_EQ(runPrintAction(PrintMode::ProblemSheet, s, file(), printer).kind, PrintOutcome::Kind::Failed);
+  EXPECT_EQ(recording->jobsBegun(), 0);
+}
+
+TEST_F(PrintActions, ShortFileStillPrintsTheWholeSheet) {
+  plat::testing::writeBytes(file(), "A1\r\nA2\nA3");  // three lines, the last without an end
+  const auto outcome = runPrintAction(PrintMode::AnswersOnSeparateSheet, settings(20, layouts::PrintColumns2x10Large, 5),
+                                      file(), printer);
+  EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Printed);
+  EXPECT_EQ(textsStarting('A').size(), 3u);
+  EXPECT_EQ(recording->jobsEnded(), 1);
+  EXPECT_EQ(recording->pageCount(1), 2);
+}
+
+TEST_F(PrintActions, PrinterFailureAbandonsTheJob) {
+  writeSheet(20);
+  plat::setBackendOverride([](const plat::JobInfo&) -> std::unique_ptr<plat::PageBackend> {
+    throw plat::PrintError("プリンターが見つかりません。");
+  });
+  const auto outcome = runPrintAction(PrintMode::ProblemSheet, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
+  EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
+  EXPECT_NE(outcome.message.find("プリンターが見つかりません。"), std::string::npos);
+  EXPECT_FALSE(printer.jobOpen());
+}
+
+}  // namespace
+}  // namespace drill

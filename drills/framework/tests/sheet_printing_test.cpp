@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "print/printer.h"
+#include "print/recorder.h"
+#include "sheets/sheet_printing.h"
+
+namespace drill {
+namespace {
+
+class SheetPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override { plat::setBackendOverride(plat::recorderFactory(recording)); }
+  void TearDown() override {
+    printer.killDoc();
+    plat::setBackendOverride({});
+  }
+  std::vector<plat::RecordedOp> texts() const { return recording->texts(); }
+  std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
+  plat::Printer printer;
+};
+
+void expectText(const plat::RecordedOp& op, const std::string& text, double size, double x, double y) {
+  EXPECT_EQ(op.text, text);
+  EXPECT_DOUBLE_EQ(op.font.size, size) << text;
+  EXPECT_NEAR(op.x1, x, 0.05) << text;
+  EXPECT_NEAR(op.y1, y, 0.05) << text;
+}
+
+TEST_F(SheetPrinting, TitleBlocksAndTheirInstructionVariants) {
+  printTitleBlock(titles::PrintTitleAddition, printer);
+  printTitleBlock(titles::PrintTitleTimesTables, printer);
+  printTitleBlock(titles::PrintTitleTimesAndRate, printer);
+  printTitleBlock(titles::PrintTitleDivisionAsMultiplication, printer);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 8u);
+  expectText(t[0], "たしざん", 19, 38, 26);
+  expectText(t[1], "◇たしざんをしましょう。", 16, 38, 36);
+  expectText(t[2], "九九", 19, 38, 26);
+  expectText(t[3], "◇九九の計算をしましょう。", 12, 38, 34);
+  expectText(t[5], " □にあう数を求めましょう。", 12, 37, 34);
+  expectText(t[7], "◇わり算を分数のかけ算に直して計算しましょう。", 10, 37, 34);
+  int count = 0;
+  allTitleBlocks(&count);
+  EXPECT_EQ(count, 73);
+}
+
+TEST_F(SheetPrinting, NameScoreBoxesLeaveWidthThreeSolid) {
+  const struct {
+    const NameScoreBox* box;
+    const char* label;
+    double labelSize, bottom, scoreX;
+    const char* mark;
+    double markX;
+  } cases[] = {
+      {&boxes::PrintNameScoreBox, "名　前", 12, 40, 160, "点", 175},
+      {&boxes::PrintNameScoreBoxKana, "名まえ", 12, 40, 155, "てん", 172},
+      {&boxes::PrintNameScoreBoxKanaShortLine, "名まえ", 12, 40, 160, "てん", 172},
+      {&boxes::PrintNameScoreBoxLarge, "なまえ", 13, 44, 155, "てん", 172},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->name);
+    recording->clear();
+    printer.setDrawStyle(plat::LineStyle::Dotted);
+    printNameScoreBox(*c.box, printer);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 2u);
+    expectText(t[0], c.label, c.labelSize, 112, 26);
+    expectText(t[1], c.mark, 11, c.markX, 19);
+    const auto lines = recording->lines();
+    ASSERT_EQ(lines.size(), 6u);
+    const double expected[6][4] = {{35, 24, 180, 24}, {35, 24, 35, c.bottom}, {180, 24, 180, c.bottom},
+                                   {35, c.bottom, 180, c.bottom}, {110, 24, 110, c.bottom}, {c.scoreX, 23, 180, 23}};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_DOUBLE_EQ(lines[i].x1, expected[i][0]);
+      EXPECT_DOUBLE_EQ(lines[i].y1, expected[i][1]);
+      EXPECT_DOUBLE_EQ(lines[i].x2, expected[i][2]);
+      EXPECT_DOUBLE_EQ(lines[i].y2, expected[i][3]);
+      EXPECT_EQ(lines[i].pen.widthDots, i < 4 ? 6 : 3);
+      EXPECT_EQ(lines[i].pen.style, plat::LineStyle::Solid);
+    }
+    EXPECT_EQ(printer.drawWidth(), 3);
+    EXPECT_EQ(printer.drawStyle(), plat::LineStyle::Solid);
+  }
+}
+
+plat::LineReader numberedLines(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("line " + std::to_string(i));
+  return plat::LineReader(std::move(lines));
+}
+
+TEST_F(SheetPrinting, ListLayoutsPlaceColumnsAndPitch) {
+  const double em14 = 14 * 25.4 / 72, em18 = 18 * 25.4 / 72, em10 = 10 * 25.4 / 72;
+  const struct {
+    const Layout* layout;
+    int lines;
+    double x1, x2, y, pitch;
+  } cases[] = {
+      {&layouts::PrintColumns2x10Large, 20, 38, 115, 55, 3 * em18},
+      {&layouts::PrintColumns2x10Spaced, 20, 38, 115, 55, 4 * em14},
+      {&layouts::PrintColumns2x10SpacedHigh, 20, 35, 115, 50, 4 * em14},
+      {&layouts::PrintColumns2x20, 40, 35, 115, 50, 2 * em14},
+      {&layouts::PrintColumns2x20SetFontEachLine, 40, 35, 115, 50, 2 * em14},
+      {&layouts::PrintColumns2x20Narrow, 40, 35, 110, 50, 2 * em14},
+      {&layouts::PrintColumns2x20Large, 40, 35, 115, 47, em18 + em10},
+      {&layouts::PrintColumns1x20, 20, 35, 0, 45 + em14, 2 * em14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout->name);
+    recording->clear();
+    plat::LineReader in = numberedLines(c.lines + 1);
+    printLayout(*c.layout, printer, in);
+    EXPECT_EQ(in.position(), static_cast<size_t>(c.lines)) << "reads exactly its lines";
+    const auto t = texts();
+    ASSERT_EQ(t.size(), static_cast<size_t>(c.lines));
+    const int perColumn = c.x2 > 0 ? c.lines / 2 : c.lines;
+    for (int i = 0; i < c.lines; ++i) {
+      const int row = i % perColumn;
+      EXPECT_EQ(t[i].text, "line " + std::to_string(i + 1));
+      EXPECT_NEAR(t[i].x1, i < perColumn ? c.x1 : c.x2, 1e-9);
+      EXPECT_NEAR(t[i].y1, c.y + row * c.pitch, 0.01);
+      EXPECT_DOUBLE_EQ(t[i].font.size, c.layout->list.textSize);
+    }
+  }
+}
+
+TEST_F(SheetPrinting, GridLayoutsPrintRowByRowThenDottedBoxes) {
+  plat::LineReader in = numberedLines(15);
+  printLayout(layouts::PrintGrid3x5BoxesLarge, printer, in);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 15u);
+  expectText(t[3], "line 4", 16, 33, 85);  // problem 4 starts the second row
+  expectText(t[14], "line 15", 16, 133, 205);
+  const auto boxes = recording->boxes();
+  ASSERT_EQ(boxes.size(), 15u);
+  for (const auto& b : boxes) {
+    EXPECT_EQ(b.pen.widthDots, 1);
+    EXPECT_EQ(b.pen.style, plat::LineStyle::Dotted);
+  }
+  EXPECT_DOUBLE_EQ(boxes[0].x1, 35);
+  EXPECT_DOUBLE_EQ(boxes[0].y1, 52);
+  EXPECT_DOUBLE_EQ(boxes[0].x2, 80);
+  EXPECT_DOUBLE_EQ(boxes[0].y2, 80);
+  EXPECT_DOUBLE_EQ(boxes[14].x1, 135);
+  EXPECT_DOUBLE_EQ(boxes[14].y1, 212);
+  EXPECT_DOUBLE_EQ(boxes[14].y2, 239.8);
+
+  recording->clear();
+  plat::LineReader nine = numberedLines(9);
+  printLayout(layouts::PrintGrid3x3Boxes, printer, nine);
+  const auto b3 = recording->boxes();
+  ASSERT_EQ(b3.size(), 9u);
+  EXPECT_DOUBLE_EQ(b3[8].y1, 182);
+  EXPECT_DOUBLE_EQ(b3[8].y2, 235);
+  EXPECT_DOUBLE_EQ(texts()[0].font.size, 15);
+}
+
+TEST_F(SheetPrinting, FractionLayoutsDrawBarsWithTheWidthTheBoxLeft) {
+  printNameScoreBox(boxes::PrintNameScoreBox, printer);
+  recording->clear();
+  plat::LineReader in = numberedLines(80);
+  printLayout(layouts::PrintFractionRowsTwoBarsAt44Gap16, printer, in);
+  const auto t = texts();
+  ASSERT_EQ(t.size(), 80u);
+  expectText(t[40], "line 41", 14, 115, 47);  // block 9 heads the second column
+  const auto bars = recording->lines();
+  ASSERT_EQ(bars.size(), 32u);
+  const double xs[4] = {44, 60, 124, 140};
+  for (int row = 0; row < 8; ++row) {
+    for (int k = 0; k < 4; ++k) {
+      const auto& bar = bars[row * 4 + k];
+      EXPECT_DOUBLE_EQ(bar.x1, xs[k]);
+      EXPECT_DOUBLE_EQ(bar.x2, xs[k] + 6);
+      EXPECT_NEAR(bar.y1, 59 + 24.73 * row, 1e-9);
+      EXPECT_EQ(bar.pen.widthDots, 3);
+      EXPECT_EQ(bar.pen.style, plat::LineStyle::Solid);
+    }
+  }
+  EXPECT_NEAR(bars.back().y1, 232.11, 1e-9);
+
+  recording->clear();
+  plat::LineReader column = numberedLines(40);
+  printLayout(layouts::PrintFractionColumnThreeBarsAt44Gap16, printer, column);
+  EXPECT_EQ(recording->lines().size(), 24u);
+  EXPECT_DOUBLE_EQ(recording->lines()[2].x1, 76);
+}
+
+}  // namespace
+}  // namespace drill

@@ -1,0 +1,174 @@
+#include "tests/support/drill_test_support.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <map>
+
+#include "files/file_system.h"
+#include "print/printer.h"
+#include "time/clock.h"
+#include "ui/windows.h"
+
+namespace drill::testing {
+
+void DrillProgramTest::SetUp() {
+  plat::setProgramFolder(folder_.path());
+  plat::setTimeOfDaySource([] { return std::string("10:07:42"); });
+  plat::ui::setMessageHook([this](const plat::ui::MessageRequest& request) {
+    messages.push_back(request.text);
+    return plat::ui::MessageAnswer::Ok;
+  });
+}
+
+void DrillProgramTest::TearDown() {
+  GradeMenuForm::setWorksheetOpenedHook({});
+  plat::ui::setMessageHook({});
+  plat::setTimeOfDaySource({});
+  plat::setProgramFolder({});
+  plat::setBackendOverride({});
+  unsetenv("PLOVANA_PDF_DIR");
+}
+
+const WorksheetWindow& windowNamed(const DrillProgram& program, const std::string& name) {
+  for (const auto& w : program.windows) {
+    if (w.name == name) return w;
+  }
+  throw std::out_of_range("no window " + name);
+}
+
+void visitWindow(GradeMenuForm& menu, const std::string& buttonName, const std::function<void(WorksheetForm&)>& visit) {
+  QPushButton* button = menu.menuButton(buttonName);
+  ASSERT_NE(button, nullptr) << buttonName;
+  bool opened = false;
+  GradeMenuForm::setWorksheetOpenedHook([&](WorksheetForm& form) {
+    opened = true;
+    EXPECT_EQ(QApplication::activeModalWidget(), &form) << "the window is modal";
+    visit(form);
+  });
+  button->click();
+  GradeMenuForm::setWorksheetOpenedHook({});
+  EXPECT_TRUE(opened) << buttonName;
+}
+
+std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::path& pdfFolder) {
+  std::set<fs::path> before;
+  std::error_code ec;
+  fs::create_directories(pdfFolder, ec);
+  for (const auto& e : fs::directory_iterator(pdfFolder)) before.insert(e.path());
+  setenv("PLOVANA_PDF_DIR", pdfFolder.c_str(), 1);
+  const char* name = mode == PrintMode::ProblemSheet ? "Command6" : mode == PrintMode::AnswersAtBottom ? "Command7" : "Command5";
+  form.button(name)->click();
+  unsetenv("PLOVANA_PDF_DIR");
+  std::vector<fs::path> created;
+  for (const auto& e : fs::directory_iterator(pdfFolder)) {
+    if (!before.count(e.path())) created.push_back(e.path());
+  }
+  return created;
+}
+
+namespace {
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+}  // namespace
+
+std::string pdfText(const fs::path& pdf) { return run("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' -"); }
+
+std::string withoutBlanks(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
+}
+
+int pdfPageCount(const fs::path& pdf) {
+  const std::string info = run("pdfinfo '" + pdf.string() + "'");
+  const auto at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+std::vector<GeneratedSheet> sampleSheets(const SheetSpec& spec, int sheets, uint32_t firstSeed) {
+  std::vector<GeneratedSheet> result;
+  for (int s = 0; s < sheets; ++s) {
+    plat::Random random(firstSeed + static_cast<uint32_t>(s));
+    result.push_back(generateSheet(spec, random));
+  }
+  return result;
+}
+
+std::set<std::vector<Num>> admissibleProblems(const SheetSpec& spec) {
+  std::set<std::vector<Num>> found;
+  const size_t n = spec.operands.size();
+  std::vector<long long> counter(n, 0);
+  while (true) {
+    Values v{};
+    for (size_t j = 0; j < n; ++j) {
+      const Operand& op = spec.operands[j];
+      v[j] = op.fixed ? *op.fixed : op.k * Num(counter[j]);
+    }
+    if (spec.derive) spec.derive(v);
+    if (!spec.rules || spec.rules(v)) {
+      std::vector<Num> key;
+      if (spec.repeatKeys.empty()) {
+        for (size_t j = 0; j < n; ++j) key.push_back(v[j]);
+      } else {
+        for (int k : spec.repeatKeys) key.push_back(v[static_cast<size_t>(k)]);
+      }
+      found.insert(key);
+    }
+    size_t j = 0;
+    for (; j < n; ++j) {
+      const Operand& op = spec.operands[j];
+      if (!op.fixed && ++counter[j] < op.m) break;
+      counter[j] = 0;
+    }
+    if (j == n) break;
+  }
+  return found;
+}
+
+void expectConsistentWindows(const DrillProgram& program, int sheets) {
+  for (const WorksheetWindow& w : program.windows) {
+    SCOPED_TRACE(w.name);
+    const PrintSettings& p = w.print;
+    ASSERT_NE(p.title, nullptr);
+    ASSERT_NE(p.header, nullptr);
+    ASSERT_NE(p.layout, nullptr);
+    EXPECT_EQ(p.answerCount % p.answersPerRow, 0) << "the last footer row is full";
+    for (const GeneratedSheet& sheet : sampleSheets(w.sheet, sheets)) {
+      ASSERT_EQ(static_cast<int>(sheet.problems.size()), w.sheet.count);
+      EXPECT_EQ(static_cast<int>(sheet.answerPart.size()), p.answerCount) << "answer lines the handlers read";
+      EXPECT_EQ(static_cast<int>(sheet.problemPart.size()), p.layout->linesRead()) << "lines the layout reads";
+      for (size_t i = 0; i < sheet.problems.size(); ++i) {
+        if (w.sheet.rules) EXPECT_TRUE(w.sheet.rules(sheet.problems[i])) << "problem " << i + 1;
+        if (!w.sheet.repeatKeys.empty()) {
+          const std::vector<Values> earlier(sheet.problems.begin(), sheet.problems.begin() + static_cast<long>(i));
+          EXPECT_FALSE(isRepeatedProblem(earlier, sheet.problems[i], w.sheet.repeatKeys)) << "problem " << i + 1;
+        }
+      }
+    }
+  }
+}
+
+void expectMenuCoversWindows(const DrillProgram& program) {
+  std::map<int, int> opened;
+  for (const MenuButton& b : program.menu.buttons) {
+    ASSERT_GE(b.window, 0);
+    ASSERT_LT(b.window, static_cast<int>(program.windows.size())) << b.name;
+    ++opened[b.window];
+  }
+  for (size_t w = 0; w < program.windows.size(); ++w) {
+    EXPECT_EQ(opened[static_cast<int>(w)], 1) << program.windows[w].name;
+  }
+}
+
+}  // namespace drill::testing

@@ -1,0 +1,67 @@
+#pragma once
+// Test helpers for the drill programs: a program folder of their own, recorded messages,
+// the real windows driven offscreen, printing to PDF, and oracles for the generators.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/generator.h"
+#include "testing/temp_folder.h"
+#include "windows/drill_program.h"
+#include "windows/grade_menu_form.h"
+#include "windows/worksheet_form.h"
+
+namespace drill::testing {
+
+namespace fs = std::filesystem;
+
+// Each test gets an empty program folder, a fixed clock and recorded message boxes.
+class DrillProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  fs::path folder() const { return folder_.path(); }
+  fs::path problemFile() const { return folder_.path() / "kwo.dat"; }
+  std::vector<QString> messages;
+
+ private:
+  plat::testing::TempFolder folder_;
+};
+
+// The window of a program by its name.
+const WorksheetWindow& windowNamed(const DrillProgram& program, const std::string& name);
+
+// Opens the worksheet window behind a menu button (clicking it), runs `visit` while it is
+// open and closes it. Fails the test when no window opens.
+void visitWindow(GradeMenuForm& menu, const std::string& buttonName, const std::function<void(WorksheetForm&)>& visit);
+
+// Prints in one mode with PLOVANA_PDF_DIR set to `pdfFolder`; returns the new PDF files.
+std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::path& pdfFolder);
+// The text of a PDF, its layout kept.
+std::string pdfText(const fs::path& pdf);
+int pdfPageCount(const fs::path& pdf);
+// The text without ASCII blanks: text extraction does not keep the narrow blanks of a line.
+std::string withoutBlanks(std::string text);
+
+// Sheets of a window with seeds first, first + 1, …
+std::vector<GeneratedSheet> sampleSheets(const SheetSpec& spec, int sheets, uint32_t firstSeed = 1);
+
+// The distinct tuples of compared values (repeat keys, or all operands when there are none)
+// that the rules admit, by trying every draw; for sheets whose draws are cheap to enumerate.
+std::set<std::vector<Num>> admissibleProblems(const SheetSpec& spec);
+
+// Checks every window of a program: the sheet has N problems, the answer and problem parts
+// have the lines the print settings and the layout read, K divides the answers, the repeat
+// test holds over `sheets` sheets, and the rules hold for every problem.
+void expectConsistentWindows(const DrillProgram& program, int sheets = 20);
+
+// Every menu button opens a window of the program, and every window is opened by exactly one.
+void expectMenuCoversWindows(const DrillProgram& program);
+
+}  // namespace drill::testing

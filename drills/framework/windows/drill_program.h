@@ -1,0 +1,83 @@
+#pragma once
+// What a drill program is made of: its grade menu and, behind each menu button, one
+// worksheet window with its generator settings and its print settings. A program's folder
+// holds these tables; the frame does the rest.
+
+#include <string>
+#include <vector>
+
+#include "core/generator.h"
+#include "print/print_types.h"
+#include "sheets/print_handlers.h"
+
+namespace drill {
+
+struct WorksheetWindow {
+  std::string name;     // e.g. "takunai5"
+  std::string caption;  // the kind of sheet
+  SheetSpec sheet;
+  PrintSettings print;
+  int outerWidth = 7335;  // twips
+  int outerHeight = 5835;
+  bool minimiseBox = false;
+};
+
+// Colour tags of the menu buttons.
+namespace tags {
+inline constexpr plat::Rgb LightRed{0xFF, 0xC0, 0xC0};
+inline constexpr plat::Rgb LightOrange{0xFF, 0xE0, 0xC0};
+inline constexpr plat::Rgb LightYellow{0xFF, 0xFF, 0xC0};
+inline constexpr plat::Rgb LightGreen{0xC0, 0xFF, 0xC0};
+inline constexpr plat::Rgb LightCyan{0xC0, 0xFF, 0xFF};
+inline constexpr plat::Rgb LightBlue{0xC0, 0xC0, 0xFF};
+inline constexpr plat::Rgb White{0xFF, 0xFF, 0xFF};
+}  // namespace tags
+
+struct MenuButton {
+  std::string name;     // e.g. "Command8"
+  int x = 360, y = 0;   // twips, top-left inside the window
+  std::string caption;
+  int window = 0;       // index into DrillProgram::windows
+  plat::Rgb tag = tags::LightRed;
+  int width = 0;        // 0: the menu's button width
+};
+
+// A label of a menu: a note, a group heading or the "　発展問題　" mark.
+struct MenuLabel {
+  std::string name;  // e.g. "Label2"
+  int x = 0, y = 0;
+  std::string text;
+  bool whiteBackground = true;
+  bool border = false;
+  std::string fontName;  // empty: the window's font
+  double fontSize = 0;   // 0: the window's size
+};
+
+// A decoration line of a menu (twips).
+struct MenuLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct GradeMenu {
+  std::string formName;  // "mainpc1", "menu2nen" …
+  std::string caption;   // the topic, also the program's title
+  int outerWidth = 5550, outerHeight = 4470;
+  int buttonWidth = 4695;
+  std::vector<MenuButton> buttons;  // in the order of their numbers
+  std::vector<MenuLabel> labels;
+  std::vector<MenuLine> lines;
+  bool minimiseBox = false;
+};
+
+struct DrillProgram {
+  std::string name;  // the program file, e.g. "addbasic"
+  GradeMenu menu;
+  std::vector<WorksheetWindow> windows;
+  // The file-name box and the file steps name the problem file by its full path.
+  bool fullPathInFileBox = false;
+};
+
+// The tables of the program this executable is built from (each program defines it).
+const DrillProgram& thisDrillProgram();
+
+}  // namespace drill

@@ -1,0 +1,126 @@
+#include "windows/grade_menu_form.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/problem_file.h"
+#include "files/file_system.h"
+#include "print/fonts.h"
+#include "print/system_printer_backend.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
+#include "windows/worksheet_form.h"
+
+namespace drill {
+namespace {
+
+using plat::ui::pixelsFromTwips;
+using plat::ui::rectFromTwips;
+
+constexpr int kButtonHeight = 375;
+constexpr int kTagWidth = 135;
+constexpr int kTagOverlap = 15;
+
+std::function<void(WorksheetForm&)>& openedHook() {
+  static std::function<void(WorksheetForm&)> hook;
+  return hook;
+}
+
+QString colourCss(plat::Rgb c) { return QString("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b); }
+
+void addLabel(QWidget* parent, const MenuLabel& l) {
+  auto* label = new QLabel(QString::fromStdString(l.text), parent);
+  label->setObjectName(QString::fromStdString(l.name));
+  QString css;
+  if (l.whiteBackground) css += "background: white;";
+  if (l.border) css += "border: 1px solid black;";
+  label->setStyleSheet(css);
+  if (!l.fontName.empty() || l.fontSize > 0) {
+    QFont font = label->font();
+    if (!l.fontName.empty()) font.setFamily(plat::systemFamilyFor(l.fontName));
+    if (l.fontSize > 0) font.setPointSizeF(l.fontSize);
+    label->setFont(font);
+  }
+  label->adjustSize();  // sized to its text
+  label->move(pixelsFromTwips(l.x), pixelsFromTwips(l.y));
+}
+
+void addLine(QWidget* parent, const MenuLine& l) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(l.y1 == l.y2 ? QFrame::HLine : QFrame::VLine);
+  line->setFrameShadow(QFrame::Plain);
+  const int x = pixelsFromTwips(std::min(l.x1, l.x2)), y = pixelsFromTwips(std::min(l.y1, l.y2));
+  const int w = std::max(1, pixelsFromTwips(std::abs(l.x2 - l.x1))), h = std::max(1, pixelsFromTwips(std::abs(l.y2 - l.y1)));
+  line->setGeometry(x, y, w, h);
+}
+
+}  // namespace
+
+void GradeMenuForm::setWorksheetOpenedHook(std::function<void(WorksheetForm&)> hook) { openedHook() = std::move(hook); }
+
+GradeMenuForm::GradeMenuForm(const DrillProgram& program, QWidget* parent) : QDialog(parent), program_(program) {
+  const GradeMenu& menu = program.menu;
+  setObjectName(QString::fromStdString(menu.formName));
+  setWindowTitle(QString::fromStdString(menu.caption));
+  plat::ui::setProgramTitle(QString::fromStdString(menu.caption));
+  plat::ui::makeFixedWindow(this, menu.outerWidth, menu.outerHeight, menu.minimiseBox);
+
+  for (const MenuButton& b : menu.buttons) {
+    const int width = b.width > 0 ? b.width : menu.buttonWidth;
+    auto* button = new QPushButton(QString::fromStdString(b.caption), this);
+    button->setObjectName(QString::fromStdString(b.name));
+    button->setAutoDefault(false);
+    button->setGeometry(rectFromTwips(b.x, b.y, width, kButtonHeight));
+    auto* tag = new QLabel(this);
+    tag->setObjectName("Label1");
+    tag->setStyleSheet("background: " + colourCss(b.tag) + ";");
+    tag->setGeometry(rectFromTwips(b.x + width - kTagOverlap, b.y, kTagWidth, kButtonHeight));
+    const int windowIndex = b.window;
+    connect(button, &QPushButton::clicked, this, [this, windowIndex] { openWorksheetForm(windowIndex); });
+  }
+  for (const MenuLabel& l : menu.labels) addLabel(this, l);
+  for (const MenuLine& l : menu.lines) addLine(this, l);
+
+  // Load step: put back a problem file left by an interrupted run.
+  if (recoverProblemScratchFile(plat::programFolder())) {
+    plat::ui::showMessage(kRecoveredMessage);
+  }
+  plat::ui::centreOnScreen(this);
+}
+
+void GradeMenuForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+QPushButton* GradeMenuForm::menuButton(const std::string& name) const {
+  return findChild<QPushButton*>(QString::fromStdString(name));
+}
+
+void GradeMenuForm::openWorksheetForm(int windowIndex) {
+  WorksheetForm form(program_, program_.windows.at(static_cast<size_t>(windowIndex)), this);
+  if (openedHook()) {
+    QTimer::singleShot(0, &form, [&form] {
+      if (openedHook()) openedHook()(form);
+      if (form.isVisible()) form.reject();  // a test's visit ends with the window closed
+    });
+  }
+  form.exec();
+}
+
+int runDrillProgram(int argc, char** argv, const DrillProgram& program) {
+  QApplication app(argc, argv);
+  QFont font(plat::systemFamilyFor("ＭＳ Ｐゴシック"));
+  font.setPointSize(9);
+  QApplication::setFont(font);
+  plat::installSystemPrinterBackend();
+  GradeMenuForm menu(program);
+  menu.exec();
+  return 0;
+}
+
+}  // namespace drill
