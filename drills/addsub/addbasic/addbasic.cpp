@@ -1,22 +1,21 @@
 // addbasic: one-digit addition (grade 1). Every sheet holds 20 unnumbered problems a ＋ b.
 
+#include "core/sheet_shapes.h"
 #include "windows/drill_program.h"
 
 namespace drill {
 namespace {
 
-enum { A, B, S };
+enum { A = kA, B = kB, S = kResult };
 
+// Two one-digit addends drawn 0 to 9, the ordered pair never repeated.
 SheetSpec oneDigitAddition(std::function<bool(const Values&)> rules) {
-  SheetSpec spec;
-  spec.count = 20;
-  spec.operands = {drawn(10), drawn(10)};
-  spec.derive = [](Values& v) { v[S] = v[A] + v[B]; };
-  spec.rules = std::move(rules);
-  spec.repeatKeys = {A, B};
-  spec.answer = [](const Values& v, int) { return Lines{line(v[A], "＋", v[B], "=", v[S])}; };
-  spec.problem = [](const Values& v, int) { return Lines{line(v[A], "＋", v[B])}; };
-  return spec;
+  return binarySheet({.count = 20,
+                      .first = drawn(10),
+                      .second = drawn(10),
+                      .result = [](Num a, Num b) { return a + b; },
+                      .rules = std::move(rules),
+                      .answerOperator = "＋"});
 }
 
 PrintSettings printSettings(bool guard) {

@@ -3,6 +3,7 @@
 // worksheet window with its generator settings and its print settings. A program's folder
 // holds these tables; the frame does the rest.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,20 @@ struct MenuLabel {
   bool border = false;
   std::string fontName;  // empty: the window's font
   double fontSize = 0;   // 0: the window's size
+  std::optional<plat::Rgb> textColour;  // none: the window's text colour
 };
 
 // A decoration line of a menu (twips).
 struct MenuLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  plat::Rgb colour{0, 0, 0};
+};
+
+// A decoration rectangle of a menu (twips): an outline, optionally filled.
+struct MenuRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  plat::Rgb border{0, 0, 0};
+  std::optional<plat::Rgb> fill;
 };
 
 struct GradeMenu {
@@ -66,6 +76,7 @@ struct GradeMenu {
   std::vector<MenuButton> buttons;  // in the order of their numbers
   std::vector<MenuLabel> labels;
   std::vector<MenuLine> lines;
+  std::vector<MenuRect> rects;
   bool minimiseBox = false;
 };
 

@@ -38,6 +38,7 @@ void addLabel(QWidget* parent, const MenuLabel& l) {
   QString css;
   if (l.whiteBackground) css += "background: white;";
   if (l.border) css += "border: 1px solid black;";
+  if (l.textColour) css += "color: " + colourCss(*l.textColour) + ";";
   label->setStyleSheet(css);
   if (!l.fontName.empty() || l.fontSize > 0) {
     QFont font = label->font();
@@ -53,9 +54,19 @@ void addLine(QWidget* parent, const MenuLine& l) {
   auto* line = new QFrame(parent);
   line->setFrameShape(l.y1 == l.y2 ? QFrame::HLine : QFrame::VLine);
   line->setFrameShadow(QFrame::Plain);
+  line->setStyleSheet("color: " + colourCss(l.colour) + ";");
   const int x = pixelsFromTwips(std::min(l.x1, l.x2)), y = pixelsFromTwips(std::min(l.y1, l.y2));
   const int w = std::max(1, pixelsFromTwips(std::abs(l.x2 - l.x1))), h = std::max(1, pixelsFromTwips(std::abs(l.y2 - l.y1)));
   line->setGeometry(x, y, w, h);
+}
+
+void addRect(QWidget* parent, const MenuRect& r) {
+  auto* rect = new QFrame(parent);
+  QString css = "border: 1px solid " + colourCss(r.border) + ";";
+  if (r.fill) css += "background: " + colourCss(*r.fill) + ";";
+  rect->setStyleSheet(css);
+  rect->setGeometry(rectFromTwips(r.x, r.y, r.width, r.height));
+  rect->lower();  // behind the buttons and labels
 }
 
 }  // namespace
@@ -84,6 +95,7 @@ GradeMenuForm::GradeMenuForm(const DrillProgram& program, QWidget* parent) : QDi
   }
   for (const MenuLabel& l : menu.labels) addLabel(this, l);
   for (const MenuLine& l : menu.lines) addLine(this, l);
+  for (const MenuRect& r : menu.rects) addRect(this, r);
 
   // Load step: put back a problem file left by an interrupted run.
   if (recoverProblemScratchFile(plat::programFolder())) {
