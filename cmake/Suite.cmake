@@ -52,11 +52,12 @@ function(add_subdirectories_with_cmake)
   endforeach()
 endfunction()
 
-# add_drill_program(NAME <program> SOURCES <tables> ... TESTS <test sources> ...)
+# add_drill_program(NAME <program> SOURCES <tables> ... TESTS <test sources> ... [BENCH])
 # One drill program from its tables: a library of the tables (defining thisDrillProgram),
-# the program file staged into numbrelkit/ of the suite folder, and its tests.
+# the program file staged into numbrelkit/ of the suite folder, its tests, and with BENCH a
+# benchmark of making every window's sheet and printing one.
 function(add_drill_program)
-  cmake_parse_arguments(D "" "NAME" "SOURCES;TESTS" ${ARGN})
+  cmake_parse_arguments(D "BENCH" "NAME" "SOURCES;TESTS" ${ARGN})
   add_library(${D_NAME}_tables STATIC ${D_SOURCES})
   target_link_libraries(${D_NAME}_tables PUBLIC drill_windows)
   target_include_directories(${D_NAME}_tables PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -65,5 +66,8 @@ function(add_drill_program)
   set_target_properties(${D_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${DRILL_DIR}")
   if(D_TESTS)
     suite_test(NAME ${D_NAME}_tests WIDGETS SOURCES ${D_TESTS} LIBS ${D_NAME}_tables drill_testing)
+  endif()
+  if(D_BENCH)
+    suite_benchmark(NAME ${D_NAME}_bench SOURCES ${DRILL_BENCH_MAIN} LIBS ${D_NAME}_tables)
   endif()
 endfunction()

@@ -1,0 +1,71 @@
+// Benchmarks of one drill program: making a sheet of every window (the draw-again loops of
+// the sheets that admit few problems are the slow part), and printing a sheet in each mode
+// to the recorder and to PDF.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+
+#include "core/problem_file.h"
+#include "files/file_system.h"
+#include "print/pdf_backend.h"
+#include "print/printer.h"
+#include "print/recorder.h"
+#include "windows/drill_program.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+void generate(benchmark::State& state, const drill::WorksheetWindow* window) {
+  uint32_t seed = 0;
+  for (auto _ : state) {
+    plat::Random random(seed++);
+    benchmark::DoNotOptimize(drill::generateSheet(window->sheet, random));
+  }
+}
+
+void print(benchmark::State& state, const drill::WorksheetWindow* window, drill::PrintMode mode, bool pdf) {
+  const fs::path folder = fs::temp_directory_path() / ("plovana-bench-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  plat::Random random(1);
+  const auto sheet = drill::generateSheet(window->sheet, random);
+  drill::writeProblemFile(folder, sheet.answerPart, sheet.problemPart);
+  auto recording = std::make_shared<plat::Recording>();
+  const fs::path pdfPath = folder / "sheet.pdf";
+  if (pdf) {
+    plat::setBackendOverride([pdfPath](const plat::JobInfo&) { return std::make_unique<plat::PdfBackend>(pdfPath); });
+  } else {
+    plat::setBackendOverride(plat::recorderFactory(recording));
+  }
+  plat::Printer printer;
+  for (auto _ : state) {
+    drill::runPrintAction(mode, window->print, folder / drill::kProblemFileName, printer);
+    recording->clear();
+  }
+  plat::setBackendOverride({});
+  fs::remove_all(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  const drill::DrillProgram& program = drill::thisDrillProgram();
+  for (const auto& window : program.windows) {
+    benchmark::RegisterBenchmark(("generate/" + window.name).c_str(), generate, &window)->Unit(benchmark::kMillisecond);
+  }
+  const std::pair<drill::PrintMode, const char*> modes[] = {{drill::PrintMode::ProblemSheet, "sheet"},
+                                                           {drill::PrintMode::AnswersOnSeparateSheet, "separate"},
+                                                           {drill::PrintMode::AnswersAtBottom, "bottom"}};
+  const drill::WorksheetWindow* first = &program.windows.front();
+  for (const auto& [mode, name] : modes) {
+    benchmark::RegisterBenchmark((std::string("print-recorder/") + name).c_str(), print, first, mode, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("print-pdf/") + name).c_str(), print, first, mode, true)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
