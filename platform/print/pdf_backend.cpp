@@ -1,22 +1,13 @@
 #include "print/pdf_backend.h"
 
 #include <QPageLayout>
-#include <QPageSize>
 #include <charconv>
 #include <system_error>
 
+#include "print/qt_page_size.h"
+
 namespace plat {
 namespace fs = std::filesystem;
-
-namespace {
-QPageSize qPageSize(int paperCode) {
-  switch (paperCode) {
-    case kPaperB4: return QPageSize(QPageSize::JisB4);
-    case kPaperB5: return QPageSize(QPageSize::JisB5);
-    default: return QPageSize(QPageSize::A4);
-  }
-}
-}  // namespace
 
 fs::path nextPdfPath(const fs::path& folder, const std::string& program) {
   std::error_code ec;
@@ -55,7 +46,7 @@ void PdfBackend::begin(const PageSetup& setup) {
   writer_ = std::make_unique<QPdfWriter>(file_.get());
   writer_->setResolution(static_cast<int>(kPdfDpi));
   writer_->setCreator("plovana");
-  writer_->setPageLayout(QPageLayout(qPageSize(setup.paperCode),
+  writer_->setPageLayout(QPageLayout(qPageSizeFor(setup.paperCode),
                                      setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));

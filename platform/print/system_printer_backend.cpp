@@ -1,22 +1,15 @@
 #include "print/system_printer_backend.h"
 
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "print/painter_backend.h"
+#include "print/qt_page_size.h"
 
 namespace plat {
 namespace {
 
-QPageSize qPageSize(int paperCode) {
-  switch (paperCode) {
-    case kPaperB4: return QPageSize(QPageSize::JisB4);
-    case kPaperB5: return QPageSize(QPageSize::JisB5);
-    default: return QPageSize(QPageSize::A4);
-  }
-}
 
 class SystemPrinterBackend : public PainterBackend {
  public:
@@ -31,7 +24,7 @@ class SystemPrinterBackend : public PainterBackend {
     if (info.isNull()) throw PrintError("プリンターが見つかりません。プリンターの設定を確かめてください。");
     printer_.setPrinterName(info.printerName());
     printer_.setDocName(QString::fromStdString(documentName_));
-    printer_.setPageSize(qPageSize(setup.paperCode));
+    printer_.setPageSize(qPageSizeFor(setup.paperCode));
     printer_.setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                            : QPageLayout::Portrait);
     printer_.setCopyCount(setup.copies);

@@ -22,5 +22,7 @@ class TempFolder {
 // Bytes of a file ("" when missing).
 std::string fileBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+// Runs a shell command and returns what it printed.
+std::string runCommand(const std::string& command);
 
 }  // namespace plat::testing

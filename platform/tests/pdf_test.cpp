@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 
 #include "print/pdf_backend.h"
@@ -9,17 +8,6 @@
 
 namespace plat {
 namespace {
-
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
 
 // Prints one page through a printer whose jobs go to `path`.
 void printPage(const std::filesystem::path& path, int paperCode, const std::string& text) {
@@ -40,7 +28,7 @@ TEST(Pdf, JapaneseTextReadsBackAsText) {
   testing::TempFolder folder;
   const auto pdf = folder / "sheet.pdf";
   printPage(pdf, kPaperA4, "たしざん　◇たしざんをしましょう。");
-  const std::string text = run("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
+  const std::string text = plat::testing::runCommand("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
   EXPECT_NE(text.find("たしざん"), std::string::npos) << text;
   EXPECT_NE(text.find("◇たしざんをしましょう。"), std::string::npos) << text;
 }
@@ -55,7 +43,7 @@ TEST(Pdf, PaperCodesGiveTheJisSizes) {
   for (const auto& c : cases) {
     const auto pdf = folder / ("paper" + std::to_string(c.code) + ".pdf");
     printPage(pdf, c.code, "x");
-    const std::string info = run("pdfinfo '" + pdf.string() + "'");
+    const std::string info = plat::testing::runCommand("pdfinfo '" + pdf.string() + "'");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
     // The PDF page is given in whole points.
@@ -69,7 +57,7 @@ TEST(Pdf, TextStandsWhereItWasPut) {
   const auto pdf = folder / "pos.pdf";
   printPage(pdf, kPaperA4, "ABC");
   // pdftotext -bbox gives the word box in points from the top-left corner.
-  const std::string xml = run("pdftotext -bbox '" + pdf.string() + "' -");
+  const std::string xml = plat::testing::runCommand("pdftotext -bbox '" + pdf.string() + "' -");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(xml, m, std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>ABC<")));
   const double xMm = std::stod(m[1]) * 25.4 / 72;

@@ -70,20 +70,7 @@ std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::
   return created;
 }
 
-namespace {
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-}  // namespace
-
-std::string pdfText(const fs::path& pdf) { return run("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' -"); }
+std::string pdfText(const fs::path& pdf) { return plat::testing::runCommand("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' -"); }
 
 std::string withoutBlanks(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
@@ -91,7 +78,7 @@ std::string withoutBlanks(std::string text) {
 }
 
 int pdfPageCount(const fs::path& pdf) {
-  const std::string info = run("pdfinfo '" + pdf.string() + "'");
+  const std::string info = plat::testing::runCommand("pdfinfo '" + pdf.string() + "'");
   const auto at = info.find("Pages:");
   return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
 }
