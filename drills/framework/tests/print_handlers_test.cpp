@@ -126,8 +126,11 @@ TEST_F(PrintActions, AnswersAtBottomMakeFullRowsUnderTheRule) {
       const int row = j / c.perRow, col = j % c.perRow;
       EXPECT_NEAR(answers[j].y1, firstRowY + row * size * 25.4 / 72, 1e-6);
       EXPECT_DOUBLE_EQ(answers[j].font.size, size);
-      if (col == 0) EXPECT_DOUBLE_EQ(answers[j].x1, 0);
-      else EXPECT_GT(answers[j].x1, answers[j - 1].x1);
+      if (col == 0) {
+        EXPECT_DOUBLE_EQ(answers[j].x1, 0);
+      } else {
+        EXPECT_GT(answers[j].x1, answers[j - 1].x1);
+      }
     }
     // Each answer that does not end its row is followed by the gap.
     int gaps = 0;

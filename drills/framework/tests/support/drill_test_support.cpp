@@ -136,7 +136,9 @@ void expectConsistentWindows(const DrillProgram& program, int sheets) {
       EXPECT_EQ(static_cast<int>(sheet.answerPart.size()), p.answerCount) << "answer lines the handlers read";
       EXPECT_EQ(static_cast<int>(sheet.problemPart.size()), p.layout->linesRead()) << "lines the layout reads";
       for (size_t i = 0; i < sheet.problems.size(); ++i) {
-        if (w.sheet.rules) EXPECT_TRUE(w.sheet.rules(sheet.problems[i])) << "problem " << i + 1;
+        if (w.sheet.rules) {
+          EXPECT_TRUE(w.sheet.rules(sheet.problems[i])) << "problem " << i + 1;
+        }
         if (!w.sheet.repeatKeys.empty()) {
           const std::vector<Values> earlier(sheet.problems.begin(), sheet.problems.begin() + static_cast<long>(i));
           EXPECT_FALSE(isRepeatedProblem(earlier, sheet.problems[i], w.sheet.repeatKeys)) << "problem " << i + 1;
