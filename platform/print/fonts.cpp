@@ -44,12 +44,12 @@ struct MetricsCache {
   std::mutex mutex;
   std::map<std::tuple<std::string, double, bool, bool>, QFontMetricsF> entries;
 
-  QFontMetricsF get(const FontSpec& spec) {
+  QFontMetricsF get(const FontSpec& sheetSpec) {
     std::lock_guard lock(mutex);
-    auto key = std::make_tuple(spec.name, spec.size, spec.bold, spec.italic);
+    auto key = std::make_tuple(sheetSpec.name, sheetSpec.size, sheetSpec.bold, sheetSpec.italic);
     auto it = entries.find(key);
     if (it == entries.end()) {
-      it = entries.emplace(key, QFontMetricsF(makeQFont(spec), &referenceDevice())).first;
+      it = entries.emplace(key, QFontMetricsF(makeQFont(sheetSpec), &referenceDevice())).first;
     }
     return it->second;
   }
@@ -72,13 +72,13 @@ QString systemFamilyFor(std::string_view faceName) {
   return QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size()));
 }
 
-QFont makeQFont(const FontSpec& spec) {
-  QFont font(systemFamilyFor(spec.name));
-  font.setPointSizeF(spec.size > 0 ? spec.size : 1.0);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikethrough);
+QFont makeQFont(const FontSpec& sheetSpec) {
+  QFont font(systemFamilyFor(sheetSpec.name));
+  font.setPointSizeF(sheetSpec.size > 0 ? sheetSpec.size : 1.0);
+  font.setBold(sheetSpec.bold);
+  font.setItalic(sheetSpec.italic);
+  font.setUnderline(sheetSpec.underline);
+  font.setStrikeOut(sheetSpec.strikethrough);
   // Unhinted outlines and no kerning: advances then scale with the size and add up,
   // so a text measured here is as wide on every device.
   font.setHintingPreference(QFont::PreferNoHinting);

@@ -49,6 +49,7 @@ TEST(TextFile, WritesCrLfAndReadsBackALastLineWithoutEnd) {
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two"}));
   EXPECT_FALSE(readCp932Lines(folder / "missing.dat"));
+  EXPECT_FALSE(readCp932Lines(folder.path()));  // a folder is not a file
   EXPECT_FALSE(writeCp932Lines(folder / "no-such-folder" / "c.dat", {"x"}));
 }
 

@@ -8,6 +8,9 @@
 namespace plat {
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
+  // A folder or a device is not a text file (an ifstream would open a folder).
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

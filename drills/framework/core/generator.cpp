@@ -38,32 +38,32 @@ bool isRepeatedProblem(const std::vector<Values>& earlier, const Values& candida
   return false;
 }
 
-GeneratedSheet generateSheet(const SheetSpec& spec, plat::Random& random, const AcceptedProblem& onAccepted) {
+GeneratedSheet generateSheet(const SheetSpec& sheetSpec, plat::Random& random, const AcceptedProblem& onAccepted) {
   GeneratedSheet sheet;
-  sheet.problems.reserve(static_cast<size_t>(spec.count));
-  for (int i = 1; i <= spec.count; ++i) {
+  sheet.problems.reserve(static_cast<size_t>(sheetSpec.count));
+  for (int i = 1; i <= sheetSpec.count; ++i) {
     Values candidate{};
-    bool repeatTest = !spec.repeatKeys.empty();
+    bool repeatTest = !sheetSpec.repeatKeys.empty();
     for (long long attempt = 1;; ++attempt) {
       if (attempt == kAttemptsBeforeRepeatsAllowed) repeatTest = false;
       if (attempt > kAttemptsBeforeGivingUp) throw std::logic_error("the sheet's rules admit no problem");
       candidate = Values{};
-      for (size_t j = 0; j < spec.operands.size(); ++j) {
-        const Operand& op = spec.operands[j];
+      for (size_t j = 0; j < sheetSpec.operands.size(); ++j) {
+        const Operand& op = sheetSpec.operands[j];
         candidate[j] = op.fixed ? *op.fixed : drawOperand(random, op.m, op.k);
       }
-      if (spec.derive) spec.derive(candidate);
-      if (repeatTest && isRepeatedProblem(sheet.problems, candidate, spec.repeatKeys)) continue;
-      if (spec.rules && !spec.rules(candidate)) continue;
+      if (sheetSpec.derive) sheetSpec.derive(candidate);
+      if (repeatTest && isRepeatedProblem(sheet.problems, candidate, sheetSpec.repeatKeys)) continue;
+      if (sheetSpec.rules && !sheetSpec.rules(candidate)) continue;
       break;
     }
     sheet.problems.push_back(candidate);
-    const Lines answer = spec.answer(candidate, i);
+    const Lines answer = sheetSpec.answer(candidate, i);
     if (onAccepted) onAccepted(i, answer);
     sheet.answerPart.insert(sheet.answerPart.end(), answer.begin(), answer.end());
   }
-  for (int i = 1; i <= spec.count; ++i) {
-    const Lines part = spec.problem(sheet.problems[static_cast<size_t>(i - 1)], i);
+  for (int i = 1; i <= sheetSpec.count; ++i) {
+    const Lines part = sheetSpec.problem(sheet.problems[static_cast<size_t>(i - 1)], i);
     sheet.problemPart.insert(sheet.problemPart.end(), part.begin(), part.end());
   }
   return sheet;

@@ -55,7 +55,7 @@ inline constexpr long long kAttemptsBeforeGivingUp = 20'000'000;
 using AcceptedProblem = std::function<void(int i, const Lines& answerLines)>;
 
 // Draws the sheet. Throws std::logic_error when the rules admit no problem at all.
-GeneratedSheet generateSheet(const SheetSpec& spec, plat::Random& random, const AcceptedProblem& onAccepted = {});
+GeneratedSheet generateSheet(const SheetSpec& sheetSpec, plat::Random& random, const AcceptedProblem& onAccepted = {});
 
 // k × Int(m × r) with one new random number r (m × r in single precision).
 Num drawOperand(plat::Random& random, int m, Num k);

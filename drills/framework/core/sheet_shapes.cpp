@@ -12,22 +12,22 @@ std::string numberingText(Numbering numbering, int i) {
 }
 
 SheetSpec binarySheet(const BinaryProblem& p) {
-  SheetSpec spec;
-  spec.count = p.count;
-  spec.operands = {p.first, p.second};
+  SheetSpec sheetSpec;
+  sheetSpec.count = p.count;
+  sheetSpec.operands = {p.first, p.second};
   if (p.result) {
-    spec.derive = [result = p.result](Values& v) { v[kResult] = result(v[kA], v[kB]); };
+    sheetSpec.derive = [result = p.result](Values& v) { v[kResult] = result(v[kA], v[kB]); };
   }
-  spec.rules = p.rules;
-  if (p.repeatTest) spec.repeatKeys = {kA, kB};
+  sheetSpec.rules = p.rules;
+  if (p.repeatTest) sheetSpec.repeatKeys = {kA, kB};
   const std::string problemOperator = p.problemOperator.empty() ? p.answerOperator : p.problemOperator;
-  spec.answer = [numbering = p.numbering, op = p.answerOperator, eq = p.equals](const Values& v, int i) {
+  sheetSpec.answer = [numbering = p.numbering, op = p.answerOperator, eq = p.equals](const Values& v, int i) {
     return Lines{line(numberingText(numbering, i), v[kA], op, v[kB], eq, v[kResult])};
   };
-  spec.problem = [numbering = p.numbering, op = problemOperator](const Values& v, int i) {
+  sheetSpec.problem = [numbering = p.numbering, op = problemOperator](const Values& v, int i) {
     return Lines{line(numberingText(numbering, i), v[kA], op, v[kB])};
   };
-  return spec;
+  return sheetSpec;
 }
 
 }  // namespace drill

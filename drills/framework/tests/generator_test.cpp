@@ -62,15 +62,15 @@ TEST(DigitTests, Table) {
 enum { A, B, S };
 
 SheetSpec pairs(int count, std::function<bool(const Values&)> rules, bool repeat = true) {
-  SheetSpec spec;
-  spec.count = count;
-  spec.operands = {drawn(10), drawn(10)};
-  spec.derive = [](Values& v) { v[S] = v[A] + v[B]; };
-  spec.rules = std::move(rules);
-  if (repeat) spec.repeatKeys = {A, B};
-  spec.answer = [](const Values& v, int i) { return Lines{line(ProblemNumber{i}, v[A], "＋", v[B], "=", v[S])}; };
-  spec.problem = [](const Values& v, int i) { return Lines{line(ProblemNumber{i}, v[A], "＋", v[B])}; };
-  return spec;
+  SheetSpec sheetSpec;
+  sheetSpec.count = count;
+  sheetSpec.operands = {drawn(10), drawn(10)};
+  sheetSpec.derive = [](Values& v) { v[S] = v[A] + v[B]; };
+  sheetSpec.rules = std::move(rules);
+  if (repeat) sheetSpec.repeatKeys = {A, B};
+  sheetSpec.answer = [](const Values& v, int i) { return Lines{line(ProblemNumber{i}, v[A], "＋", v[B], "=", v[S])}; };
+  sheetSpec.problem = [](const Values& v, int i) { return Lines{line(ProblemNumber{i}, v[A], "＋", v[B])}; };
+  return sheetSpec;
 }
 
 TEST(GenerateSheet, RepeatTestIsOrderedAndTheSheetUsesAllButOneOfTwentyOnePairs) {

@@ -83,38 +83,38 @@ int pdfPageCount(const fs::path& pdf) {
   return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
 }
 
-std::vector<GeneratedSheet> sampleSheets(const SheetSpec& spec, int sheets, uint32_t firstSeed) {
+std::vector<GeneratedSheet> sampleSheets(const SheetSpec& sheetSpec, int sheets, uint32_t firstSeed) {
   std::vector<GeneratedSheet> result;
   for (int s = 0; s < sheets; ++s) {
     plat::Random random(firstSeed + static_cast<uint32_t>(s));
-    result.push_back(generateSheet(spec, random));
+    result.push_back(generateSheet(sheetSpec, random));
   }
   return result;
 }
 
-std::set<std::vector<Num>> admissibleProblems(const SheetSpec& spec) {
+std::set<std::vector<Num>> admissibleProblems(const SheetSpec& sheetSpec) {
   std::set<std::vector<Num>> found;
-  const size_t n = spec.operands.size();
+  const size_t n = sheetSpec.operands.size();
   std::vector<long long> counter(n, 0);
   while (true) {
     Values v{};
     for (size_t j = 0; j < n; ++j) {
-      const Operand& op = spec.operands[j];
+      const Operand& op = sheetSpec.operands[j];
       v[j] = op.fixed ? *op.fixed : op.k * Num(counter[j]);
     }
-    if (spec.derive) spec.derive(v);
-    if (!spec.rules || spec.rules(v)) {
+    if (sheetSpec.derive) sheetSpec.derive(v);
+    if (!sheetSpec.rules || sheetSpec.rules(v)) {
       std::vector<Num> key;
-      if (spec.repeatKeys.empty()) {
+      if (sheetSpec.repeatKeys.empty()) {
         for (size_t j = 0; j < n; ++j) key.push_back(v[j]);
       } else {
-        for (int k : spec.repeatKeys) key.push_back(v[static_cast<size_t>(k)]);
+        for (int k : sheetSpec.repeatKeys) key.push_back(v[static_cast<size_t>(k)]);
       }
       found.insert(key);
     }
     size_t j = 0;
     for (; j < n; ++j) {
-      const Operand& op = spec.operands[j];
+      const Operand& op = sheetSpec.operands[j];
       if (!op.fixed && ++counter[j] < op.m) break;
       counter[j] = 0;
     }

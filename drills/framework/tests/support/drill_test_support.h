@@ -50,11 +50,11 @@ int pdfPageCount(const fs::path& pdf);
 std::string withoutBlanks(std::string text);
 
 // Sheets of a window with seeds first, first + 1, …
-std::vector<GeneratedSheet> sampleSheets(const SheetSpec& spec, int sheets, uint32_t firstSeed = 1);
+std::vector<GeneratedSheet> sampleSheets(const SheetSpec& sheetSpec, int sheets, uint32_t firstSeed = 1);
 
 // The distinct tuples of compared values (repeat keys, or all operands when there are none)
 // that the rules admit, by trying every draw; for sheets whose draws are cheap to enumerate.
-std::set<std::vector<Num>> admissibleProblems(const SheetSpec& spec);
+std::set<std::vector<Num>> admissibleProblems(const SheetSpec& sheetSpec);
 
 // Checks every window of a program: the sheet has N problems, the answer and problem parts
 // have the lines the print settings and the layout read, K divides the answers, the repeat

@@ -1,0 +1,34 @@
+#include "division_sheet.h"
+
+namespace drill {
+
+Division divisionOf(const Values& v) { return {v[kDivisor], v[kQuotient], v[kRemainder], v[kDividend]}; }
+
+SheetSpec divisionSheet(const DivisionProblem& p) {
+  SheetSpec sheetSpec;
+  sheetSpec.count = p.count;
+  sheetSpec.operands = {p.divisor, p.quotient, p.remainder.value_or(fixedValue(0))};
+  sheetSpec.derive = [](Values& v) { v[kDividend] = v[kDivisor] * v[kQuotient] + v[kRemainder]; };
+  const bool withRemainder = p.remainder.has_value();
+  sheetSpec.rules = [withRemainder, allowZero = p.allowZeroQuotient, own = p.drawAgainWhen](const Values& v) {
+    const Division x = divisionOf(v);
+    if (x.d == 0) return false;
+    if (!allowZero && (x.q == 0 || x.D == 0)) return false;
+    if (withRemainder && (x.r == 0 || x.r >= x.d)) return false;
+    return !own || !own(x);
+  };
+  sheetSpec.repeatKeys = p.repeatKeys;
+  sheetSpec.answer = [withRemainder, numbering = p.numbering](const Values& v, int i) {
+    const Division x = divisionOf(v);
+    std::string text = line(numberingText(numbering, i), x.D, "÷", x.d, "=", x.q);
+    if (withRemainder) text += line(kRemainderMark, x.r);
+    return Lines{text};
+  };
+  sheetSpec.problem = [numbering = p.numbering](const Values& v, int i) {
+    const Division x = divisionOf(v);
+    return Lines{line(numberingText(numbering, i), x.D, "÷", x.d)};
+  };
+  return sheetSpec;
+}
+
+}  // namespace drill

@@ -1,0 +1,102 @@
+#include "division_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/support/drill_test_support.h"
+
+namespace drill {
+namespace {
+
+Values candidate(const SheetSpec& sheetSpec, Num d, Num q, Num r) {
+  Values v{};
+  v[kDivisor] = d;
+  v[kQuotient] = q;
+  v[kRemainder] = r;
+  sheetSpec.derive(v);
+  return v;
+}
+
+TEST(DivisionSheet, WritesTheDividendDivisorQuotientAndRemainder) {
+  struct Case {
+    bool remainder;
+    Numbering numbering;
+    int d, q, r, i;
+    const char* answer;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {true, Numbering::Round, 23, 146, 17, 1, " ( 1 ) 3375 ÷ 23 = 146 ... 17 ", " ( 1 ) 3375 ÷ 23 "},
+      {true, Numbering::None, 5, 4, 3, 7, " 23 ÷ 5 = 4 ... 3 ", " 23 ÷ 5 "},
+      {false, Numbering::Round, 3, 24, 0, 2, " ( 2 ) 72 ÷ 3 = 24 ", " ( 2 ) 72 ÷ 3 "},
+      {false, Numbering::Round, 30, 7, 0, 10, "( 10 ) 210 ÷ 30 = 7 ", "( 10 ) 210 ÷ 30 "},
+      {false, Numbering::None, 5, 0, 0, 3, " 0 ÷ 5 = 0 ", " 0 ÷ 5 "},
+  };
+  for (const Case& c : cases) {
+    DivisionProblem p{.numbering = c.numbering};
+    if (c.remainder) p.remainder = drawn(10);
+    const SheetSpec sheetSpec = divisionSheet(p);
+    const Values v = candidate(sheetSpec, c.d, c.q, c.r);
+    EXPECT_EQ(sheetSpec.answer(v, c.i), Lines{c.answer});
+    EXPECT_EQ(sheetSpec.problem(v, c.i), Lines{c.problem});
+  }
+}
+
+TEST(DivisionSheet, EverySheetRefusesZerosAndRemaindersNotBelowTheDivisor) {
+  const SheetSpec exact = divisionSheet({});
+  const SheetSpec withRemainder = divisionSheet({.remainder = drawn(10)});
+  const SheetSpec zeroQuotient = divisionSheet({.allowZeroQuotient = true});
+  const SheetSpec own = divisionSheet({.drawAgainWhen = [](const Division& x) { return x.D == 12; }});
+  struct Case {
+    const SheetSpec* sheetSpec;
+    int d, q, r;
+    bool admitted;
+  };
+  const Case cases[] = {
+      {&exact, 3, 4, 0, true},         {&exact, 0, 4, 0, false},        {&exact, 3, 0, 0, false},
+      {&withRemainder, 5, 4, 4, true}, {&withRemainder, 5, 4, 5, false}, {&withRemainder, 5, 4, 7, false},
+      {&withRemainder, 5, 4, 0, false}, {&zeroQuotient, 5, 0, 0, true},  {&zeroQuotient, 1, 3, 0, true},
+      {&zeroQuotient, 0, 3, 0, false}, {&own, 3, 4, 0, false},          {&own, 2, 7, 0, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.sheetSpec->rules(candidate(*c.sheetSpec, c.d, c.q, c.r)), c.admitted) << c.d << " " << c.q << " " << c.r;
+  }
+}
+
+// The divisor is drawn first, then the quotient, then (only on a remainder sheet) the remainder.
+TEST(DivisionSheet, DrawsDivisorQuotientRemainderInThisOrder) {
+  for (const bool remainder : {false, true}) {
+    DivisionProblem p{.count = 1, .divisor = drawn(10), .quotient = drawn(100)};
+    if (remainder) p.remainder = drawn(10);
+    const SheetSpec sheetSpec = divisionSheet(p);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+      plat::Random expected(seed);
+      Values v;
+      do {
+        const Num d = drawOperand(expected, 10, 1);
+        const Num q = drawOperand(expected, 100, 1);
+        const Num r = remainder ? drawOperand(expected, 10, 1) : Num(0);
+        v = candidate(sheetSpec, d, q, r);
+      } while (!sheetSpec.rules(v));
+      plat::Random random(seed);
+      const GeneratedSheet sheet = generateSheet(sheetSpec, random);
+      EXPECT_EQ(sheet.problems[0][kDividend], v[kDividend]) << seed;
+      EXPECT_EQ(sheet.problems[0][kDivisor], v[kDivisor]) << seed;
+    }
+  }
+}
+
+// By default two problems of a sheet never share their dividend and divisor: with the divisor
+// fixed at 2 and nine possible quotients, a sheet of nine uses every dividend once.
+TEST(DivisionSheet, RepeatTestComparesDividendAndDivisor) {
+  const SheetSpec sheetSpec = divisionSheet({.count = 9, .divisor = fixedValue(2), .quotient = drawn(10)});
+  for (const auto& sheet : testing::sampleSheets(sheetSpec, 20)) {
+    std::set<Num> dividends;
+    for (const Values& v : sheet.problems) dividends.insert(v[kDividend]);
+    EXPECT_EQ(dividends.size(), 9u);
+  }
+}
+
+}  // namespace
+}  // namespace drill

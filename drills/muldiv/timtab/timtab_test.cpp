@@ -1,0 +1,135 @@
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "print/fonts.h"
+#include "product_sheet_checks.h"
+#include "ui/twips.h"
+
+namespace drill {
+namespace {
+
+using testing::windowNamed;
+
+const DrillProgram& program() { return thisDrillProgram(); }
+
+TEST(Timtab, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 40); }
+
+TEST(Timtab, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+
+// Every sheet admits exactly the pairs (table, 1 to 9) of its tables; the "△" sheets, whose
+// pairs are fewer than their problems, have no repeat test.
+TEST(Timtab, SheetsDrawTheirTablesOnly) {
+  struct Row {
+    const char* window;
+    int count;
+    std::vector<int> tables;
+    bool repeatsAllowed;
+    size_t distinctPairs;
+  };
+  const Row rows[] = {
+      {"timtab1", 20, {2, 5}, true, 18},
+      {"timtab2", 20, {3, 5}, true, 18},
+      {"timtab3", 20, {3, 4}, true, 18},
+      {"timtab4", 20, {4, 6}, true, 18},
+      {"timtab5", 40, {2, 3, 4, 5}, true, 36},
+      {"timtab6", 40, {2, 3, 4, 5, 6}, false, 45},
+      {"timtab7", 40, {3, 4, 6, 7, 8}, false, 45},
+      {"timtab8", 20, {6, 7}, true, 18},
+      {"timtab9", 20, {7, 8}, true, 18},
+      {"timtab10", 20, {8, 9}, true, 18},
+      {"timtab11", 20, {1, 9}, true, 18},
+      {"timtab12", 40, {4, 6, 7, 8, 9}, false, 45},
+      {"timtab13", 40, {2, 3, 4, 5, 6, 7, 8, 9}, false, 72},
+      {"timtab14", 40, {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 81},
+      {"timtab15", 20, {2, 3, 4, 5, 6, 7, 8, 9}, false, 72},
+      {"timtab16", 20, {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 81},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.window);
+    const SheetSpec& sheet = windowNamed(program(), row.window).sheet;
+    EXPECT_EQ(sheet.count, row.count);
+    EXPECT_EQ(sheet.repeatKeys.empty(), row.repeatsAllowed);
+    const auto admitted = testing::admissibleProblems(sheet);
+    EXPECT_EQ(admitted.size(), row.distinctPairs);
+    EXPECT_EQ(admitted, product_checks::pairsWhere(row.tables, product_checks::numbers(1, 9)));
+  }
+}
+
+class TimtabRun : public product_checks::ProductProgramTest {};
+
+TEST_F(TimtabRun, MenuHasTwoColumnsInThreeBlocks) {
+  using plat::ui::pixelsFromTwips;
+  GradeMenuForm menu(program());
+  EXPECT_EQ(menu.objectName(), "menu2nen");
+  EXPECT_EQ(menu.windowTitle(), "かけ算・九九");
+  const std::pair<const char*, int> columns[] = {
+      {"Command39", 960},  {"Command40", 960},  {"Command41", 960},  {"Command42", 960},
+      {"Command43", 960},  {"Command44", 960},  {"Command45", 960},  {"Command46", 960},
+      {"Command47", 3840}, {"Command48", 3840}, {"Command49", 3840}, {"Command50", 3840},
+      {"Command51", 3840}, {"Command52", 3840}, {"Command53", 3840}, {"Command54", 3840}};
+  for (const auto& [name, x] : columns) {
+    const QPushButton* button = menu.menuButton(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->x(), pixelsFromTwips(x)) << name;
+    EXPECT_EQ(button->width(), pixelsFromTwips(2415)) << name;
+  }
+
+  std::vector<const QLabel*> headings;
+  const QLabel* legend = nullptr;
+  for (const QLabel* label : menu.findChildren<QLabel*>("Label2")) {
+    if (label->text() == "△　計算式の重複あり") {
+      legend = label;
+    } else {
+      headings.push_back(label);
+    }
+  }
+  ASSERT_EQ(headings.size(), 3u);
+  std::sort(headings.begin(), headings.end(), [](const QLabel* l, const QLabel* r) { return l->y() < r->y(); });
+  const std::pair<const char*, int> expectedHeadings[] = {{"２０問", 360}, {"４０問", 2880}, {"２０問", 4440}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(headings[i]->text(), expectedHeadings[i].first);
+    EXPECT_EQ(headings[i]->pos(), QPoint(pixelsFromTwips(360), pixelsFromTwips(expectedHeadings[i].second)));
+    EXPECT_EQ(headings[i]->font().family(), plat::systemFamilyFor("ＭＳ Ｐゴシック"));
+    EXPECT_DOUBLE_EQ(headings[i]->font().pointSizeF(), 11.25);
+  }
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(legend->pos(), QPoint(pixelsFromTwips(3960), pixelsFromTwips(5040)));
+  EXPECT_NE(legend->font().pointSizeF(), 11.25) << "the legend keeps the window's font";
+
+  std::vector<int> separators;
+  for (const QFrame* frame : menu.findChildren<QFrame*>()) {
+    if (frame->frameShape() == QFrame::HLine) {
+      separators.push_back(frame->y());
+      EXPECT_EQ(frame->x(), pixelsFromTwips(360));
+      EXPECT_EQ(frame->width(), pixelsFromTwips(6000));
+    }
+  }
+  std::sort(separators.begin(), separators.end());
+  EXPECT_EQ(separators, (std::vector<int>{pixelsFromTwips(2400), pixelsFromTwips(4200)}));
+}
+
+TEST_F(TimtabRun, EveryWindowMakesAndPrintsItsSheet) {
+  // Button, window, guard, numbered, K, answer size at the bottom.
+  expectEveryWindowWorks(program(), {
+                                        {"Command39", "timtab1", false, false, 5, 12},
+                                        {"Command40", "timtab2", true, false, 5, 12},
+                                        {"Command41", "timtab3", true, false, 5, 12},
+                                        {"Command42", "timtab4", true, false, 5, 12},
+                                        {"Command43", "timtab5", false, false, 5, 10},
+                                        {"Command44", "timtab6", true, false, 5, 10},
+                                        {"Command45", "timtab7", true, false, 5, 10},
+                                        {"Command47", "timtab8", false, false, 5, 12},
+                                        {"Command48", "timtab9", true, false, 5, 12},
+                                        {"Command49", "timtab10", true, false, 5, 12},
+                                        {"Command50", "timtab11", true, false, 5, 12},
+                                        {"Command51", "timtab12", false, false, 5, 10},
+                                        {"Command52", "timtab13", true, false, 5, 10},
+                                        {"Command53", "timtab14", true, false, 5, 10},
+                                        {"Command46", "timtab15", true, false, 5, 12},
+                                        {"Command54", "timtab16", true, false, 5, 12},
+                                    });
+}
+
+}  // namespace
+}  // namespace drill

@@ -1,0 +1,67 @@
+#pragma once
+// Helpers of the launcher's window tests: a program folder of the test's own, recorded
+// messages, stand-in program files and the copies of real programs the tests start.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "testing/temp_folder.h"
+
+namespace launcher::testing {
+
+namespace fs = std::filesystem;
+
+// Each test gets an empty program folder and records the message boxes.
+class LauncherTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  fs::path folder() const { return folder_.path(); }
+  std::vector<QString> messages;
+
+ private:
+  plat::testing::TempFolder folder_;
+};
+
+// A program file that appends its working folder and its name to "ran.txt" there and ends.
+void writeRecordingProgram(const fs::path& file);
+// The lines of "ran.txt" in `folder` once `count` of them are there (after at most a few
+// seconds; fewer when they never come).
+std::vector<std::string> waitForRuns(const fs::path& folder, size_t count);
+
+// Polls `done` for up to `milliseconds`, processing events; true when it became true.
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000);
+
+// A copy of a built program placed in a test's folder (so that its own folder is that
+// folder). Every process running it is killed when the copy goes, also when a check fails.
+class ProgramCopy {
+ public:
+  ProgramCopy(const fs::path& builtProgram, const fs::path& destination);
+  ~ProgramCopy();
+  ProgramCopy(const ProgramCopy&) = delete;
+  ProgramCopy& operator=(const ProgramCopy&) = delete;
+  // The process ids running the copy.
+  std::vector<int> running() const;
+
+ private:
+  fs::path file_;
+};
+
+// Gives started programs a runtime folder of their own (their single-instance locks live
+// there) for the life of the object.
+class PrivateRuntimeFolder {
+ public:
+  explicit PrivateRuntimeFolder(const fs::path& folder);
+  ~PrivateRuntimeFolder();
+
+ private:
+  std::string old_;
+  bool hadOld_ = false;
+};
+
+}  // namespace launcher::testing

@@ -1,0 +1,24 @@
+#include "windows/program_start.h"
+
+#include "core/suite_paths.h"
+#include "files/file_system.h"
+#include "ui/process.h"
+#include "ui/windows.h"
+
+namespace launcher {
+
+bool startTableProgram(const std::filesystem::path& base, std::string_view tableEntry,
+                       const QString& notFoundMessage, QWidget* parent) {
+  const std::filesystem::path file = programFileIn(base, tableEntry);
+  if (plat::fileExists(file) && plat::ui::startProgram(file, file.parent_path())) return true;
+  plat::ui::showMessage(notFoundMessage, plat::ui::MessageButtons::Ok, parent);
+  return false;
+}
+
+bool isOnlyCopy(const plat::ui::SingleInstanceLock& lock, const QString& message) {
+  if (lock.acquired()) return true;
+  plat::ui::showMessage(message);
+  return false;
+}
+
+}  // namespace launcher

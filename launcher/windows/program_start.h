@@ -1,0 +1,27 @@
+#pragma once
+// What the launcher and the calculation menu share: starting a program of their tables in
+// its own folder, and refusing a second copy of themselves.
+
+#include <QString>
+#include <filesystem>
+#include <string_view>
+
+class QWidget;
+
+namespace plat::ui {
+class SingleInstanceLock;
+}
+
+namespace launcher {
+
+// Starts the program of a table entry below `base` ("numbrelkit\numbrel.exe") by its full
+// path with its own folder as the working folder; the caller's current folder is never
+// changed. When the file is missing or cannot be started, shows `notFoundMessage`.
+// True when it was started.
+bool startTableProgram(const std::filesystem::path& base, std::string_view tableEntry,
+                       const QString& notFoundMessage, QWidget* parent = nullptr);
+
+// False, after showing `message`, when another copy holds the program's lock.
+bool isOnlyCopy(const plat::ui::SingleInstanceLock& lock, const QString& message);
+
+}  // namespace launcher
