@@ -54,6 +54,23 @@ void printAnswersAtBottom(const PrintSettings& s, plat::Printer& printer, plat::
 
 }  // namespace
 
+const char* footerRuleFor(const NameScoreBox& header) {
+  return &header == &boxes::PrintNameScoreBoxLarge ? kGrade1FooterRule : kStandardFooterRule;
+}
+
+PrintSettings sheetPrintSettings(int answerCount, const TitleBlock& title, const NameScoreBox& header,
+                                 const Layout& layout, int answersPerRow, bool guard) {
+  PrintSettings s;
+  s.answerCount = answerCount;
+  s.guard = guard;
+  s.title = &title;
+  s.header = &header;
+  s.layout = &layout;
+  s.footerRule = footerRuleFor(header);
+  s.answersPerRow = answersPerRow;
+  return s;
+}
+
 PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
                             plat::Printer& printer) {
   if (settings.guard && mode != PrintMode::AnswersAtBottom && !plat::fileExists(problemFile)) {

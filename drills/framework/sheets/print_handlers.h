@@ -45,6 +45,14 @@ struct PrintSettings {
   int counterOffset = 0;  // P: the answer rows are counted from P + 1
 };
 
+// The footer rule of a sheet's grade: the grade-1 sheets, with the large name box, use the kana words.
+const char* footerRuleFor(const NameScoreBox& header);
+
+// The print settings of most sheets: N answer lines, footer rows of K at 12 pt from y 255, the
+// grade's rule, the answer sheet at 15 pt from (35, 25); set the other members where a sheet differs.
+PrintSettings sheetPrintSettings(int answerCount, const TitleBlock& title, const NameScoreBox& header,
+                                 const Layout& layout, int answersPerRow, bool guard);
+
 enum class PrintMode { ProblemSheet, AnswersOnSeparateSheet, AnswersAtBottom };
 
 struct PrintOutcome {

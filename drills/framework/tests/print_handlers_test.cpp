@@ -140,6 +140,22 @@ TEST_F(PrintActions, AnswersAtBottomMakeFullRowsUnderTheRule) {
   }
 }
 
+TEST(PrintSettingsOfASheet, TheFooterRuleFollowsTheGradeOfTheNameBox) {
+  const PrintSettings grade1 = sheetPrintSettings(20, titles::PrintTitleAddition, boxes::PrintNameScoreBoxLarge,
+                                                  layouts::PrintColumns2x10Large, 5, true);
+  EXPECT_EQ(grade1.footerRule, kGrade1FooterRule);
+  EXPECT_TRUE(grade1.guard);
+  EXPECT_EQ(grade1.answersPerRow, 5);
+  EXPECT_EQ(grade1.answerFontSize, 12);
+  EXPECT_EQ(grade1.footerY, 255);
+  for (const NameScoreBox* box :
+       {&boxes::PrintNameScoreBox, &boxes::PrintNameScoreBoxKana, &boxes::PrintNameScoreBoxKanaShortLine}) {
+    EXPECT_EQ(sheetPrintSettings(15, titles::PrintTitleTo1000, *box, layouts::PrintGrid3x5Boxes, 3, false).footerRule,
+              kStandardFooterRule)
+        << box->name;
+  }
+}
+
 TEST_F(PrintActions, CounterOffsetShiftsTheRowEnds) {
   writeSheet(20);
   auto s = settings(20, layouts::PrintColumns2x10Large, 4);

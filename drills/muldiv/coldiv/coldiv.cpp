@@ -1,7 +1,7 @@
 // coldiv: long division by a one-digit divisor (grade 3). Every sheet holds 12 or 9 numbered
 // problems D ÷ d = q (with "... r" on the remainder sheets) on a grid with work boxes.
 
-#include "division_sheet.h"
+#include "core/division_sheet.h"
 #include "windows/drill_program.h"
 
 namespace drill {

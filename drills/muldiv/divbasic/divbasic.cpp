@@ -1,7 +1,7 @@
 // divbasic: first divisions (grade 3). Every sheet holds 20 unnumbered problems D ÷ d = q
 // (with "... r" on the remainder sheet), built from a one-digit divisor and quotient.
 
-#include "division_sheet.h"
+#include "core/division_sheet.h"
 #include "windows/drill_program.h"
 
 namespace drill {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "division_sheet.h"
+#include "core/division_sheet.h"
 #include "windows/drill_program.h"
 #include "windows/grade_menu_form.h"
 #include "windows/worksheet_form.h"

@@ -2,7 +2,7 @@
 // problems D ÷ d = q (with "... r" on the remainder sheets): 40 in two columns, or 15, 12 or
 // 9 on a grid with work boxes.
 
-#include "division_sheet.h"
+#include "core/division_sheet.h"
 #include "windows/drill_program.h"
 
 namespace drill {

@@ -1,4 +1,4 @@
-#include "division_sheet.h"
+#include "core/division_sheet.h"
 
 namespace drill {
 
