@@ -19,16 +19,8 @@ SheetSpec oneDigitAddition(std::function<bool(const Values&)> rules) {
 }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = &titles::PrintTitleAddition;
-  p.header = &boxes::PrintNameScoreBoxLarge;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.footerRule = kGrade1FooterRule;
-  p.answersPerRow = 5;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(20, titles::PrintTitleAddition, boxes::PrintNameScoreBoxLarge, layouts::PrintColumns2x10Large,
+                            5, guard);
 }
 
 WorksheetWindow window(std::string name, std::string caption, bool guard, std::function<bool(const Values&)> rules) {

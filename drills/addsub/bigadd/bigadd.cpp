@@ -34,13 +34,8 @@ SheetSpec threeDigitSheet(bool ones, bool tens) {
 }
 
 PrintSettings printSettings(bool guard) {
-  return {.answerCount = 15,
-          .guard = guard,
-          .title = &titles::PrintTitleLargeAddition,
-          .header = &boxes::PrintNameScoreBoxKana,
-          .layout = &layouts::PrintGrid3x5BoxesLarge,
-          .answerFontSize = 12,
-          .answersPerRow = 3};
+  return sheetPrintSettings(15, titles::PrintTitleLargeAddition, boxes::PrintNameScoreBoxKana,
+                            layouts::PrintGrid3x5BoxesLarge, 3, guard);
 }
 
 DrillProgram makeProgram() {

@@ -33,16 +33,7 @@ const Operand kUpTo99 = drawn(100);   // 0 to 99
 const Operand kOneDigit = drawn(10);  // 0 to 9
 
 PrintSettings printSettings(const Kind& kind, bool guard) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = kind.title;
-  p.header = &boxes::PrintNameScoreBoxLarge;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.footerRule = kGrade1FooterRule;
-  p.answersPerRow = 5;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(20, *kind.title, boxes::PrintNameScoreBoxLarge, layouts::PrintColumns2x10Large, 5, guard);
 }
 
 WorksheetWindow window(std::string name, std::string caption, const Kind& kind, Operand a, Operand b, bool guard,

@@ -34,15 +34,7 @@ Num difference(Num a, Num b) { return a - b; }
 bool hasEmptyHundredsAndTens(Num x) { return 10 * intQuotient(x, 10) == 1000 * intQuotient(x, 1000); }
 
 PrintSettings printSettings(const SheetKind& kind, bool guard) {
-  PrintSettings p;
-  p.answerCount = kind.count;
-  p.guard = guard;
-  p.title = kind.title;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = kind.layout;
-  p.answersPerRow = kind.answersPerRow;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(kind.count, *kind.title, boxes::PrintNameScoreBox, *kind.layout, kind.answersPerRow, guard);
 }
 
 WorksheetWindow window(std::string name, std::string caption, const SheetKind& kind, Op op, bool guard, Operand first,

@@ -51,13 +51,8 @@ SheetSpec twoDigitSheet(bool borrowAtOnes, bool borrowAtTens) {
 }
 
 PrintSettings printSettings(bool guard) {
-  return {.answerCount = 15,
-          .guard = guard,
-          .title = &titles::PrintTitleLargeSubtraction,
-          .header = &boxes::PrintNameScoreBoxKana,
-          .layout = &layouts::PrintGrid3x5BoxesLarge,
-          .answerFontSize = 12,
-          .answersPerRow = 3};
+  return sheetPrintSettings(15, titles::PrintTitleLargeSubtraction, boxes::PrintNameScoreBoxKana,
+                            layouts::PrintGrid3x5BoxesLarge, 3, guard);
 }
 
 DrillProgram makeProgram() {

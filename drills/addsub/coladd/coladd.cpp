@@ -23,15 +23,8 @@ bool noWholeTenAddend(const Values& v) { return !isMultipleOfTen(v[A]) && !isMul
 bool carries(const Values& v) { return carriesAtOnes(v[A], v[B], v[S]); }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 12;
-  p.guard = guard;
-  p.title = &titles::PrintTitleWrittenAddition;
-  p.header = &boxes::PrintNameScoreBoxKana;
-  p.layout = &layouts::PrintGrid3x4BoxesLarge;
-  p.answersPerRow = 3;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(12, titles::PrintTitleWrittenAddition, boxes::PrintNameScoreBoxKana,
+                            layouts::PrintGrid3x4BoxesLarge, 3, guard);
 }
 
 // The second addend is drawn 0 to 99, or as a whole ten where the sheet adds tens.

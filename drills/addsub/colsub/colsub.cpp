@@ -18,15 +18,8 @@ bool noWholeTenOperand(const Values& v) { return !isMultipleOfTen(v[A]) && !isMu
 bool borrows(const Values& v) { return borrowsAtOnes(v[A], v[B], v[D]); }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 12;
-  p.guard = guard;
-  p.title = &titles::PrintTitleWrittenSubtraction;
-  p.header = &boxes::PrintNameScoreBoxKanaShortLine;
-  p.layout = &layouts::PrintGrid3x4BoxesLarge;
-  p.answersPerRow = 3;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(12, titles::PrintTitleWrittenSubtraction, boxes::PrintNameScoreBoxKanaShortLine,
+                            layouts::PrintGrid3x4BoxesLarge, 3, guard);
 }
 
 WorksheetWindow window(std::string name, std::string caption, bool guard, Operand first, Operand second, Rules rules) {

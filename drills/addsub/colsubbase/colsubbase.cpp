@@ -12,15 +12,8 @@ enum { A = kA, B = kB, D = kResult };
 using Tests = bool (*)(Num a, Num b, Num d);
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 15;
-  p.guard = guard;
-  p.title = &titles::PrintTitleWrittenSubtraction;
-  p.header = &boxes::PrintNameScoreBoxKana;
-  p.layout = &layouts::PrintGrid3x5BoxesLarge;
-  p.answersPerRow = 3;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(15, titles::PrintTitleWrittenSubtraction, boxes::PrintNameScoreBoxKana,
+                            layouts::PrintGrid3x5BoxesLarge, 3, guard);
 }
 
 // Every window refuses a zero operand or difference and a minuend not above the subtrahend;

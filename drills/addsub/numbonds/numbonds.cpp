@@ -24,16 +24,8 @@ SheetSpec numberBonds(LineOf answer, LineOf problem) {
 }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = &titles::PrintTitleNumberBonds;
-  p.header = &boxes::PrintNameScoreBoxLarge;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.footerRule = kGrade1FooterRule;
-  p.answersPerRow = 5;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(20, titles::PrintTitleNumberBonds, boxes::PrintNameScoreBoxLarge,
+                            layouts::PrintColumns2x10Large, 5, guard);
 }
 
 DrillProgram makeProgram() {

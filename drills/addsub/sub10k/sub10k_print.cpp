@@ -21,13 +21,10 @@ constexpr Row kRows[] = {
 PrintSettings printSettings(const std::string& window) {
   for (const Row& row : kRows) {
     if (window != row.window) continue;
-    PrintSettings p;
-    p.answerCount = row.written ? 15 : 20;
-    p.guard = row.guard;
-    p.title = row.written ? &titles::PrintTitleTo10000Written : &titles::PrintTitleTo10000;
-    p.header = &boxes::PrintNameScoreBoxKana;
-    p.layout = row.written ? &layouts::PrintGrid3x5BoxesLarge : &layouts::PrintColumns2x10Large;
-    p.answersPerRow = row.written ? 3 : 4;
+    PrintSettings p = row.written ? sheetPrintSettings(15, titles::PrintTitleTo10000Written, boxes::PrintNameScoreBoxKana,
+                                                       layouts::PrintGrid3x5BoxesLarge, 3, row.guard)
+                                  : sheetPrintSettings(20, titles::PrintTitleTo10000, boxes::PrintNameScoreBoxKana,
+                                                       layouts::PrintColumns2x10Large, 4, row.guard);
     p.answerFontSize = std::nullopt;  // the answers keep the footer's 12 pt
     return p;
   }

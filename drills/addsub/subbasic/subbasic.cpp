@@ -23,16 +23,8 @@ SheetSpec oneDigitSubtraction(int m, Rules rules) {
 }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = &titles::PrintTitleSubtraction;
-  p.header = &boxes::PrintNameScoreBoxLarge;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.footerRule = kGrade1FooterRule;
-  p.answersPerRow = 5;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(20, titles::PrintTitleSubtraction, boxes::PrintNameScoreBoxLarge,
+                            layouts::PrintColumns2x10Large, 5, guard);
 }
 
 WorksheetWindow window(std::string name, std::string caption, bool guard, int m, Rules rules) {

@@ -35,14 +35,8 @@ SheetSpec threeNumbers(Operand first, const Operators& ops, Rules rules) {
 }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = &titles::PrintTitleThreeNumbers;
-  p.header = &boxes::PrintNameScoreBoxLarge;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.footerRule = kGrade1FooterRule;
-  p.answersPerRow = 5;
+  PrintSettings p = sheetPrintSettings(20, titles::PrintTitleThreeNumbers, boxes::PrintNameScoreBoxLarge,
+                                       layouts::PrintColumns2x10Large, 5, guard);
   p.answerFontSize = std::nullopt;  // the answers keep the footer's size
   return p;
 }

@@ -1,53 +1,45 @@
-#include "../subbasic/grade1_sheet_tests.h"
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
-namespace drill::grade1 {
+#include "tests/support/menu_checks.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/window_run_checks.h"
+#include "ui/twips.h"
+
+namespace drill {
 namespace {
 
-// Both lines of a window carry the same full-width operators.
-LineShape threeNumbers(const char* first, const char* second, const std::string& firstBytes,
-                       const std::string& secondBytes, long long (*result)(long long, long long, long long)) {
-  const std::string problem = std::string(R"( (\d+) )") + first + R"( (\d+) )" + second + R"( (\d+) )";
-  return LineShape{problem + R"(= (\d+) )",
-                   problem,
-                   {0, 1, 2},
-                   [result](const Numbers& o) {
-                     return Numbers{o[0], o[1], o[2], result(o[0], o[1], o[2])};
-                   },
-                   {firstBytes, secondBytes, kEquals},
-                   {firstBytes, secondBytes}};
+using Operands = std::vector<long long>;
+
+const DrillProgram& program() { return thisDrillProgram(); }
+
+TEST(Threenum, WindowsKeepTheirRulesOverManySheets) {
+  testing::expectConsistentWindows(program(), 60);
+  testing::expectMenuCoversWindows(program());
 }
 
-const LineShape kPlusPlus =
-    threeNumbers("＋", "＋", kFullPlus, kFullPlus, [](long long a, long long b, long long c) { return a + b + c; });
-const LineShape kMinusMinus =
-    threeNumbers("－", "－", kFullMinus, kFullMinus, [](long long a, long long b, long long c) { return a - b - c; });
-const LineShape kMinusPlus =
-    threeNumbers("－", "＋", kFullMinus, kFullPlus, [](long long a, long long b, long long c) { return a - b + c; });
-
-bool noZero(const Numbers& o) { return o[0] >= 1 && o[1] >= 1 && o[2] >= 1; }
+bool noZero(const Operands& o) { return o[0] >= 1 && o[1] >= 1 && o[2] >= 1; }
 
 // Each window's problems as the sheet describes them, by a, b and c.
-const std::vector<WindowCase> kWindows = {
-    // The first two make ten, then one digit more.
-    {"Command5", "mtashi1", &kPlusPlus, 81,
-     [](const Numbers& o) { return noZero(o) && o[0] + o[1] == 10 && o[2] <= 9; }, false,
-     &titles::PrintTitleThreeNumbers, true},
-    {"Command30", "mtashi2", &kPlusPlus, 120, [](const Numbers& o) { return noZero(o) && o[0] + o[1] + o[2] <= 10; },
-     true, &titles::PrintTitleThreeNumbers, true},
-    {"Command31", "mhiki", &kMinusMinus, 84,
-     [](const Numbers& o) { return noZero(o) && o[0] <= 9 && o[0] - o[1] - o[2] >= 1; }, true,
-     &titles::PrintTitleThreeNumbers, true},
-    // 10 − b + c with c below b: answers 2 to 9.
-    {"Command32", "mtahi", &kMinusPlus, 36,
-     [](const Numbers& o) { return o[0] == 10 && 1 <= o[2] && o[2] < o[1] && o[1] <= 9; }, true,
-     &titles::PrintTitleThreeNumbers, true},
-};
-
-GRADE1_PROGRAM_TESTS(Threenum, kWindows)
+TEST(Threenum, RulesAdmitTheCountedProblems) {
+  testing::expectAdmissible(
+      program(),
+      {
+          // The first two make ten, then one digit more.
+          {"mtashi1", 81, {}, [](const Operands& o) { return noZero(o) && o[0] + o[1] == 10 && o[2] <= 9; }},
+          {"mtashi2", 120, {}, [](const Operands& o) { return noZero(o) && o[0] + o[1] + o[2] <= 10; }},
+          {"mhiki", 84, {}, [](const Operands& o) { return noZero(o) && o[0] <= 9 && o[0] - o[1] - o[2] >= 1; }},
+          // 10 − b + c with c below b: answers 2 to 9.
+          {"mtahi", 36, {}, [](const Operands& o) { return o[0] == 10 && 1 <= o[2] && o[2] < o[1] && o[1] <= 9; }},
+      });
+}
 
 TEST(Threenum, MenuListsItsFourAdvancedSheets) {
-  expectGrade1Menu("３つの数", QSize(5550, 2670), 4695, tags::White);
-  GradeMenuForm menu(thisDrillProgram());
+  testing::expectMenuWindow(program(), "mainpc1", "３つの数", QSize(5550, 2670));
+  testing::expectMenuButtons(program(), tags::White, testing::placesInTable(program(), 4695), "　");
+  GradeMenuForm menu(program());
   auto* advanced = menu.findChild<QLabel*>("Label2");
   ASSERT_NE(advanced, nullptr);
   EXPECT_EQ(advanced->text(), "　発展問題　");
@@ -55,11 +47,49 @@ TEST(Threenum, MenuListsItsFourAdvancedSheets) {
   EXPECT_TRUE(advanced->styleSheet().contains("border"));
 }
 
+// Both lines of a window carry the same full-width operators.
+testing::LineReader threeNumbers(const char* first, const char* second, const std::string& firstBytes,
+                                 const std::string& secondBytes, long long (*result)(long long, long long, long long)) {
+  const std::string problem = std::string(R"( (\d+) )") + first + R"( (\d+) )" + second + R"( (\d+) )";
+  return testing::patternLines({problem + R"(= (\d+) )",
+                                problem,
+                                {0, 1, 2},
+                                [result](const Operands& o) {
+                                  return Operands{o[0], o[1], o[2], result(o[0], o[1], o[2])};
+                                },
+                                {firstBytes, secondBytes, " = "},
+                                {firstBytes, secondBytes}},
+                               false);
+}
+
+// CP932 bytes of the signs between the numbers.
+const std::string kFullPlus = " \x81\x7B ", kFullMinus = " \x81\x7C ";
+const testing::LineReader kPlusPlus =
+    threeNumbers("＋", "＋", kFullPlus, kFullPlus, [](long long a, long long b, long long c) { return a + b + c; });
+const testing::LineReader kMinusMinus =
+    threeNumbers("－", "－", kFullMinus, kFullMinus, [](long long a, long long b, long long c) { return a - b - c; });
+const testing::LineReader kMinusPlus =
+    threeNumbers("－", "＋", kFullMinus, kFullPlus, [](long long a, long long b, long long c) { return a - b + c; });
+const TitleBlock* const kTitle = &titles::PrintTitleThreeNumbers;
+
+// Button, window, guard, N, lines, answers per footer row, answer size, footer y, title. The
+// footer sets no answer size of its own: the answers print at the rule's 12 pt.
+const std::vector<testing::WindowRun> kRuns = {
+    {"Command5", "mtashi1", false, 20, kPlusPlus, 5, 12, 255, kTitle},
+    {"Command30", "mtashi2", true, 20, kPlusPlus, 5, 12, 255, kTitle},
+    {"Command31", "mhiki", true, 20, kMinusMinus, 5, 12, 255, kTitle},
+    {"Command32", "mtahi", true, 20, kMinusPlus, 5, 12, 255, kTitle},
+};
+// The file-name box holds the problem file's full path.
+const testing::SheetPages kPages{.footerRule = kGrade1FooterRule, .texts = {"なまえ"}, .fullPathInFileBox = true};
+
+DRILL_WINDOW_RUN_TESTS(Threenum, kRuns, kPages);
+
 class ThreenumRun : public testing::DrillProgramTest {};
 
 // The file-name box holds the problem file's full path, so saving the edited text writes there.
 TEST_F(ThreenumRun, SaveWritesToTheFullPathInTheFileBox) {
-  GradeMenuForm menu(thisDrillProgram());
+  GradeMenuForm menu(program());
   testing::visitWindow(menu, "Command32", [&](WorksheetForm& form) {
     form.button("command1")->click();
     ASSERT_TRUE(form.fileNameBox()->text().toStdString().starts_with(folder().string() + "/"));
@@ -71,4 +101,4 @@ TEST_F(ThreenumRun, SaveWritesToTheFullPathInTheFileBox) {
 }
 
 }  // namespace
-}  // namespace drill::grade1
+}  // namespace drill

@@ -16,13 +16,8 @@ Num sum(Num a, Num b) { return a + b; }
 Num difference(Num a, Num b) { return a - b; }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = &titles::PrintTitleTo1000;
-  p.header = &boxes::PrintNameScoreBoxKana;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.answersPerRow = 5;
+  PrintSettings p = sheetPrintSettings(20, titles::PrintTitleTo1000, boxes::PrintNameScoreBoxKana,
+                                       layouts::PrintColumns2x10Large, 5, guard);
   p.answerFontSize = std::nullopt;  // the answers keep the footer's size
   return p;
 }

@@ -24,14 +24,8 @@ const Kind kAddition{[](Num a, Num b) { return a + b; }, "＋", "＋", &titles::
 const Kind kSubtraction{[](Num a, Num b) { return a - b; }, "-", "－", &titles::PrintTitleTo20Subtraction};
 
 WorksheetWindow window(std::string name, std::string caption, const Kind& kind, bool guard, Rules rules) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = kind.title;
-  p.header = &boxes::PrintNameScoreBoxLarge;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.footerRule = kGrade1FooterRule;
-  p.answersPerRow = 5;
+  PrintSettings p =
+      sheetPrintSettings(20, *kind.title, boxes::PrintNameScoreBoxLarge, layouts::PrintColumns2x10Large, 5, guard);
   p.answerFontSize = std::nullopt;  // the answers keep the footer's size
   // Both operands drawn 0 to 99 and narrowed by the rules, the ordered pair never repeated.
   return WorksheetWindow{std::move(name), std::move(caption),

@@ -58,8 +58,11 @@ TEST(FractionAlignment, NumbersOfThreeSeventhsPlusFourSeventhsStandOverTheirBars
       // Numerators above the bar, denominators below it.
       const double em = 14 * 25.4 / 72;
       const double baseline = t.y1 + em * plat::TextMetrics::ascentShare(t.font);
-      if (numerator) EXPECT_LT(baseline, bar.y1);
-      if (denominator) EXPECT_GT(t.y1 + em * 0.2, bar.y1);
+      if (numerator) {
+        EXPECT_LT(baseline, bar.y1);
+      } else {
+        EXPECT_GT(t.y1 + em * 0.2, bar.y1);
+      }
       ++checked;
     }
   }

@@ -47,15 +47,9 @@ SheetSpec sheetSpec(const Sheet& s) {
 
 PrintSettings printSettings(int count, bool guard, const TitleBlock& title, const Layout& layout, double footerY,
                             double answerFontSize, int answersPerRow, const char* answerGap) {
-  PrintSettings p;
-  p.answerCount = count;
-  p.guard = guard;
-  p.title = &title;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = &layout;
+  PrintSettings p = sheetPrintSettings(count, title, boxes::PrintNameScoreBox, layout, answersPerRow, guard);
   p.footerY = footerY;
   p.answerFontSize = answerFontSize;
-  p.answersPerRow = answersPerRow;
   p.answerGap = answerGap;
   return p;
 }

@@ -1,6 +1,10 @@
+#include <functional>
 #include <map>
+#include <regex>
 
-#include "../colmul/sheet_run_checks.h"
+#include "tests/support/menu_checks.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {
@@ -49,24 +53,32 @@ const std::map<std::string, Shape>& shapes() {
 
 enum { X = 3, Y = 4, R = 5 };
 
-// Each answer line: the plain digits of every value (never an exponent), the arithmetic,
-// the ranges, and the rules on the pair it was drawn from.
-void checkAnswer(const WorksheetWindow& w, const std::string& answer) {
+// Each problem's lines: the plain digits of every value (never an exponent), the arithmetic,
+// the ranges, the problem line the answer line without its result, and the lines the window
+// writes for the pair they were drawn from, which is returned.
+std::optional<std::vector<Num>> readLines(const WorksheetWindow& w, const testing::ProblemLines& l) {
   const Shape& shape = shapes().at(w.name);
-  const std::regex form(std::string("^ ?\\( \\d+ \\) (\\d+) ") + shape.op + " (\\d+) = (\\d+) $");
+  const std::string head = testing::numberHead(true, l.i);
+  const std::regex form(std::string(" (\\d+) ") + shape.op + " (\\d+) = (\\d+) ");
   std::smatch m;
-  ASSERT_TRUE(std::regex_match(answer, m, form)) << answer;
-  const long long x = std::stoll(m[1]), y = std::stoll(m[2]), r = std::stoll(m[3]);
-  EXPECT_TRUE(shape.arithmetic(x, y, r)) << answer;
-  for (const auto& [value, range] : {std::pair{x, shape.x}, std::pair{y, shape.y}, std::pair{r, shape.r}}) {
-    EXPECT_GE(value, range.low) << answer;
-    EXPECT_LE(value, range.high) << answer;
-    EXPECT_EQ(value % range.step, 0) << answer;
+  const std::string rest = l.answer.starts_with(head) ? l.answer.substr(head.size()) : std::string();
+  if (!std::regex_match(rest, m, form)) {
+    ADD_FAILURE() << "line " << l.i << ": " << l.answer;
+    return std::nullopt;
   }
+  const long long x = std::stoll(m[1]), y = std::stoll(m[2]), r = std::stoll(m[3]);
+  EXPECT_TRUE(shape.arithmetic(x, y, r)) << l.answer;
+  for (const auto& [value, range] : {std::pair{x, shape.x}, std::pair{y, shape.y}, std::pair{r, shape.r}}) {
+    EXPECT_GE(value, range.low) << l.answer;
+    EXPECT_LE(value, range.high) << l.answer;
+    EXPECT_EQ(value % range.step, 0) << l.answer;
+  }
+  EXPECT_EQ(l.problem, l.answer.substr(0, l.answer.rfind("= "))) << l.problem;
   const auto [a, b] = shape.drawnPair(x, y, r);
-  const Values v = testing::derivedValues(w.sheet, a, b);
-  EXPECT_TRUE(w.sheet.rules(v)) << answer;
-  EXPECT_EQ(w.sheet.answer(v, 1)[0].substr(6), answer.substr(6)) << answer;
+  const Values v = testing::valuesOf(w.sheet, {a, b});
+  EXPECT_EQ(w.sheet.answer(v, l.i), Lines{l.answer});
+  EXPECT_EQ(w.sheet.problem(v, l.i), Lines{l.problem});
+  return std::vector<Num>{a, b};
 }
 
 TEST(Bignum3, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
@@ -75,58 +87,38 @@ TEST(Bignum3, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(progr
 
 TEST(Bignum3, RulesAdmitTheCountedPairsWhoseValuesSpanTheirRanges) {
   const std::pair<const char*, size_t> counts[] = {{"ooki1", 3081}, {"ooki2", 523}, {"ooki3", 58}};
+  std::vector<testing::Admissible> windows;
   for (const auto& [name, count] : counts) {
-    const WorksheetWindow& w = windowNamed(program(), name);
     const Shape& shape = shapes().at(name);
-    const auto pairs = testing::admissibleProblems(w.sheet);
-    EXPECT_EQ(pairs.size(), count) << name;
-    std::map<int, std::pair<long long, long long>> extremes;
-    for (const auto& key : pairs) {
-      const Values v =
-          testing::derivedValues(w.sheet, static_cast<int>(key[0].floor()), static_cast<int>(key[1].floor()));
-      for (int slot : {X, Y, R}) {
-        const long long value = v[static_cast<size_t>(slot)].floor();
-        auto [it, fresh] = extremes.try_emplace(slot, value, value);
-        it->second = {std::min(it->second.first, value), std::max(it->second.second, value)};
-      }
-    }
-    EXPECT_EQ(extremes[X], std::pair(shape.x.low, shape.x.high)) << name;
-    EXPECT_EQ(extremes[Y], std::pair(shape.y.low, shape.y.high)) << name;
-    EXPECT_EQ(extremes[R], std::pair(shape.r.low, shape.r.high)) << name;
+    windows.push_back(
+        {name,
+         count,
+         {{X, shape.x.low, shape.x.high}, {Y, shape.y.low, shape.y.high}, {R, shape.r.low, shape.r.high}}});
   }
+  testing::expectAdmissible(program(), windows);
 }
 
 TEST(Bignum3, ProblemsAtTheEdgesOfTheRules) {
-  const std::vector<testing::PairCase> cases = {
-      {"ooki1", 11, 88, true},  {"ooki1", 88, 12, false}, {"ooki1", 10, 50, false}, {"ooki1", 50, 10, false},
-      {"ooki2", 52, 12, true},  {"ooki2", 52, 20, false}, {"ooki2", 20, 13, true},  {"ooki2", 91, 11, false},
-      {"ooki2", 10, 15, false}, {"ooki2", 90, 11, true},  {"ooki3", 7, 5, true},    {"ooki3", 2, 5, true},
-      {"ooki3", 5, 2, true},    {"ooki3", 3, 3, false},   {"ooki3", 2, 4, false},   {"ooki3", 1, 9, false},
-      {"ooki3", 9, 1, false},
+  const std::vector<testing::Candidate> cases = {
+      {"ooki1", {11, 88}, true},  {"ooki1", {88, 12}, false}, {"ooki1", {10, 50}, false}, {"ooki1", {50, 10}, false},
+      {"ooki2", {52, 12}, true},  {"ooki2", {52, 20}, false}, {"ooki2", {20, 13}, true},  {"ooki2", {91, 11}, false},
+      {"ooki2", {10, 15}, false}, {"ooki2", {90, 11}, true},  {"ooki3", {7, 5}, true},    {"ooki3", {2, 5}, true},
+      {"ooki3", {5, 2}, true},    {"ooki3", {3, 3}, false},   {"ooki3", {2, 4}, false},   {"ooki3", {1, 9}, false},
+      {"ooki3", {9, 1}, false},
   };
-  testing::expectPairCases(program(), cases);
+  testing::expectCandidates(program(), cases);
 }
 
 TEST(Bignum3, LinesWriteTheScaledValuesWithAllTheirDigits) {
-  struct Example {
-    const char* window;
-    int a, b, i;
-    const char* answer;
-    const char* problem;
-  };
-  const Example examples[] = {
-      {"ooki1", 23, 14, 1, " ( 1 ) 2300000000 ＋ 1400000000 = 3700000000 ", " ( 1 ) 2300000000 ＋ 1400000000 "},
-      {"ooki1", 88, 11, 20, "( 20 ) 8800000000 ＋ 1100000000 = 9900000000 ", "( 20 ) 8800000000 ＋ 1100000000 "},
-      {"ooki2", 52, 12, 1, " ( 1 ) 520000 × 12 = 6240000 ", " ( 1 ) 520000 × 12 "},
-      {"ooki3", 7, 5, 1, " ( 1 ) 350000 ÷ 5 = 70000 ", " ( 1 ) 350000 ÷ 5 "},
-      {"ooki3", 9, 9, 40, "( 40 ) 810000 ÷ 9 = 90000 ", "( 40 ) 810000 ÷ 9 "},
-  };
-  for (const auto& e : examples) {
-    const SheetSpec& sheetSpec = windowNamed(program(), e.window).sheet;
-    const Values v = testing::derivedValues(sheetSpec, e.a, e.b);
-    EXPECT_EQ(sheetSpec.answer(v, e.i), Lines{e.answer}) << e.window;
-    EXPECT_EQ(sheetSpec.problem(v, e.i), Lines{e.problem}) << e.window;
-  }
+  testing::expectExampleLines(
+      program(),
+      {
+          {"ooki1", {23, 14}, 1, " ( 1 ) 2300000000 ＋ 1400000000 = 3700000000 ", " ( 1 ) 2300000000 ＋ 1400000000 "},
+          {"ooki1", {88, 11}, 20, "( 20 ) 8800000000 ＋ 1100000000 = 9900000000 ", "( 20 ) 8800000000 ＋ 1100000000 "},
+          {"ooki2", {52, 12}, 1, " ( 1 ) 520000 × 12 = 6240000 ", " ( 1 ) 520000 × 12 "},
+          {"ooki3", {7, 5}, 1, " ( 1 ) 350000 ÷ 5 = 70000 ", " ( 1 ) 350000 ÷ 5 "},
+          {"ooki3", {9, 9}, 40, "( 40 ) 810000 ÷ 9 = 90000 ", "( 40 ) 810000 ÷ 9 "},
+      });
 }
 
 // The repeat test looks at the drawn pair, not at the scaled values on the lines: no two
@@ -143,35 +135,16 @@ TEST(Bignum3, NoSheetRepeatsADrawnPair) {
 }
 
 TEST(Bignum3, PrintSettingsOfEveryWindow) {
-  struct Row {
-    const char* window;
-    const TitleBlock* title;
-    const Layout* layout;
-    int count;
-    bool guard;
-    double footerY, answerSize;
-    int perRow;
-    const char* gap;
-  };
-  const Row rows[] = {
-      {"ooki1", &titles::PrintTitleLargeNumbers, &layouts::PrintColumns1x20, 20, false, 245, 9, 2, "          "},
-      {"ooki2", &titles::PrintTitleLargeNumbersWritten, &layouts::PrintGrid3x4Boxes, 12, true, 255, 12, 3, "    "},
-      {"ooki3", &titles::PrintTitleLargeNumbers, &layouts::PrintColumns2x20SetFontEachLine, 40, true, 245, 9, 5,
-       "    "},
-  };
-  for (const Row& r : rows) {
-    const PrintSettings& p = windowNamed(program(), r.window).print;
-    EXPECT_EQ(p.title, r.title) << r.window;
-    EXPECT_EQ(p.header, &boxes::PrintNameScoreBox) << r.window;
-    EXPECT_EQ(p.layout, r.layout) << r.window;
-    EXPECT_EQ(p.answerCount, r.count) << r.window;
-    EXPECT_EQ(p.guard, r.guard) << r.window;
-    EXPECT_EQ(p.footerY, r.footerY) << r.window;
-    EXPECT_EQ(p.footerFontSize, 12) << r.window;
-    EXPECT_EQ(p.answerFontSize, r.answerSize) << r.window;
-    EXPECT_EQ(p.answersPerRow, r.perRow) << r.window;
-    EXPECT_EQ(p.answerGap, r.gap) << r.window;
-  }
+  const auto* box = &boxes::PrintNameScoreBox;
+  testing::expectPrintSettings(
+      program(), {
+                     {"ooki1", 20, &titles::PrintTitleLargeNumbers, box, &layouts::PrintColumns1x20, 2, 9, 245,
+                      "          ", kStandardFooterRule, false},
+                     {"ooki2", 12, &titles::PrintTitleLargeNumbersWritten, box, &layouts::PrintGrid3x4Boxes, 3, 12, 255,
+                      "    ", kStandardFooterRule, true},
+                     {"ooki3", 40, &titles::PrintTitleLargeNumbers, box, &layouts::PrintColumns2x20SetFontEachLine, 5,
+                      9, 245, "    ", kStandardFooterRule, true},
+                 });
 }
 
 TEST(Bignum3, MenuCaptionsEndInTheirFullWidthSpaces) {
@@ -179,20 +152,19 @@ TEST(Bignum3, MenuCaptionsEndInTheirFullWidthSpaces) {
   testing::expectCaptionEndings(program(), "　", trailing, tags::LightOrange);
 }
 
-class Bignum3Run : public testing::DrillProgramTest {};
+TEST(Bignum3, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
 
-TEST_F(Bignum3Run, EveryWindowMakesItsSheetAndPrintsItInTheThreeModes) {
-  testing::expectEveryWindowMakesAndPrints(program(), folder(), checkAnswer);
-  EXPECT_TRUE(messages.empty());
-}
+// Button, window, guard, N, lines, answers per footer row, answer size and footer y.
+const std::vector<testing::WindowRun> kRuns = {
+    {"Command1", "ooki1", false, 20, readLines, 2, 9, 245},
+    {"Command18", "ooki2", true, 12, readLines, 3, 12, 255},
+    {"Command19", "ooki3", true, 40, readLines, 5, 9, 245},
+};
+// Five 9-pt answers of the division sheet need about 216 mm with the proportional gothic of
+// this system, whose digits are wider than the sheet was laid out for (see the README).
+const testing::SheetPages kPages{.texts = {"名　前", "点"}, .widerThanA4 = {"ooki3"}};
 
-TEST_F(Bignum3Run, AnswersAtTheBottomStayWithinThePageWidth) {
-  // Five 9-pt answers of the division sheet need about 216 mm with the proportional gothic of
-  // this system, whose digits are wider than the sheet was laid out for (see the README).
-  testing::expectAnswersAtBottomWithinPageWidth(program(), {"ooki3"});
-}
-
-TEST_F(Bignum3Run, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
+DRILL_WINDOW_RUN_TESTS(Bignum3, kRuns, kPages);
 
 }  // namespace
 }  // namespace drill

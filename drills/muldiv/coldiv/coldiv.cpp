@@ -31,15 +31,11 @@ WorksheetWindow window(const LongDivision& w) {
                           },
                           .numbering = Numbering::Round};
   if (w.remainder) problem.remainder = drawn(10);
-  PrintSettings p;
-  p.answerCount = w.count;
-  p.guard = w.guard;
-  p.title = w.remainder ? &kRemainderTitle : &kExactTitle;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = w.count == 9 ? &layouts::PrintGrid3x3Boxes : &layouts::PrintGrid3x4Boxes;
-  p.answersPerRow = 3;
-  p.answerFontSize = 12;
-  return WorksheetWindow{w.name, w.caption, divisionSheet(problem), p};
+  return WorksheetWindow{w.name, w.caption, divisionSheet(problem),
+                         sheetPrintSettings(w.count, w.remainder ? kRemainderTitle : kExactTitle,
+                                            boxes::PrintNameScoreBox,
+                                            w.count == 9 ? layouts::PrintGrid3x3Boxes : layouts::PrintGrid3x4Boxes, 3,
+                                            w.guard)};
 }
 
 // The three-digit dividends with a two-digit quotient, never ending in 0.

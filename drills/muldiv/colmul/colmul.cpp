@@ -51,15 +51,8 @@ bool obeys(const Sheet& s, const Values& v) {
 }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 15;
-  p.guard = guard;
-  p.title = &titles::PrintTitleWrittenMultiplication;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = &layouts::PrintGrid3x5Boxes;
-  p.answersPerRow = 3;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(15, titles::PrintTitleWrittenMultiplication, boxes::PrintNameScoreBox,
+                            layouts::PrintGrid3x5Boxes, 3, guard);
 }
 
 WorksheetWindow window(const Sheet& s) {

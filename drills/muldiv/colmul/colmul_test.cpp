@@ -1,7 +1,10 @@
+#include <functional>
 #include <map>
 
 #include "multiplication_carries.h"
-#include "sheet_run_checks.h"
+#include "tests/support/menu_checks.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {
@@ -38,24 +41,31 @@ TEST(Colmul, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWin
 TEST(Colmul, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
 
 TEST(Colmul, RulesAdmitTheCountedProblems) {
-  const std::vector<std::pair<const char*, size_t>> counts = {
-      {"kahi1", 26},  {"kahi2", 80},  {"kahi3", 58},   {"kahi4", 38},  {"kahi5", 422},
-      {"kahi6", 130}, {"kahi7", 677}, {"kahi8", 3782}, {"kahi9", 350}, {"kahi10", 522},
-  };
-  testing::expectAdmissibleCounts(program(), counts);
+  testing::expectAdmissible(program(), {
+                                           {"kahi1", 26},
+                                           {"kahi2", 80},
+                                           {"kahi3", 58},
+                                           {"kahi4", 38},
+                                           {"kahi5", 422},
+                                           {"kahi6", 130},
+                                           {"kahi7", 677},
+                                           {"kahi8", 3782},
+                                           {"kahi9", 350},
+                                           {"kahi10", 522},
+                                       });
 }
 
 TEST(Colmul, ProblemsAtTheEdgesOfTheRules) {
-  const std::vector<testing::PairCase> cases = {
-      {"kahi1", 23, 3, true},   {"kahi1", 15, 2, false},   {"kahi1", 20, 3, false},   {"kahi1", 11, 5, false},
-      {"kahi2", 72, 4, true},   {"kahi2", 51, 2, false},   {"kahi3", 26, 3, true},    {"kahi3", 25, 4, false},
-      {"kahi4", 34, 3, true},   {"kahi4", 25, 8, false},   {"kahi4", 75, 4, false},   {"kahi4", 75, 8, false},
-      {"kahi5", 46, 7, true},   {"kahi5", 25, 4, false},   {"kahi6", 213, 3, true},   {"kahi6", 111, 9, false},
-      {"kahi6", 222, 4, true},  {"kahi7", 461, 3, true},   {"kahi7", 250, 4, false},  {"kahi8", 876, 7, true},
-      {"kahi8", 125, 8, false}, {"kahi9", 476, 4, true},   {"kahi9", 325, 4, true},   {"kahi9", 876, 7, false},
-      {"kahi10", 405, 8, true}, {"kahi10", 410, 3, false}, {"kahi10", 109, 9, false}, {"kahi10", 104, 2, false},
+  const std::vector<testing::Candidate> cases = {
+      {"kahi1", {23, 3}, true},   {"kahi1", {15, 2}, false},   {"kahi1", {20, 3}, false},   {"kahi1", {11, 5}, false},
+      {"kahi2", {72, 4}, true},   {"kahi2", {51, 2}, false},   {"kahi3", {26, 3}, true},    {"kahi3", {25, 4}, false},
+      {"kahi4", {34, 3}, true},   {"kahi4", {25, 8}, false},   {"kahi4", {75, 4}, false},   {"kahi4", {75, 8}, false},
+      {"kahi5", {46, 7}, true},   {"kahi5", {25, 4}, false},   {"kahi6", {213, 3}, true},   {"kahi6", {111, 9}, false},
+      {"kahi6", {222, 4}, true},  {"kahi7", {461, 3}, true},   {"kahi7", {250, 4}, false},  {"kahi8", {876, 7}, true},
+      {"kahi8", {125, 8}, false}, {"kahi9", {476, 4}, true},   {"kahi9", {325, 4}, true},   {"kahi9", {876, 7}, false},
+      {"kahi10", {405, 8}, true}, {"kahi10", {410, 3}, false}, {"kahi10", {109, 9}, false}, {"kahi10", {104, 2}, false},
   };
-  testing::expectPairCases(program(), cases);
+  testing::expectCandidates(program(), cases);
 }
 
 TEST(Colmul, RangesOfTheMultiplicandsMultipliersAndProducts) {
@@ -81,7 +91,7 @@ TEST(Colmul, RangesOfTheMultiplicandsMultipliersAndProducts) {
 
 TEST(Colmul, LinesOfAProblem) {
   const SheetSpec& sheetSpec = windowNamed(program(), "kahi9").sheet;
-  Values v = testing::derivedValues(sheetSpec, 476, 4);
+  Values v = testing::valuesOf(sheetSpec, {476, 4});
   EXPECT_EQ(sheetSpec.answer(v, 1), Lines{" ( 1 ) 476 × 4 = 1904 "});
   EXPECT_EQ(sheetSpec.problem(v, 1), Lines{" ( 1 ) 476 × 4 "});
   EXPECT_EQ(sheetSpec.answer(v, 12)[0].rfind("( 12 ) 476 ", 0), 0u);
@@ -89,15 +99,17 @@ TEST(Colmul, LinesOfAProblem) {
 
 TEST(Colmul, PrintSettingsOfEveryWindow) {
   const std::set<std::string> unguarded = {"kahi1", "kahi6"};
+  std::vector<testing::ExpectedPrint> windows;
   for (const WorksheetWindow& w : program().windows) {
-    EXPECT_EQ(w.print.guard, !unguarded.count(w.name)) << w.name;
-    EXPECT_EQ(w.print.answerCount, 15) << w.name;
-    EXPECT_EQ(w.print.title, &titles::PrintTitleWrittenMultiplication) << w.name;
-    EXPECT_EQ(w.print.header, &boxes::PrintNameScoreBox) << w.name;
-    EXPECT_EQ(w.print.layout, &layouts::PrintGrid3x5Boxes) << w.name;
-    EXPECT_EQ(w.print.answersPerRow, 3) << w.name;
-    EXPECT_EQ(w.print.footerY, 255) << w.name;
+    windows.push_back({.window = w.name,
+                       .answerCount = 15,
+                       .title = &titles::PrintTitleWrittenMultiplication,
+                       .header = &boxes::PrintNameScoreBox,
+                       .layout = &layouts::PrintGrid3x5Boxes,
+                       .answersPerRow = 3,
+                       .guard = !unguarded.count(w.name)});
   }
+  testing::expectPrintSettings(program(), windows);
 }
 
 TEST(Colmul, MenuCaptionsEndInTheirBlanks) {
@@ -107,18 +119,21 @@ TEST(Colmul, MenuCaptionsEndInTheirBlanks) {
   testing::expectCaptionEndings(program(), " ", trailing, tags::LightGreen);
 }
 
-class ColmulRun : public testing::DrillProgramTest {};
+TEST(Colmul, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
 
-TEST_F(ColmulRun, EveryWindowMakesItsSheetAndPrintsItInTheThreeModes) {
-  testing::expectEveryWindowMakesAndPrints(program(), folder(), testing::binaryAnswerCheck("×"));
-  EXPECT_TRUE(messages.empty());
-}
+const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), true);
 
-TEST_F(ColmulRun, AnswersAtTheBottomStayWithinThePageWidth) {
-  testing::expectAnswersAtBottomWithinPageWidth(program());
-}
+// Button, window, guard, N, lines, answers per footer row.
+const std::vector<testing::WindowRun> kRuns = {
+    {"Command1", "kahi1", false, 15, kProducts, 3}, {"Command2", "kahi2", true, 15, kProducts, 3},
+    {"Command16", "kahi3", true, 15, kProducts, 3}, {"Command17", "kahi4", true, 15, kProducts, 3},
+    {"Command18", "kahi5", true, 15, kProducts, 3}, {"Command19", "kahi6", false, 15, kProducts, 3},
+    {"Command20", "kahi7", true, 15, kProducts, 3}, {"Command21", "kahi8", true, 15, kProducts, 3},
+    {"Command22", "kahi9", true, 15, kProducts, 3}, {"Command23", "kahi10", true, 15, kProducts, 3},
+};
+const testing::SheetPages kPages{.texts = {"名　前", "点"}};
 
-TEST_F(ColmulRun, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
+DRILL_WINDOW_RUN_TESTS(Colmul, kRuns, kPages);
 
 }  // namespace
 }  // namespace drill

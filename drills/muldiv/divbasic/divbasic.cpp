@@ -12,15 +12,7 @@ const std::vector<int> kExactKeys = {kDivisor, kQuotient};
 const std::vector<int> kRemainderKeys = {kDivisor, kQuotient, kRemainder};
 
 PrintSettings printSettings(const TitleBlock& title, bool guard) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = &title;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.answersPerRow = 5;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(20, title, boxes::PrintNameScoreBox, layouts::PrintColumns2x10Large, 5, guard);
 }
 
 WorksheetWindow window(std::string name, std::string caption, DivisionProblem problem, const TitleBlock& title,

@@ -2,41 +2,35 @@
 
 #include <set>
 
-#include "division_test_support.h"
-#include "tests/support/drill_test_support.h"
+#include "core/division_sheet.h"
+#include "tests/support/menu_checks.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {
 
-using testing::DrillProgramTest;
 using testing::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
-
-const std::vector<testing::PrintedSheet> kSheets = {
-    {"wari1", "Command12", false, false, &titles::PrintTitleDivision, false, 5},
-    {"wari2", "Command13", false, false, &titles::PrintTitleDivision, true, 5},
-    {"wari3", "Command14", false, false, &titles::PrintTitleDivision, true, 5},
-    {"wari4", "Command15", true, false, &titles::PrintTitleDivisionRemainder, true, 5},
-};
 
 TEST(Divbasic, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
 
 TEST(Divbasic, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
 
 TEST(Divbasic, RulesAdmitTheCountedProblems) {
-  testing::expectProblemCounts(program(), {{"wari1", 43}, {"wari2", 56}, {"wari3", 90}, {"wari4", 280}});
+  testing::expectAdmissible(program(), {{"wari1", 43}, {"wari2", 56}, {"wari3", 90}, {"wari4", 280}});
 }
 
 TEST(Divbasic, RulesAtTheirEdges) {
   testing::expectCandidates(program(), {
-      {"wari1", 3, 5, 0, true},  {"wari1", 5, 9, 0, true},  {"wari1", 6, 8, 0, false},  // 48 passes 45
-      {"wari1", 2, 4, 0, false}, {"wari1", 7, 1, 0, false}, {"wari1", 2, 6, 1, false},  // no remainder drawn
-      {"wari2", 9, 9, 0, true},  {"wari2", 6, 8, 0, true},  {"wari2", 2, 5, 0, false},
-      {"wari2", 9, 1, 0, false}, {"wari3", 5, 0, 0, true},  {"wari3", 1, 3, 0, true},
-      {"wari3", 6, 1, 0, true},  {"wari3", 0, 5, 0, false}, {"wari4", 2, 5, 1, true},   // 11 ÷ 2
-      {"wari4", 5, 4, 3, true},  {"wari4", 2, 3, 1, false}, {"wari4", 5, 4, 5, false},  // 7 ÷ 2; r = d
-      {"wari4", 9, 1, 8, false}, {"wari4", 4, 3, 0, false},
+      {"wari1", {3, 5, 0}, true},  {"wari1", {5, 9, 0}, true},  {"wari1", {6, 8, 0}, false},  // 48 passes 45
+      {"wari1", {2, 4, 0}, false}, {"wari1", {7, 1, 0}, false}, {"wari1", {2, 6, 1}, false},  // no remainder drawn
+      {"wari2", {9, 9, 0}, true},  {"wari2", {6, 8, 0}, true},  {"wari2", {2, 5, 0}, false},
+      {"wari2", {9, 1, 0}, false}, {"wari3", {5, 0, 0}, true},  {"wari3", {1, 3, 0}, true},
+      {"wari3", {6, 1, 0}, true},  {"wari3", {0, 5, 0}, false}, {"wari4", {2, 5, 1}, true},   // 11 ÷ 2
+      {"wari4", {5, 4, 3}, true},  {"wari4", {2, 3, 1}, false}, {"wari4", {5, 4, 5}, false},  // 7 ÷ 2; r = d
+      {"wari4", {9, 1, 8}, false}, {"wari4", {4, 3, 0}, false},
   });
 }
 
@@ -57,20 +51,21 @@ TEST(Divbasic, MixedSheetWritesZeroByEveryDivisorAndDivisionsByOneAndByItself) {
   EXPECT_TRUE(byItself);
 }
 
-class DivbasicRun : public DrillProgramTest {};
+TEST(Divbasic, MenuShowsItsTopic) { testing::expectMenuWindow(program(), "menu3nen", "わり算"); }
 
-TEST_F(DivbasicRun, EveryWindowMakesItsSheetAndPrintsItInTheThreeModes) {
-  GradeMenuForm menu(program());
-  EXPECT_EQ(menu.windowTitle(), "わり算");
-  EXPECT_EQ(menu.objectName(), "menu3nen");
-  testing::expectEveryWindowMakesAndPrints(menu, program(), kSheets, problemFile(), messages);
-}
+const testing::LineReader kExact = testing::divisionLines(false, false);
+const testing::LineReader kRemainder = testing::divisionLines(true, false);
 
-TEST_F(DivbasicRun, RemainderSheetPrintsToPdf) {
-  GradeMenuForm menu(program());
-  testing::expectSheetPrintsToPdf(menu, program(), kSheets[3], problemFile(), folder() / "pdf");
-  EXPECT_TRUE(messages.empty());
-}
+// Button, window, guard, N, lines, answers per footer row, answer size, footer y, title.
+const std::vector<testing::WindowRun> kRuns = {
+    {"Command12", "wari1", false, 20, kExact, 5, 12, 255, &titles::PrintTitleDivision},
+    {"Command13", "wari2", true, 20, kExact, 5, 12, 255, &titles::PrintTitleDivision},
+    {"Command14", "wari3", true, 20, kExact, 5, 12, 255, &titles::PrintTitleDivision},
+    {"Command15", "wari4", true, 20, kRemainder, 5, 12, 255, &titles::PrintTitleDivisionRemainder},
+};
+const testing::SheetPages kPages{.texts = {"名　前", "点"}, .details = testing::divisionPage};
+
+DRILL_WINDOW_RUN_TESTS(Divbasic, kRuns, kPages);
 
 }  // namespace
 }  // namespace drill

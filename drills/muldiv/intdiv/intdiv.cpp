@@ -41,15 +41,10 @@ WorksheetWindow window(const MultiDigitDivision& w) {
                                 .remainder = w.remainder,
                                 .drawAgainWhen = w.drawAgainWhen,
                                 .numbering = Numbering::Round};
-  PrintSettings p;
-  p.answerCount = w.count;
-  p.guard = w.guard;
-  p.title = &w.title;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = &layoutFor(w.count);
+  PrintSettings p = sheetPrintSettings(w.count, w.title, boxes::PrintNameScoreBox, layoutFor(w.count),
+                                       w.count == 40 ? 5 : 3, w.guard);
   // The 40 answers of the list sheets stand in eight rows of five from higher up, in smaller type.
   p.footerY = w.count == 40 ? 245 : 255;
-  p.answersPerRow = w.count == 40 ? 5 : 3;
   p.answerFontSize = w.answerSize;
   return WorksheetWindow{w.name, w.caption, divisionSheet(problem), p};
 }

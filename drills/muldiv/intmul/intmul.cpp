@@ -26,15 +26,8 @@ struct Sheet {
 };
 
 PrintSettings printSettings(int count, bool guard) {
-  PrintSettings p;
-  p.answerCount = count;
-  p.guard = guard;
-  p.title = &titles::PrintTitleWholeMultiplication;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = count == 9 ? &layouts::PrintGrid3x3Boxes : &layouts::PrintGrid3x4Boxes;
-  p.answersPerRow = 3;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(count, titles::PrintTitleWholeMultiplication, boxes::PrintNameScoreBox,
+                            count == 9 ? layouts::PrintGrid3x3Boxes : layouts::PrintGrid3x4Boxes, 3, guard);
 }
 
 WorksheetWindow window(const Sheet& s) {

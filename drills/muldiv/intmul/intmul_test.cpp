@@ -1,6 +1,9 @@
+#include <functional>
 #include <map>
 
-#include "../colmul/sheet_run_checks.h"
+#include "tests/support/menu_checks.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {
@@ -22,60 +25,69 @@ TEST(Intmul, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(progra
 
 // Every window's pool, counted over all its draws, with what holds for every problem in it.
 TEST(Intmul, RulesAdmitTheCountedProblems) {
-  struct Pool {
-    const char* window;
-    size_t count;
-    std::function<bool(long long a, long long b)> each;
-  };
-  const Pool pools[] = {
-      {"kake", 85400,
-       [](long long a, long long b) {
-         return a >= 111 && a <= 899 && b >= 111 && b <= 899 && !hasZeroDigit(a) && !hasZeroDigit(b);
-       }},
-      {"kake2", 52488,
-       [](long long a, long long b) { return a >= 21 && a <= 99 && a % 10 != 0 && b >= 111 && !hasZeroDigit(b); }},
-      {"kake3", 9795, [](long long a, long long b) { return !hasZeroDigit(a) && b % 10 == 0 && b / 10 % 10 != 0; }},
-      {"kake4", 15026, [](long long a, long long b) { return a % 10 != 0 && b / 10 % 10 == 0 && b % 10 != 0; }},
-      {"kake5", 1488,
-       [](long long a, long long b) {
-         return a % 10 == 0 && b % 10 == 0 && a >= 20 && b >= 20 && (a % 100 == 0 || b % 100 == 0);
-       }},
-      {"kakezen", 139358,
-       [](long long a, long long b) { return a >= 101 && b >= 101 && a <= 990 && b <= 990 && a * b <= 99999; }},
-  };
-  for (const Pool& pool : pools) {
-    const auto problems = testing::admissibleProblems(windowNamed(program(), pool.window).sheet);
-    EXPECT_EQ(problems.size(), pool.count) << pool.window;
-    for (const auto& key : problems) {
-      ASSERT_TRUE(pool.each(key[0].floor(), key[1].floor()))
-          << pool.window << ": " << key[0].floor() << " × " << key[1].floor();
-    }
-  }
+  using Operands = std::vector<long long>;
+  testing::expectAdmissible(
+      program(), {
+                     {"kake",
+                      85400,
+                      {},
+                      [](const Operands& o) {
+                        return o[0] >= 111 && o[0] <= 899 && o[1] >= 111 && o[1] <= 899 && !hasZeroDigit(o[0]) &&
+                               !hasZeroDigit(o[1]);
+                      }},
+                     {"kake2",
+                      52488,
+                      {},
+                      [](const Operands& o) {
+                        return o[0] >= 21 && o[0] <= 99 && o[0] % 10 != 0 && o[1] >= 111 && !hasZeroDigit(o[1]);
+                      }},
+                     {"kake3",
+                      9795,
+                      {},
+                      [](const Operands& o) { return !hasZeroDigit(o[0]) && o[1] % 10 == 0 && o[1] / 10 % 10 != 0; }},
+                     {"kake4",
+                      15026,
+                      {},
+                      [](const Operands& o) { return o[0] % 10 != 0 && o[1] / 10 % 10 == 0 && o[1] % 10 != 0; }},
+                     {"kake5",
+                      1488,
+                      {},
+                      [](const Operands& o) {
+                        return o[0] % 10 == 0 && o[1] % 10 == 0 && o[0] >= 20 && o[1] >= 20 &&
+                               (o[0] % 100 == 0 || o[1] % 100 == 0);
+                      }},
+                     {"kakezen",
+                      139358,
+                      {},
+                      [](const Operands& o) {
+                        return o[0] >= 101 && o[1] >= 101 && o[0] <= 990 && o[1] <= 990 && o[0] * o[1] <= 99999;
+                      }},
+                 });
 }
 
 TEST(Intmul, ProblemsAtTheEdgesOfTheRules) {
-  const std::vector<testing::PairCase> cases = {
-      {"kake", 111, 899, true},     {"kake", 911, 111, false},   {"kake", 123, 405, false},
-      {"kake", 120, 345, false},    {"kake2", 21, 999, true},    {"kake2", 20, 999, false},
-      {"kake2", 99, 909, false},    {"kake2", 11, 111, false},   {"kake3", 236, 350, true},
-      {"kake3", 236, 400, false},   {"kake3", 206, 350, false},  {"kake3", 236, 305, false},
-      {"kake4", 236, 305, true},    {"kake4", 203, 405, true},   {"kake4", 230, 405, false},
-      {"kake4", 236, 350, false},   {"kake5", 40, 300, true},    {"kake5", 300, 40, true},
-      {"kake5", 900, 990, true},    {"kake5", 230, 450, false},  {"kake5", 10, 300, false},
-      {"kake5", 100, 300, false},   {"kakezen", 101, 990, true}, {"kakezen", 230, 450, false},
-      {"kakezen", 100, 500, false}, {"kakezen", 123, 456, true}, {"kakezen", 456, 123, true},
-      {"kakezen", 999, 101, false},
+  const std::vector<testing::Candidate> cases = {
+      {"kake", {111, 899}, true},     {"kake", {911, 111}, false},   {"kake", {123, 405}, false},
+      {"kake", {120, 345}, false},    {"kake2", {21, 999}, true},    {"kake2", {20, 999}, false},
+      {"kake2", {99, 909}, false},    {"kake2", {11, 111}, false},   {"kake3", {236, 350}, true},
+      {"kake3", {236, 400}, false},   {"kake3", {206, 350}, false},  {"kake3", {236, 305}, false},
+      {"kake4", {236, 305}, true},    {"kake4", {203, 405}, true},   {"kake4", {230, 405}, false},
+      {"kake4", {236, 350}, false},   {"kake5", {40, 300}, true},    {"kake5", {300, 40}, true},
+      {"kake5", {900, 990}, true},    {"kake5", {230, 450}, false},  {"kake5", {10, 300}, false},
+      {"kake5", {100, 300}, false},   {"kakezen", {101, 990}, true}, {"kakezen", {230, 450}, false},
+      {"kakezen", {100, 500}, false}, {"kakezen", {123, 456}, true}, {"kakezen", {456, 123}, true},
+      {"kakezen", {999, 101}, false},
   };
-  testing::expectPairCases(program(), cases);
+  testing::expectCandidates(program(), cases);
 }
 
 TEST(Intmul, LinesOfAProblem) {
   const SheetSpec& sheetSpec = windowNamed(program(), "kake4").sheet;
-  Values v = testing::derivedValues(sheetSpec, 236, 305);
+  Values v = testing::valuesOf(sheetSpec, {236, 305});
   EXPECT_EQ(sheetSpec.answer(v, 1), Lines{" ( 1 ) 236 × 305 = 71980 "});
   EXPECT_EQ(sheetSpec.problem(v, 1), Lines{" ( 1 ) 236 × 305 "});
   const SheetSpec& tens = windowNamed(program(), "kake5").sheet;
-  v = testing::derivedValues(tens, 900, 990);
+  v = testing::valuesOf(tens, {900, 990});
   EXPECT_EQ(tens.answer(v, 12), Lines{"( 12 ) 900 × 990 = 891000 "});
 }
 
@@ -90,17 +102,18 @@ TEST(Intmul, PrintSettingsOfEveryWindow) {
       {"kake", 9, &layouts::PrintGrid3x3Boxes, false},  {"kake2", 9, &layouts::PrintGrid3x3Boxes, true},
       {"kake3", 12, &layouts::PrintGrid3x4Boxes, true}, {"kake4", 12, &layouts::PrintGrid3x4Boxes, true},
       {"kake5", 12, &layouts::PrintGrid3x4Boxes, true}, {"kakezen", 9, &layouts::PrintGrid3x3Boxes, true}};
+  std::vector<testing::ExpectedPrint> windows;
   for (const Row& r : rows) {
-    const WorksheetWindow& w = windowNamed(program(), r.window);
-    EXPECT_EQ(w.sheet.count, r.count) << r.window;
-    EXPECT_EQ(w.print.answerCount, r.count) << r.window;
-    EXPECT_EQ(w.print.layout, r.layout) << r.window;
-    EXPECT_EQ(w.print.guard, r.guard) << r.window;
-    EXPECT_EQ(w.print.title, &titles::PrintTitleWholeMultiplication) << r.window;
-    EXPECT_EQ(w.print.header, &boxes::PrintNameScoreBox) << r.window;
-    EXPECT_EQ(w.print.answersPerRow, 3) << r.window;
-    EXPECT_EQ(w.print.footerY, 255) << r.window;
+    EXPECT_EQ(windowNamed(program(), r.window).sheet.count, r.count) << r.window;
+    windows.push_back({.window = r.window,
+                       .answerCount = r.count,
+                       .title = &titles::PrintTitleWholeMultiplication,
+                       .header = &boxes::PrintNameScoreBox,
+                       .layout = r.layout,
+                       .answersPerRow = 3,
+                       .guard = r.guard});
   }
+  testing::expectPrintSettings(program(), windows);
 }
 
 TEST(Intmul, MenuCaptionsEndInTheirFullWidthSpaces) {
@@ -109,18 +122,19 @@ TEST(Intmul, MenuCaptionsEndInTheirFullWidthSpaces) {
   testing::expectCaptionEndings(program(), "　", trailing, tags::LightOrange);
 }
 
-class IntmulRun : public testing::DrillProgramTest {};
+TEST(Intmul, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
 
-TEST_F(IntmulRun, EveryWindowMakesItsSheetAndPrintsItInTheThreeModes) {
-  testing::expectEveryWindowMakesAndPrints(program(), folder(), testing::binaryAnswerCheck("×"));
-  EXPECT_TRUE(messages.empty());
-}
+const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), true);
 
-TEST_F(IntmulRun, AnswersAtTheBottomStayWithinThePageWidth) {
-  testing::expectAnswersAtBottomWithinPageWidth(program());
-}
+// Button, window, guard, N, lines, answers per footer row.
+const std::vector<testing::WindowRun> kRuns = {
+    {"Command8", "kake", false, 9, kProducts, 3},   {"Command13", "kake2", true, 9, kProducts, 3},
+    {"Command14", "kake3", true, 12, kProducts, 3}, {"Command15", "kake4", true, 12, kProducts, 3},
+    {"Command16", "kake5", true, 12, kProducts, 3}, {"Command17", "kakezen", true, 9, kProducts, 3},
+};
+const testing::SheetPages kPages{.texts = {"名　前", "点"}};
 
-TEST_F(IntmulRun, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
+DRILL_WINDOW_RUN_TESTS(Intmul, kRuns, kPages);
 
 }  // namespace
 }  // namespace drill

@@ -26,15 +26,10 @@ SheetSpec twoDigitMultiplication(Kind kind, Operand first, Operand second, std::
 
 PrintSettings printSettings(Kind kind, bool guard) {
   const bool written = kind == Kind::Written;
-  PrintSettings p;
-  p.answerCount = written ? 12 : 20;
-  p.guard = guard;
-  p.title = written ? &titles::PrintTitleTwoDigitMultiplicationWritten : &titles::PrintTitleTwoDigitMultiplication;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = written ? &layouts::PrintGrid3x4Boxes : &layouts::PrintColumns2x10Large;
-  p.answersPerRow = written ? 3 : 5;
-  p.answerFontSize = 12;
-  return p;
+  return written ? sheetPrintSettings(12, titles::PrintTitleTwoDigitMultiplicationWritten, boxes::PrintNameScoreBox,
+                                      layouts::PrintGrid3x4Boxes, 3, guard)
+                 : sheetPrintSettings(20, titles::PrintTitleTwoDigitMultiplication, boxes::PrintNameScoreBox,
+                                      layouts::PrintColumns2x10Large, 5, guard);
 }
 
 WorksheetWindow window(std::string name, std::string caption, Kind kind, bool guard, Operand first, Operand second,

@@ -1,11 +1,15 @@
-#include "../timtab/product_sheet_checks.h"
+#include <functional>
+
+#include "tests/support/menu_checks.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {
 
-using product_checks::numbers;
-using product_checks::numbersWithoutTens;
-using product_checks::pairsWhere;
+using testing::numbers;
+using testing::numbersWithoutTens;
+using testing::pairsWhere;
 using testing::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
@@ -38,21 +42,21 @@ TEST(Mul2dig, RulesAdmitTheCountedPairs) {
   }
 }
 
-class Mul2digRun : public product_checks::ProductProgramTest {};
+TEST(Mul2dig, MenuShowsItsTopic) { testing::expectMenuWindow(program(), "menu3nen", "２けたのかけ算"); }
 
-TEST_F(Mul2digRun, EveryWindowMakesAndPrintsItsSheet) {
-  GradeMenuForm menu(program());
-  EXPECT_EQ(menu.objectName(), "menu3nen");
-  EXPECT_EQ(menu.windowTitle(), "２けたのかけ算");
-  // Button, window, guard, numbered, K, answer size at the bottom.
-  expectEveryWindowWorks(program(), {
-                                        {"Command38", "ka21", false, false, 5, 12},
-                                        {"Command39", "ka22", true, false, 5, 12},
-                                        {"Command40", "ka23", true, true, 3, 12},
-                                        {"Command41", "ka24", true, true, 3, 12},
-                                        {"Command42", "ka25", true, true, 3, 12},
-                                    });
-}
+// The mental sheets: 20 unnumbered problems; the written ones: 12 numbered problems on a grid.
+const testing::LineReader kMental = testing::operationLines("×", std::multiplies<long long>(), false);
+const testing::LineReader kWritten = testing::operationLines("×", std::multiplies<long long>(), true);
+
+// Button, window, guard, N, lines, answers per footer row.
+const std::vector<testing::WindowRun> kRuns = {
+    {"Command38", "ka21", false, 20, kMental, 5}, {"Command39", "ka22", true, 20, kMental, 5},
+    {"Command40", "ka23", true, 12, kWritten, 3}, {"Command41", "ka24", true, 12, kWritten, 3},
+    {"Command42", "ka25", true, 12, kWritten, 3},
+};
+const testing::SheetPages kPages{.texts = {"名　前", "点"}};
+
+DRILL_WINDOW_RUN_TESTS(Mul2dig, kRuns, kPages);
 
 }  // namespace
 }  // namespace drill

@@ -19,15 +19,8 @@ SheetSpec mentalMultiplication(Operand first, Operand second, std::function<bool
 }
 
 PrintSettings printSettings(bool guard) {
-  PrintSettings p;
-  p.answerCount = 20;
-  p.guard = guard;
-  p.title = &titles::PrintTitleMultiplication;
-  p.header = &boxes::PrintNameScoreBox;
-  p.layout = &layouts::PrintColumns2x10Large;
-  p.answersPerRow = 5;
-  p.answerFontSize = 12;
-  return p;
+  return sheetPrintSettings(20, titles::PrintTitleMultiplication, boxes::PrintNameScoreBox,
+                            layouts::PrintColumns2x10Large, 5, guard);
 }
 
 DrillProgram makeProgram() {

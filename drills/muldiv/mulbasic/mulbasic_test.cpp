@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <climits>
+#include <functional>
 
-#include "../timtab/product_sheet_checks.h"
+#include "tests/support/menu_checks.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {
 
-using product_checks::numbers;
-using product_checks::pairsWhere;
+using testing::numbers;
+using testing::pairsWhere;
 using testing::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
@@ -45,19 +48,19 @@ TEST(Mulbasic, RulesAdmitTheCountedPairs) {
   }
 }
 
-class MulbasicRun : public product_checks::ProductProgramTest {};
+TEST(Mulbasic, MenuShowsItsTopic) { testing::expectMenuWindow(program(), "menu3nen", "かけ算"); }
 
-TEST_F(MulbasicRun, EveryWindowMakesAndPrintsItsSheet) {
-  GradeMenuForm menu(program());
-  EXPECT_EQ(menu.objectName(), "menu3nen");
-  EXPECT_EQ(menu.windowTitle(), "かけ算");
-  // Button, window, guard, numbered, K, answer size at the bottom.
-  expectEveryWindowWorks(program(), {
-                                        {"Command6", "kake1", false, false, 5, 12},
-                                        {"Command8", "kake2", true, false, 5, 12},
-                                        {"Command11", "kake3", true, false, 5, 12},
-                                    });
-}
+const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), false);
+
+// Button, window, guard, N, lines, answers per footer row.
+const std::vector<testing::WindowRun> kRuns = {
+    {"Command6", "kake1", false, 20, kProducts, 5},
+    {"Command8", "kake2", true, 20, kProducts, 5},
+    {"Command11", "kake3", true, 20, kProducts, 5},
+};
+const testing::SheetPages kPages{.texts = {"名　前", "点"}};
+
+DRILL_WINDOW_RUN_TESTS(Mulbasic, kRuns, kPages);
 
 }  // namespace
 }  // namespace drill

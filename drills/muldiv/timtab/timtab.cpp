@@ -44,13 +44,9 @@ SheetSpec timesTableProblems(const TimesTableSheet& s) {
 // smaller answers at the bottom; both put the footer at 255 mm.
 PrintSettings printSettings(const TimesTableSheet& s) {
   const bool forty = s.count == 40;
-  PrintSettings p;
-  p.answerCount = s.count;
-  p.guard = s.guard == Guard::On;
-  p.title = &titles::PrintTitleTimesTables;
-  p.header = &boxes::PrintNameScoreBoxKana;
-  p.layout = forty ? &layouts::PrintColumns2x20Large : &layouts::PrintColumns2x10Large;
-  p.answersPerRow = 5;
+  PrintSettings p = sheetPrintSettings(s.count, titles::PrintTitleTimesTables, boxes::PrintNameScoreBoxKana,
+                                       forty ? layouts::PrintColumns2x20Large : layouts::PrintColumns2x10Large, 5,
+                                       s.guard == Guard::On);
   p.answerFontSize = forty ? 10 : 12;
   return p;
 }

@@ -1,9 +1,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 #include "print/fonts.h"
-#include "product_sheet_checks.h"
+#include "tests/support/menu_checks.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/window_run_checks.h"
 #include "ui/twips.h"
 
 namespace drill {
@@ -52,11 +55,11 @@ TEST(Timtab, SheetsDrawTheirTablesOnly) {
     EXPECT_EQ(sheet.repeatKeys.empty(), row.repeatsAllowed);
     const auto admitted = testing::admissibleProblems(sheet);
     EXPECT_EQ(admitted.size(), row.distinctPairs);
-    EXPECT_EQ(admitted, product_checks::pairsWhere(row.tables, product_checks::numbers(1, 9)));
+    EXPECT_EQ(admitted, testing::pairsWhere(row.tables, testing::numbers(1, 9)));
   }
 }
 
-class TimtabRun : public product_checks::ProductProgramTest {};
+class TimtabRun : public testing::DrillProgramTest {};
 
 TEST_F(TimtabRun, MenuHasTwoColumnsInThreeBlocks) {
   using plat::ui::pixelsFromTwips;
@@ -109,27 +112,31 @@ TEST_F(TimtabRun, MenuHasTwoColumnsInThreeBlocks) {
   EXPECT_EQ(separators, (std::vector<int>{pixelsFromTwips(2400), pixelsFromTwips(4200)}));
 }
 
-TEST_F(TimtabRun, EveryWindowMakesAndPrintsItsSheet) {
-  // Button, window, guard, numbered, K, answer size at the bottom.
-  expectEveryWindowWorks(program(), {
-                                        {"Command39", "timtab1", false, false, 5, 12},
-                                        {"Command40", "timtab2", true, false, 5, 12},
-                                        {"Command41", "timtab3", true, false, 5, 12},
-                                        {"Command42", "timtab4", true, false, 5, 12},
-                                        {"Command43", "timtab5", false, false, 5, 10},
-                                        {"Command44", "timtab6", true, false, 5, 10},
-                                        {"Command45", "timtab7", true, false, 5, 10},
-                                        {"Command47", "timtab8", false, false, 5, 12},
-                                        {"Command48", "timtab9", true, false, 5, 12},
-                                        {"Command49", "timtab10", true, false, 5, 12},
-                                        {"Command50", "timtab11", true, false, 5, 12},
-                                        {"Command51", "timtab12", false, false, 5, 10},
-                                        {"Command52", "timtab13", true, false, 5, 10},
-                                        {"Command53", "timtab14", true, false, 5, 10},
-                                        {"Command46", "timtab15", true, false, 5, 12},
-                                        {"Command54", "timtab16", true, false, 5, 12},
-                                    });
-}
+const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), false);
+
+// Button, window, guard, N, lines, answers per footer row, answer size at the bottom, footer y,
+// title, repeats allowed (the "△" sheets, fewer pairs than problems).
+const std::vector<testing::WindowRun> kRuns = {
+    {"Command39", "timtab1", false, 20, kProducts, 5, 12, 255, nullptr, true},
+    {"Command40", "timtab2", true, 20, kProducts, 5, 12, 255, nullptr, true},
+    {"Command41", "timtab3", true, 20, kProducts, 5, 12, 255, nullptr, true},
+    {"Command42", "timtab4", true, 20, kProducts, 5, 12, 255, nullptr, true},
+    {"Command43", "timtab5", false, 40, kProducts, 5, 10, 255, nullptr, true},
+    {"Command44", "timtab6", true, 40, kProducts, 5, 10},
+    {"Command45", "timtab7", true, 40, kProducts, 5, 10},
+    {"Command47", "timtab8", false, 20, kProducts, 5, 12, 255, nullptr, true},
+    {"Command48", "timtab9", true, 20, kProducts, 5, 12, 255, nullptr, true},
+    {"Command49", "timtab10", true, 20, kProducts, 5, 12, 255, nullptr, true},
+    {"Command50", "timtab11", true, 20, kProducts, 5, 12, 255, nullptr, true},
+    {"Command51", "timtab12", false, 40, kProducts, 5, 10},
+    {"Command52", "timtab13", true, 40, kProducts, 5, 10},
+    {"Command53", "timtab14", true, 40, kProducts, 5, 10},
+    {"Command46", "timtab15", true, 20, kProducts, 5, 12},
+    {"Command54", "timtab16", true, 20, kProducts, 5, 12},
+};
+const testing::SheetPages kPages{.texts = {"名まえ", "てん"}};
+
+DRILL_WINDOW_RUN_TESTS(Timtab, kRuns, kPages);
 
 }  // namespace
 }  // namespace drill

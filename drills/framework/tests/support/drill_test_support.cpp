@@ -10,6 +10,7 @@
 
 #include "files/file_system.h"
 #include "print/printer.h"
+#include "tests/support/sheet_checks.h"
 #include "time/clock.h"
 #include "ui/windows.h"
 
@@ -94,32 +95,15 @@ std::vector<GeneratedSheet> sampleSheets(const SheetSpec& sheetSpec, int sheets,
 
 std::set<std::vector<Num>> admissibleProblems(const SheetSpec& sheetSpec) {
   std::set<std::vector<Num>> found;
-  const size_t n = sheetSpec.operands.size();
-  std::vector<long long> counter(n, 0);
-  while (true) {
-    Values v{};
-    for (size_t j = 0; j < n; ++j) {
-      const Operand& op = sheetSpec.operands[j];
-      v[j] = op.fixed ? *op.fixed : op.k * Num(counter[j]);
+  forEachAdmittedDraw(sheetSpec, [&](const Values& v) {
+    std::vector<Num> key;
+    if (sheetSpec.repeatKeys.empty()) {
+      for (size_t j = 0; j < sheetSpec.operands.size(); ++j) key.push_back(v[j]);
+    } else {
+      for (int k : sheetSpec.repeatKeys) key.push_back(v[static_cast<size_t>(k)]);
     }
-    if (sheetSpec.derive) sheetSpec.derive(v);
-    if (!sheetSpec.rules || sheetSpec.rules(v)) {
-      std::vector<Num> key;
-      if (sheetSpec.repeatKeys.empty()) {
-        for (size_t j = 0; j < n; ++j) key.push_back(v[j]);
-      } else {
-        for (int k : sheetSpec.repeatKeys) key.push_back(v[static_cast<size_t>(k)]);
-      }
-      found.insert(key);
-    }
-    size_t j = 0;
-    for (; j < n; ++j) {
-      const Operand& op = sheetSpec.operands[j];
-      if (!op.fixed && ++counter[j] < op.m) break;
-      counter[j] = 0;
-    }
-    if (j == n) break;
-  }
+    found.insert(std::move(key));
+  });
   return found;
 }
 

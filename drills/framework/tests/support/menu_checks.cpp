@@ -1,0 +1,74 @@
+#include "tests/support/menu_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/twips.h"
+#include "ui/windows.h"
+#include "windows/grade_menu_form.h"
+
+namespace drill::testing {
+
+void expectMenuWindow(const DrillProgram& program, const std::string& formName, const std::string& caption,
+                      std::optional<QSize> outerTwips) {
+  GradeMenuForm menu(program);
+  EXPECT_EQ(menu.objectName().toStdString(), formName);
+  EXPECT_EQ(menu.windowTitle().toStdString(), caption);
+  if (outerTwips) {
+    EXPECT_EQ(plat::ui::outerSizeTwips(&menu), *outerTwips);
+  }
+}
+
+std::vector<ButtonPlace> placesInTable(const DrillProgram& program, int width) {
+  std::vector<ButtonPlace> places;
+  for (const MenuButton& b : program.menu.buttons) places.push_back({b.name, b.x, b.y, width});
+  return places;
+}
+
+void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::vector<ButtonPlace>& places,
+                       const std::string& numberEnd) {
+  ASSERT_EQ(places.size(), program.menu.buttons.size());
+  GradeMenuForm menu(program);
+  const auto tags = menu.findChildren<QLabel*>("Label1");
+  ASSERT_EQ(tags.size(), static_cast<qsizetype>(places.size()));
+  const QString colour = QString("rgb(%1,%2,%3)").arg(tag.r).arg(tag.g).arg(tag.b);
+  for (size_t n = 0; n < places.size(); ++n) {
+    const ButtonPlace& place = places[n];
+    SCOPED_TRACE(place.button);
+    EXPECT_EQ(program.menu.buttons[n].name, place.button) << "button (" << n + 1 << ")";
+    QPushButton* button = menu.menuButton(place.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), plat::ui::rectFromTwips(place.x, place.y, place.width, 375));
+    const QString number = QString("(%1)").arg(n + 1) + QString::fromStdString(numberEnd);
+    EXPECT_TRUE(button->text().startsWith(number)) << button->text().toStdString();
+    EXPECT_TRUE(tags[static_cast<qsizetype>(n)]->styleSheet().contains(colour))
+        << tags[static_cast<qsizetype>(n)]->styleSheet().toStdString();
+  }
+}
+
+void expectMenuShowsItsTable(const DrillProgram& program) {
+  GradeMenuForm menu(program);
+  EXPECT_EQ(menu.objectName().toStdString(), program.menu.formName);
+  EXPECT_EQ(menu.windowTitle().toStdString(), program.menu.caption);
+  for (const MenuButton& b : program.menu.buttons) {
+    ASSERT_NE(menu.menuButton(b.name), nullptr) << b.name;
+    EXPECT_EQ(menu.menuButton(b.name)->text().toStdString(), b.caption) << b.name;
+  }
+}
+
+void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
+                          const std::map<std::string, size_t>& trailing, plat::Rgb tag) {
+  ASSERT_EQ(program.menu.buttons.size(), trailing.size());
+  for (const MenuButton& b : program.menu.buttons) {
+    std::string caption = b.caption;
+    size_t count = 0;
+    for (; caption.ends_with(blank); ++count) caption.resize(caption.size() - blank.size());
+    EXPECT_EQ(count, trailing.at(b.name)) << b.name;
+    EXPECT_FALSE(caption.ends_with(" ") || caption.ends_with("　")) << b.name;
+    EXPECT_EQ(b.tag, tag) << b.name;
+  }
+}
+
+}  // namespace drill::testing

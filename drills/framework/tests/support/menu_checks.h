@@ -1,0 +1,40 @@
+#pragma once
+// Checks of a program's grade menu window against what its test knows: the window, each
+// button's place, number and colour tag, and the captions as the program's table gives them.
+
+#include <QSize>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "windows/drill_program.h"
+
+namespace drill::testing {
+
+// The menu window's name, caption and, where given, outer size in twips.
+void expectMenuWindow(const DrillProgram& program, const std::string& formName, const std::string& caption,
+                      std::optional<QSize> outerTwips = std::nullopt);
+
+// Where a menu button stands, in twips (every button is 375 high).
+struct ButtonPlace {
+  std::string button;
+  int x, y, width;
+};
+// The places of the table's buttons, each `width` wide.
+std::vector<ButtonPlace> placesInTable(const DrillProgram& program, int width);
+
+// The buttons in table order: each at its place, its caption beginning "(n)" and `numberEnd`,
+// and its tag label ("Label1") of colour `tag`.
+void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::vector<ButtonPlace>& places,
+                       const std::string& numberEnd = "");
+
+// The menu window shows the program's menu table: its name, caption and button captions.
+void expectMenuShowsItsTable(const DrillProgram& program);
+
+// Each menu caption ends in the given number of `blank`s after its last visible character,
+// and every button carries the tag colour.
+void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
+                          const std::map<std::string, size_t>& trailing, plat::Rgb tag);
+
+}  // namespace drill::testing

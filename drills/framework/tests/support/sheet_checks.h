@@ -1,0 +1,89 @@
+#pragma once
+// Table-driven checks of a program's windows without opening them: which operands a window
+// admits, the lines it writes for them, how many problems its rules admit and what values
+// they span, and the settings of its print actions.
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/generator.h"
+#include "windows/drill_program.h"
+
+namespace drill::testing {
+
+// The values of a problem: its operands in draw order and the values the sheet derives from them.
+Values valuesOf(const SheetSpec& sheetSpec, const std::vector<Num>& operands);
+
+// Whether the window can draw these operands (in draw order: k × 0 … k × (m − 1), or the
+// fixed value) and its rules accept them.
+bool admits(const SheetSpec& sheetSpec, const std::vector<Num>& operands);
+
+// Operands that a window's rules take or refuse.
+struct Candidate {
+  std::string window;
+  std::vector<Num> operands;
+  bool admitted;
+};
+void expectCandidates(const DrillProgram& program, const std::vector<Candidate>& candidates);
+
+// The answer and problem line that a window writes for problem i with these operands.
+struct ExampleLines {
+  std::string window;
+  std::vector<Num> operands;
+  int i;
+  std::string answer, problem;
+};
+void expectExampleLines(const DrillProgram& program, const std::vector<ExampleLines>& examples);
+
+// Runs `visit` on the values of every draw that the window's rules admit.
+void forEachAdmittedDraw(const SheetSpec& sheetSpec, const std::function<void(const Values&)>& visit);
+
+// The least and greatest whole value in one slot among the admitted draws; with `exact`
+// off, only bounds that every value keeps.
+struct ValueSpan {
+  int slot;
+  long long least, greatest;
+  bool exact = true;
+};
+// The problems a window's rules admit: the count of distinct compared tuples
+// (admissibleProblems), the spans of their values, and what holds for the operands of each.
+struct Admissible {
+  std::string window;
+  size_t problems;
+  std::vector<ValueSpan> spans = {};
+  std::function<bool(const std::vector<long long>& operands)> each = {};
+};
+// With `repeatKeys`, the repeat test of every listed window compares exactly those values.
+void expectAdmissible(const DrillProgram& program, const std::vector<Admissible>& windows,
+                      const std::vector<int>& repeatKeys = {});
+
+// from, from + step, … up to `to`; with `skipTens` the multiples of ten left out.
+std::vector<int> numbers(int from, int to, int step = 1, bool skipTens = false);
+inline std::vector<int> numbersWithoutTens(int from, int to) { return numbers(from, to, 1, true); }
+// The ordered pairs (a, b) of a from `firsts` and b from `seconds` that `keep` accepts, in
+// the form admissibleProblems gives them.
+std::set<std::vector<Num>> pairsWhere(const std::vector<int>& firsts, const std::vector<int>& seconds,
+                                      const std::function<bool(int a, int b)>& keep = {});
+
+// The print settings of a window. Beside these members every window is checked for the
+// separate answer sheet at 15 pt from (35, 25) without a note, the footer at 12 pt and the
+// answers counted from 1.
+struct ExpectedPrint {
+  std::string window;
+  int answerCount;
+  const TitleBlock* title;
+  const NameScoreBox* header;
+  const Layout* layout;
+  int answersPerRow;
+  std::optional<double> answerFontSize = 12;
+  double footerY = 255;
+  std::string answerGap = kFourBlanks;
+  std::string footerRule = kStandardFooterRule;
+  std::optional<bool> guard = std::nullopt;  // none: not checked here
+};
+void expectPrintSettings(const DrillProgram& program, const std::vector<ExpectedPrint>& windows);
+
+}  // namespace drill::testing
