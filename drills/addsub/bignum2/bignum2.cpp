@@ -101,7 +101,7 @@ DrillProgram makeProgram() {
       {"Command35", 360, 3360, "(6)　暗算でしましょう (2位数)+(2位数) 57+26         ", 5, tags::White},
       {"Command36", 360, 3840, "(7)　暗算でしましょう (2位数)-(2位数) 64-49         ", 6, tags::White},
   };
-  p.menu.labels = {{"Label2", 360, 120, "　発展問題　", true, true, "", 0, std::nullopt}};
+  p.menu.labels = {advancedProblemsLabel(360, 120)};
   return p;
 }
 

@@ -74,13 +74,7 @@ DrillProgram makeProgram() {
       {"Command31", 360, 1440, "(3)　ひき算　10以下の減法  　(9-3-2) ", 2, tags::White},
       {"Command32", 360, 1920, "(4)　加減混合  　(10-7+2)                ", 3, tags::White},
   };
-  MenuLabel advanced;  // every sheet of the menu is an advanced one
-  advanced.name = "Label2";
-  advanced.x = 360;
-  advanced.y = 120;
-  advanced.text = "　発展問題　";
-  advanced.border = true;
-  p.menu.labels = {advanced};
+  p.menu.labels = {advancedProblemsLabel(360, 120)};  // every sheet of the menu is an advanced one
   return p;
 }
 

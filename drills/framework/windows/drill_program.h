@@ -55,6 +55,11 @@ struct MenuLabel {
   std::optional<plat::Rgb> textColour;  // none: the window's text colour
 };
 
+// The "　発展問題　" mark (advanced problems) above the first advanced sheet of a menu.
+inline MenuLabel advancedProblemsLabel(int x, int y) {
+  return MenuLabel{.name = "Label2", .x = x, .y = y, .text = "　発展問題　", .whiteBackground = true, .border = true};
+}
+
 // A decoration line of a menu (twips).
 struct MenuLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -134,13 +134,7 @@ DrillProgram makeProgram() {
       {"Command33", 3600, 3720, "(15)　4桁÷3桁=商1桁　　　　", 14, advanced},
       {"Command34", 3600, 4200, "(16)　　　　〃　　　　余りあり　", 15, advanced},
   };
-  MenuLabel advancedHeading;  // heads buttons (12) to (16)
-  advancedHeading.name = "Label2";
-  advancedHeading.x = 3600;
-  advancedHeading.y = 1920;
-  advancedHeading.text = "　発展問題　";
-  advancedHeading.border = true;
-  p.menu.labels = {advancedHeading};
+  p.menu.labels = {advancedProblemsLabel(3600, 1920)};  // heads buttons (12) to (16)
   return p;
 }
 
