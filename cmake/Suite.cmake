@@ -53,12 +53,12 @@ function(add_subdirectories_with_cmake)
 endfunction()
 
 # add_drill_program(NAME <program> SOURCES <tables> ... TESTS <test sources> ... [BENCH])
-# One drill program from its tables: a library of the tables (defining thisDrillProgram),
+# One drill program from its tables: a library of the tables (defining makeDrillProgram),
 # the program file staged into numbrelkit/ of the suite folder, its tests, and with BENCH a
 # benchmark of making every window's sheet and printing one.
 function(add_drill_program)
   cmake_parse_arguments(D "BENCH" "NAME" "SOURCES;TESTS" ${ARGN})
-  add_library(${D_NAME}_tables STATIC ${D_SOURCES})
+  add_library(${D_NAME}_tables STATIC ${D_SOURCES} ${DRILL_THIS_PROGRAM})
   target_link_libraries(${D_NAME}_tables PUBLIC drill_windows)
   target_include_directories(${D_NAME}_tables PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${D_NAME} ${DRILL_MAIN})

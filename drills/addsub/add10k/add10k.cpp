@@ -44,7 +44,9 @@ SheetSpec thousandsSheet() {
                       .answerOperator = "＋"});
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "add10k";
   p.windows = {
@@ -72,13 +74,6 @@ DrillProgram makeProgram() {
       {"Command59", 360, 2520, "(5)　(何千)+(何千)=(何千) 4000+2000                        ", 4, tags::LightGreen},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

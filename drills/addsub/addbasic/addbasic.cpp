@@ -27,7 +27,9 @@ WorksheetWindow window(std::string name, std::string caption, bool guard, std::f
   return WorksheetWindow{std::move(name), std::move(caption), oneDigitAddition(std::move(rules)), printSettings(guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "addbasic";
   p.windows = {
@@ -61,13 +63,6 @@ DrillProgram makeProgram() {
       {"Command14", 360, 3720, "(7)　1桁+1桁　繰り上がりあり・なし混合（0の加法を含む）", 6, tags::LightRed},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -38,7 +38,9 @@ PrintSettings printSettings(bool guard) {
                             layouts::PrintGrid3x5BoxesLarge, 3, guard);
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "bigadd";
   p.windows = {
@@ -65,13 +67,6 @@ DrillProgram makeProgram() {
       {"Command29", 360, 3480, "(6)　(3位数)＋(3位数) (1)～(4) 繰り上がりあり、なし混合", 5, tags::LightGreen},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -52,7 +52,9 @@ WorksheetWindow window(std::string name, std::string caption, const Kind& kind, 
                          printSettings(kind, guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const auto bothNonZero = [](const Values& v) { return v[A] != 0 && v[B] != 0; };
   // Every window but the whole-tens ones: b ≠ 0 and a above 10.
   const auto twoDigits = [](const Values& v) { return v[B] != 0 && v[A] > 10; };
@@ -96,13 +98,6 @@ DrillProgram makeProgram() {
       {"Command3", 360, 5880, "(11)　ひき算　(何十何)－(何十) 差が1位数  46-40=6", 10, tags::LightRed},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

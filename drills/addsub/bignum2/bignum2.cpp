@@ -50,7 +50,9 @@ WorksheetWindow window(std::string name, std::string caption, const SheetKind& k
   return WorksheetWindow{std::move(name), std::move(caption), std::move(sheet), printSettings(kind, guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "bignum2";
   p.windows = {
@@ -103,13 +105,6 @@ DrillProgram makeProgram() {
   };
   p.menu.labels = {advancedProblemsLabel(360, 120)};
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

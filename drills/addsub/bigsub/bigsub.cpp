@@ -55,7 +55,9 @@ PrintSettings printSettings(bool guard) {
                             layouts::PrintGrid3x5BoxesLarge, 3, guard);
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "bigsub";
   p.windows = {
@@ -109,13 +111,6 @@ DrillProgram makeProgram() {
       {"Command38", 360, 4920, "(10)　(3位数)-(2位数) 106-59   10?-?? 繰り下がりあり      ", 9, tags::LightGreen},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -39,7 +39,9 @@ WorksheetWindow window(std::string name, std::string caption, bool guard, Operan
   return WorksheetWindow{std::move(name), std::move(caption), std::move(sheet), printSettings(guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "coladd";
   p.windows = {
@@ -79,13 +81,6 @@ DrillProgram makeProgram() {
       {"Command15", 360, 3720, "(7)　(２位数)＋(１，２位数)　(1)～(6)混合            ", 6, tags::LightYellow},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

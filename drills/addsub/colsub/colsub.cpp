@@ -33,7 +33,9 @@ WorksheetWindow window(std::string name, std::string caption, bool guard, Operan
   return WorksheetWindow{std::move(name), std::move(caption), std::move(sheet), printSettings(guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const Operand upTo99 = drawn(100), tens = drawn(10, 10), oneDigit = drawn(10);
   DrillProgram p;
   p.name = "colsub";
@@ -78,13 +80,6 @@ DrillProgram makeProgram() {
       {"Command22", 360, 4200, "(8)　(２位数)－(２位数，１位数)　(1)～(7)混合      ", 7, tags::LightYellow},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -32,7 +32,9 @@ WorksheetWindow window(std::string name, std::string caption, bool guard, Operan
   return WorksheetWindow{std::move(name), std::move(caption), std::move(sheet), printSettings(guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const Operand upTo99 = drawn(100), tens = drawn(10, 10);
   DrillProgram p;
   p.name = "colsubbase";
@@ -90,13 +92,6 @@ DrillProgram makeProgram() {
       {"Command8", kRightX, 2880, "(14)　(何十)－(1,2位数)　90-18　　繰り下がりあり", 13, Y, kRightWidth},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -28,7 +28,9 @@ PrintSettings printSettings(bool guard) {
                             layouts::PrintColumns2x10Large, 5, guard);
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "numbonds";
   p.windows = {
@@ -53,13 +55,6 @@ DrillProgram makeProgram() {
       {"Command7", 360, 840, "(2)　10までの数の分解    （７は３と）", 1, tags::LightRed},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -53,7 +53,9 @@ Sheet columnSheet(bool borrowAtOnes, bool borrowAtTens) {
           }};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "sub10k";
   p.windows = {
@@ -88,13 +90,6 @@ DrillProgram makeProgram() {
   };
   p.menu.labels = {{"Label2", 480, 4080, "△　計算式の重複あり", true, false}};
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

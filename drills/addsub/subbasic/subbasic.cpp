@@ -32,7 +32,9 @@ WorksheetWindow window(std::string name, std::string caption, bool guard, int m,
                          printSettings(guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "subbasic";
   p.windows = {
@@ -67,13 +69,6 @@ DrillProgram makeProgram() {
       {"Command19", 360, 3720, "(7)　繰り下がりなし・あり混合  　(1)(2)(3)(5)混合", 6, tags::LightRed},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

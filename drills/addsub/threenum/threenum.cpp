@@ -43,7 +43,9 @@ PrintSettings printSettings(bool guard) {
 
 bool noZero(const Values& v) { return v[A] != 0 && v[B] != 0 && v[C] != 0; }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "threenum";
   p.fullPathInFileBox = true;
@@ -76,13 +78,6 @@ DrillProgram makeProgram() {
   };
   p.menu.labels = {advancedProblemsLabel(360, 120)};  // every sheet of the menu is an advanced one
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

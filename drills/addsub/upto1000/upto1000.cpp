@@ -34,7 +34,9 @@ WorksheetWindow window(std::string name, std::string caption, Op op, bool guard,
   return WorksheetWindow{std::move(name), std::move(caption), std::move(sheet), printSettings(guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const Operand tens = drawn(10, 10), hundreds = drawn(10, 100), tensTo990 = drawn(100, 10);
   DrillProgram p;
   p.name = "upto1000";
@@ -60,13 +62,6 @@ DrillProgram makeProgram() {
       {"Command24", 360, 2040, "(4)　ひき算　(何百)－(何百)＝(何百)          800-500", 3, tags::LightYellow},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -39,7 +39,9 @@ WorksheetWindow window(std::string name, std::string caption, const Kind& kind, 
                          p};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "upto20";
   p.windows = {
@@ -61,13 +63,6 @@ DrillProgram makeProgram() {
       {"Command22", 360, 1320, "(3)　ひき算　(2)に ○-10 も含める　(17-10)", 2, tags::LightRed},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -93,7 +93,9 @@ struct DrillProgram {
   bool fullPathInFileBox = false;
 };
 
-// The tables of the program this executable is built from (each program defines it).
+// The tables of the program this executable is built from: each program defines
+// makeDrillProgram(), and thisDrillProgram() makes them once.
+DrillProgram makeDrillProgram();
 const DrillProgram& thisDrillProgram();
 
 }  // namespace drill

@@ -54,7 +54,9 @@ PrintSettings printSettings(int count, bool guard, const TitleBlock& title, cons
   return p;
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const Num hundredMillion = 100'000'000LL;
   const Sheet sheets[] = {
       {"ooki1", "大きなかずの計算　たし算", 20, 100, [](Num a, Num b) { return a + b; },
@@ -98,13 +100,6 @@ DrillProgram makeProgram() {
       {"Command19", 360, 1320, "(3)　わり算　(350000÷5)　　　　　　　　　", 2, tags::LightOrange},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

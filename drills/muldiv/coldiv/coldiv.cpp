@@ -43,7 +43,9 @@ bool threeDigitsTwoDigitQuotient(const Division& x) {
   return x.d == 1 || x.q <= 10 || x.D <= 100 || x.D >= 1000 || isMultipleOfTen(x.D);
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const LongDivision sheets[] = {
       {"wahi1", "(2位数)÷(1位数)=(1位数)余りあり 62÷7=8...6", 12, 10, true,
        [](const Division& x) { return x.q == 1 || x.D <= 10; }, false},
@@ -82,13 +84,6 @@ DrillProgram makeProgram() {
       {"Command30", 360, 4200, "(8)　(4位数)÷(1位数)=(4,3位数)余なし  5384÷4=1346", 7, tags::LightOrange},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -67,7 +67,9 @@ WorksheetWindow window(const Sheet& s) {
   return WorksheetWindow{s.name, s.caption, std::move(sheetSpec), printSettings(s.guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const auto ones = &multiplicationCarriesAtOnes;
   const auto tens = &multiplicationCarriesAtTens;
   // clang-format off
@@ -109,13 +111,6 @@ DrillProgram makeProgram() {
       {"Command23", 360, 4920, "(10)　(3)×(1)=(4) 405×8=3240  被乗数に空位            ", 9, tags::LightGreen},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

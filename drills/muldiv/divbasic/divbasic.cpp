@@ -20,7 +20,9 @@ WorksheetWindow window(std::string name, std::string caption, DivisionProblem pr
   return WorksheetWindow{std::move(name), std::move(caption), divisionSheet(problem), printSettings(title, guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "divbasic";
   p.windows = {
@@ -51,13 +53,6 @@ DrillProgram makeProgram() {
       {"Command15", 360, 2040, "(4)　(2)÷(1)=(1)  23÷5=4...3 余りのあるわり算     ", 3, tags::LightGreen},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -72,7 +72,9 @@ bool fourByTwoZeroTens(const Division& x) {
          x.q == 101;
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const MultiDigitDivision sheets[] = {
       {"wari1", "整数のわり算　何百何十÷何十　何十÷何十", 40, drawn(10, 10), drawn(10), std::nullopt, tensByTens,
        kPlainTitle, false, 10},
@@ -136,13 +138,6 @@ DrillProgram makeProgram() {
   };
   p.menu.labels = {advancedProblemsLabel(3600, 1920)};  // heads buttons (12) to (16)
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

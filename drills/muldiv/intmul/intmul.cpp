@@ -43,7 +43,9 @@ WorksheetWindow window(const Sheet& s) {
   return WorksheetWindow{s.name, s.caption, std::move(sheetSpec), printSettings(s.count, s.guard)};
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   const Sheet sheets[] = {
       {"kake", "整数のかけ算　３桁×３桁", 9, drawn(1000), drawn(1000), false,
        [](const Values& v) {
@@ -88,13 +90,6 @@ DrillProgram makeProgram() {
       {"Command17", 360, 3000, "(6)　かけ算　(1)～(5)　混合　　　　　　　　　　　　　　　　", 5, tags::LightOrange},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -40,7 +40,9 @@ WorksheetWindow window(std::string name, std::string caption, Kind kind, bool gu
 
 bool eitherIsMultipleOfTen(const Values& v) { return isMultipleOfTen(v[A]) || isMultipleOfTen(v[B]); }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   using enum Kind;
   DrillProgram p;
   p.name = "mul2dig";
@@ -71,13 +73,6 @@ DrillProgram makeProgram() {
       {"Command42", 360, 2520, "(5)　(3位数)×(2位数) 123×32                             ", 4, tags::LightOrange},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

@@ -23,7 +23,9 @@ PrintSettings printSettings(bool guard) {
                             layouts::PrintColumns2x10Large, 5, guard);
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "mulbasic";
   p.windows = {
@@ -54,13 +56,6 @@ DrillProgram makeProgram() {
       {"Command11", 360, 1320, "(3)　(2位数)×(何十、何百)  25×10, 25×100   ", 2, tags::LightGreen},
   };
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

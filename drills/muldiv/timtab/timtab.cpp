@@ -115,7 +115,9 @@ GradeMenu gradeMenu() {
   return m;
 }
 
-DrillProgram makeProgram() {
+}  // namespace
+
+DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "timtab";
   for (const TimesTableSheet& s : sheets()) {
@@ -123,13 +125,6 @@ DrillProgram makeProgram() {
   }
   p.menu = gradeMenu();
   return p;
-}
-
-}  // namespace
-
-const DrillProgram& thisDrillProgram() {
-  static const DrillProgram program = makeProgram();
-  return program;
 }
 
 }  // namespace drill

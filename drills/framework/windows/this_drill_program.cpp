@@ -1,0 +1,11 @@
+// The one set of tables of a drill program, made on first use.
+#include "windows/drill_program.h"
+
+namespace drill {
+
+const DrillProgram& thisDrillProgram() {
+  static const DrillProgram program = makeDrillProgram();
+  return program;
+}
+
+}  // namespace drill
