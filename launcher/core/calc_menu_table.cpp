@@ -1,4 +1,4 @@
-#include "core/calc_menu_table.h"
+#include "launcher/core/calc_menu_table.h"
 
 #include <string_view>
 

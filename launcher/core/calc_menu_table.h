@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "print/print_types.h"
+#include "platform/print/print_types.h"
 
 namespace launcher {
 

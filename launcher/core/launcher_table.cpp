@@ -1,4 +1,4 @@
-#include "core/launcher_table.h"
+#include "launcher/core/launcher_table.h"
 
 namespace launcher {
 

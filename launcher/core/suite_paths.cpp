@@ -1,8 +1,8 @@
-#include "core/suite_paths.h"
+#include "launcher/core/suite_paths.h"
 
 #include <string>
 
-#include "files/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace launcher {
 

@@ -1,4 +1,4 @@
-#include "core/window_position.h"
+#include "launcher/core/window_position.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/line_items.h"
-#include "files/file_system.h"
-#include "text/text_file.h"
+#include "drills/framework/core/line_items.h"
+#include "platform/files/file_system.h"
+#include "platform/text/text_file.h"
 
 namespace launcher {
 namespace fs = std::filesystem;

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <set>
 
-#include "core/problem_file.h"
-#include "files/file_system.h"
-#include "tests/support.h"
-#include "ui/process.h"
-#include "ui/twips.h"
-#include "windows/kwoclipmain.h"
+#include "drills/framework/core/problem_file.h"
+#include "launcher/tests/support.h"
+#include "launcher/windows/kwoclipmain.h"
+#include "platform/files/file_system.h"
+#include "platform/ui/process.h"
+#include "platform/ui/twips.h"
 
 namespace launcher {
 namespace {

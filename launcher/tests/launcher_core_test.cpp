@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 
-#include "core/calc_menu_table.h"
-#include "core/launcher_table.h"
-#include "core/suite_paths.h"
-#include "core/window_position.h"
-#include "files/file_system.h"
-#include "testing/temp_folder.h"
+#include "launcher/core/calc_menu_table.h"
+#include "launcher/core/launcher_table.h"
+#include "launcher/core/suite_paths.h"
+#include "launcher/core/window_position.h"
+#include "platform/files/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace launcher {
 namespace {

@@ -15,14 +15,14 @@
 #include <QUrl>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "core/window_position.h"
-#include "files/file_system.h"
-#include "tests/support.h"
-#include "text/text_file.h"
-#include "ui/process.h"
-#include "ui/twips.h"
-#include "ui/windows.h"
-#include "windows/schoolmain.h"
+#include "launcher/core/window_position.h"
+#include "launcher/tests/support.h"
+#include "launcher/windows/schoolmain.h"
+#include "platform/files/file_system.h"
+#include "platform/text/text_file.h"
+#include "platform/ui/process.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 
 namespace launcher {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support.h"
+#include "launcher/tests/support.h"
 
 #include <signal.h>
 #include <stdlib.h>
@@ -8,9 +8,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "files/file_system.h"
-#include "text/text_file.h"
-#include "ui/windows.h"
+#include "platform/files/file_system.h"
+#include "platform/text/text_file.h"
+#include "platform/ui/windows.h"
 
 namespace launcher::testing {
 

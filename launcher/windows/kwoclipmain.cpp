@@ -1,4 +1,4 @@
-#include "windows/kwoclipmain.h"
+#include "launcher/windows/kwoclipmain.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/problem_file.h"
-#include "core/suite_paths.h"
-#include "files/file_system.h"
-#include "print/fonts.h"
-#include "ui/twips.h"
-#include "ui/windows.h"
-#include "windows/program_start.h"
+#include "drills/framework/core/problem_file.h"
+#include "launcher/core/suite_paths.h"
+#include "launcher/windows/program_start.h"
+#include "platform/files/file_system.h"
+#include "platform/print/fonts.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 
 namespace launcher {
 namespace {

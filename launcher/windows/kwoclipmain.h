@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/calc_menu_table.h"
+#include "launcher/core/calc_menu_table.h"
 
 class QPushButton;
 

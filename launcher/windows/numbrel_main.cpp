@@ -1,5 +1,5 @@
 // The calculation menu.
-#include "windows/kwoclipmain.h"
-#include "windows/program_main.h"
+#include "launcher/windows/kwoclipmain.h"
+#include "launcher/windows/program_main.h"
 
 int main(int argc, char** argv) { return launcher::runProgram(argc, argv, "numbrel", launcher::startCalcMenu); }

@@ -1,4 +1,4 @@
-#include "windows/pictures.h"
+#include "launcher/windows/pictures.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The suite launcher.
-#include "windows/program_main.h"
-#include "windows/schoolmain.h"
+#include "launcher/windows/program_main.h"
+#include "launcher/windows/schoolmain.h"
 
 int main(int argc, char** argv) { return launcher::runProgram(argc, argv, "plovana", launcher::startLauncher); }

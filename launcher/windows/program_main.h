@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "print/fonts.h"
-#include "ui/process.h"
+#include "platform/print/fonts.h"
+#include "platform/ui/process.h"
 
 namespace launcher {
 

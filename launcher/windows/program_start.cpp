@@ -1,9 +1,9 @@
-#include "windows/program_start.h"
+#include "launcher/windows/program_start.h"
 
-#include "core/suite_paths.h"
-#include "files/file_system.h"
-#include "ui/process.h"
-#include "ui/windows.h"
+#include "launcher/core/suite_paths.h"
+#include "platform/files/file_system.h"
+#include "platform/ui/process.h"
+#include "platform/ui/windows.h"
 
 namespace launcher {
 

@@ -1,4 +1,4 @@
-#include "windows/schoolmain.h"
+#include "launcher/windows/schoolmain.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,14 +11,14 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "core/window_position.h"
-#include "files/file_system.h"
-#include "print/fonts.h"
-#include "ui/process.h"
-#include "ui/twips.h"
-#include "ui/windows.h"
-#include "windows/pictures.h"
-#include "windows/program_start.h"
+#include "launcher/core/window_position.h"
+#include "launcher/windows/pictures.h"
+#include "launcher/windows/program_start.h"
+#include "platform/files/file_system.h"
+#include "platform/print/fonts.h"
+#include "platform/ui/process.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 
 namespace launcher {
 namespace {

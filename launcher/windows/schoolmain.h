@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/launcher_table.h"
+#include "launcher/core/launcher_table.h"
 
 class QCloseEvent;
 

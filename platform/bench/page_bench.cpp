@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <filesystem>
 
-#include "print/pdf_backend.h"
-#include "print/printer.h"
-#include "print/recorder.h"
+#include "platform/print/pdf_backend.h"
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "files/file_system.h"
+#include "platform/files/file_system.h"
 
 #include <algorithm>
 #include <cctype>

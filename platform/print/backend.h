@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "print/print_types.h"
+#include "platform/print/print_types.h"
 
 namespace plat {
 

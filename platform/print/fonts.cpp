@@ -1,4 +1,4 @@
-#include "print/fonts.h"
+#include "platform/print/fonts.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/print_types.h"
+#include "platform/print/print_types.h"
 
 namespace plat {
 

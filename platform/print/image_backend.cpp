@@ -1,4 +1,4 @@
-#include "print/image_backend.h"
+#include "platform/print/image_backend.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "print/painter_backend.h"
+#include "platform/print/painter_backend.h"
 
 namespace plat {
 

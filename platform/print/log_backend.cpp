@@ -1,4 +1,4 @@
-#include "print/log_backend.h"
+#include "platform/print/log_backend.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "print/printer.h"
-#include "print/recorded_op.h"
+#include "platform/print/printer.h"
+#include "platform/print/recorded_op.h"
 
 namespace plat {
 

@@ -1,10 +1,10 @@
-#include "print/painter_backend.h"
+#include "platform/print/painter_backend.h"
 
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPen>
 
-#include "print/fonts.h"
+#include "platform/print/fonts.h"
 
 namespace plat {
 namespace {

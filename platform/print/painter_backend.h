@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPaintDevice>
 
-#include "print/backend.h"
+#include "platform/print/backend.h"
 
 namespace plat {
 

@@ -1,10 +1,10 @@
-#include "print/pdf_backend.h"
+#include "platform/print/pdf_backend.h"
 
 #include <QPageLayout>
 #include <charconv>
 #include <system_error>
 
-#include "print/qt_page_size.h"
+#include "platform/print/qt_page_size.h"
 
 namespace plat {
 namespace fs = std::filesystem;

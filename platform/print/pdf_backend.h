@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "print/painter_backend.h"
+#include "platform/print/painter_backend.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "print/print_types.h"
+#include "platform/print/print_types.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "print/printer.h"
+#include "platform/print/printer.h"
 
 #include <cstdlib>
 
-#include "files/file_system.h"
-#include "print/log_backend.h"
-#include "print/pdf_backend.h"
+#include "platform/files/file_system.h"
+#include "platform/print/log_backend.h"
+#include "platform/print/pdf_backend.h"
 
 namespace plat {
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "print/surface.h"
+#include "platform/print/surface.h"
 
 namespace plat {
 

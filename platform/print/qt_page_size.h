@@ -3,7 +3,7 @@
 
 #include <QPageSize>
 
-#include "print/print_types.h"
+#include "platform/print/print_types.h"
 
 namespace plat {
 

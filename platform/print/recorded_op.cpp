@@ -1,4 +1,4 @@
-#include "print/recorded_op.h"
+#include "platform/print/recorded_op.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "print/backend.h"
+#include "platform/print/backend.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "print/recorder.h"
+#include "platform/print/recorder.h"
 
 #include <algorithm>
 

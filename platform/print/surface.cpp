@@ -1,8 +1,8 @@
-#include "print/surface.h"
+#include "platform/print/surface.h"
 
 #include <cmath>
 
-#include "print/fonts.h"
+#include "platform/print/fonts.h"
 
 namespace plat {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "print/backend.h"
-#include "print/print_types.h"
+#include "platform/print/backend.h"
+#include "platform/print/print_types.h"
 
 namespace plat {
 

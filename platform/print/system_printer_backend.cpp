@@ -1,11 +1,11 @@
-#include "print/system_printer_backend.h"
+#include "platform/print/system_printer_backend.h"
 
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "print/painter_backend.h"
-#include "print/qt_page_size.h"
+#include "platform/print/painter_backend.h"
+#include "platform/print/qt_page_size.h"
 
 namespace plat {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Jobs to the system's default printer through Qt's print support.
 
-#include "print/printer.h"
+#include "platform/print/printer.h"
 
 namespace plat {
 

@@ -3,7 +3,7 @@
 #include <regex>
 #include <set>
 
-#include "time/clock.h"
+#include "platform/time/clock.h"
 
 namespace plat {
 namespace {

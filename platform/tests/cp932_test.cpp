@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "testing/temp_folder.h"
-#include "text/cp932.h"
-#include "text/text_file.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/text/cp932.h"
+#include "platform/text/text_file.h"
 
 namespace plat {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "files/file_system.h"
-#include "testing/temp_folder.h"
+#include "platform/files/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace plat {
 namespace {

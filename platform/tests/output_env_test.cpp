@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <regex>
 
-#include "print/printer.h"
-#include "testing/temp_folder.h"
-#include "text/text_file.h"
+#include "platform/print/printer.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/text/text_file.h"
 
 namespace plat {
 namespace {

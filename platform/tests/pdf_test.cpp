@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "print/pdf_backend.h"
-#include "print/printer.h"
-#include "testing/temp_folder.h"
+#include "platform/print/pdf_backend.h"
+#include "platform/print/printer.h"
+#include "platform/testing/temp_folder.h"
 
 namespace plat {
 namespace {

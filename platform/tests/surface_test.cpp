@@ -2,10 +2,10 @@
 
 #include <QImage>
 
-#include "print/fonts.h"
-#include "print/image_backend.h"
-#include "print/printer.h"
-#include "print/recorder.h"
+#include "platform/print/fonts.h"
+#include "platform/print/image_backend.h"
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
 
 namespace plat {
 namespace {

@@ -5,10 +5,10 @@
 #include <QThread>
 #include <unistd.h>
 
-#include "testing/temp_folder.h"
-#include "ui/process.h"
-#include "ui/twips.h"
-#include "ui/windows.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/process.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 
 namespace plat::ui {
 namespace {

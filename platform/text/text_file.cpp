@@ -1,9 +1,9 @@
-#include "text/text_file.h"
+#include "platform/text/text_file.h"
 
 #include <fstream>
 #include <iterator>
 
-#include "text/cp932.h"
+#include "platform/text/cp932.h"
 
 namespace plat {
 

@@ -1,11 +1,11 @@
-#include "ui/dialogs.h"
+#include "platform/ui/dialogs.h"
 
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cstdlib>
 
-#include "print/fonts.h"
+#include "platform/print/fonts.h"
 
 namespace plat::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "print/print_types.h"
+#include "platform/print/print_types.h"
 
 namespace plat::ui {
 

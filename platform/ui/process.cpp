@@ -1,4 +1,4 @@
-#include "ui/process.h"
+#include "platform/ui/process.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "files/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace plat::ui {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "ui/windows.h"
+#include "platform/ui/windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/twips.h"
+#include "platform/ui/twips.h"
 
 namespace plat::ui {
 namespace {

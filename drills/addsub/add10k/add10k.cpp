@@ -1,10 +1,10 @@
 // add10k: addition with sums up to 10000 (grade 2): three-digit plus three-digit numbers
 // with a four-digit sum to be written in columns (15 numbered problems on a grid), and whole
-// thousands added mentally (20 unnumbered problems). It prints with the settings of sub10k.
+// thousands added mentally (20 unnumbered problems). It prints with the settings it shares with sub10k.
 
-#include "core/sheet_shapes.h"
-#include "sub10k_print.h"
-#include "windows/drill_program.h"
+#include "drills/addsub/to10000_print/to10000_print.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {
@@ -51,15 +51,15 @@ DrillProgram makeDrillProgram() {
   p.name = "add10k";
   p.windows = {
       {"manta1", "(3位数)+(3位数)=(4位数)623+612 百の位に繰り上がり", columnSheet(false, false),
-       sub10k::printSettings("manhi1")},
+       to10000::printSettings(to10000::SheetKind::Written, Guard::Off)},
       {"manta2", "(3位数)+(3位数)=(4位数)836+429 百,一の位に繰り上がりあり", columnSheet(true, false),
-       sub10k::printSettings("manhi2")},
+       to10000::printSettings(to10000::SheetKind::Written, Guard::On)},
       {"manta3", "(3位数)+(3位数)=(4位数)548+785 百,十,一の位に繰り上がりあり", columnSheet(true, true),
-       sub10k::printSettings("manhi2")},
+       to10000::printSettings(to10000::SheetKind::Written, Guard::On)},
       {"manta4", "(3位数)+(3位数)=(4位数)383+619 和が1001～1099",
        columnSheet([](const Values& v) { return threePlusThree(v) && v[S] < 1100 && carries(v, true, true); }),
-       sub10k::printSettings("manhi2")},
-      {"manta5", "(何千)+(何千)=(何千) 4000+2000", thousandsSheet(), sub10k::printSettings("manhi7")},
+       to10000::printSettings(to10000::SheetKind::Written, Guard::On)},
+      {"manta5", "(何千)+(何千)=(何千) 4000+2000", thousandsSheet(), to10000::printSettings(to10000::SheetKind::Mental, Guard::On)},
   };
   p.menu.formName = "menu2nen";
   p.menu.caption = "１００００までの数のたし算";

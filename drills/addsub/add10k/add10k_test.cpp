@@ -1,9 +1,9 @@
 #include <functional>
 
-#include "core/sheet_shapes.h"
-#include "tests/support/menu_checks.h"
-#include "tests/support/sheet_checks.h"
-#include "tests/support/window_run_checks.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/tests/support/menu_checks.h"
+#include "drills/framework/tests/support/sheet_checks.h"
+#include "drills/framework/tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {

@@ -1,7 +1,7 @@
 // addbasic: one-digit addition (grade 1). Every sheet holds 20 unnumbered problems a ＋ b.
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

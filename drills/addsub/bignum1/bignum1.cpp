@@ -1,8 +1,8 @@
 // bignum1: addition and subtraction within 100 with whole tens and two-digit numbers
 // (grade 1). Every sheet holds 20 unnumbered problems a ＋ b or a － b.
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

@@ -2,8 +2,8 @@
 // (15 numbered problems on a grid with work boxes) and two mental sheets of two-digit sums and
 // differences (20 unnumbered problems in two columns).
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

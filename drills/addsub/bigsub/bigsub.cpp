@@ -1,8 +1,8 @@
 // bigsub: written subtraction with three-digit numbers (grade 2). Every sheet holds 15
 // numbered problems a － b on a 3 × 5 grid with work boxes.
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

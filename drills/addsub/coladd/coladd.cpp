@@ -1,8 +1,8 @@
 // coladd: column addition of two-digit numbers (grade 2). Every sheet holds 12 numbered
 // problems a ＋ b, printed on a grid with work boxes.
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

@@ -1,7 +1,7 @@
 // numbonds: the numbers up to 10 as two parts (grade 1). Every sheet holds 20 unnumbered
 // sentences with the last number left out; a problem line ends with its particle.
 
-#include "windows/drill_program.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

@@ -2,9 +2,9 @@
 // numbers to be written in columns (15 numbered problems on a grid), and whole thousands
 // done mentally (20 unnumbered problems in two columns).
 
-#include "core/sheet_shapes.h"
-#include "sub10k_print.h"
-#include "windows/drill_program.h"
+#include "drills/addsub/to10000_print/to10000_print.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {
@@ -29,6 +29,7 @@ struct Sheet {
   Operand subtrahend;
   std::function<bool(const Values&)> rules;
   bool repeatTest = true;
+  Guard guard = Guard::On;
 };
 
 WorksheetWindow window(std::string name, std::string caption, Sheet s) {
@@ -43,14 +44,15 @@ WorksheetWindow window(std::string name, std::string caption, Sheet s) {
                                 .repeatTest = s.repeatTest,
                                 .numbering = numbered ? Numbering::Round : Numbering::None,
                                 .answerOperator = "－"});
-  PrintSettings print = sub10k::printSettings(name);
+  PrintSettings print =
+      to10000::printSettings(numbered ? to10000::SheetKind::Written : to10000::SheetKind::Mental, s.guard);
   return WorksheetWindow{std::move(name), std::move(caption), std::move(sheetSpec), std::move(print)};
 }
 
-Sheet columnSheet(bool borrowAtOnes, bool borrowAtTens) {
-  return {15, drawn(10000), drawn(1000), [=](const Values& v) {
-            return fourMinusThree(v) && noZeroTens(v) && borrows(v, borrowAtOnes, borrowAtTens);
-          }};
+Sheet columnSheet(bool borrowAtOnes, bool borrowAtTens, Guard guard = Guard::On) {
+  return {15, drawn(10000), drawn(1000),
+          [=](const Values& v) { return fourMinusThree(v) && noZeroTens(v) && borrows(v, borrowAtOnes, borrowAtTens); },
+          true, guard};
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "sub10k";
   p.windows = {
-      window("manhi1", "(4位数)-(3位数) 1248-523 百の位　繰り下がりあり", columnSheet(false, false)),
+      window("manhi1", "(4位数)-(3位数) 1248-523 百の位　繰り下がりあり", columnSheet(false, false, Guard::Off)),
       window("manhi2", "(4位数)-(3位数) 1267-548 百,一の位　繰り下がりあり", columnSheet(true, false)),
       window("manhi3", "(4位数)-(3位数) 1436-569 百,十,一の位　繰り下がりあり", columnSheet(true, true)),
       window("manhi4", "(4位数)-(3位数) 1043-571 被減数の空位　繰り下がりあり",

@@ -2,12 +2,12 @@
 #include <QPushButton>
 #include <functional>
 
-#include "core/sheet_shapes.h"
-#include "tests/support/menu_checks.h"
-#include "tests/support/sheet_checks.h"
-#include "tests/support/window_run_checks.h"
-#include "time/clock.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/tests/support/menu_checks.h"
+#include "drills/framework/tests/support/sheet_checks.h"
+#include "drills/framework/tests/support/window_run_checks.h"
+#include "drills/framework/windows/drill_program.h"
+#include "platform/time/clock.h"
 
 namespace drill {
 namespace {

@@ -1,8 +1,8 @@
 // subbasic: one-digit subtraction (grade 1). Every sheet holds 20 unnumbered problems a － b;
 // the answer lines write the minus in ASCII, the problem lines in full width.
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

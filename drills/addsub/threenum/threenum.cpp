@@ -2,7 +2,7 @@
 // problems a op b op c; the file-name box and the file steps name the problem file by its
 // full path in the program's folder.
 
-#include "windows/drill_program.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

@@ -1,8 +1,8 @@
 // upto1000: numbers up to 1000 (grade 2), adding and subtracting whole tens and whole
 // hundreds. Every sheet holds 20 unnumbered problems in two columns of ten.
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

@@ -1,8 +1,8 @@
 // upto20: calculating within 20 without crossing a ten (grade 1). Every sheet holds 20
 // unnumbered problems of a teen number and a one-digit number (or 10).
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

@@ -6,12 +6,12 @@
 #include <QGuiApplication>
 #include <filesystem>
 
-#include "core/problem_file.h"
-#include "files/file_system.h"
-#include "print/pdf_backend.h"
-#include "print/printer.h"
-#include "print/recorder.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/problem_file.h"
+#include "drills/framework/windows/drill_program.h"
+#include "platform/files/file_system.h"
+#include "platform/print/pdf_backend.h"
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "core/division_sheet.h"
+#include "drills/framework/core/division_sheet.h"
 
 namespace drill {
 

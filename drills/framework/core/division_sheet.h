@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/generator.h"
-#include "core/sheet_shapes.h"
+#include "drills/framework/core/generator.h"
+#include "drills/framework/core/sheet_shapes.h"
 
 namespace drill {
 

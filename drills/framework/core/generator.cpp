@@ -1,4 +1,4 @@
-#include "core/generator.h"
+#include "drills/framework/core/generator.h"
 
 #include <cmath>
 #include <stdexcept>

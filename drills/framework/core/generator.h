@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/line_items.h"
-#include "core/num.h"
-#include "time/clock.h"
+#include "drills/framework/core/line_items.h"
+#include "drills/framework/core/num.h"
+#include "platform/time/clock.h"
 
 namespace drill {
 

@@ -1,4 +1,4 @@
-#include "core/line_items.h"
+#include "drills/framework/core/line_items.h"
 
 #include <cmath>
 #include <cstdio>

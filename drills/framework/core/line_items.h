@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/num.h"
+#include "drills/framework/core/num.h"
 
 namespace drill {
 

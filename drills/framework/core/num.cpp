@@ -1,4 +1,4 @@
-#include "core/num.h"
+#include "drills/framework/core/num.h"
 
 #include <cmath>
 #include <cstdlib>

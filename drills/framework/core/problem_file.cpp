@@ -1,9 +1,9 @@
-#include "core/problem_file.h"
+#include "drills/framework/core/problem_file.h"
 
 #include <system_error>
 
-#include "files/file_system.h"
-#include "text/cp932.h"
+#include "platform/files/file_system.h"
+#include "platform/text/cp932.h"
 
 namespace drill {
 namespace fs = std::filesystem;

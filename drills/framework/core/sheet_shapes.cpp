@@ -1,4 +1,4 @@
-#include "core/sheet_shapes.h"
+#include "drills/framework/core/sheet_shapes.h"
 
 namespace drill {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/generator.h"
+#include "drills/framework/core/generator.h"
 
 namespace drill {
 

@@ -1,8 +1,8 @@
-#include "sheets/print_handlers.h"
+#include "drills/framework/sheets/print_handlers.h"
 
-#include "files/file_system.h"
-#include "sheets/sheet_printing.h"
-#include "text/text_file.h"
+#include "drills/framework/sheets/sheet_printing.h"
+#include "platform/files/file_system.h"
+#include "platform/text/text_file.h"
 
 namespace drill {
 namespace {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "print/printer.h"
-#include "sheets/layouts.h"
-#include "sheets/name_boxes.h"
-#include "sheets/titles.h"
+#include "drills/framework/sheets/layouts.h"
+#include "drills/framework/sheets/name_boxes.h"
+#include "drills/framework/sheets/titles.h"
+#include "platform/print/printer.h"
 
 namespace drill {
 
@@ -23,6 +23,10 @@ inline constexpr const char* kFourBlanks = "    ";
 
 inline constexpr const char* kNoProblemFileMessage =
     "問題ファイル（kwo.dat）が見つかりません。「問題作成」で問題を作ってから印刷してください。";
+
+// The problem-file guard of the sheet and separate-sheet actions: with it, a missing problem
+// file closes the window instead of printing.
+enum class Guard { Off, On };
 
 struct PrintSettings {
   int answerCount = 20;  // answer lines (N, or 2N on two-line sheets)

@@ -1,4 +1,4 @@
-#include "sheets/sheet_printing.h"
+#include "drills/framework/sheets/sheet_printing.h"
 
 namespace drill {
 namespace {

@@ -3,11 +3,11 @@
 // Each sets the sizes, positions and pens it uses, except the fraction layouts, which draw
 // their bars with the width and style that the name-and-score box leaves (3 dots, solid).
 
-#include "print/surface.h"
-#include "sheets/layouts.h"
-#include "sheets/name_boxes.h"
-#include "sheets/titles.h"
-#include "text/text_file.h"
+#include "drills/framework/sheets/layouts.h"
+#include "drills/framework/sheets/name_boxes.h"
+#include "drills/framework/sheets/titles.h"
+#include "platform/print/surface.h"
+#include "platform/text/text_file.h"
 
 namespace drill {
 

@@ -1,4 +1,4 @@
-#include "sheets/titles.h"
+#include "drills/framework/sheets/titles.h"
 
 namespace drill {
 

@@ -1,10 +1,10 @@
-#include "core/division_sheet.h"
+#include "drills/framework/core/division_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/drill_test_support.h"
 
 namespace drill {
 namespace {

@@ -1,11 +1,11 @@
 // The default printer font must keep the numbers of a fraction block over their bars.
 #include <gtest/gtest.h>
 
-#include "core/line_items.h"
-#include "print/fonts.h"
-#include "print/printer.h"
-#include "print/recorder.h"
-#include "sheets/sheet_printing.h"
+#include "drills/framework/core/line_items.h"
+#include "drills/framework/sheets/sheet_printing.h"
+#include "platform/print/fonts.h"
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
 
 namespace drill {
 namespace {

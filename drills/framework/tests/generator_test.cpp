@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/generator.h"
+#include "drills/framework/core/generator.h"
 
 namespace drill {
 namespace {

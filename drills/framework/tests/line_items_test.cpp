@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/line_items.h"
+#include "drills/framework/core/line_items.h"
 
 namespace drill {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/num.h"
+#include "drills/framework/core/num.h"
 
 namespace drill {
 namespace {

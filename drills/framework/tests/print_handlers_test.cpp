@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "print/printer.h"
-#include "print/recorder.h"
-#include "sheets/print_handlers.h"
-#include "testing/temp_folder.h"
-#include "text/text_file.h"
+#include "drills/framework/sheets/print_handlers.h"
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/text/text_file.h"
 
 namespace drill {
 namespace {

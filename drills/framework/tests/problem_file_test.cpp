@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/problem_file.h"
-#include "testing/temp_folder.h"
+#include "drills/framework/core/problem_file.h"
+#include "platform/testing/temp_folder.h"
 
 namespace drill {
 namespace {

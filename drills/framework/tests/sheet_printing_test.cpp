@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "print/printer.h"
-#include "print/recorder.h"
-#include "sheets/sheet_printing.h"
+#include "drills/framework/sheets/sheet_printing.h"
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
 
 namespace drill {
 namespace {

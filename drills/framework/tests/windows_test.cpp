@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "print/printer.h"
-#include "print/recorder.h"
-#include "tests/support/drill_test_support.h"
-#include "text/text_file.h"
-#include "ui/twips.h"
-#include "ui/windows.h"
+#include "drills/framework/tests/support/drill_test_support.h"
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
+#include "platform/text/text_file.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 
 namespace drill {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/generator.h"
-#include "print/print_types.h"
-#include "sheets/print_handlers.h"
+#include "drills/framework/core/generator.h"
+#include "drills/framework/sheets/print_handlers.h"
+#include "platform/print/print_types.h"
 
 namespace drill {
 

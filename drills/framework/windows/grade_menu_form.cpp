@@ -1,4 +1,4 @@
-#include "windows/grade_menu_form.h"
+#include "drills/framework/windows/grade_menu_form.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/problem_file.h"
-#include "files/file_system.h"
-#include "print/fonts.h"
-#include "print/system_printer_backend.h"
-#include "ui/twips.h"
-#include "ui/windows.h"
-#include "windows/worksheet_form.h"
+#include "drills/framework/core/problem_file.h"
+#include "drills/framework/windows/worksheet_form.h"
+#include "platform/files/file_system.h"
+#include "platform/print/fonts.h"
+#include "platform/print/system_printer_backend.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 
 namespace drill {
 namespace {

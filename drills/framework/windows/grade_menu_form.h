@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "windows/drill_program.h"
+#include "drills/framework/windows/drill_program.h"
 
 class QPushButton;
 

@@ -1,5 +1,5 @@
 // The one set of tables of a drill program, made on first use.
-#include "windows/drill_program.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 

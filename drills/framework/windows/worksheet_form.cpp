@@ -1,4 +1,4 @@
-#include "windows/worksheet_form.h"
+#include "drills/framework/windows/worksheet_form.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,14 +7,14 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "core/problem_file.h"
-#include "files/file_system.h"
-#include "print/fonts.h"
-#include "print/printer.h"
-#include "text/text_file.h"
-#include "time/clock.h"
-#include "ui/twips.h"
-#include "ui/windows.h"
+#include "drills/framework/core/problem_file.h"
+#include "platform/files/file_system.h"
+#include "platform/print/fonts.h"
+#include "platform/print/printer.h"
+#include "platform/text/text_file.h"
+#include "platform/time/clock.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 
 namespace drill {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "windows/drill_program.h"
+#include "drills/framework/windows/drill_program.h"
 
 class QPlainTextEdit;
 class QLineEdit;

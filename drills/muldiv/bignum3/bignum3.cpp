@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "core/generator.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/generator.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

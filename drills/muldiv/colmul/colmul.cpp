@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/sheet_shapes.h"
-#include "multiplication_carries.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
+#include "drills/muldiv/colmul/multiplication_carries.h"
 
 namespace drill {
 namespace {

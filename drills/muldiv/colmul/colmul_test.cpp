@@ -1,10 +1,10 @@
 #include <functional>
 #include <map>
 
-#include "multiplication_carries.h"
-#include "tests/support/menu_checks.h"
-#include "tests/support/sheet_checks.h"
-#include "tests/support/window_run_checks.h"
+#include "drills/framework/tests/support/menu_checks.h"
+#include "drills/framework/tests/support/sheet_checks.h"
+#include "drills/framework/tests/support/window_run_checks.h"
+#include "drills/muldiv/colmul/multiplication_carries.h"
 
 namespace drill {
 namespace {

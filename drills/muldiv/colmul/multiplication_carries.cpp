@@ -1,4 +1,4 @@
-#include "multiplication_carries.h"
+#include "drills/muldiv/colmul/multiplication_carries.h"
 
 namespace drill {
 namespace {

@@ -1,8 +1,8 @@
 // divbasic: first divisions (grade 3). Every sheet holds 20 unnumbered problems D ÷ d = q
 // (with "... r" on the remainder sheet), built from a one-digit divisor and quotient.
 
-#include "core/division_sheet.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/division_sheet.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

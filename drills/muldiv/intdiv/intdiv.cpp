@@ -2,8 +2,8 @@
 // problems D ÷ d = q (with "... r" on the remainder sheets): 40 in two columns, or 15, 12 or
 // 9 on a grid with work boxes.
 
-#include "core/division_sheet.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/division_sheet.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/division_sheet.h"
-#include "tests/support/menu_checks.h"
-#include "tests/support/sheet_checks.h"
-#include "tests/support/window_run_checks.h"
+#include "drills/framework/core/division_sheet.h"
+#include "drills/framework/tests/support/menu_checks.h"
+#include "drills/framework/tests/support/sheet_checks.h"
+#include "drills/framework/tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

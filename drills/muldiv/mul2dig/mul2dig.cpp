@@ -2,8 +2,8 @@
 // unnumbered problems in two columns, the other three 12 numbered problems on a grid with
 // work boxes; no sheet repeats a pair.
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

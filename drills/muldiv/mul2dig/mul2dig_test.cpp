@@ -1,8 +1,8 @@
 #include <functional>
 
-#include "tests/support/menu_checks.h"
-#include "tests/support/sheet_checks.h"
-#include "tests/support/window_run_checks.h"
+#include "drills/framework/tests/support/menu_checks.h"
+#include "drills/framework/tests/support/sheet_checks.h"
+#include "drills/framework/tests/support/window_run_checks.h"
 
 namespace drill {
 namespace {

@@ -1,8 +1,8 @@
 // mulbasic: multiplication in the head with whole tens and hundreds (grade 3). Every sheet
 // holds 20 unnumbered problems a × b, the pair never repeated.
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {

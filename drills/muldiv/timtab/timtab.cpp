@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/sheet_shapes.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {
@@ -13,7 +13,6 @@ namespace {
 enum { A = kA, B = kB };
 
 enum class Repeats { Never, Allowed };  // Allowed: the "△" sheets, fewer pairs than problems
-enum class Guard { Off, On };
 
 struct TimesTableSheet {
   const char* name;

@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <functional>
 
-#include "print/fonts.h"
-#include "tests/support/menu_checks.h"
-#include "tests/support/sheet_checks.h"
-#include "tests/support/window_run_checks.h"
-#include "ui/twips.h"
+#include "drills/framework/tests/support/menu_checks.h"
+#include "drills/framework/tests/support/sheet_checks.h"
+#include "drills/framework/tests/support/window_run_checks.h"
+#include "platform/print/fonts.h"
+#include "platform/ui/twips.h"
 
 namespace drill {
 namespace {

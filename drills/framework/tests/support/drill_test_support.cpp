@@ -1,4 +1,4 @@
-#include "tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/drill_test_support.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <map>
 
-#include "files/file_system.h"
-#include "print/printer.h"
-#include "tests/support/sheet_checks.h"
-#include "time/clock.h"
-#include "ui/windows.h"
+#include "drills/framework/tests/support/sheet_checks.h"
+#include "platform/files/file_system.h"
+#include "platform/print/printer.h"
+#include "platform/time/clock.h"
+#include "platform/ui/windows.h"
 
 namespace drill::testing {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/generator.h"
-#include "testing/temp_folder.h"
-#include "windows/drill_program.h"
-#include "windows/grade_menu_form.h"
-#include "windows/worksheet_form.h"
+#include "drills/framework/core/generator.h"
+#include "drills/framework/windows/drill_program.h"
+#include "drills/framework/windows/grade_menu_form.h"
+#include "drills/framework/windows/worksheet_form.h"
+#include "platform/testing/temp_folder.h"
 
 namespace drill::testing {
 

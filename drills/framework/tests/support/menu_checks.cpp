@@ -1,13 +1,13 @@
-#include "tests/support/menu_checks.h"
+#include "drills/framework/tests/support/menu_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/twips.h"
-#include "ui/windows.h"
-#include "windows/grade_menu_form.h"
+#include "drills/framework/windows/grade_menu_form.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 
 namespace drill::testing {
 

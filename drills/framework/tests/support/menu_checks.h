@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/drill_program.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill::testing {
 

@@ -1,11 +1,11 @@
-#include "tests/support/sheet_checks.h"
+#include "drills/framework/tests/support/sheet_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
-#include "tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/drill_test_support.h"
 
 namespace drill::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/generator.h"
-#include "windows/drill_program.h"
+#include "drills/framework/core/generator.h"
+#include "drills/framework/windows/drill_program.h"
 
 namespace drill::testing {
 

@@ -1,4 +1,4 @@
-#include "tests/support/window_run_checks.h"
+#include "drills/framework/tests/support/window_run_checks.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "core/problem_file.h"
-#include "print/fonts.h"
-#include "print/recorder.h"
-#include "testing/temp_folder.h"
-#include "tests/support/sheet_checks.h"
-#include "text/cp932.h"
+#include "drills/framework/core/problem_file.h"
+#include "drills/framework/tests/support/sheet_checks.h"
+#include "platform/print/fonts.h"
+#include "platform/print/recorder.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/text/cp932.h"
 
 namespace drill::testing {
 namespace {

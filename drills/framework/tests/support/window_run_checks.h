@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/drill_test_support.h"
 
 namespace drill::testing {
 
