@@ -82,6 +82,21 @@ TEST_F(PrinterTest, LinesCarryWidthStyleAndColour) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].pen.style, LineStyle::Dotted);
   EXPECT_DOUBLE_EQ(boxes[0].y2, 80);
+  EXPECT_FALSE(boxes[0].filled);
+}
+
+TEST_F(PrinterTest, BoxesAndCirclesAreFilledOnlyWhenAsked) {
+  p.box(10, 10, 20, 20, paletteColour(12), true);
+  p.circle(50, 50, 5, paletteColour(9), true);
+  p.circle(50, 50, 8);
+  const auto boxes = recording->boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].filled);
+  const auto circles = recording->of(RecordedOp::Kind::Circle);
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_TRUE(circles[0].filled);
+  EXPECT_EQ(circles[0].pen.colour, (Rgb{0, 0, 255}));
+  EXPECT_FALSE(circles[1].filled);
 }
 
 TEST_F(PrinterTest, TwipsAreConvertedToMillimetres) {
