@@ -71,6 +71,13 @@ void Printer::killDoc() {
   job->abort();
 }
 
+void Printer::restoreStartingState() {
+  killDoc();
+  Surface::restoreStartingState();
+  setup_ = PageSetup{};
+  jobsStarted_ = 0;
+}
+
 Printer& printer() {
   static Printer instance;
   return instance;

@@ -44,6 +44,10 @@ class Printer : public Surface {
   void killDoc();
   bool jobOpen() const { return job_ != nullptr; }
 
+  // Discards an open job and gives the printer the state of a new one, jobs counted from 1
+  // again (tests start from it; the programs rely on the state they leave).
+  void restoreStartingState();
+
  protected:
   PageBackend& target() override;
 

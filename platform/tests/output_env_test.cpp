@@ -7,6 +7,7 @@
 
 #include "platform/files/file_system.h"
 #include "platform/print/printer.h"
+#include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text_file.h"
 
@@ -14,13 +15,7 @@ namespace plat {
 namespace {
 namespace fs = std::filesystem;
 
-class OutputEnvironment : public ::testing::Test {
- protected:
-  void TearDown() override {
-    unsetenv("PLOVANA_PDF_DIR");
-    unsetenv("PLOVANA_PRINT_LOG");
-  }
-};
+using OutputEnvironment = testing::PlatformTest;
 
 // One log line read by a JSON parser; an empty object (and a failed check) when it is no JSON.
 QJsonObject parsed(const std::string& line) {

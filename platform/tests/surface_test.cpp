@@ -6,17 +6,14 @@
 #include "platform/print/image_backend.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "platform/testing/clean_slate.h"
 
 namespace plat {
 namespace {
 
-class PrinterTest : public ::testing::Test {
+class PrinterTest : public testing::PlatformTest {
  protected:
   void SetUp() override { setBackendOverride(recorderFactory(recording)); }
-  void TearDown() override {
-    printer().killDoc();
-    setBackendOverride({});
-  }
   std::shared_ptr<Recording> recording = std::make_shared<Recording>();
   Printer p;
 };
