@@ -45,7 +45,12 @@ PageBackend& Printer::target() {
   if (!job_) {
     JobInfo info{++jobsStarted_, programName(), setup_};
     auto backend = openJobBackend(info);
-    backend->begin(setup_);
+    try {
+      backend->begin(setup_);
+    } catch (...) {
+      backend->abort();  // discards what the start left behind (an empty PDF file)
+      throw;
+    }
     // The position is not reset here: the program set it before its first output.
     job_ = std::move(backend);
   }
@@ -61,7 +66,12 @@ void Printer::endDoc() {
   if (!job_) return;
   auto job = std::move(job_);
   resetPosition();
-  job->end();
+  try {
+    job->end();
+  } catch (...) {
+    job->abort();  // a job that could not be sent is discarded, not left half written
+    throw;
+  }
 }
 
 void Printer::killDoc() {

@@ -38,7 +38,8 @@ class Printer : public Surface {
   double pageHeight() const { return fromMm(pageHeightMm(setup_)); }
 
   void newPage();
-  // Sends the job; nothing when no job is open. Throws PrintError when sending fails.
+  // Sends the job; nothing when no job is open. Throws PrintError when sending fails, after
+  // discarding the job.
   void endDoc();
   // Discards the job, if one is open.
   void killDoc();
