@@ -1,6 +1,8 @@
 #include "platform/print/printer.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files/file_system.h"
 #include "platform/print/log_backend.h"
@@ -86,6 +88,16 @@ void Printer::restoreStartingState() {
   Surface::restoreStartingState();
   setup_ = PageSetup{};
   jobsStarted_ = 0;
+}
+
+void anchorOutputEnvironment() {
+  for (const char* name : {"PLOVANA_PDF_DIR", "PLOVANA_PRINT_LOG"}) {
+    const char* value = envValue(name);
+    if (!value || std::filesystem::path(value).is_absolute()) continue;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(value, ec);
+    if (!ec) setenv(name, absolute.c_str(), 1);
+  }
 }
 
 Printer& printer() {

@@ -66,6 +66,10 @@ void setBackendOverride(BackendFactory factory);
 // The system printer's back end, installed by programs that link the print support.
 void setSystemPrinterBackend(BackendFactory factory);
 
+// Makes relative paths in PLOVANA_PDF_DIR and PLOVANA_PRINT_LOG absolute against the current
+// folder, so that the programs this one starts in their own folders write to the same place.
+void anchorOutputEnvironment();
+
 // The back end for a new job, by the rules above. Throws PrintError when there is none.
 std::unique_ptr<PageBackend> openJobBackend(const JobInfo& info);
 

@@ -73,6 +73,21 @@ TEST_F(OutputEnvironment, PdfDirectoryReceivesEveryJobAndTheLogEveryOperation) {
   EXPECT_EQ(parsed(log[7])["op"], "end");
 }
 
+TEST_F(OutputEnvironment, RelativePathsAreAnchoredInTheFolderTheProgramStartedIn) {
+  testing::TempFolder folder;
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  setenv("PLOVANA_PDF_DIR", "out/pdf", 1);
+  setenv("PLOVANA_PRINT_LOG", "/var/tmp/print.log", 1);
+  anchorOutputEnvironment();
+  fs::current_path(before);  // as when the program starts another in that one's folder
+  EXPECT_EQ(fs::path(std::getenv("PLOVANA_PDF_DIR")), folder / "out/pdf");
+  EXPECT_STREQ(std::getenv("PLOVANA_PRINT_LOG"), "/var/tmp/print.log");  // already absolute
+  unsetenv("PLOVANA_PDF_DIR");
+  anchorOutputEnvironment();  // nothing set: nothing made up
+  EXPECT_EQ(std::getenv("PLOVANA_PDF_DIR"), nullptr);
+}
+
 TEST_F(OutputEnvironment, UnwritablePdfFolderIsAPrintError) {
   testing::TempFolder folder;
   testing::writeBytes(folder / "file", "x");
