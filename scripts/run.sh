@@ -12,5 +12,11 @@ if [ -z "$path" ]; then
   echo "No program named '$program' in $suite" >&2
   exit 1
 fi
+# Output paths given relative to where this command was typed, before it moves into the
+# program's folder.
+for name in PLOVANA_PDF_DIR PLOVANA_PRINT_LOG; do
+  value="${!name:-}"
+  if [ -n "$value" ] && [ "${value#/}" = "$value" ]; then export "$name=$PWD/$value"; fi
+done
 cd "$(dirname "$path")"
 exec "$path"

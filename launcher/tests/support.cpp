@@ -22,11 +22,6 @@ void LauncherTest::SetUp() {
   });
 }
 
-void LauncherTest::TearDown() {
-  plat::ui::setMessageHook({});
-  plat::setProgramFolder({});
-}
-
 void writeRecordingProgram(const fs::path& file) {
   plat::testing::writeBytes(file, "#!/bin/sh\necho \"$(pwd) $(basename \"$0\")\" >> ran.txt\n");
   fs::permissions(file, fs::perms::owner_all);

@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 
 namespace launcher::testing {
 
 namespace fs = std::filesystem;
 
-// Each test gets an empty program folder and records the message boxes.
-class LauncherTest : public ::testing::Test {
+// Each test starts from a clean slate with an empty program folder and records the message
+// boxes.
+class LauncherTest : public plat::testing::PlatformTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
   fs::path folder() const { return folder_.path(); }
   std::vector<QString> messages;
 

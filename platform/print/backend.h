@@ -30,6 +30,7 @@ struct BoxOp {
 struct CircleOp {
   double cx = 0, cy = 0, radius = 0;
   Pen pen;
+  bool filled = false;
 };
 
 class PageBackend {

@@ -44,12 +44,12 @@ struct MetricsCache {
   std::mutex mutex;
   std::map<std::tuple<std::string, double, bool, bool>, QFontMetricsF> entries;
 
-  QFontMetricsF get(const FontSpec& sheetSpec) {
+  QFontMetricsF get(const FontSpec& font) {
     std::lock_guard lock(mutex);
-    auto key = std::make_tuple(sheetSpec.name, sheetSpec.size, sheetSpec.bold, sheetSpec.italic);
+    auto key = std::make_tuple(font.name, font.size, font.bold, font.italic);
     auto it = entries.find(key);
     if (it == entries.end()) {
-      it = entries.emplace(key, QFontMetricsF(makeQFont(sheetSpec), &referenceDevice())).first;
+      it = entries.emplace(key, QFontMetricsF(makeQFont(font), &referenceDevice())).first;
     }
     return it->second;
   }
@@ -72,19 +72,19 @@ QString systemFamilyFor(std::string_view faceName) {
   return QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size()));
 }
 
-QFont makeQFont(const FontSpec& sheetSpec) {
-  QFont font(systemFamilyFor(sheetSpec.name));
-  font.setPointSizeF(sheetSpec.size > 0 ? sheetSpec.size : 1.0);
-  font.setBold(sheetSpec.bold);
-  font.setItalic(sheetSpec.italic);
-  font.setUnderline(sheetSpec.underline);
-  font.setStrikeOut(sheetSpec.strikethrough);
+QFont makeQFont(const FontSpec& font) {
+  QFont qfont(systemFamilyFor(font.name));
+  qfont.setPointSizeF(font.size > 0 ? font.size : 1.0);
+  qfont.setBold(font.bold);
+  qfont.setItalic(font.italic);
+  qfont.setUnderline(font.underline);
+  qfont.setStrikeOut(font.strikethrough);
   // Unhinted outlines and no kerning: advances then scale with the size and add up,
   // so a text measured here is as wide on every device.
-  font.setHintingPreference(QFont::PreferNoHinting);
-  font.setKerning(false);
-  font.setStyleStrategy(QFont::PreferOutline);
-  return font;
+  qfont.setHintingPreference(QFont::PreferNoHinting);
+  qfont.setKerning(false);
+  qfont.setStyleStrategy(QFont::PreferOutline);
+  return qfont;
 }
 
 bool keepsHorizontalGlyphInVerticalRun(char32_t c) {

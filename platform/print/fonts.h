@@ -21,8 +21,9 @@ bool isVerticalFace(std::string_view faceName);
 // ("ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐ明朝" → IPAPMincho, "@" forms alike).
 QString systemFamilyFor(std::string_view faceName);
 
-// A QFont of the sheetSpec, sized in points for a device of the given resolution.
-QFont makeQFont(const FontSpec& sheetSpec);
+// The QFont that draws `font`: its system family, its size in points and its styles. A device
+// turns the points into its own dots when it draws.
+QFont makeQFont(const FontSpec& font);
 
 // Characters that keep their horizontal glyph in vertical writing (brackets, long vowel mark):
 // drawn unturned, they read as their vertical forms on the turned sheet.

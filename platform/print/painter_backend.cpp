@@ -27,6 +27,9 @@ QPen makePen(const Pen& pen) {
   return qpen;
 }
 
+// A filled box or circle is filled with its line colour.
+QBrush fillBrush(bool filled, const Pen& pen) { return filled ? QBrush(toQColor(pen.colour)) : QBrush(Qt::NoBrush); }
+
 // Vertical writing: every character turned a quarter turn anticlockwise in its own cell
 // while the run advances along +x; brackets and the long vowel mark keep their glyph, which
 // reads as their vertical form on the turned sheet.
@@ -77,16 +80,17 @@ void PainterBackend::drawLine(QPainter& painter, double dpi, const LineOp& op) {
 void PainterBackend::drawBox(QPainter& painter, double dpi, const BoxOp& op) {
   const QRectF rect(QPointF(px(op.x1, dpi), px(op.y1, dpi)), QPointF(px(op.x2, dpi), px(op.y2, dpi)));
   painter.setPen(makePen(op.pen));
-  painter.setBrush(op.filled ? QBrush(toQColor(op.pen.colour)) : Qt::NoBrush);
+  painter.setBrush(fillBrush(op.filled, op.pen));
   painter.drawRect(rect.normalized());
   painter.setBrush(Qt::NoBrush);
 }
 
 void PainterBackend::drawCircle(QPainter& painter, double dpi, const CircleOp& op) {
   painter.setPen(makePen(op.pen));
-  painter.setBrush(Qt::NoBrush);
+  painter.setBrush(fillBrush(op.filled, op.pen));
   const double r = px(op.radius, dpi);
   painter.drawEllipse(QPointF(px(op.cx, dpi), px(op.cy, dpi)), r, r);
+  painter.setBrush(Qt::NoBrush);
 }
 
 void PainterBackend::text(const TextOp& op) { drawText(painter_, dpi_, op); }

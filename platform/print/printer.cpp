@@ -1,6 +1,8 @@
 #include "platform/print/printer.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files/file_system.h"
 #include "platform/print/log_backend.h"
@@ -45,7 +47,12 @@ PageBackend& Printer::target() {
   if (!job_) {
     JobInfo info{++jobsStarted_, programName(), setup_};
     auto backend = openJobBackend(info);
-    backend->begin(setup_);
+    try {
+      backend->begin(setup_);
+    } catch (...) {
+      backend->abort();  // discards what the start left behind (an empty PDF file)
+      throw;
+    }
     // The position is not reset here: the program set it before its first output.
     job_ = std::move(backend);
   }
@@ -61,7 +68,12 @@ void Printer::endDoc() {
   if (!job_) return;
   auto job = std::move(job_);
   resetPosition();
-  job->end();
+  try {
+    job->end();
+  } catch (...) {
+    job->abort();  // a job that could not be sent is discarded, not left half written
+    throw;
+  }
 }
 
 void Printer::killDoc() {
@@ -69,6 +81,23 @@ void Printer::killDoc() {
   auto job = std::move(job_);
   resetPosition();
   job->abort();
+}
+
+void Printer::restoreStartingState() {
+  killDoc();
+  Surface::restoreStartingState();
+  setup_ = PageSetup{};
+  jobsStarted_ = 0;
+}
+
+void anchorOutputEnvironment() {
+  for (const char* name : {"PLOVANA_PDF_DIR", "PLOVANA_PRINT_LOG"}) {
+    const char* value = envValue(name);
+    if (!value || std::filesystem::path(value).is_absolute()) continue;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(value, ec);
+    if (!ec) setenv(name, absolute.c_str(), 1);
+  }
 }
 
 Printer& printer() {

@@ -38,11 +38,16 @@ class Printer : public Surface {
   double pageHeight() const { return fromMm(pageHeightMm(setup_)); }
 
   void newPage();
-  // Sends the job; nothing when no job is open. Throws PrintError when sending fails.
+  // Sends the job; nothing when no job is open. Throws PrintError when sending fails, after
+  // discarding the job.
   void endDoc();
   // Discards the job, if one is open.
   void killDoc();
   bool jobOpen() const { return job_ != nullptr; }
+
+  // Discards an open job and gives the printer the state of a new one, jobs counted from 1
+  // again (tests start from it; the programs rely on the state they leave).
+  void restoreStartingState();
 
  protected:
   PageBackend& target() override;
@@ -60,6 +65,10 @@ Printer& printer();
 void setBackendOverride(BackendFactory factory);
 // The system printer's back end, installed by programs that link the print support.
 void setSystemPrinterBackend(BackendFactory factory);
+
+// Makes relative paths in PLOVANA_PDF_DIR and PLOVANA_PRINT_LOG absolute against the current
+// folder, so that the programs this one starts in their own folders write to the same place.
+void anchorOutputEnvironment();
 
 // The back end for a new job, by the rules above. Throws PrintError when there is none.
 std::unique_ptr<PageBackend> openJobBackend(const JobInfo& info);

@@ -1,54 +1,32 @@
 #include "platform/print/recorded_op.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
 #include <cmath>
 #include <cstdio>
 
 namespace plat {
 namespace {
 
-std::string number(double value) {
-  const double rounded = std::round(value * 10000.0) / 10000.0;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.4f", rounded == 0 ? 0.0 : rounded);
-  std::string s(text);
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s;
+// Millimetres and points to four decimals; never "-0".
+double rounded(double value) {
+  const double r = std::round(value * 10000.0) / 10000.0;
+  return r == 0 ? 0.0 : r;
 }
 
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (const unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char esc[8];
-          std::snprintf(esc, sizeof esc, "\\u%04x", c);
-          out += esc;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString colour(Rgb c) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", c.r, c.g, c.b);
+  return QString::fromLatin1(hex);
 }
 
-std::string colour(Rgb c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
-  return quoted(text);
-}
-
-std::string boolean(bool b) { return b ? "true" : "false"; }
-
-std::string penFields(const Pen& pen) {
-  return ",\"width\":" + std::to_string(pen.widthDots) + ",\"style\":" +
-         (pen.style == LineStyle::Dotted ? "\"dotted\"" : "\"solid\"") + ",\"colour\":" + colour(pen.colour);
+void addPen(QJsonObject& line, const Pen& pen) {
+  line["width"] = pen.widthDots;
+  line["style"] = pen.style == LineStyle::Dotted ? "dotted" : "solid";
+  line["colour"] = colour(pen.colour);
 }
 
 }  // namespace
@@ -68,34 +46,45 @@ const char* kindName(RecordedOp::Kind kind) {
 }
 
 std::string toJsonLine(const RecordedOp& op, const std::string& program) {
-  std::string s = "{\"program\":" + quoted(program) + ",\"job\":" + std::to_string(op.job) +
-                  ",\"page\":" + std::to_string(op.page) + ",\"op\":\"" + kindName(op.kind) + "\"";
+  QJsonObject line{{"program", text(program)}, {"job", op.job}, {"page", op.page}, {"op", kindName(op.kind)}};
   switch (op.kind) {
     case RecordedOp::Kind::Begin:
-      s += ",\"paper\":" + std::to_string(op.setup.paperCode) + ",\"orientation\":" +
-           (op.setup.orientation == Orientation::Landscape ? "\"landscape\"" : "\"portrait\"") +
-           ",\"copies\":" + std::to_string(op.setup.copies);
+      line["paper"] = op.setup.paperCode;
+      line["orientation"] = op.setup.orientation == Orientation::Landscape ? "landscape" : "portrait";
+      line["copies"] = op.setup.copies;
       break;
     case RecordedOp::Kind::Text:
-      s += ",\"x\":" + number(op.x1) + ",\"y\":" + number(op.y1) + ",\"font\":" + quoted(op.font.name) +
-           ",\"size\":" + number(op.font.size) + ",\"bold\":" + boolean(op.font.bold) +
-           ",\"italic\":" + boolean(op.font.italic) + ",\"underline\":" + boolean(op.font.underline) +
-           ",\"strikethrough\":" + boolean(op.font.strikethrough) + ",\"colour\":" + colour(op.colour) +
-           ",\"text\":" + quoted(op.text);
+      line["x"] = rounded(op.x1);
+      line["y"] = rounded(op.y1);
+      line["font"] = text(op.font.name);
+      line["size"] = rounded(op.font.size);
+      line["bold"] = op.font.bold;
+      line["italic"] = op.font.italic;
+      line["underline"] = op.font.underline;
+      line["strikethrough"] = op.font.strikethrough;
+      line["colour"] = colour(op.colour);
+      line["text"] = text(op.text);
       break;
     case RecordedOp::Kind::Line:
     case RecordedOp::Kind::Box:
-      s += ",\"x1\":" + number(op.x1) + ",\"y1\":" + number(op.y1) + ",\"x2\":" + number(op.x2) +
-           ",\"y2\":" + number(op.y2) + penFields(op.pen);
-      if (op.kind == RecordedOp::Kind::Box) s += ",\"filled\":" + boolean(op.filled);
+      line["x1"] = rounded(op.x1);
+      line["y1"] = rounded(op.y1);
+      line["x2"] = rounded(op.x2);
+      line["y2"] = rounded(op.y2);
+      addPen(line, op.pen);
+      if (op.kind == RecordedOp::Kind::Box) line["filled"] = op.filled;
       break;
     case RecordedOp::Kind::Circle:
-      s += ",\"x\":" + number(op.x1) + ",\"y\":" + number(op.y1) + ",\"r\":" + number(op.x2) + penFields(op.pen);
+      line["x"] = rounded(op.x1);
+      line["y"] = rounded(op.y1);
+      line["r"] = rounded(op.x2);
+      addPen(line, op.pen);
+      line["filled"] = op.filled;
       break;
     default:
       break;
   }
-  return s + "}";
+  return QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString();
 }
 
 RecordedOp RecordingBackendBase::make(RecordedOp::Kind kind) const {
@@ -147,6 +136,7 @@ void RecordingBackendBase::circle(const CircleOp& c) {
   RecordedOp op = make(RecordedOp::Kind::Circle);
   op.x1 = c.cx, op.y1 = c.cy, op.x2 = c.radius;
   op.pen = c.pen;
+  op.filled = c.filled;
   record(op);
 }
 

@@ -19,7 +19,7 @@ struct RecordedOp {
   FontSpec font;
   Pen pen;
   Rgb colour;  // text colour
-  bool filled = false;
+  bool filled = false;  // box and circle
   PageSetup setup;  // Begin only
 };
 

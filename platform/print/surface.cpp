@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/print/fonts.h"
-
 namespace plat {
 
 PageBackend& Surface::target() {
@@ -13,18 +11,18 @@ PageBackend& Surface::target() {
 
 void Surface::emitText(std::string_view text) {
   if (text.empty()) return;
-  target().text(TextOp{toMm(x_), toMm(y_), std::string(text), font_, foreColour_});
+  target().text(TextOp{toMm(state_.x), toMm(state_.y), std::string(text), state_.font, state_.foreColour});
 }
 
 void Surface::printLine(std::string_view text) {
   emitText(text);
-  x_ = 0;
-  y_ += textHeight();
+  state_.x = 0;
+  state_.y += textHeight();
 }
 
 void Surface::printKeep(std::string_view text) {
   emitText(text);
-  x_ += textWidth(text);
+  state_.x += textWidth(text);
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -37,12 +35,12 @@ void Surface::box(double x1, double y1, double x2, double y2, Rgb colour, bool f
   target().box(BoxOp{toMm(x1), toMm(y1), toMm(x2), toMm(y2), currentPen(colour), filled});
 }
 
-void Surface::circle(double cx, double cy, double radius, Rgb colour) {
-  target().circle(CircleOp{toMm(cx), toMm(cy), std::fabs(toMm(radius)), currentPen(colour)});
+void Surface::circle(double cx, double cy, double radius, Rgb colour, bool filled) {
+  target().circle(CircleOp{toMm(cx), toMm(cy), std::fabs(toMm(radius)), currentPen(colour), filled});
 }
 
-double Surface::textWidth(std::string_view text) const { return fromMm(TextMetrics::advanceMm(font_, text)); }
+double Surface::textWidth(std::string_view text) const { return fromMm(TextMetrics::advanceMm(state_.font, text)); }
 
-double Surface::textHeight() const { return fromMm(TextMetrics::lineHeightMm(font_.size)); }
+double Surface::textHeight() const { return fromMm(TextMetrics::lineHeightMm(state_.font.size)); }
 
 }  // namespace plat

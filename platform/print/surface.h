@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/print/backend.h"
+#include "platform/print/fonts.h"
 #include "platform/print/print_types.h"
 
 namespace plat {
@@ -24,41 +25,42 @@ class Surface {
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
-  void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
-  ScaleMode scaleMode() const { return scaleMode_; }
+  void setScaleMode(ScaleMode mode) { state_.scaleMode = mode; }
+  ScaleMode scaleMode() const { return state_.scaleMode; }
 
-  void setFont(const FontSpec& font) { font_ = font; }
-  const FontSpec& font() const { return font_; }
-  void setFontName(std::string name) { font_.name = std::move(name); }
-  const std::string& fontName() const { return font_.name; }
-  void setFontSize(double points) { font_.size = points; }
-  double fontSize() const { return font_.size; }
-  void setFontBold(bool on) { font_.bold = on; }
-  void setFontItalic(bool on) { font_.italic = on; }
-  void setFontUnderline(bool on) { font_.underline = on; }
-  void setFontStrikethrough(bool on) { font_.strikethrough = on; }
+  void setFont(const FontSpec& font) { state_.font = font; }
+  const FontSpec& font() const { return state_.font; }
+  void setFontName(std::string name) { state_.font.name = std::move(name); }
+  const std::string& fontName() const { return state_.font.name; }
+  void setFontSize(double points) { state_.font.size = points; }
+  double fontSize() const { return state_.font.size; }
+  void setFontBold(bool on) { state_.font.bold = on; }
+  void setFontItalic(bool on) { state_.font.italic = on; }
+  void setFontUnderline(bool on) { state_.font.underline = on; }
+  void setFontStrikethrough(bool on) { state_.font.strikethrough = on; }
 
-  void setForeColour(Rgb colour) { foreColour_ = colour; }
-  Rgb foreColour() const { return foreColour_; }
+  void setForeColour(Rgb colour) { state_.foreColour = colour; }
+  Rgb foreColour() const { return state_.foreColour; }
 
-  void setDrawWidth(int dots) { drawWidth_ = dots < 1 ? 1 : dots; }
-  int drawWidth() const { return drawWidth_; }
-  void setDrawStyle(LineStyle style) { drawStyle_ = style; }
-  LineStyle drawStyle() const { return drawStyle_; }
+  void setDrawWidth(int dots) { state_.drawWidth = dots < 1 ? 1 : dots; }
+  int drawWidth() const { return state_.drawWidth; }
+  void setDrawStyle(LineStyle style) { state_.drawStyle = style; }
+  LineStyle drawStyle() const { return state_.drawStyle; }
 
   // Position in the current units.
-  void setCurrentX(double x) { x_ = x; }
-  void setCurrentY(double y) { y_ = y; }
-  double currentX() const { return x_; }
-  double currentY() const { return y_; }
+  void setCurrentX(double x) { state_.x = x; }
+  void setCurrentY(double y) { state_.y = y; }
+  double currentX() const { return state_.x; }
+  double currentY() const { return state_.y; }
 
   void printLine(std::string_view text = {});
   void printKeep(std::string_view text);
 
-  // Lines, boxes and circles with the current width and style.
+  // Lines, boxes and circles with the current width and style; a filled box or circle is
+  // filled with its line colour.
   void line(double x1, double y1, double x2, double y2, Rgb colour = {});
   void box(double x1, double y1, double x2, double y2, Rgb colour = {}, bool filled = false);
-  void circle(double cx, double cy, double radius, Rgb colour = {});
+  void circle(double cx, double cy, double radius, Rgb colour = {}, bool filled = false);
 
   // In the current units.
   double textWidth(std::string_view text) const;
@@ -67,21 +69,27 @@ class Surface {
  protected:
   // The back end that receives the next operation; a printer starts its job here.
   virtual PageBackend& target();
-  void resetPosition() { x_ = y_ = 0; }
-  double toMm(double value) const { return scaleMode_ == ScaleMode::Twips ? mmFromTwips(value) : value; }
-  double fromMm(double mm) const { return scaleMode_ == ScaleMode::Twips ? twipsFromMm(mm) : mm; }
+  void resetPosition() { state_.x = state_.y = 0; }
+  // Units, font, colour, pen and position as a new surface has them.
+  void restoreStartingState() { state_ = State{}; }
+  double toMm(double value) const { return state_.scaleMode == ScaleMode::Twips ? mmFromTwips(value) : value; }
+  double fromMm(double mm) const { return state_.scaleMode == ScaleMode::Twips ? twipsFromMm(mm) : mm; }
 
  private:
+  struct State {
+    ScaleMode scaleMode = ScaleMode::Millimetres;
+    FontSpec font{kDefaultPrinterFace, 12};
+    Rgb foreColour;
+    int drawWidth = 1;
+    LineStyle drawStyle = LineStyle::Solid;
+    double x = 0, y = 0;
+  };
+
   void emitText(std::string_view text);
-  Pen currentPen(Rgb colour) const { return Pen{drawWidth_, drawStyle_, colour}; }
+  Pen currentPen(Rgb colour) const { return Pen{state_.drawWidth, state_.drawStyle, colour}; }
 
   std::unique_ptr<PageBackend> backend_;
-  ScaleMode scaleMode_ = ScaleMode::Millimetres;
-  FontSpec font_{"IPAPGothic", 12};
-  Rgb foreColour_;
-  int drawWidth_ = 1;
-  LineStyle drawStyle_ = LineStyle::Solid;
-  double x_ = 0, y_ = 0;
+  State state_;
 };
 
 }  // namespace plat

@@ -3,16 +3,18 @@
 #include <regex>
 #include <set>
 
+#include "platform/testing/clean_slate.h"
 #include "platform/time/clock.h"
 
 namespace plat {
 namespace {
 
-TEST(Clock, TimeOfDayIsHhMmSsAndCanBeInjected) {
+using Clock = testing::PlatformTest;
+
+TEST_F(Clock, TimeOfDayIsHhMmSsAndCanBeInjected) {
   EXPECT_TRUE(std::regex_match(timeOfDay(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")));
   setTimeOfDaySource([] { return std::string("09:05:07"); });
   EXPECT_EQ(timeOfDay(), "09:05:07");
-  setTimeOfDaySource({});
 }
 
 TEST(Random, SameSeedSameSequenceAndValuesInUnitInterval) {

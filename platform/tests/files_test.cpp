@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/file_system.h"
+#include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 
 namespace plat {
@@ -55,7 +56,9 @@ TEST(Rename, ReplacesTheTarget) {
   EXPECT_FALSE(renameReplacing(folder / "a", folder / "c"));
 }
 
-TEST(ProgramFiles, TableNamesMapToProgramFiles) {
+using ProgramFiles = testing::PlatformTest;
+
+TEST_F(ProgramFiles, TableNamesMapToProgramFiles) {
   EXPECT_EQ(programFileName("timtab.exe"), "timtab");
   EXPECT_EQ(programFileName("NUMBREL.EXE"), "NUMBREL");
   EXPECT_EQ(programFileName("plovana"), "plovana");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
+#include "platform/files/file_system.h"
 #include "platform/print/printer.h"
+#include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text_file.h"
 
@@ -12,13 +15,16 @@ namespace plat {
 namespace {
 namespace fs = std::filesystem;
 
-class OutputEnvironment : public ::testing::Test {
- protected:
-  void TearDown() override {
-    unsetenv("PLOVANA_PDF_DIR");
-    unsetenv("PLOVANA_PRINT_LOG");
-  }
-};
+using OutputEnvironment = testing::PlatformTest;
+
+// One log line read by a JSON parser; an empty object (and a failed check) when it is no JSON.
+QJsonObject parsed(const std::string& line) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+  EXPECT_TRUE(document.isObject()) << line;
+  return document.object();
+}
 
 TEST_F(OutputEnvironment, PdfDirectoryReceivesEveryJobAndTheLogEveryOperation) {
   testing::TempFolder folder;
@@ -49,15 +55,37 @@ TEST_F(OutputEnvironment, PdfDirectoryReceivesEveryJobAndTheLogEveryOperation) {
   ASSERT_TRUE(bytes);
   const auto log = splitLines(*bytes);
   ASSERT_EQ(log.size(), 8u);  // begin, text, page, line, end; begin, text, end
-  EXPECT_TRUE(std::regex_search(log[0], std::regex(R"("job":1,"page":1,"op":"begin","paper":9,"orientation":"portrait","copies":1)")));
-  EXPECT_NE(log[1].find(R"("op":"text","x":35,"y":25,"font":"IPAPGothic","size":15)"), std::string::npos) << log[1];
-  EXPECT_NE(log[1].find(R"("text":"答え \"1\"")"), std::string::npos) << log[1];
-  EXPECT_NE(log[2].find(R"("page":2,"op":"page")"), std::string::npos);
-  EXPECT_NE(log[3].find(R"("op":"line","x1":110,"y1":24,"x2":110,"y2":40,"width":3,"style":"dotted","colour":"#000000")"),
-            std::string::npos)
-      << log[3];
-  EXPECT_NE(log[4].find(R"("op":"end")"), std::string::npos);
-  EXPECT_NE(log[5].find(R"("job":2)"), std::string::npos);
+  const QString program = QString::fromStdString(programName());
+  EXPECT_EQ(parsed(log[0]), (QJsonObject{{"program", program}, {"job", 1}, {"page", 1}, {"op", "begin"},
+                                         {"paper", 9}, {"orientation", "portrait"}, {"copies", 1}}));
+  EXPECT_EQ(parsed(log[1]), (QJsonObject{{"program", program}, {"job", 1}, {"page", 1}, {"op", "text"},
+                                         {"x", 35}, {"y", 25}, {"font", "IPAPGothic"}, {"size", 15},
+                                         {"bold", false}, {"italic", false}, {"underline", false},
+                                         {"strikethrough", false}, {"colour", "#000000"},
+                                         {"text", QString::fromUtf8("答え \"1\"")}}));
+  EXPECT_EQ(parsed(log[2]), (QJsonObject{{"program", program}, {"job", 1}, {"page", 2}, {"op", "page"}}));
+  EXPECT_EQ(parsed(log[3]), (QJsonObject{{"program", program}, {"job", 1}, {"page", 2}, {"op", "line"},
+                                         {"x1", 110}, {"y1", 24}, {"x2", 110}, {"y2", 40}, {"width", 3},
+                                         {"style", "dotted"}, {"colour", "#000000"}}));
+  EXPECT_EQ(parsed(log[4]), (QJsonObject{{"program", program}, {"job", 1}, {"page", 2}, {"op", "end"}}));
+  EXPECT_EQ(parsed(log[5])["job"], 2);
+  EXPECT_EQ(parsed(log[6])["text"], "second");
+  EXPECT_EQ(parsed(log[7])["op"], "end");
+}
+
+TEST_F(OutputEnvironment, RelativePathsAreAnchoredInTheFolderTheProgramStartedIn) {
+  testing::TempFolder folder;
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  setenv("PLOVANA_PDF_DIR", "out/pdf", 1);
+  setenv("PLOVANA_PRINT_LOG", "/var/tmp/print.log", 1);
+  anchorOutputEnvironment();
+  fs::current_path(before);  // as when the program starts another in that one's folder
+  EXPECT_EQ(fs::path(std::getenv("PLOVANA_PDF_DIR")), folder / "out/pdf");
+  EXPECT_STREQ(std::getenv("PLOVANA_PRINT_LOG"), "/var/tmp/print.log");  // already absolute
+  unsetenv("PLOVANA_PDF_DIR");
+  anchorOutputEnvironment();  // nothing set: nothing made up
+  EXPECT_EQ(std::getenv("PLOVANA_PDF_DIR"), nullptr);
 }
 
 TEST_F(OutputEnvironment, UnwritablePdfFolderIsAPrintError) {

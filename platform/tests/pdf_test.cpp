@@ -4,10 +4,13 @@
 
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"
+#include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 
 namespace plat {
 namespace {
+
+using Pdf = testing::PlatformTest;
 
 // Prints one page through a printer whose jobs go to `path`.
 void printPage(const std::filesystem::path& path, int paperCode, const std::string& text) {
@@ -21,10 +24,9 @@ void printPage(const std::filesystem::path& path, int paperCode, const std::stri
   p.setDrawWidth(6);
   p.line(35, 24, 180, 24);
   p.endDoc();
-  setBackendOverride({});
 }
 
-TEST(Pdf, JapaneseTextReadsBackAsText) {
+TEST_F(Pdf, JapaneseTextReadsBackAsText) {
   testing::TempFolder folder;
   const auto pdf = folder / "sheet.pdf";
   printPage(pdf, kPaperA4, "たしざん　◇たしざんをしましょう。");
@@ -33,7 +35,7 @@ TEST(Pdf, JapaneseTextReadsBackAsText) {
   EXPECT_NE(text.find("◇たしざんをしましょう。"), std::string::npos) << text;
 }
 
-TEST(Pdf, PaperCodesGiveTheJisSizes) {
+TEST_F(Pdf, PaperCodesGiveTheJisSizes) {
   testing::TempFolder folder;
   // Millimetres of A4, JIS B5 and JIS B4 (not the ISO B sizes, 176 x 250 and 250 x 353).
   const struct {
@@ -52,7 +54,7 @@ TEST(Pdf, PaperCodesGiveTheJisSizes) {
   }
 }
 
-TEST(Pdf, TextStandsWhereItWasPut) {
+TEST_F(Pdf, TextStandsWhereItWasPut) {
   testing::TempFolder folder;
   const auto pdf = folder / "pos.pdf";
   printPage(pdf, kPaperA4, "ABC");
@@ -66,7 +68,7 @@ TEST(Pdf, TextStandsWhereItWasPut) {
   EXPECT_NEAR(yMm, 26, 1.5);
 }
 
-TEST(Pdf, NumberedFilesNeverShareAName) {
+TEST_F(Pdf, NumberedFilesNeverShareAName) {
   testing::TempFolder folder;
   const auto first = nextPdfPath(folder.path(), "addbasic");
   const auto second = nextPdfPath(folder.path(), "addbasic");

@@ -6,17 +6,14 @@
 #include "platform/print/image_backend.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "platform/testing/clean_slate.h"
 
 namespace plat {
 namespace {
 
-class PrinterTest : public ::testing::Test {
+class PrinterTest : public testing::PlatformTest {
  protected:
   void SetUp() override { setBackendOverride(recorderFactory(recording)); }
-  void TearDown() override {
-    printer().killDoc();
-    setBackendOverride({});
-  }
   std::shared_ptr<Recording> recording = std::make_shared<Recording>();
   Printer p;
 };
@@ -82,6 +79,21 @@ TEST_F(PrinterTest, LinesCarryWidthStyleAndColour) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].pen.style, LineStyle::Dotted);
   EXPECT_DOUBLE_EQ(boxes[0].y2, 80);
+  EXPECT_FALSE(boxes[0].filled);
+}
+
+TEST_F(PrinterTest, BoxesAndCirclesAreFilledOnlyWhenAsked) {
+  p.box(10, 10, 20, 20, paletteColour(12), true);
+  p.circle(50, 50, 5, paletteColour(9), true);
+  p.circle(50, 50, 8);
+  const auto boxes = recording->boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].filled);
+  const auto circles = recording->of(RecordedOp::Kind::Circle);
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_TRUE(circles[0].filled);
+  EXPECT_EQ(circles[0].pen.colour, (Rgb{0, 0, 255}));
+  EXPECT_FALSE(circles[1].filled);
 }
 
 TEST_F(PrinterTest, TwipsAreConvertedToMillimetres) {

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <unistd.h>
 
+#include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
@@ -13,12 +14,14 @@
 namespace plat::ui {
 namespace {
 
+using Windows = testing::PlatformTest;
+
 TEST(Twips, FifteenTwipsAreOnePixelAt96Dpi) {
   EXPECT_EQ(pixelsFromTwips(1500), 100);
   EXPECT_EQ(rectFromTwips(240, 240, 1815, 855), QRect(16, 16, 121, 57));
 }
 
-TEST(Windows, CentredPositionIsHalfTheDifferenceInWholeTwips) {
+TEST_F(Windows, CentredPositionIsHalfTheDifferenceInWholeTwips) {
   EXPECT_EQ(centredTopLeftTwips(QSize(15360, 11520), QSize(7335, 5835)), QPoint(4012, 2842));
   QDialog dialog;
   makeFixedWindow(&dialog, 7335, 5835);
@@ -30,7 +33,7 @@ TEST(Windows, CentredPositionIsHalfTheDifferenceInWholeTwips) {
   EXPECT_EQ(dialog.pos(), QPoint(pixelsFromTwips(expected.x()), pixelsFromTwips(expected.y())));
 }
 
-TEST(Windows, MessagesCarryTheProgramTitle) {
+TEST_F(Windows, MessagesCarryTheProgramTitle) {
   std::vector<MessageRequest> seen;
   setMessageHook([&](const MessageRequest& r) {
     seen.push_back(r);
@@ -38,13 +41,12 @@ TEST(Windows, MessagesCarryTheProgramTitle) {
   });
   setProgramTitle("たし算");
   EXPECT_EQ(showMessage("データを削除していいですか？", MessageButtons::YesNo), MessageAnswer::Yes);
-  setMessageHook({});
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].title, "たし算");
   EXPECT_EQ(seen[0].buttons, MessageButtons::YesNo);
 }
 
-TEST(Windows, ClipboardHoldsThePlainText) {
+TEST_F(Windows, ClipboardHoldsThePlainText) {
   setClipboardText(" 3 ＋ 4\n 5 ＋ 1\n");
   EXPECT_EQ(clipboardText(), " 3 ＋ 4\n 5 ＋ 1\n");
 }

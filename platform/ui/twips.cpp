@@ -5,15 +5,14 @@
 #include <cmath>
 
 namespace plat::ui {
-namespace {
-double logicalDpi() {
+
+double screenLogicalDpi() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->logicalDotsPerInch() : 96.0;
 }
-}  // namespace
 
-int pixelsFromTwips(int twips) { return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0)); }
-int twipsFromPixels(int pixels) { return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpi())); }
+int pixelsFromTwips(int twips) { return static_cast<int>(std::lround(twips * screenLogicalDpi() / 1440.0)); }
+int twipsFromPixels(int pixels) { return static_cast<int>(std::lround(pixels * 1440.0 / screenLogicalDpi())); }
 
 QRect rectFromTwips(int left, int top, int width, int height) {
   return QRect(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width), pixelsFromTwips(height));

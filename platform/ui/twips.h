@@ -7,6 +7,9 @@
 
 namespace plat::ui {
 
+// The primary screen's logical dots per inch (96 without a screen).
+double screenLogicalDpi();
+
 // Pixels of `twips` at the primary screen's logical dpi.
 int pixelsFromTwips(int twips);
 int twipsFromPixels(int pixels);

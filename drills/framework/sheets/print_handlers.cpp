@@ -2,6 +2,7 @@
 
 #include "drills/framework/sheets/sheet_printing.h"
 #include "platform/files/file_system.h"
+#include "platform/print/print_job.h"
 #include "platform/text/text_file.h"
 
 namespace drill {
@@ -79,18 +80,15 @@ PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const
   auto lines = plat::fileExists(problemFile) ? plat::readCp932Lines(problemFile) : std::nullopt;
   if (!lines) return {PrintOutcome::Kind::Failed, kNoProblemFileMessage};
   plat::LineReader file(std::move(*lines));
-  try {
-    printer.setScaleMode(plat::ScaleMode::Millimetres);
+  const plat::PrintJobResult job = plat::printJob(printer, [&](plat::Printer& p) {
+    p.setScaleMode(plat::ScaleMode::Millimetres);
     switch (mode) {
-      case PrintMode::ProblemSheet: printProblemSheet(settings, printer, file); break;
-      case PrintMode::AnswersOnSeparateSheet: printAnswersOnSeparateSheet(settings, printer, file); break;
-      case PrintMode::AnswersAtBottom: printAnswersAtBottom(settings, printer, file); break;
+      case PrintMode::ProblemSheet: printProblemSheet(settings, p, file); break;
+      case PrintMode::AnswersOnSeparateSheet: printAnswersOnSeparateSheet(settings, p, file); break;
+      case PrintMode::AnswersAtBottom: printAnswersAtBottom(settings, p, file); break;
     }
-    printer.endDoc();
-  } catch (const plat::PrintError& error) {
-    printer.killDoc();
-    return {PrintOutcome::Kind::Failed, std::string("印刷できませんでした。") + error.what()};
-  }
+  });
+  if (!job.printed()) return {PrintOutcome::Kind::Failed, std::string("印刷できませんでした。") + job.message};
   return {PrintOutcome::Kind::Printed, {}};
 }
 

@@ -67,7 +67,8 @@ struct PrintOutcome {
 
 // Runs one print action on the problem file at `problemFile`. The guard (where the settings
 // have it, for the first two modes) closes the window when the file is missing; without it a
-// missing file prints nothing and is reported. A printer failure abandons the job.
+// missing file prints nothing and is reported. A printer failure, or any error while drawing,
+// abandons the job and is reported.
 PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
                             plat::Printer& printer);
 

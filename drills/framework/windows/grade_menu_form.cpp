@@ -1,6 +1,5 @@
 #include "drills/framework/windows/grade_menu_form.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,9 +8,9 @@
 
 #include "drills/framework/core/problem_file.h"
 #include "drills/framework/windows/worksheet_form.h"
+#include "platform/app/run_program.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
-#include "platform/print/system_printer_backend.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
@@ -125,14 +124,10 @@ void GradeMenuForm::openWorksheetForm(int windowIndex) {
 }
 
 int runDrillProgram(int argc, char** argv, const DrillProgram& program) {
-  QApplication app(argc, argv);
-  QFont font(plat::systemFamilyFor("ＭＳ Ｐゴシック"));
-  font.setPointSize(9);
-  QApplication::setFont(font);
-  plat::installSystemPrinterBackend();
-  GradeMenuForm menu(program);
-  menu.exec();
-  return 0;
+  // Any number of copies of a drill program may run: no lock.
+  return plat::runProgram(argc, argv, {.firstWindow = [&program](const plat::ui::SingleInstanceLock*) {
+                            return std::make_unique<GradeMenuForm>(program);
+                          }});
 }
 
 }  // namespace drill

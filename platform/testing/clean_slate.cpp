@@ -1,0 +1,28 @@
+#include "platform/testing/clean_slate.h"
+
+#include <cstdlib>
+
+#include "platform/files/file_system.h"
+#include "platform/print/printer.h"
+#include "platform/time/clock.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/windows.h"
+
+namespace plat::testing {
+
+void CleanSlate::reset() {
+  ui::setMessageHook({});
+  ui::setProgramTitle({});
+  ui::setPrinterDialogHook({});
+  ui::setFontDialogHook({});
+  setTimeOfDaySource({});
+  setProgramFolder({});
+  setBackendOverride({});
+  // A test never prints on a real printer, also after one started a program's set-up.
+  setSystemPrinterBackend({});
+  unsetenv("PLOVANA_PDF_DIR");
+  unsetenv("PLOVANA_PRINT_LOG");
+  printer().restoreStartingState();
+}
+
+}  // namespace plat::testing
