@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "drills/framework/core/problem_file.h"
 #include "platform/files/file_system.h"
@@ -60,45 +61,47 @@ QPushButton* plainButton(QWidget* parent, const char* name, const QString& capti
 
 WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow& window, QWidget* parent)
     : QDialog(parent), program_(program), window_(window) {
+  namespace c = worksheet_controls;
   setObjectName(QString::fromStdString(window.name));
   setWindowTitle(QString::fromStdString(window.caption));
-  plat::ui::makeFixedWindow(this, window.outerWidth, window.outerHeight, window.minimiseBox);
+  plat::ui::makeFixedWindow(this, window.outerWidthTwips, window.outerHeightTwips, window.minimiseBox);
 
-  auto* make = graphicalButton(this, "command1", "問題作成(&M)", QStyle::SP_FileIcon, rectFromTwips(240, 240, 1815, 855));
-  auto* printSheet =
-      graphicalButton(this, "Command6", "印刷(P)", QStyle::SP_FileDialogDetailedView, rectFromTwips(240, 1200, 1815, 855));
-  auto* printBottom = graphicalButton(this, "Command7", "下端に解答(&K)", QStyle::SP_FileDialogContentsView,
-                                      rectFromTwips(240, 2160, 1815, 855));
-  auto* printSeparate = graphicalButton(this, "Command5", "別紙に解答(&B)", QStyle::SP_FileDialogListView,
-                                        rectFromTwips(240, 3120, 1815, 855));
-  auto* copy = plainButton(this, "Command2", "ｺﾋﾟｰ(&C)", rectFromTwips(240, 4200, 855, 375));
-  auto* save = plainButton(this, "command3", "保存(&S)", rectFromTwips(1200, 4200, 855, 375));
-  auto* close = plainButton(this, "command4", "戻る(&X)", rectFromTwips(240, 5160, 1815, 375));
+  auto* make =
+      graphicalButton(this, c::kMakeProblems, "問題作成(&M)", QStyle::SP_FileIcon, rectFromTwips(240, 240, 1815, 855));
+  auto* printSheet = graphicalButton(this, c::kPrintSheet, "印刷(P)", QStyle::SP_FileDialogDetailedView,
+                                     rectFromTwips(240, 1200, 1815, 855));
+  auto* printBottom = graphicalButton(this, c::kPrintAnswersAtBottom, "下端に解答(&K)",
+                                      QStyle::SP_FileDialogContentsView, rectFromTwips(240, 2160, 1815, 855));
+  auto* printSeparate = graphicalButton(this, c::kPrintAnswersOnSeparateSheet, "別紙に解答(&B)",
+                                        QStyle::SP_FileDialogListView, rectFromTwips(240, 3120, 1815, 855));
+  auto* copy = plainButton(this, c::kCopy, "ｺﾋﾟｰ(&C)", rectFromTwips(240, 4200, 855, 375));
+  auto* save = plainButton(this, c::kSave, "保存(&S)", rectFromTwips(1200, 4200, 855, 375));
+  auto* close = plainButton(this, c::kClose, "戻る(&X)", rectFromTwips(240, 5160, 1815, 375));
 
-  label6_ = new QLabel("ﾌｧｲﾙ名：", this);
-  label6_->setObjectName("Label6");
-  label6_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label6_->setGeometry(rectFromTwips(240, 4680, 810, 180));
+  fileNameLabel_ = new QLabel("ﾌｧｲﾙ名：", this);
+  fileNameLabel_->setObjectName(c::kFileNameLabel);
+  fileNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  fileNameLabel_->setGeometry(rectFromTwips(240, 4680, 810, 180));
 
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName("Text2");
-  text2_->setFrame(false);
-  text2_->setAlignment(Qt::AlignCenter);
-  text2_->setGeometry(rectFromTwips(1080, 4680, 975, 180));
+  fileNameBox_ = new QLineEdit(this);
+  fileNameBox_->setObjectName(c::kFileNameBox);
+  fileNameBox_->setFrame(false);
+  fileNameBox_->setAlignment(Qt::AlignCenter);
+  fileNameBox_->setGeometry(rectFromTwips(1080, 4680, 975, 180));
 
-  text1_ = new QPlainTextEdit(this);
-  text1_->setObjectName("Text1");
-  text1_->setGeometry(rectFromTwips(2280, 240, 4815, 5292));
-  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  problemText_ = new QPlainTextEdit(this);
+  problemText_->setObjectName(c::kProblemText);
+  problemText_->setGeometry(rectFromTwips(2280, 240, 4815, 5292));
+  problemText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  problemText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  problemText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont textFont(plat::systemFamilyFor("ＭＳ ゴシック"));
   textFont.setPointSize(12);
-  text1_->setFont(textFont);
+  problemText_->setFont(textFont);
 
-  for (QWidget* w : std::initializer_list<QWidget*>{printSheet, printBottom, printSeparate, copy, save, label6_, text2_}) {
-    w->setEnabled(false);
-  }
+  for (const char* name : c::kNeedingASheet) button(name)->setEnabled(false);
+  fileNameLabel_->setEnabled(false);
+  fileNameBox_->setEnabled(false);
 
   connect(make, &QToolButton::clicked, this, &WorksheetForm::makeProblems);
   connect(printSheet, &QToolButton::clicked, this, [this] { print(PrintMode::ProblemSheet); });
@@ -117,35 +120,42 @@ QAbstractButton* WorksheetForm::button(const char* name) const { return findChil
 std::filesystem::path WorksheetForm::problemFilePath() const { return plat::programFolder() / kProblemFileName; }
 
 void WorksheetForm::makeProblems() {
-  for (const char* name : {"Command2", "command3", "Command5", "Command6", "Command7"}) button(name)->setEnabled(true);
-  label6_->setEnabled(true);
-  text2_->setEnabled(true);
+  for (const char* name : worksheet_controls::kNeedingASheet) button(name)->setEnabled(true);
+  fileNameLabel_->setEnabled(true);
+  fileNameBox_->setEnabled(true);
 
   const std::filesystem::path folder = plat::programFolder();
-  bool written = false;
-  try {
+  const char* failure = nullptr;
+  {
     ProblemFileWriter writer(folder);
-    plat::Random random(static_cast<uint32_t>(timeSeed(plat::timeOfDay())));
-    const GeneratedSheet sheet = generateSheet(window_.sheet, random, [&](int i, const Lines& answer) {
-      writer.beginProblem(i);
-      writer.writeLines(answer);
-    });
-    writer.writeLines(sheet.problemPart);
-    written = writer.finish();
-  } catch (const std::exception&) {
-    written = false;
+    try {
+      plat::Random random(static_cast<uint32_t>(timeSeed(plat::timeOfDay())));
+      const GeneratedSheet sheet = generateSheet(window_.sheet, random, [&](int i, const Lines& answer) {
+        writer.beginProblem(i);
+        writer.writeLines(answer);
+      });
+      writer.writeLines(sheet.problemPart);
+      if (!writer.finish()) failure = kWriteFailedMessage;
+    } catch (const std::logic_error&) {
+      // The sheet's rules admit no problem: a fault of its table, not of the folder.
+      writer.abandon();
+      failure = kNoAdmissibleProblemMessage;
+    } catch (const std::exception&) {
+      writer.abandon();
+      failure = kWriteFailedMessage;
+    }
   }
-  if (!written) plat::ui::showMessage(kWriteFailedMessage, plat::ui::MessageButtons::Ok, this);
-  text2_->setText(program_.fullPathInFileBox ? QString::fromStdString(problemFilePath().string())
-                                             : QString(kProblemFileName));
+  if (failure) plat::ui::showMessage(failure, plat::ui::MessageButtons::Ok, this);
+  fileNameBox_->setText(program_.fullPathInFileBox ? QString::fromStdString(problemFilePath().string())
+                                                   : QString(kProblemFileName));
   showProblemFile();
 }
 
 void WorksheetForm::showProblemFile() {
-  std::filesystem::path path = text2_->text().toStdString();
+  std::filesystem::path path = fileNameBox_->text().toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
   const auto text = plat::readCp932Text(path);
-  text1_->setPlainText(text ? toDisplay(*text) : QString());
+  problemText_->setPlainText(text ? toDisplay(*text) : QString());
 }
 
 void WorksheetForm::print(PrintMode mode) {
@@ -159,17 +169,17 @@ void WorksheetForm::print(PrintMode mode) {
   }
 }
 
-void WorksheetForm::copyProblemText() { plat::ui::setClipboardText(text1_->toPlainText()); }
+void WorksheetForm::copyProblemText() { plat::ui::setClipboardText(problemText_->toPlainText()); }
 
 void WorksheetForm::saveProblemTextAs() {
-  const QString name = text2_->text().trimmed();
+  const QString name = fileNameBox_->text().trimmed();
   if (name.isEmpty()) {
     plat::ui::showMessage("ファイル名を入力してください。", plat::ui::MessageButtons::Ok, this);
     return;
   }
   std::filesystem::path path = name.toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
-  if (!plat::writeCp932Text(path, fromDisplay(text1_->toPlainText()) + "\r\n")) {
+  if (!plat::writeCp932Text(path, fromDisplay(problemText_->toPlainText()) + "\r\n")) {
     plat::ui::showMessage("「" + name + "」に保存できませんでした。ファイル名と保存先を確かめてください。",
                           plat::ui::MessageButtons::Ok, this);
   }

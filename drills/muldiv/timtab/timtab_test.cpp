@@ -12,13 +12,13 @@
 namespace drill {
 namespace {
 
-using testing::windowNamed;
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
-TEST(Timtab, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 40); }
+TEST(Timtab, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 40); }
 
-TEST(Timtab, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Timtab, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 // Every sheet admits exactly the pairs (table, 1 to 9) of its tables; the "△" sheets, whose
 // pairs are fewer than their problems, have no repeat test.
@@ -53,13 +53,13 @@ TEST(Timtab, SheetsDrawTheirTablesOnly) {
     const SheetSpec& sheet = windowNamed(program(), row.window).sheet;
     EXPECT_EQ(sheet.count, row.count);
     EXPECT_EQ(sheet.repeatKeys.empty(), row.repeatsAllowed);
-    const auto admitted = testing::admissibleProblems(sheet);
+    const auto admitted = checks::admissibleProblems(sheet);
     EXPECT_EQ(admitted.size(), row.distinctPairs);
-    EXPECT_EQ(admitted, testing::pairsWhere(row.tables, testing::numbers(1, 9)));
+    EXPECT_EQ(admitted, checks::pairsWhere(row.tables, checks::numbers(1, 9)));
   }
 }
 
-class TimtabRun : public testing::DrillProgramTest {};
+class TimtabRun : public checks::DrillProgramTest {};
 
 TEST_F(TimtabRun, MenuHasTwoColumnsInThreeBlocks) {
   using plat::ui::pixelsFromTwips;
@@ -112,29 +112,46 @@ TEST_F(TimtabRun, MenuHasTwoColumnsInThreeBlocks) {
   EXPECT_EQ(separators, (std::vector<int>{pixelsFromTwips(2400), pixelsFromTwips(4200)}));
 }
 
-const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), false);
+const checks::LineOracle kProducts = checks::operationLines("×", std::multiplies<long long>(), Numbering::None);
 
-// Button, window, guard, N, lines, answers per footer row, answer size at the bottom, footer y,
-// title, repeats allowed (the "△" sheets, fewer pairs than problems).
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command39", "timtab1", false, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command40", "timtab2", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command41", "timtab3", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command42", "timtab4", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command43", "timtab5", false, 40, kProducts, 5, 10, 255, nullptr, true},
-    {"Command44", "timtab6", true, 40, kProducts, 5, 10},
-    {"Command45", "timtab7", true, 40, kProducts, 5, 10},
-    {"Command47", "timtab8", false, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command48", "timtab9", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command49", "timtab10", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command50", "timtab11", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command51", "timtab12", false, 40, kProducts, 5, 10},
-    {"Command52", "timtab13", true, 40, kProducts, 5, 10},
-    {"Command53", "timtab14", true, 40, kProducts, 5, 10},
-    {"Command46", "timtab15", true, 20, kProducts, 5, 12},
-    {"Command54", "timtab16", true, 20, kProducts, 5, 12},
+// Repeats are allowed on the "△" sheets, which have fewer pairs than problems.
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command39", .window = "timtab1", .guard = Guard::Off, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command40", .window = "timtab2", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command41", .window = "timtab3", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command42", .window = "timtab4", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command43", .window = "timtab5", .guard = Guard::Off, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10, .repeatsAllowed = true},
+    {.button = "Command44", .window = "timtab6", .guard = Guard::On, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command45", .window = "timtab7", .guard = Guard::On, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command47", .window = "timtab8", .guard = Guard::Off, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command48", .window = "timtab9", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command49", .window = "timtab10", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command50", .window = "timtab11", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command51", .window = "timtab12", .guard = Guard::Off, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command52", .window = "timtab13", .guard = Guard::On, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command53", .window = "timtab14", .guard = Guard::On, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command46", .window = "timtab15", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5},
+    {.button = "Command54", .window = "timtab16", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5},
 };
-const testing::SheetPages kPages{.texts = {"名まえ", "てん"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名まえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Timtab, kRuns, kPages);
 

@@ -1,0 +1,56 @@
+#include "drills/framework/core/sheet_shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "drills/framework/core/division_sheet.h"
+
+namespace drill {
+namespace {
+
+// Values 10, 11, 12, … in slots 0, 1, 2, …, so that a field read from the wrong slot shows.
+Values numberedSlots() {
+  Values v{};
+  for (size_t slot = 0; slot < v.size(); ++slot) v[slot] = Num(10 + static_cast<int>(slot));
+  return v;
+}
+
+TEST(SheetViews, EachFieldReadsItsOwnSlot) {
+  const Values v = numberedSlots();
+  const Binary binary = binaryOf(v);
+  EXPECT_EQ(binary.a, v[kA]);
+  EXPECT_EQ(binary.b, v[kB]);
+  EXPECT_EQ(binary.result, v[kResult]);
+  const Division division = divisionOf(v);
+  EXPECT_EQ(division.d, v[kDivisor]);
+  EXPECT_EQ(division.q, v[kQuotient]);
+  EXPECT_EQ(division.r, v[kRemainder]);
+  EXPECT_EQ(division.D, v[kDividend]);
+  // Distinct slots: no two fields of a view share one.
+  EXPECT_EQ(std::set<int>({kA, kB, kResult}).size(), 3u);
+  EXPECT_EQ(std::set<int>({kDivisor, kQuotient, kRemainder, kDividend}).size(), 4u);
+}
+
+// The rules of a two-operand sheet see the drawn operands and the derived result by name:
+// 7 − 2 = 5 is taken, 2 − 7 (the operands the other way round) is not.
+TEST(SheetViews, BinaryRulesSeeTheOperandsAndTheResult) {
+  const SheetSpec sheetSpec =
+      binarySheet({.result = [](Num a, Num b) { return a - b; },
+                   .rules = [](const Binary& p) { return p.a == 7 && p.b == 2 && p.result == 5; },
+                   .answerOperator = "－"});
+  const auto valuesOf = [&](Num a, Num b) {
+    Values v{};
+    v[kA] = a;
+    v[kB] = b;
+    sheetSpec.derive(v);
+    return v;
+  };
+  EXPECT_TRUE(sheetSpec.rules(valuesOf(7, 2)));
+  EXPECT_FALSE(sheetSpec.rules(valuesOf(2, 7)));
+  EXPECT_EQ(sheetSpec.answer(valuesOf(7, 2), 1), Lines{" 7 － 2 = 5 "});
+  EXPECT_FALSE(binarySheet({}).rules) << "a sheet without rules admits every pair";
+}
+
+}  // namespace
+}  // namespace drill
