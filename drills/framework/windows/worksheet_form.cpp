@@ -1,11 +1,13 @@
 #include "drills/framework/windows/worksheet_form.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <optional>
 #include <stdexcept>
 
 #include "drills/framework/core/problem_file.h"
@@ -36,62 +38,89 @@ std::string fromDisplay(const QString& text) {
   return s.toStdString();
 }
 
-QToolButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon,
-                             QRect geometry) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(caption);
-  b->setIcon(parent->style()->standardIcon(icon));
-  b->setIconSize(QSize(32, 32));
-  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  b->setGeometry(geometry);
-  return b;
-}
+// Where a control stands in the window.
+struct PlaceTwips {
+  int xTwips = 0;
+  int yTwips = 0;
+  int widthTwips = 0;
+  int heightTwips = 0;
+};
+QRect rectOf(const PlaceTwips& p) { return rectFromTwips(p.xTwips, p.yTwips, p.widthTwips, p.heightTwips); }
 
-QPushButton* plainButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  b->setGeometry(geometry);
-  return b;
+// The buttons in the order the window makes them, which is their tab order. The make and
+// print buttons show an icon above their caption; the others are plain.
+struct ButtonRow {
+  const char* name;
+  const char* caption;
+  std::optional<QStyle::StandardPixmap> icon;  // none: a plain button
+  PlaceTwips place;
+};
+namespace c = worksheet_controls;
+// clang-format off
+const ButtonRow kButtons[] = {
+    {.name = c::kMakeProblems, .caption = "問題作成(&M)", .icon = QStyle::SP_FileIcon,
+     .place = {.xTwips = 240, .yTwips = 240, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintSheet, .caption = "印刷(P)", .icon = QStyle::SP_FileDialogDetailedView,
+     .place = {.xTwips = 240, .yTwips = 1200, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintAnswersAtBottom, .caption = "下端に解答(&K)", .icon = QStyle::SP_FileDialogContentsView,
+     .place = {.xTwips = 240, .yTwips = 2160, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintAnswersOnSeparateSheet, .caption = "別紙に解答(&B)", .icon = QStyle::SP_FileDialogListView,
+     .place = {.xTwips = 240, .yTwips = 3120, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kCopy, .caption = "ｺﾋﾟｰ(&C)", .icon = std::nullopt,
+     .place = {.xTwips = 240, .yTwips = 4200, .widthTwips = 855, .heightTwips = 375}},
+    {.name = c::kSave, .caption = "保存(&S)", .icon = std::nullopt,
+     .place = {.xTwips = 1200, .yTwips = 4200, .widthTwips = 855, .heightTwips = 375}},
+    {.name = c::kClose, .caption = "戻る(&X)", .icon = std::nullopt,
+     .place = {.xTwips = 240, .yTwips = 5160, .widthTwips = 1815, .heightTwips = 375}},
+};
+// clang-format on
+constexpr PlaceTwips kFileNameLabelPlace{.xTwips = 240, .yTwips = 4680, .widthTwips = 810, .heightTwips = 180};
+constexpr PlaceTwips kFileNameBoxPlace{.xTwips = 1080, .yTwips = 4680, .widthTwips = 975, .heightTwips = 180};
+constexpr PlaceTwips kProblemTextPlace{.xTwips = 2280, .yTwips = 240, .widthTwips = 4815, .heightTwips = 5292};
+
+void addButton(QWidget* parent, const ButtonRow& row) {
+  QAbstractButton* b = nullptr;
+  if (row.icon) {
+    auto* graphical = new QToolButton(parent);
+    graphical->setText(row.caption);
+    graphical->setIcon(parent->style()->standardIcon(*row.icon));
+    graphical->setIconSize(QSize(32, 32));
+    graphical->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b = graphical;
+  } else {
+    auto* plain = new QPushButton(row.caption, parent);
+    plain->setAutoDefault(false);
+    plain->setDefault(false);
+    b = plain;
+  }
+  b->setObjectName(row.name);
+  b->setGeometry(rectOf(row.place));
 }
 
 }  // namespace
 
 WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow& window, QWidget* parent)
     : QDialog(parent), program_(program), window_(window) {
-  namespace c = worksheet_controls;
   setObjectName(QString::fromStdString(window.name));
   setWindowTitle(QString::fromStdString(window.caption));
   plat::ui::makeFixedWindow(this, window.outerWidthTwips, window.outerHeightTwips, window.minimiseBox);
 
-  auto* make =
-      graphicalButton(this, c::kMakeProblems, "問題作成(&M)", QStyle::SP_FileIcon, rectFromTwips(240, 240, 1815, 855));
-  auto* printSheet = graphicalButton(this, c::kPrintSheet, "印刷(P)", QStyle::SP_FileDialogDetailedView,
-                                     rectFromTwips(240, 1200, 1815, 855));
-  auto* printBottom = graphicalButton(this, c::kPrintAnswersAtBottom, "下端に解答(&K)",
-                                      QStyle::SP_FileDialogContentsView, rectFromTwips(240, 2160, 1815, 855));
-  auto* printSeparate = graphicalButton(this, c::kPrintAnswersOnSeparateSheet, "別紙に解答(&B)",
-                                        QStyle::SP_FileDialogListView, rectFromTwips(240, 3120, 1815, 855));
-  auto* copy = plainButton(this, c::kCopy, "ｺﾋﾟｰ(&C)", rectFromTwips(240, 4200, 855, 375));
-  auto* save = plainButton(this, c::kSave, "保存(&S)", rectFromTwips(1200, 4200, 855, 375));
-  auto* close = plainButton(this, c::kClose, "戻る(&X)", rectFromTwips(240, 5160, 1815, 375));
+  for (const ButtonRow& row : kButtons) addButton(this, row);
 
   fileNameLabel_ = new QLabel("ﾌｧｲﾙ名：", this);
   fileNameLabel_->setObjectName(c::kFileNameLabel);
   fileNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  fileNameLabel_->setGeometry(rectFromTwips(240, 4680, 810, 180));
+  fileNameLabel_->setGeometry(rectOf(kFileNameLabelPlace));
 
   fileNameBox_ = new QLineEdit(this);
   fileNameBox_->setObjectName(c::kFileNameBox);
   fileNameBox_->setFrame(false);
   fileNameBox_->setAlignment(Qt::AlignCenter);
-  fileNameBox_->setGeometry(rectFromTwips(1080, 4680, 975, 180));
+  fileNameBox_->setGeometry(rectOf(kFileNameBoxPlace));
 
   problemText_ = new QPlainTextEdit(this);
   problemText_->setObjectName(c::kProblemText);
-  problemText_->setGeometry(rectFromTwips(2280, 240, 4815, 5292));
+  problemText_->setGeometry(rectOf(kProblemTextPlace));
   problemText_->setLineWrapMode(QPlainTextEdit::NoWrap);
   problemText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   problemText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -103,14 +132,15 @@ WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow&
   fileNameLabel_->setEnabled(false);
   fileNameBox_->setEnabled(false);
 
-  connect(make, &QToolButton::clicked, this, &WorksheetForm::makeProblems);
-  connect(printSheet, &QToolButton::clicked, this, [this] { print(PrintMode::ProblemSheet); });
-  connect(printSeparate, &QToolButton::clicked, this, [this] { print(PrintMode::AnswersOnSeparateSheet); });
-  connect(printBottom, &QToolButton::clicked, this, [this] { print(PrintMode::AnswersAtBottom); });
-  connect(copy, &QPushButton::clicked, this, &WorksheetForm::copyProblemText);
-  connect(save, &QPushButton::clicked, this, &WorksheetForm::saveProblemTextAs);
+  connect(button(c::kMakeProblems), &QAbstractButton::clicked, this, &WorksheetForm::makeProblems);
+  for (const PrintMode mode :
+       {PrintMode::ProblemSheet, PrintMode::AnswersOnSeparateSheet, PrintMode::AnswersAtBottom}) {
+    connect(button(c::printButton(mode)), &QAbstractButton::clicked, this, [this, mode] { print(mode); });
+  }
+  connect(button(c::kCopy), &QAbstractButton::clicked, this, &WorksheetForm::copyProblemText);
+  connect(button(c::kSave), &QAbstractButton::clicked, this, &WorksheetForm::saveProblemTextAs);
   // "戻る" is the cancel button: Esc and the close box close the window like it.
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(button(c::kClose), &QAbstractButton::clicked, this, &QDialog::reject);
 
   plat::ui::centreOnScreen(this);
 }
