@@ -19,7 +19,7 @@ TEST(Bigsub, WindowsKeepTheirRulesOverManySheets) { expectConsistentWindows(prog
 TEST(Bigsub, MenuOpensEveryWindowOnce) { expectMenuCoversWindows(program()); }
 
 TEST(Bigsub, RulesAdmitTheCountedPairsAndDifferences) {
-  const ValueSpan threeDigits{kResult, 101, 999, false};
+  const ValueSpan threeDigits{.slot = kResult, .least = 101, .greatest = 999, .exact = false};
   expectAdmissible(
       program(),
       {

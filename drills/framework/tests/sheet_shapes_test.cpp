@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "drills/framework/core/division_sheet.h"
 
@@ -50,6 +51,30 @@ TEST(SheetViews, BinaryRulesSeeTheOperandsAndTheResult) {
   EXPECT_FALSE(sheetSpec.rules(valuesOf(2, 7)));
   EXPECT_EQ(sheetSpec.answer(valuesOf(7, 2), 1), Lines{" 7 － 2 = 5 "});
   EXPECT_FALSE(binarySheet({}).rules) << "a sheet without rules admits every pair";
+}
+
+// A written sum or difference regroups at exactly the columns a sheet names, and at no other
+// pattern of the ones and tens columns.
+TEST(RegroupingColumns, WorkedSumsAndDifferences) {
+  const struct {
+    int a, b;
+    Columns carries, borrows;  // of a + b and of a − b
+  } cases[] = {
+      {.a = 531, .b = 214, .carries = Columns::None, .borrows = Columns::Ones},
+      {.a = 538, .b = 247, .carries = Columns::Ones, .borrows = Columns::Tens},
+      {.a = 563, .b = 271, .carries = Columns::Tens, .borrows = Columns::Tens},
+      {.a = 248, .b = 186, .carries = Columns::OnesAndTens, .borrows = Columns::Tens},
+      {.a = 425, .b = 286, .carries = Columns::OnesAndTens, .borrows = Columns::OnesAndTens},
+      {.a = 692, .b = 458, .carries = Columns::OnesAndTens, .borrows = Columns::Ones},
+      {.a = 38, .b = 12, .carries = Columns::Ones, .borrows = Columns::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + " and " + std::to_string(c.b));
+    for (const Columns columns : {Columns::None, Columns::Ones, Columns::Tens, Columns::OnesAndTens}) {
+      EXPECT_EQ(carriesExactlyAt({.a = c.a, .b = c.b, .result = c.a + c.b}, columns), columns == c.carries);
+      EXPECT_EQ(borrowsExactlyAt({.a = c.a, .b = c.b, .result = c.a - c.b}, columns), columns == c.borrows);
+    }
+  }
 }
 
 }  // namespace

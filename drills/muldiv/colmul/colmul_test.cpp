@@ -20,9 +20,14 @@ TEST(MultiplicationCarries, WorkedCalculations) {
     int a, b;
     bool ones, tens;
   };
-  const Case cases[] = {{23, 3, false, false}, {26, 3, true, false},   {72, 4, false, true},  {46, 7, true, true},
-                        {34, 3, true, true},   {213, 3, false, false}, {461, 3, false, true}, {876, 7, true, true},
-                        {405, 8, true, false}, {25, 4, true, true},    {15, 2, true, false},  {150, 7, false, true}};
+  const Case cases[] = {
+      {.a = 23, .b = 3, .ones = false, .tens = false}, {.a = 26, .b = 3, .ones = true, .tens = false},
+      {.a = 72, .b = 4, .ones = false, .tens = true},  {.a = 46, .b = 7, .ones = true, .tens = true},
+      {.a = 34, .b = 3, .ones = true, .tens = true},   {.a = 213, .b = 3, .ones = false, .tens = false},
+      {.a = 461, .b = 3, .ones = false, .tens = true}, {.a = 876, .b = 7, .ones = true, .tens = true},
+      {.a = 405, .b = 8, .ones = true, .tens = false}, {.a = 25, .b = 4, .ones = true, .tens = true},
+      {.a = 15, .b = 2, .ones = true, .tens = false},  {.a = 150, .b = 7, .ones = false, .tens = true},
+  };
   for (const auto& c : cases) {
     EXPECT_EQ(multiplicationCarriesAtOnes(c.a, c.b, c.a * c.b), c.ones) << c.a << " × " << c.b;
     EXPECT_EQ(multiplicationCarriesAtTens(c.a, c.b, c.a * c.b), c.tens) << c.a << " × " << c.b;

@@ -27,12 +27,18 @@ TEST(Mul2dig, RulesAdmitTheCountedPairs) {
     std::set<std::vector<Num>> pairs;
   };
   const Row rows[] = {
-      {"ka21", 64, pairsWhere(numbers(2, 9), tens)},
-      {"ka22", 64, pairsWhere(tens, tens)},
-      {"ka23", 978,
-       pairsWhere(numbersWithoutTens(12, 99), numbersWithoutTens(12, 99), [](int a, int b) { return a * b < 1000; })},
-      {"ka24", 555, pairsWhere(numbersWithoutTens(12, 99), tens, [](int a, int b) { return a * b > 1000; })},
-      {"ka25", 64000, pairsWhere(numbersWithoutTens(112, 999), numbersWithoutTens(12, 99))},
+      {.window = "ka21", .distinctPairs = 64, .pairs = pairsWhere(numbers(2, 9), tens)},
+      {.window = "ka22", .distinctPairs = 64, .pairs = pairsWhere(tens, tens)},
+      {.window = "ka23",
+       .distinctPairs = 978,
+       .pairs = pairsWhere(numbersWithoutTens(12, 99), numbersWithoutTens(12, 99),
+                           [](int a, int b) { return a * b < 1000; })},
+      {.window = "ka24",
+       .distinctPairs = 555,
+       .pairs = pairsWhere(numbersWithoutTens(12, 99), tens, [](int a, int b) { return a * b > 1000; })},
+      {.window = "ka25",
+       .distinctPairs = 64000,
+       .pairs = pairsWhere(numbersWithoutTens(112, 999), numbersWithoutTens(12, 99))},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.window);

@@ -29,9 +29,21 @@ TEST(Mulbasic, RulesAdmitTheCountedPairs) {
     long long smallest, largest;  // products
   };
   const Row rows[] = {
-      {"kake1", 64, pairsWhere(numbers(20, 90, 10), numbers(2, 9)), 40, 810},
-      {"kake2", 64, pairsWhere(numbers(200, 900, 100), numbers(2, 9)), 400, 8100},
-      {"kake3", 178, pairsWhere(numbers(11, 99), {10, 100}), 110, 9900},
+      {.window = "kake1",
+       .distinctPairs = 64,
+       .pairs = pairsWhere(numbers(20, 90, 10), numbers(2, 9)),
+       .smallest = 40,
+       .largest = 810},
+      {.window = "kake2",
+       .distinctPairs = 64,
+       .pairs = pairsWhere(numbers(200, 900, 100), numbers(2, 9)),
+       .smallest = 400,
+       .largest = 8100},
+      {.window = "kake3",
+       .distinctPairs = 178,
+       .pairs = pairsWhere(numbers(11, 99), {10, 100}),
+       .smallest = 110,
+       .largest = 9900},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.window);
