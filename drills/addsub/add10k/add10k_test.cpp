@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "drills/addsub/to10000_print/to10000_print_checks.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
@@ -50,23 +51,12 @@ TEST(Add10k, RulesAcceptAndRefuseTheExamples) {
 // add10k prints with the settings of sub10k's windows: manta1 with manhi1's, manta2 to
 // manta4 with manhi2's (the guard on), manta5 with manhi7's.
 TEST(Add10k, PrintsWithTheSettingsOfTheSubtractionWindows) {
+  using to10000::SheetKind;
   std::vector<ExpectedPrint> cases;
   for (const char* w : {"manta1", "manta2", "manta3", "manta4"}) {
-    cases.push_back({.window = w,
-                     .answerCount = 15,
-                     .title = &titles::PrintTitleTo10000Written,
-                     .header = &boxes::PrintNameScoreBoxKana,
-                     .layout = &layouts::PrintGrid3x5BoxesLarge,
-                     .answersPerRow = 3,
-                     .answerTextSizePt = std::nullopt});
+    cases.push_back(to10000::expectedPrint(w, SheetKind::Written));
   }
-  cases.push_back({.window = "manta5",
-                   .answerCount = 20,
-                   .title = &titles::PrintTitleTo10000,
-                   .header = &boxes::PrintNameScoreBoxKana,
-                   .layout = &layouts::PrintColumns2x10Large,
-                   .answersPerRow = 4,
-                   .answerTextSizePt = std::nullopt});
+  cases.push_back(to10000::expectedPrint("manta5", SheetKind::Mental));
   expectPrintSettings(program(), cases);
 }
 

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "drills/addsub/to10000_print/to10000_print_checks.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
@@ -88,25 +89,12 @@ TEST(Sub10k, TenThousandSheetTakesEveryDrawThatMeetsItsRule) {
 }
 
 TEST(Sub10k, PrintSettingsOfTheColumnAndTheMentalSheets) {
+  using to10000::SheetKind;
   std::vector<ExpectedPrint> cases;
   for (const char* w : {"manhi1", "manhi2", "manhi3", "manhi4", "manhi5"}) {
-    cases.push_back({.window = w,
-                     .answerCount = 15,
-                     .title = &titles::PrintTitleTo10000Written,
-                     .header = &boxes::PrintNameScoreBoxKana,
-                     .layout = &layouts::PrintGrid3x5BoxesLarge,
-                     .answersPerRow = 3,
-                     .answerTextSizePt = std::nullopt});
+    cases.push_back(to10000::expectedPrint(w, SheetKind::Written));
   }
-  for (const char* w : {"manhi6", "manhi7"}) {
-    cases.push_back({.window = w,
-                     .answerCount = 20,
-                     .title = &titles::PrintTitleTo10000,
-                     .header = &boxes::PrintNameScoreBoxKana,
-                     .layout = &layouts::PrintColumns2x10Large,
-                     .answersPerRow = 4,
-                     .answerTextSizePt = std::nullopt});
-  }
+  for (const char* w : {"manhi6", "manhi7"}) cases.push_back(to10000::expectedPrint(w, SheetKind::Mental));
   expectPrintSettings(program(), cases);
 }
 
