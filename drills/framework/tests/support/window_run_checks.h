@@ -68,8 +68,9 @@ LineOracle divisionLines(Remainder remainder, Numbering numbering);
 struct WindowRun {
   std::string button;  // the menu button that opens the window
   std::string window;
-  Guard guard = Guard::Off;  // on: the sheet and separate-sheet buttons close the window silently without kwo.dat
-  int problems = 0;          // N, on the sheet
+  // On: without kwo.dat the sheet and separate-sheet buttons close the window silently.
+  Guard guard = Guard::Off;
+  int problems = 0;  // N, on the sheet
   LineOracle lines;
   int answersPerRow = 0;              // K, the answers in a footer row
   double answerSizePt = 12;           // of the answers at the bottom
@@ -82,9 +83,9 @@ inline std::string windowRunName(const ::testing::TestParamInfo<WindowRun>& info
 
 // What a test knows of the worksheet page of one window.
 struct PageDetails {
-  std::vector<std::string> texts = {};                // on each worksheet page, recorded and in the PDFs
-  std::optional<double> scoreLineXMm = std::nullopt;  // the one score line, from here to x 180 at y 23
-  std::optional<int> workBoxes = std::nullopt;        // dotted boxes on the page
+  std::vector<std::string> texts = {};                  // on each worksheet page, recorded and in the PDFs
+  std::optional<double> scoreLineXMm = std::nullopt;    // the one score line, from here to x 180 at y 23
+  std::optional<int> workBoxes = std::nullopt;          // dotted boxes on the page
   std::optional<double> problemSizePt = std::nullopt;   // of the problem lines
   std::optional<double> instructionYMm = std::nullopt;  // of the instruction of the title block
   std::string mark = "";  // where given, the texts holding it on a page are exactly its answer and problem lines
