@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "drills/addsub/to10000_print/to10000_print_checks.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
@@ -8,7 +9,9 @@
 namespace drill {
 namespace {
 
-using namespace testing;
+using enum checks::Verdict;
+
+using namespace checks;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -17,54 +20,62 @@ TEST(Add10k, WindowsKeepTheirRulesOverManySheets) { expectConsistentWindows(prog
 TEST(Add10k, MenuOpensEveryWindowOnce) { expectMenuCoversWindows(program()); }
 
 TEST(Add10k, RulesAdmitTheCountedPairsAndSums) {
-  expectAdmissible(program(), {{"manta1", 89100, {{kResult, 1002, 1899}}},
-                               {"manta2", 91125, {{kResult, 1010, 1898}}},
-                               {"manta3", 130455, {{kResult, 1001, 1998}}},
-                               {"manta4", 19080, {{kResult, 1001, 1098}}},
-                               {"manta5", 45, {{kResult, 2000, 10000}}}});
+  expectAdmissible(
+      program(),
+      {
+          {.window = "manta1", .problems = 89100, .spans = {{.slot = kResult, .least = 1002, .greatest = 1899}}},
+          {.window = "manta2", .problems = 91125, .spans = {{.slot = kResult, .least = 1010, .greatest = 1898}}},
+          {.window = "manta3", .problems = 130455, .spans = {{.slot = kResult, .least = 1001, .greatest = 1998}}},
+          {.window = "manta4", .problems = 19080, .spans = {{.slot = kResult, .least = 1001, .greatest = 1098}}},
+          {.window = "manta5", .problems = 45, .spans = {{.slot = kResult, .least = 2000, .greatest = 10000}}},
+      });
 }
 
 TEST(Add10k, RulesAcceptAndRefuseTheExamples) {
-  expectCandidates(program(), {{"manta1", {623, 612}, true},
-                               {"manta1", {620, 612}, false},  // a multiple of ten
-                               {"manta1", {623, 312}, false},  // sum 935
-                               {"manta1", {628, 612}, false},  // a carry at the ones
-                               {"manta2", {836, 429}, true},
-                               {"manta2", {503, 618}, true},  // tens digit 0 is allowed
-                               {"manta2", {836, 479}, false},  // a carry at the tens too
-                               {"manta3", {548, 785}, true},
-                               {"manta4", {383, 619}, true},
-                               {"manta4", {548, 785}, false},  // sum 1333
-                               {"manta5", {4000, 2000}, true},
-                               {"manta5", {2000, 4000}, true},
-                               {"manta5", {4000, 6000}, true},
-                               {"manta5", {5000, 6000}, false}});
+  expectCandidates(program(), {{"manta1", {623, 612}, Admitted},
+                               {"manta1", {620, 612}, Refused},  // a multiple of ten
+                               {"manta1", {623, 312}, Refused},  // sum 935
+                               {"manta1", {628, 612}, Refused},  // a carry at the ones
+                               {"manta2", {836, 429}, Admitted},
+                               {"manta2", {503, 618}, Admitted},  // tens digit 0 is allowed
+                               {"manta2", {836, 479}, Refused},   // a carry at the tens too
+                               {"manta3", {548, 785}, Admitted},
+                               {"manta4", {383, 619}, Admitted},
+                               {"manta4", {548, 785}, Refused},  // sum 1333
+                               {"manta5", {4000, 2000}, Admitted},
+                               {"manta5", {2000, 4000}, Admitted},
+                               {"manta5", {4000, 6000}, Admitted},
+                               {"manta5", {5000, 6000}, Refused}});
 }
 
 // add10k prints with the settings of sub10k's windows: manta1 with manhi1's, manta2 to
 // manta4 with manhi2's (the guard on), manta5 with manhi7's.
 TEST(Add10k, PrintsWithTheSettingsOfTheSubtractionWindows) {
+  using to10000::SheetKind;
   std::vector<ExpectedPrint> cases;
   for (const char* w : {"manta1", "manta2", "manta3", "manta4"}) {
-    cases.push_back({w, 15, &titles::PrintTitleTo10000Written, &boxes::PrintNameScoreBoxKana,
-                     &layouts::PrintGrid3x5BoxesLarge, 3, std::nullopt});
+    cases.push_back(to10000::expectedPrint(w, SheetKind::Written));
   }
-  cases.push_back({"manta5", 20, &titles::PrintTitleTo10000, &boxes::PrintNameScoreBoxKana,
-                   &layouts::PrintColumns2x10Large, 4, std::nullopt});
+  cases.push_back(to10000::expectedPrint("manta5", SheetKind::Mental));
   expectPrintSettings(program(), cases);
 }
 
 TEST(Add10k, MenuShowsItsTopic) { expectMenuWindow(program(), "menu2nen", "１００００までの数のたし算"); }
 
-const LineReader kColumns = operationLines("＋", std::plus<long long>(), true);
-const LineReader kThousands = operationLines("＋", std::plus<long long>(), false);
+const LineOracle kColumns = operationLines("＋", std::plus<long long>(), Numbering::Round);
+const LineOracle kThousands = operationLines("＋", std::plus<long long>(), Numbering::None);
 
-// Button, window, guard, N, lines, answers per footer row: five rows of three or of four.
+// The footer holds five rows of three or of four answers.
+// clang-format off
 const std::vector<WindowRun> kRuns = {
-    {"Command55", "manta1", false, 15, kColumns, 3},  {"Command56", "manta2", true, 15, kColumns, 3},
-    {"Command57", "manta3", true, 15, kColumns, 3},   {"Command58", "manta4", true, 15, kColumns, 3},
-    {"Command59", "manta5", true, 20, kThousands, 4},
+    {.button = "Command55", .window = "manta1", .guard = Guard::Off, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command56", .window = "manta2", .guard = Guard::On, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command57", .window = "manta3", .guard = Guard::On, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command58", .window = "manta4", .guard = Guard::On, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command59", .window = "manta5", .guard = Guard::On, .problems = 20, .lines = kThousands,
+     .answersPerRow = 4},
 };
+// clang-format on
 const SheetPages kPages{.texts = {"名まえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Add10k, kRuns, kPages);
@@ -77,8 +88,8 @@ TEST_F(Add10kRun, ColumnSheetPrintsInTheThreeModes) {
                         {.texts = {"10000までの数", "◇ひっ算になおして計算をしましょう。", "名まえ", "てん"}});
   ASSERT_EQ(sheet.values.size(), 15u);
   for (const Values& v : sheet.values) {
-    EXPECT_GT(v[kResult], 1000);
-    EXPECT_LT(v[kResult], 1100);
+    EXPECT_GT(binaryOf(v).result, 1000);
+    EXPECT_LT(binaryOf(v).result, 1100);
   }
 }
 

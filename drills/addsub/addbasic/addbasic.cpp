@@ -6,10 +6,10 @@
 namespace drill {
 namespace {
 
-enum { A = kA, B = kB, S = kResult };
+using Rules = std::function<bool(const Binary&)>;
 
 // Two one-digit addends drawn 0 to 9, the ordered pair never repeated.
-SheetSpec oneDigitAddition(std::function<bool(const Values&)> rules) {
+SheetSpec oneDigitAddition(Rules rules) {
   return binarySheet({.count = 20,
                       .first = drawn(10),
                       .second = drawn(10),
@@ -18,13 +18,20 @@ SheetSpec oneDigitAddition(std::function<bool(const Values&)> rules) {
                       .answerOperator = "＋"});
 }
 
-PrintSettings printSettings(bool guard) {
-  return sheetPrintSettings(20, titles::PrintTitleAddition, boxes::PrintNameScoreBoxLarge, layouts::PrintColumns2x10Large,
-                            5, guard);
+PrintSettings printSettings(Guard guard) {
+  return sheetPrintSettings({.answerCount = 20,
+                             .title = titles::PrintTitleAddition,
+                             .header = boxes::PrintNameScoreBoxLarge,
+                             .layout = layouts::PrintColumns2x10Large,
+                             .answersPerRow = 5,
+                             .guard = guard});
 }
 
-WorksheetWindow window(std::string name, std::string caption, bool guard, std::function<bool(const Values&)> rules) {
-  return WorksheetWindow{std::move(name), std::move(caption), oneDigitAddition(std::move(rules)), printSettings(guard)};
+WorksheetWindow window(std::string name, std::string caption, Guard guard, Rules rules) {
+  return WorksheetWindow{.name = std::move(name),
+                         .caption = std::move(caption),
+                         .sheet = oneDigitAddition(std::move(rules)),
+                         .print = printSettings(guard)};
 }
 
 }  // namespace
@@ -33,35 +40,44 @@ DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "addbasic";
   p.windows = {
-      window("takunai5", "たし算　１桁＋１桁　繰り上がりなし　和が７以下", false,
-             [](const Values& v) { return v[A] != 0 && v[B] != 0 && v[S] <= 7; }),
-      window("takunai1", "たし算　１桁＋１桁　繰り上がりなし　和が９以下", false,
-             [](const Values& v) { return v[A] != 0 && v[B] != 0 && v[S] <= 9; }),
-      window("takunai2", "たし算　１桁＋１桁　繰り上がりなし　和が１０以下", true,
-             [](const Values& v) { return v[A] != 0 && v[B] != 0 && v[S] <= 10; }),
-      window("takunai0", "たし算　１桁＋１桁　繰り上がりなし　０の加法を含む ", true,
-             [](const Values& v) { return v[S] <= 10; }),
-      window("takuari1", "たし算　１桁＋１桁　繰り上がりあり", true,
-             [](const Values& v) { return v[A] != 0 && v[B] != 0 && v[S] >= 11; }),
-      window("tashizen", "たし算　１桁＋１桁　繰り上がりあり・なし混合", true,
-             [](const Values& v) { return v[A] != 0 && v[B] != 0; }),
-      window("tashize0", "たし算　１桁＋１桁　繰り上がりあり・なし混合（0の加法を含む）", true,
-             [](const Values& v) { return v[A] != 0; }),
+      window("takunai5", "たし算　１桁＋１桁　繰り上がりなし　和が７以下", Guard::Off,
+             [](const Binary& x) { return x.a != 0 && x.b != 0 && x.result <= 7; }),
+      window("takunai1", "たし算　１桁＋１桁　繰り上がりなし　和が９以下", Guard::Off,
+             [](const Binary& x) { return x.a != 0 && x.b != 0 && x.result <= 9; }),
+      window("takunai2", "たし算　１桁＋１桁　繰り上がりなし　和が１０以下", Guard::On,
+             [](const Binary& x) { return x.a != 0 && x.b != 0 && x.result <= 10; }),
+      window("takunai0", "たし算　１桁＋１桁　繰り上がりなし　０の加法を含む ", Guard::On,
+             [](const Binary& x) { return x.result <= 10; }),
+      window("takuari1", "たし算　１桁＋１桁　繰り上がりあり", Guard::On,
+             [](const Binary& x) { return x.a != 0 && x.b != 0 && x.result >= 11; }),
+      window("tashizen", "たし算　１桁＋１桁　繰り上がりあり・なし混合", Guard::On,
+             [](const Binary& x) { return x.a != 0 && x.b != 0; }),
+      window("tashize0", "たし算　１桁＋１桁　繰り上がりあり・なし混合（0の加法を含む）", Guard::On,
+             [](const Binary& x) { return x.a != 0; }),
   };
   p.menu.formName = "mainpc1";
   p.menu.caption = "たし算";
-  p.menu.outerWidth = 5790;
-  p.menu.outerHeight = 4470;
-  p.menu.buttonWidth = 4935;
+  p.menu.outerWidthTwips = 5790;
+  p.menu.outerHeightTwips = 4470;
+  p.menu.buttonWidthTwips = 4935;
+  // clang-format off
   p.menu.buttons = {
-      {"Command1", 360, 360, "(1)　1桁+1桁　繰り上がりなし　和が7以下　(2+3)          ", 0, tags::LightRed},
-      {"Command8", 360, 840, "(2)　1桁+1桁　繰り上がりなし　和が9以下　(5+3)          ", 1, tags::LightRed},
-      {"Command9", 360, 1320, "(3)　1桁+1桁　繰り上がりなし　和が10以下  (8+2)         ", 2, tags::LightRed},
-      {"Command11", 360, 1800, "(4)　1桁+1桁　繰り上がりなし　0の加法を含む (4+0)      ", 3, tags::LightRed},
-      {"Command12", 360, 2520, "(5)　1桁+1桁　繰り上がりあり　(7+4)                          ", 4, tags::LightRed},
-      {"Command13", 360, 3240, "(6)　1桁+1桁　繰り上がりあり・なし混合                      ", 5, tags::LightRed},
-      {"Command14", 360, 3720, "(7)　1桁+1桁　繰り上がりあり・なし混合（0の加法を含む）", 6, tags::LightRed},
+      {.name = "Command1", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightRed,
+       .caption = "(1)　1桁+1桁　繰り上がりなし　和が7以下　(2+3)          "},
+      {.name = "Command8", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightRed,
+       .caption = "(2)　1桁+1桁　繰り上がりなし　和が9以下　(5+3)          "},
+      {.name = "Command9", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightRed,
+       .caption = "(3)　1桁+1桁　繰り上がりなし　和が10以下  (8+2)         "},
+      {.name = "Command11", .xTwips = 360, .yTwips = 1800, .window = 3, .tag = tags::LightRed,
+       .caption = "(4)　1桁+1桁　繰り上がりなし　0の加法を含む (4+0)      "},
+      {.name = "Command12", .xTwips = 360, .yTwips = 2520, .window = 4, .tag = tags::LightRed,
+       .caption = "(5)　1桁+1桁　繰り上がりあり　(7+4)                          "},
+      {.name = "Command13", .xTwips = 360, .yTwips = 3240, .window = 5, .tag = tags::LightRed,
+       .caption = "(6)　1桁+1桁　繰り上がりあり・なし混合                      "},
+      {.name = "Command14", .xTwips = 360, .yTwips = 3720, .window = 6, .tag = tags::LightRed,
+       .caption = "(7)　1桁+1桁　繰り上がりあり・なし混合（0の加法を含む）"},
   };
+  // clang-format on
   return p;
 }
 

@@ -9,33 +9,40 @@
 namespace drill {
 namespace {
 
-using testing::windowNamed;
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
-TEST(Addbasic, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
+TEST(Addbasic, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 60); }
 
-TEST(Addbasic, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Addbasic, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 TEST(Addbasic, RulesAdmitTheCountedPairs) {
-  testing::expectAdmissible(program(), {{"takunai5", 21, {{kA, 1, 6}, {kB, 1, 6}, {kResult, 2, 7}}},
-                                        {"takunai1", 36},
-                                        {"takunai2", 45},
-                                        {"takunai0", 64},
-                                        {"takuari1", 36},
-                                        {"tashizen", 81},
-                                        {"tashize0", 90}});
+  checks::expectAdmissible(program(), {
+                                          {.window = "takunai5",
+                                           .problems = 21,
+                                           .spans = {{.slot = kA, .least = 1, .greatest = 6},
+                                                     {.slot = kB, .least = 1, .greatest = 6},
+                                                     {.slot = kResult, .least = 2, .greatest = 7}}},
+                                          {.window = "takunai1", .problems = 36},
+                                          {.window = "takunai2", .problems = 45},
+                                          {.window = "takunai0", .problems = 64},
+                                          {.window = "takuari1", .problems = 36},
+                                          {.window = "tashizen", .problems = 81},
+                                          {.window = "tashize0", .problems = 90},
+                                      });
 }
 
 TEST(Addbasic, ZeroAddendsOnlyWhereTheSheetAllowsThem) {
   bool zeroPlusZero = false, sevenPlusZero = false;
-  for (const auto& sheet : testing::sampleSheets(windowNamed(program(), "takunai0").sheet, 200)) {
-    for (const auto& v : sheet.problems) zeroPlusZero |= v[0] == 0 && v[1] == 0;
+  for (const auto& sheet : checks::sampleSheets(windowNamed(program(), "takunai0").sheet, 200)) {
+    for (const auto& v : sheet.problems) zeroPlusZero |= binaryOf(v).a == 0 && binaryOf(v).b == 0;
   }
-  for (const auto& sheet : testing::sampleSheets(windowNamed(program(), "tashize0").sheet, 200)) {
+  for (const auto& sheet : checks::sampleSheets(windowNamed(program(), "tashize0").sheet, 200)) {
     for (const auto& v : sheet.problems) {
-      EXPECT_NE(v[0], Num(0));
-      sevenPlusZero |= v[0] == 7 && v[1] == 0;
+      const Binary x = binaryOf(v);
+      EXPECT_NE(x.a, Num(0));
+      sevenPlusZero |= x.a == 7 && x.b == 0;
     }
   }
   EXPECT_TRUE(zeroPlusZero);
@@ -43,7 +50,7 @@ TEST(Addbasic, ZeroAddendsOnlyWhereTheSheetAllowsThem) {
 }
 
 TEST(Addbasic, MenuNamesItsTopic) {
-  testing::expectMenuWindow(program(), "mainpc1", "たし算");
+  checks::expectMenuWindow(program(), "mainpc1", "たし算");
   GradeMenuForm menu(program());
   EXPECT_EQ(menu.menuButton("Command14")->text(), "(7)　1桁+1桁　繰り上がりあり・なし混合（0の加法を含む）");
 }
@@ -55,17 +62,22 @@ TEST(Addbasic, GuardIsOnOnlyFromTheThirdWindow) {
   }
 }
 
-const testing::LineReader kSum = testing::operationLines("＋", std::plus<long long>(), false, testing::kWholeNumber);
+const checks::LineOracle kSum =
+    checks::operationLines("＋", std::plus<long long>(), Numbering::None, checks::kWholeNumber);
 
-// Button, window, guard, N, lines, answers per footer row.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command1", "takunai5", false, 20, kSum, 5}, {"Command8", "takunai1", false, 20, kSum, 5},
-    {"Command9", "takunai2", true, 20, kSum, 5},  {"Command11", "takunai0", true, 20, kSum, 5},
-    {"Command12", "takuari1", true, 20, kSum, 5}, {"Command13", "tashizen", true, 20, kSum, 5},
-    {"Command14", "tashize0", true, 20, kSum, 5},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command1", .window = "takunai5", .guard = Guard::Off, .problems = 20, .lines = kSum, .answersPerRow = 5},
+    {.button = "Command8", .window = "takunai1", .guard = Guard::Off, .problems = 20, .lines = kSum, .answersPerRow = 5},
+    {.button = "Command9", .window = "takunai2", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5},
+    {.button = "Command11", .window = "takunai0", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5},
+    {.button = "Command12", .window = "takuari1", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5},
+    {.button = "Command13", .window = "tashizen", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5},
+    {.button = "Command14", .window = "tashize0", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5},
 };
-const testing::SheetPages kPages{.footerRule = kGrade1FooterRule,
-                                 .texts = {"たしざん", "◇たしざんをしましょう。", "なまえ", "てん"}};
+// clang-format on
+const checks::SheetPages kPages{.footerRule = kGrade1FooterRule,
+                                .texts = {"たしざん", "◇たしざんをしましょう。", "なまえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Addbasic, kRuns, kPages);
 

@@ -8,7 +8,9 @@
 namespace drill {
 namespace {
 
-using namespace testing;
+using enum checks::Verdict;
+
+using namespace checks;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -17,32 +19,39 @@ TEST(Bigadd, WindowsKeepTheirRulesOverManySheets) { expectConsistentWindows(prog
 TEST(Bigadd, MenuOpensEveryWindowOnce) { expectMenuCoversWindows(program()); }
 
 TEST(Bigadd, RulesAdmitTheCountedPairsAndSums) {
-  expectAdmissible(program(), {{"oota1", 71280},
-                               {"oota2", 72900},
-                               {"oota3", 45360},
-                               {"oota4", 69300, {{kResult, 300, 999, false}}},
-                               {"oota5", 3933, {{kResult, 101, 198}}},
-                               {"oota6", 318801, {{kResult, 202, 999, false}}}});
+  expectAdmissible(
+      program(), {
+                     {.window = "oota1", .problems = 71280},
+                     {.window = "oota2", .problems = 72900},
+                     {.window = "oota3", .problems = 45360},
+                     {.window = "oota4",
+                      .problems = 69300,
+                      .spans = {{.slot = kResult, .least = 300, .greatest = 999, .exact = false}}},
+                     {.window = "oota5", .problems = 3933, .spans = {{.slot = kResult, .least = 101, .greatest = 198}}},
+                     {.window = "oota6",
+                      .problems = 318801,
+                      .spans = {{.slot = kResult, .least = 202, .greatest = 999, .exact = false}}},
+                 });
 }
 
 TEST(Bigadd, RulesAcceptAndRefuseTheExamples) {
-  expectCandidates(program(), {{"oota1", {215, 143}, true},
-                               {"oota1", {215, 145}, false},  // carry from the ones
-                               {"oota1", {260, 131}, false},  // a multiple of ten
-                               {"oota1", {100, 234}, false},
-                               {"oota1", {615, 423}, false},  // sum 1038
-                               {"oota2", {238, 546}, true},
-                               {"oota2", {238, 576}, false},  // the tens carry as well
-                               {"oota3", {563, 271}, true},
-                               {"oota3", {563, 278}, false},  // the ones carry too
-                               {"oota4", {248, 186}, true},
-                               {"oota4", {248, 136}, false},  // 4 + 3 + 1: no tens carry
-                               {"oota5", {29, 87}, true},
-                               {"oota5", {37, 63}, false},  // sum 100
-                               {"oota5", {40, 75}, false},
-                               {"oota6", {200, 350}, true},
-                               {"oota6", {100, 350}, false},
-                               {"oota6", {500, 500}, false}});
+  expectCandidates(program(), {{"oota1", {215, 143}, Admitted},
+                               {"oota1", {215, 145}, Refused},  // carry from the ones
+                               {"oota1", {260, 131}, Refused},  // a multiple of ten
+                               {"oota1", {100, 234}, Refused},
+                               {"oota1", {615, 423}, Refused},  // sum 1038
+                               {"oota2", {238, 546}, Admitted},
+                               {"oota2", {238, 576}, Refused},  // the tens carry as well
+                               {"oota3", {563, 271}, Admitted},
+                               {"oota3", {563, 278}, Refused},  // the ones carry too
+                               {"oota4", {248, 186}, Admitted},
+                               {"oota4", {248, 136}, Refused},  // 4 + 3 + 1: no tens carry
+                               {"oota5", {29, 87}, Admitted},
+                               {"oota5", {37, 63}, Refused},  // sum 100
+                               {"oota5", {40, 75}, Refused},
+                               {"oota6", {200, 350}, Admitted},
+                               {"oota6", {100, 350}, Refused},
+                               {"oota6", {500, 500}, Refused}});
 }
 
 TEST(Bigadd, TensCarryWithoutOnesCarryNeedsAddendsOf111OrMore) {
@@ -58,8 +67,12 @@ TEST(Bigadd, TensCarryWithoutOnesCarryNeedsAddendsOf111OrMore) {
 TEST(Bigadd, EveryWindowPrintsTheLargeAdditionGrid) {
   std::vector<ExpectedPrint> cases;
   for (const auto& w : program().windows) {
-    cases.push_back({w.name, 15, &titles::PrintTitleLargeAddition, &boxes::PrintNameScoreBoxKana,
-                     &layouts::PrintGrid3x5BoxesLarge, 3, 12});
+    cases.push_back({.window = w.name,
+                     .answerCount = 15,
+                     .title = &titles::PrintTitleLargeAddition,
+                     .header = &boxes::PrintNameScoreBoxKana,
+                     .layout = &layouts::PrintGrid3x5BoxesLarge,
+                     .answersPerRow = 3});
   }
   ASSERT_EQ(cases.size(), 6u);
   expectPrintSettings(program(), cases);
@@ -67,14 +80,19 @@ TEST(Bigadd, EveryWindowPrintsTheLargeAdditionGrid) {
 
 TEST(Bigadd, MenuShowsItsTopic) { expectMenuWindow(program(), "menu2nen", "大きな数のたし算"); }
 
-const LineReader kSum = operationLines("＋", std::plus<long long>(), true);
+const LineOracle kSum = operationLines("＋", std::plus<long long>(), Numbering::Round);
 
-// Button, window, guard, N, lines, answers per footer row: five rows of three.
+// The footer holds five rows of three answers.
+// clang-format off
 const std::vector<WindowRun> kRuns = {
-    {"Command4", "oota1", false, 15, kSum, 3}, {"Command25", "oota2", true, 15, kSum, 3},
-    {"Command26", "oota3", true, 15, kSum, 3}, {"Command27", "oota4", true, 15, kSum, 3},
-    {"Command28", "oota5", true, 15, kSum, 3}, {"Command29", "oota6", true, 15, kSum, 3},
+    {.button = "Command4", .window = "oota1", .guard = Guard::Off, .problems = 15, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command25", .window = "oota2", .guard = Guard::On, .problems = 15, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command26", .window = "oota3", .guard = Guard::On, .problems = 15, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command27", .window = "oota4", .guard = Guard::On, .problems = 15, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command28", .window = "oota5", .guard = Guard::On, .problems = 15, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command29", .window = "oota6", .guard = Guard::On, .problems = 15, .lines = kSum, .answersPerRow = 3},
 };
+// clang-format on
 const SheetPages kPages{.texts = {"名まえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Bigadd, kRuns, kPages);
@@ -87,8 +105,8 @@ TEST_F(BigaddRun, SheetPrintsInTheThreeModes) {
                         {.texts = {"大きな数のたし算", "◇ひっ算になおしてたし算をしましょう。", "名まえ", "てん"}});
   ASSERT_EQ(sheet.values.size(), 15u);
   for (const Values& v : sheet.values) {
-    EXPECT_GE(v[kResult], 101);
-    EXPECT_LE(v[kResult], 198);
+    EXPECT_GE(binaryOf(v).result, 101);
+    EXPECT_LE(binaryOf(v).result, 198);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
@@ -12,8 +13,8 @@ using Operands = std::vector<long long>;
 const DrillProgram& program() { return thisDrillProgram(); }
 
 TEST(Bignum1, WindowsKeepTheirRulesOverManySheets) {
-  testing::expectConsistentWindows(program(), 60);
-  testing::expectMenuCoversWindows(program());
+  checks::expectConsistentWindows(program(), 60);
+  checks::expectMenuCoversWindows(program());
 }
 
 bool wholeTen(long long x) { return x % 10 == 0; }
@@ -21,78 +22,102 @@ bool withOnes(long long a) { return 11 <= a && a <= 99 && !wholeTen(a); }
 
 // Each window's problems as the sheet describes them, by a and b.
 TEST(Bignum1, RulesAdmitTheCountedProblems) {
-  testing::expectAdmissible(
+  checks::expectAdmissible(
       program(),
       {
-          {"ooki1",
-           45,
-           {},
-           [](const Operands& o) {
-             return wholeTen(o[0]) && wholeTen(o[1]) && o[0] >= 10 && o[1] >= 10 && o[0] + o[1] <= 100;
-           }},
-          {"ooki2",
-           324,
-           {},
-           [](const Operands& o) { return withOnes(o[0]) && wholeTen(o[1]) && o[1] >= 10 && o[0] + o[1] <= 99; }},
+          {.window = "ooki1",
+           .problems = 45,
+           .each =
+               [](const Operands& o) {
+                 return wholeTen(o[kA]) && wholeTen(o[kB]) && o[kA] >= 10 && o[kB] >= 10 && o[kA] + o[kB] <= 100;
+               }},
+          {.window = "ooki2",
+           .problems = 324,
+           .each =
+               [](const Operands& o) {
+                 return withOnes(o[kA]) && wholeTen(o[kB]) && o[kB] >= 10 && o[kA] + o[kB] <= 99;
+               }},
           // 11 to 99, the whole tens 20 to 90 included.
-          {"ooki4",
-           360,
-           {},
-           [](const Operands& o) { return 11 <= o[0] && wholeTen(o[1]) && o[1] >= 10 && o[0] + o[1] <= 100; }},
+          {.window = "ooki4",
+           .problems = 360,
+           .each =
+               [](const Operands& o) { return 11 <= o[kA] && wholeTen(o[kB]) && o[kB] >= 10 && o[kA] + o[kB] <= 100; }},
           // The sum stays in a's ten.
-          {"ooki3", 324, {}, [](const Operands& o) { return withOnes(o[0]) && 1 <= o[1] && o[0] % 10 + o[1] <= 9; }},
-          {"ooki5",
-           72,
-           {},
-           [](const Operands& o) { return wholeTen(o[0]) && 20 <= o[0] && o[0] <= 90 && 1 <= o[1] && o[1] <= 9; }},
-          {"ookihi1",
-           36,
-           {},
-           [](const Operands& o) { return wholeTen(o[0]) && wholeTen(o[1]) && 10 <= o[1] && o[1] < o[0]; }},
-          {"ookihi2",
-           405,
-           {},
-           [](const Operands& o) { return withOnes(o[0]) && wholeTen(o[1]) && 10 <= o[1] && o[1] < o[0]; }},
-          {"ookihi4",
-           441,
-           {},
-           [](const Operands& o) { return 11 <= o[0] && wholeTen(o[1]) && 10 <= o[1] && o[1] < o[0]; }},
+          {.window = "ooki3",
+           .problems = 324,
+           .each = [](const Operands& o) { return withOnes(o[kA]) && 1 <= o[kB] && o[kA] % 10 + o[kB] <= 9; }},
+          {.window = "ooki5",
+           .problems = 72,
+           .each =
+               [](const Operands& o) {
+                 return wholeTen(o[kA]) && 20 <= o[kA] && o[kA] <= 90 && 1 <= o[kB] && o[kB] <= 9;
+               }},
+          {.window = "ookihi1",
+           .problems = 36,
+           .each =
+               [](const Operands& o) { return wholeTen(o[kA]) && wholeTen(o[kB]) && 10 <= o[kB] && o[kB] < o[kA]; }},
+          {.window = "ookihi2",
+           .problems = 405,
+           .each =
+               [](const Operands& o) { return withOnes(o[kA]) && wholeTen(o[kB]) && 10 <= o[kB] && o[kB] < o[kA]; }},
+          {.window = "ookihi4",
+           .problems = 441,
+           .each = [](const Operands& o) { return 11 <= o[kA] && wholeTen(o[kB]) && 10 <= o[kB] && o[kB] < o[kA]; }},
           // b at most a's ones digit.
-          {"ookihi3", 405, {}, [](const Operands& o) { return withOnes(o[0]) && 1 <= o[1] && o[1] <= o[0] % 10; }},
+          {.window = "ookihi3",
+           .problems = 405,
+           .each = [](const Operands& o) { return withOnes(o[kA]) && 1 <= o[kB] && o[kB] <= o[kA] % 10; }},
           // b is a's ones digit: the difference is a's whole tens.
-          {"ookihi5", 81, {}, [](const Operands& o) { return withOnes(o[0]) && o[1] == o[0] % 10; }},
+          {.window = "ookihi5",
+           .problems = 81,
+           .each = [](const Operands& o) { return withOnes(o[kA]) && o[kB] == o[kA] % 10; }},
           // b is a's whole tens: the difference is a's ones digit.
-          {"ookihi6", 81, {}, [](const Operands& o) { return withOnes(o[0]) && o[1] == o[0] - o[0] % 10; }},
+          {.window = "ookihi6",
+           .problems = 81,
+           .each = [](const Operands& o) { return withOnes(o[kA]) && o[kB] == o[kA] - o[kA] % 10; }},
       });
 }
 
 TEST(Bignum1, MenuListsItsElevenSheets) {
-  testing::expectMenuWindow(program(), "mainpc1", "大きな数１", QSize(5760, 6630));
-  testing::expectMenuButtons(program(), tags::LightRed, testing::placesInTable(program(), 4935), "　");
+  checks::expectMenuWindow(program(), "mainpc1", "大きな数１", QSize(5760, 6630));
+  checks::expectMenuButtons(program(), tags::LightRed, checks::placesInTable(program(), 4935), "　");
 }
 
-const testing::LineReader kSum = testing::operationLines("＋", std::plus<long long>(), false, testing::kWholeNumber);
+const checks::LineOracle kSum =
+    checks::operationLines("＋", std::plus<long long>(), Numbering::None, checks::kWholeNumber);
 // The answer lines carry the ASCII minus, the problem lines the full-width one.
-const testing::LineReader kDifference =
-    testing::operationLines("-", "－", std::minus<long long>(), false, testing::kWholeNumber);
+const checks::LineOracle kDifference =
+    checks::operationLines("-", "－", std::minus<long long>(), Numbering::None, checks::kWholeNumber);
 const TitleBlock* const kAdd = &titles::PrintTitleBigNumberAddition;
 const TitleBlock* const kSub = &titles::PrintTitleBigNumberSubtraction;
 
-// Button, window, guard, N, lines, answers per footer row, answer size, footer y, title.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command4", "ooki1", false, 20, kSum, 5, 12, 255, kAdd},
-    {"Command23", "ooki2", true, 20, kSum, 5, 12, 255, kAdd},
-    {"Command24", "ooki4", true, 20, kSum, 5, 12, 255, kAdd},
-    {"Command25", "ooki3", true, 20, kSum, 5, 12, 255, kAdd},
-    {"Command1", "ooki5", true, 20, kSum, 5, 12, 255, kAdd},
-    {"Command26", "ookihi1", true, 20, kDifference, 5, 12, 255, kSub},
-    {"Command27", "ookihi2", true, 20, kDifference, 5, 12, 255, kSub},
-    {"Command28", "ookihi4", true, 20, kDifference, 5, 12, 255, kSub},
-    {"Command29", "ookihi3", true, 20, kDifference, 5, 12, 255, kSub},
-    {"Command2", "ookihi5", true, 20, kDifference, 5, 12, 255, kSub},
-    {"Command3", "ookihi6", true, 20, kDifference, 5, 12, 255, kSub},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command4", .window = "ooki1", .guard = Guard::Off, .problems = 20, .lines = kSum, .answersPerRow = 5,
+     .title = kAdd},
+    {.button = "Command23", .window = "ooki2", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5,
+     .title = kAdd},
+    {.button = "Command24", .window = "ooki4", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5,
+     .title = kAdd},
+    {.button = "Command25", .window = "ooki3", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5,
+     .title = kAdd},
+    {.button = "Command1", .window = "ooki5", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5,
+     .title = kAdd},
+    {.button = "Command26", .window = "ookihi1", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kSub},
+    {.button = "Command27", .window = "ookihi2", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kSub},
+    {.button = "Command28", .window = "ookihi4", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kSub},
+    {.button = "Command29", .window = "ookihi3", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kSub},
+    {.button = "Command2", .window = "ookihi5", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kSub},
+    {.button = "Command3", .window = "ookihi6", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kSub},
 };
-const testing::SheetPages kPages{.footerRule = kGrade1FooterRule, .texts = {"なまえ"}};
+// clang-format on
+const checks::SheetPages kPages{.footerRule = kGrade1FooterRule, .texts = {"なまえ"}};
 
 DRILL_WINDOW_RUN_TESTS(Bignum1, kRuns, kPages);
 

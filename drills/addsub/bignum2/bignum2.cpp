@@ -8,9 +8,7 @@
 namespace drill {
 namespace {
 
-enum { A = kA, B = kB, R = kResult };
-
-using Rules = std::function<bool(const Values&)>;
+using Rules = std::function<bool(const Binary&)>;
 
 // The written sheets use ASCII signs, the mental sheets full-width ones.
 struct SheetKind {
@@ -22,9 +20,20 @@ struct SheetKind {
   const Layout* layout;
   int answersPerRow;
 };
-const SheetKind kWritten{15, Numbering::Round, "+", "-", &titles::PrintTitleLargeNumbers, &layouts::PrintGrid3x5Boxes, 3};
-const SheetKind kMental{20, Numbering::None, "＋", "－", &titles::PrintTitleLargeNumbersMental,
-                        &layouts::PrintColumns2x10Large, 5};
+const SheetKind kWritten{.count = 15,
+                         .numbering = Numbering::Round,
+                         .plus = "+",
+                         .minus = "-",
+                         .title = &titles::PrintTitleLargeNumbers,
+                         .layout = &layouts::PrintGrid3x5Boxes,
+                         .answersPerRow = 3};
+const SheetKind kMental{.count = 20,
+                        .numbering = Numbering::None,
+                        .plus = "＋",
+                        .minus = "－",
+                        .title = &titles::PrintTitleLargeNumbersMental,
+                        .layout = &layouts::PrintColumns2x10Large,
+                        .answersPerRow = 5};
 
 enum class Op { Add, Subtract };
 Num sum(Num a, Num b) { return a + b; }
@@ -33,11 +42,16 @@ Num difference(Num a, Num b) { return a - b; }
 // Both the hundreds and the tens place of x are 0 (3002, 7008).
 bool hasEmptyHundredsAndTens(Num x) { return 10 * intQuotient(x, 10) == 1000 * intQuotient(x, 1000); }
 
-PrintSettings printSettings(const SheetKind& kind, bool guard) {
-  return sheetPrintSettings(kind.count, *kind.title, boxes::PrintNameScoreBox, *kind.layout, kind.answersPerRow, guard);
+PrintSettings printSettings(const SheetKind& kind, Guard guard) {
+  return sheetPrintSettings({.answerCount = kind.count,
+                             .title = *kind.title,
+                             .header = boxes::PrintNameScoreBox,
+                             .layout = *kind.layout,
+                             .answersPerRow = kind.answersPerRow,
+                             .guard = guard});
 }
 
-WorksheetWindow window(std::string name, std::string caption, const SheetKind& kind, Op op, bool guard, Operand first,
+WorksheetWindow window(std::string name, std::string caption, const SheetKind& kind, Op op, Guard guard, Operand first,
                        Operand second, Rules rules) {
   const bool add = op == Op::Add;
   SheetSpec sheet = binarySheet({.count = kind.count,
@@ -47,7 +61,10 @@ WorksheetWindow window(std::string name, std::string caption, const SheetKind& k
                                  .rules = std::move(rules),
                                  .numbering = kind.numbering,
                                  .answerOperator = add ? kind.plus : kind.minus});
-  return WorksheetWindow{std::move(name), std::move(caption), std::move(sheet), printSettings(kind, guard)};
+  return WorksheetWindow{.name = std::move(name),
+                         .caption = std::move(caption),
+                         .sheet = std::move(sheet),
+                         .print = printSettings(kind, guard)};
 }
 
 }  // namespace
@@ -56,53 +73,65 @@ DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "bignum2";
   p.windows = {
-      window("ooki1", "(4位数)+(4位数)=(4位数)  3816+3564=7380", kWritten, Op::Add, false, drawn(10000), drawn(10000),
-             [](const Values& v) {
-               return v[A] != 0 && v[B] != 0 && v[R] != 0 && v[A] > 1000 && v[B] > 1000 && v[R] < 10000;
-             }),
-      window("ooki2", "(4位数)+(4位数)=(5位数)  6083+8126=14209", kWritten, Op::Add, true, drawn(10000), drawn(10000),
-             [](const Values& v) {
-               return v[A] != 0 && v[B] != 0 && v[R] != 0 && v[A] > 1000 && v[B] > 1000 && v[R] > 10000;
-             }),
-      window("ooki3", "(4位数)-(4位数)=(3,4位数)  3816-3564=252", kWritten, Op::Subtract, true, drawn(10000),
+      window("ooki1", "(4位数)+(4位数)=(4位数)  3816+3564=7380", kWritten, Op::Add, Guard::Off, drawn(10000),
              drawn(10000),
-             [](const Values& v) {
-               return v[A] != 0 && v[B] != 0 && v[R] != 0 && v[R] > 100 && v[A] > 1000 && v[B] > 1000 &&
-                      !hasEmptyHundredsAndTens(v[A]) && !isMultipleOfTen(v[A]);
+             [](const Binary& x) {
+               return x.a != 0 && x.b != 0 && x.result != 0 && x.a > 1000 && x.b > 1000 && x.result < 10000;
              }),
-      window("ooki4", "(4位数,空位あり)-(3位数)=(4位数)  3002-467=2535", kWritten, Op::Subtract, true, drawn(10000),
-             drawn(1000),
-             [](const Values& v) {
-               return v[A] != 0 && v[B] != 0 && v[R] != 0 && v[R] > 100 && v[A] > 1000 && v[B] > 100 &&
-                      hasEmptyHundredsAndTens(v[A]) && !isMultipleOfTen(v[A]);
-             }),
-      window("ooki5", "10000-(4位数)=(4位数)  10000-6710=3290", kWritten, Op::Subtract, true, fixedValue(10000),
+      window("ooki2", "(4位数)+(4位数)=(5位数)  6083+8126=14209", kWritten, Op::Add, Guard::On, drawn(10000),
              drawn(10000),
-             [](const Values& v) {
-               return v[B] != 0 && v[R] != 0 && v[R] > 1000 && v[B] > 1000 && !hasEmptyHundredsAndTens(v[B]) &&
-                      !isMultipleOfTen(v[B]);
+             [](const Binary& x) {
+               return x.a != 0 && x.b != 0 && x.result != 0 && x.a > 1000 && x.b > 1000 && x.result > 10000;
              }),
-      window("ooki6", "暗算でしましょう (2位数)+(2位数) 57+26", kMental, Op::Add, false, drawn(100), drawn(100),
-             [](const Values& v) { return v[A] > 10 && v[B] > 10 && !isMultipleOfTen(v[A]) && !isMultipleOfTen(v[B]); }),
-      window("ooki7", "暗算でしましょう (2位数)-(2位数) 64-49", kMental, Op::Subtract, true, drawn(100), drawn(100),
-             [](const Values& v) {
-               return v[A] > 10 && v[B] > 10 && v[R] > 10 && !isMultipleOfTen(v[A]) && !isMultipleOfTen(v[B]);
+      window("ooki3", "(4位数)-(4位数)=(3,4位数)  3816-3564=252", kWritten, Op::Subtract, Guard::On, drawn(10000),
+             drawn(10000),
+             [](const Binary& x) {
+               return x.a != 0 && x.b != 0 && x.result != 0 && x.result > 100 && x.a > 1000 && x.b > 1000 &&
+                      !hasEmptyHundredsAndTens(x.a) && !isMultipleOfTen(x.a);
+             }),
+      window("ooki4", "(4位数,空位あり)-(3位数)=(4位数)  3002-467=2535", kWritten, Op::Subtract, Guard::On,
+             drawn(10000), drawn(1000),
+             [](const Binary& x) {
+               return x.a != 0 && x.b != 0 && x.result != 0 && x.result > 100 && x.a > 1000 && x.b > 100 &&
+                      hasEmptyHundredsAndTens(x.a) && !isMultipleOfTen(x.a);
+             }),
+      window("ooki5", "10000-(4位数)=(4位数)  10000-6710=3290", kWritten, Op::Subtract, Guard::On, fixedValue(10000),
+             drawn(10000),
+             [](const Binary& x) {
+               return x.b != 0 && x.result != 0 && x.result > 1000 && x.b > 1000 && !hasEmptyHundredsAndTens(x.b) &&
+                      !isMultipleOfTen(x.b);
+             }),
+      window("ooki6", "暗算でしましょう (2位数)+(2位数) 57+26", kMental, Op::Add, Guard::Off, drawn(100), drawn(100),
+             [](const Binary& x) { return x.a > 10 && x.b > 10 && !isMultipleOfTen(x.a) && !isMultipleOfTen(x.b); }),
+      window("ooki7", "暗算でしましょう (2位数)-(2位数) 64-49", kMental, Op::Subtract, Guard::On, drawn(100),
+             drawn(100),
+             [](const Binary& x) {
+               return x.a > 10 && x.b > 10 && x.result > 10 && !isMultipleOfTen(x.a) && !isMultipleOfTen(x.b);
              }),
   };
   p.menu.formName = "menu3nen";
   p.menu.caption = "大きな数２";
-  p.menu.outerWidth = 5430;
-  p.menu.outerHeight = 4470;
-  p.menu.buttonWidth = 4575;
+  p.menu.outerWidthTwips = 5430;
+  p.menu.outerHeightTwips = 4470;
+  p.menu.buttonWidthTwips = 4575;
+  // clang-format off
   p.menu.buttons = {
-      {"Command4", 360, 480, "(1)　(4位数)+(4位数)=(4位数)  3816+3564=7380    ", 0, tags::White},
-      {"Command31", 360, 960, "(2)　(4位数)+(4位数)=(5位数)  6083+8126=14209   ", 1, tags::White},
-      {"Command32", 360, 1680, "(3)　(4位数)-(4位数)=(3,4位数)  3816-3564=252    ", 2, tags::White},
-      {"Command33", 360, 2160, "(4)　(4,空位あり)-(3位数)=(4位数)  3002-467=2535", 3, tags::White},
-      {"Command34", 360, 2640, "(5)　10000-(4位数)=(4位数)  10000-6710=3290     ", 4, tags::White},
-      {"Command35", 360, 3360, "(6)　暗算でしましょう (2位数)+(2位数) 57+26         ", 5, tags::White},
-      {"Command36", 360, 3840, "(7)　暗算でしましょう (2位数)-(2位数) 64-49         ", 6, tags::White},
+      {.name = "Command4", .xTwips = 360, .yTwips = 480, .window = 0, .tag = tags::White,
+       .caption = "(1)　(4位数)+(4位数)=(4位数)  3816+3564=7380    "},
+      {.name = "Command31", .xTwips = 360, .yTwips = 960, .window = 1, .tag = tags::White,
+       .caption = "(2)　(4位数)+(4位数)=(5位数)  6083+8126=14209   "},
+      {.name = "Command32", .xTwips = 360, .yTwips = 1680, .window = 2, .tag = tags::White,
+       .caption = "(3)　(4位数)-(4位数)=(3,4位数)  3816-3564=252    "},
+      {.name = "Command33", .xTwips = 360, .yTwips = 2160, .window = 3, .tag = tags::White,
+       .caption = "(4)　(4,空位あり)-(3位数)=(4位数)  3002-467=2535"},
+      {.name = "Command34", .xTwips = 360, .yTwips = 2640, .window = 4, .tag = tags::White,
+       .caption = "(5)　10000-(4位数)=(4位数)  10000-6710=3290     "},
+      {.name = "Command35", .xTwips = 360, .yTwips = 3360, .window = 5, .tag = tags::White,
+       .caption = "(6)　暗算でしましょう (2位数)+(2位数) 57+26         "},
+      {.name = "Command36", .xTwips = 360, .yTwips = 3840, .window = 6, .tag = tags::White,
+       .caption = "(7)　暗算でしましょう (2位数)-(2位数) 64-49         "},
   };
+  // clang-format on
   p.menu.labels = {advancedProblemsLabel(360, 120)};
   return p;
 }

@@ -9,94 +9,132 @@
 namespace drill {
 namespace {
 
+using enum checks::Verdict;
+
 const DrillProgram& program() { return thisDrillProgram(); }
 
 TEST(Coladd, WindowsKeepTheirRulesOverManySheets) {
-  testing::expectConsistentWindows(program(), 60);
-  testing::expectMenuCoversWindows(program());
+  checks::expectConsistentWindows(program(), 60);
+  checks::expectMenuCoversWindows(program());
 }
 
 TEST(Coladd, RulesAdmitTheCountedPairs) {
-  testing::expectAdmissible(program(),
-                            {
-                                {"ta1", 1296, {{kA, 11, 88}, {kB, 11, 88}, {kResult, 22, 99}}},
-                                {"ta2", 252, {{kA, 11, 79}, {kB, 20, 80}, {kResult, 31, 99}}},
-                                {"ta3", 504, {{kA, 2, 97}, {kB, 2, 97}, {kResult, 13, 99}}},
-                                {"ta4", 1008, {{kResult, 31, 98}}},
-                                {"ta5", 576, {{kA, 2, 89}, {kB, 2, 89}, {kResult, 21, 98}}},
-                                {"ta6", 252, {{kResult, 30, 90}}},
-                                {"ta7", 3486, {{kA, 11, 93}, {kB, 6, 88}, {kResult, 17, 99}}},
-                            },
-                            {kA, kB});
+  checks::expectAdmissible(
+      program(),
+      {
+          {.window = "ta1",
+           .problems = 1296,
+           .spans = {{.slot = kA, .least = 11, .greatest = 88},
+                     {.slot = kB, .least = 11, .greatest = 88},
+                     {.slot = kResult, .least = 22, .greatest = 99}}},
+          {.window = "ta2",
+           .problems = 252,
+           .spans = {{.slot = kA, .least = 11, .greatest = 79},
+                     {.slot = kB, .least = 20, .greatest = 80},
+                     {.slot = kResult, .least = 31, .greatest = 99}}},
+          {.window = "ta3",
+           .problems = 504,
+           .spans = {{.slot = kA, .least = 2, .greatest = 97},
+                     {.slot = kB, .least = 2, .greatest = 97},
+                     {.slot = kResult, .least = 13, .greatest = 99}}},
+          {.window = "ta4", .problems = 1008, .spans = {{.slot = kResult, .least = 31, .greatest = 98}}},
+          {.window = "ta5",
+           .problems = 576,
+           .spans = {{.slot = kA, .least = 2, .greatest = 89},
+                     {.slot = kB, .least = 2, .greatest = 89},
+                     {.slot = kResult, .least = 21, .greatest = 98}}},
+          {.window = "ta6", .problems = 252, .spans = {{.slot = kResult, .least = 30, .greatest = 90}}},
+          {.window = "ta7",
+           .problems = 3486,
+           .spans = {{.slot = kA, .least = 11, .greatest = 93},
+                     {.slot = kB, .least = 6, .greatest = 88},
+                     {.slot = kResult, .least = 17, .greatest = 99}}},
+      },
+      {kA, kB});
 }
 
 // The lines of the sheets, byte for byte: signs, blanks and the aligned numbering.
 TEST(Coladd, ProblemsAreWrittenAsTheirLines) {
-  testing::expectExampleLines(program(), {
-      {"ta4", {38, 27}, 1, " ( 1 ) 38 ＋ 27 = 65 ", " ( 1 ) 38 ＋ 27 "},
-      {"ta4", {38, 27}, 10, "( 10 ) 38 ＋ 27 = 65 ", "( 10 ) 38 ＋ 27 "},
-  });
+  checks::expectExampleLines(program(), {
+                                            {.window = "ta4",
+                                             .operands = {38, 27},
+                                             .i = 1,
+                                             .answer = " ( 1 ) 38 ＋ 27 = 65 ",
+                                             .problem = " ( 1 ) 38 ＋ 27 "},
+                                            {.window = "ta4",
+                                             .operands = {38, 27},
+                                             .i = 10,
+                                             .answer = "( 10 ) 38 ＋ 27 = 65 ",
+                                             .problem = "( 10 ) 38 ＋ 27 "},
+                                        });
 }
 
 TEST(Coladd, CandidatesAtTheEdgesOfEachSheet) {
-  testing::expectCandidates(program(), {
-                                           {"ta1", {23, 45}, true},  {"ta1", {45, 23}, true},  {"ta1", {25, 35}, false},
-                                           {"ta1", {20, 35}, false}, {"ta1", {11, 88}, true},  {"ta1", {10, 45}, false},
-                                           {"ta2", {27, 30}, true},  {"ta2", {27, 10}, false}, {"ta2", {19, 80}, true},
-                                           {"ta2", {20, 30}, false}, {"ta2", {15, 90}, false}, {"ta2", {27, 35}, false},
-                                           {"ta3", {36, 2}, true},   {"ta3", {4, 52}, true},   {"ta3", {36, 1}, false},
-                                           {"ta3", {1, 36}, false},  {"ta3", {36, 4}, false},  {"ta3", {10, 5}, false},
-                                           {"ta3", {30, 5}, false},  {"ta3", {12, 13}, false}, {"ta4", {38, 27}, true},
-                                           {"ta4", {35, 25}, false}, {"ta4", {31, 57}, false}, {"ta4", {40, 25}, false},
-                                           {"ta5", {34, 8}, true},   {"ta5", {8, 34}, true},   {"ta5", {34, 6}, false},
-                                           {"ta5", {33, 5}, false},  {"ta5", {34, 1}, false},  {"ta6", {72, 18}, true},
-                                           {"ta6", {18, 72}, true},  {"ta6", {70, 20}, false}, {"ta6", {73, 18}, false},
-                                           {"ta6", {55, 45}, false}, {"ta7", {30, 40}, true},  {"ta7", {47, 8}, true},
-                                           {"ta7", {47, 5}, false},  {"ta7", {10, 50}, false}, {"ta7", {93, 6}, true},
-                                           {"ta7", {94, 6}, false},
-                                       });
+  checks::expectCandidates(program(),
+                           {
+                               {"ta1", {23, 45}, Admitted}, {"ta1", {45, 23}, Admitted}, {"ta1", {25, 35}, Refused},
+                               {"ta1", {20, 35}, Refused},  {"ta1", {11, 88}, Admitted}, {"ta1", {10, 45}, Refused},
+                               {"ta2", {27, 30}, Admitted}, {"ta2", {27, 10}, Refused},  {"ta2", {19, 80}, Admitted},
+                               {"ta2", {20, 30}, Refused},  {"ta2", {15, 90}, Refused},  {"ta2", {27, 35}, Refused},
+                               {"ta3", {36, 2}, Admitted},  {"ta3", {4, 52}, Admitted},  {"ta3", {36, 1}, Refused},
+                               {"ta3", {1, 36}, Refused},   {"ta3", {36, 4}, Refused},   {"ta3", {10, 5}, Refused},
+                               {"ta3", {30, 5}, Refused},   {"ta3", {12, 13}, Refused},  {"ta4", {38, 27}, Admitted},
+                               {"ta4", {35, 25}, Refused},  {"ta4", {31, 57}, Refused},  {"ta4", {40, 25}, Refused},
+                               {"ta5", {34, 8}, Admitted},  {"ta5", {8, 34}, Admitted},  {"ta5", {34, 6}, Refused},
+                               {"ta5", {33, 5}, Refused},   {"ta5", {34, 1}, Refused},   {"ta6", {72, 18}, Admitted},
+                               {"ta6", {18, 72}, Admitted}, {"ta6", {70, 20}, Refused},  {"ta6", {73, 18}, Refused},
+                               {"ta6", {55, 45}, Refused},  {"ta7", {30, 40}, Admitted}, {"ta7", {47, 8}, Admitted},
+                               {"ta7", {47, 5}, Refused},   {"ta7", {10, 50}, Refused},  {"ta7", {93, 6}, Admitted},
+                               {"ta7", {94, 6}, Refused},
+                           });
 }
 
 TEST(Coladd, OneDigitAddendStandsFirstInHalfThePairs) {
   for (const char* name : {"ta3", "ta5"}) {
-    const auto pairs = testing::admissibleProblems(testing::windowNamed(program(), name).sheet);
+    const auto pairs = checks::admissibleProblems(checks::windowNamed(program(), name).sheet);
     const auto oneDigitFirst = std::count_if(pairs.begin(), pairs.end(), [](const auto& p) { return p[0] < 10; });
     EXPECT_EQ(static_cast<size_t>(oneDigitFirst) * 2, pairs.size()) << name;
   }
 }
 
-const testing::LineReader kSum = testing::operationLines("＋", std::plus<long long>(), true);
+const checks::LineOracle kSum = checks::operationLines("＋", std::plus<long long>(), Numbering::Round);
 
-// Button, window, guard, N, lines, answers per footer row.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command6", "ta1", false, 12, kSum, 3}, {"Command8", "ta2", true, 12, kSum, 3},
-    {"Command11", "ta3", true, 12, kSum, 3}, {"Command12", "ta4", true, 12, kSum, 3},
-    {"Command13", "ta5", true, 12, kSum, 3}, {"Command14", "ta6", true, 12, kSum, 3},
-    {"Command15", "ta7", true, 12, kSum, 3},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command6", .window = "ta1", .guard = Guard::Off, .problems = 12, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command8", .window = "ta2", .guard = Guard::On, .problems = 12, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command11", .window = "ta3", .guard = Guard::On, .problems = 12, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command12", .window = "ta4", .guard = Guard::On, .problems = 12, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command13", .window = "ta5", .guard = Guard::On, .problems = 12, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command14", .window = "ta6", .guard = Guard::On, .problems = 12, .lines = kSum, .answersPerRow = 3},
+    {.button = "Command15", .window = "ta7", .guard = Guard::On, .problems = 12, .lines = kSum, .answersPerRow = 3},
 };
-const testing::SheetPages kPages{.texts = {"名まえ", "てん"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名まえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Coladd, kRuns, kPages);
 
 TEST(Coladd, MenuButtonsStandInOneColumn) {
-  testing::expectMenuButtons(program(), tags::LightYellow,
-                             {{"Command6", 360, 360, 4575},
-                              {"Command8", 360, 840, 4575},
-                              {"Command11", 360, 1320, 4575},
-                              {"Command12", 360, 2040, 4575},
-                              {"Command13", 360, 2520, 4575},
-                              {"Command14", 360, 3240, 4575},
-                              {"Command15", 360, 3720, 4575}});
+  checks::expectMenuButtons(program(), tags::LightYellow,
+                            {
+                                {.button = "Command6", .xTwips = 360, .yTwips = 360, .widthTwips = 4575},
+                                {.button = "Command8", .xTwips = 360, .yTwips = 840, .widthTwips = 4575},
+                                {.button = "Command11", .xTwips = 360, .yTwips = 1320, .widthTwips = 4575},
+                                {.button = "Command12", .xTwips = 360, .yTwips = 2040, .widthTwips = 4575},
+                                {.button = "Command13", .xTwips = 360, .yTwips = 2520, .widthTwips = 4575},
+                                {.button = "Command14", .xTwips = 360, .yTwips = 3240, .widthTwips = 4575},
+                                {.button = "Command15", .xTwips = 360, .yTwips = 3720, .widthTwips = 4575},
+                            });
 }
 
-class ColaddRun : public testing::WindowRunTest {};
+class ColaddRun : public checks::WindowRunTest {};
 
 TEST_F(ColaddRun, SheetPrintsInTheThreeModes) {
-  expectPrintedPage(program(), testing::runOf(kRuns, "Command12"), kPages,
+  expectPrintedPage(program(), checks::runOf(kRuns, "Command12"), kPages,
                     {.texts = {"たしざんの筆算", "◇ひっ算になおしてたし算をしましょう。", "名まえ", "てん"},
-                     .scoreLineX = 155,
+                     .scoreLineXMm = 155,
                      .workBoxes = 12,
-                     .problemSize = 16});
+                     .problemSizePt = 16});
 }
 
 }  // namespace

@@ -7,29 +7,30 @@
 namespace drill {
 namespace {
 
-enum { A = kA, B = kB, D = kResult };
+using Tests = bool (*)(const Binary& x);
 
-using Tests = bool (*)(Num a, Num b, Num d);
-
-PrintSettings printSettings(bool guard) {
-  return sheetPrintSettings(15, titles::PrintTitleWrittenSubtraction, boxes::PrintNameScoreBoxKana,
-                            layouts::PrintGrid3x5BoxesLarge, 3, guard);
+PrintSettings printSettings(Guard guard) {
+  return sheetPrintSettings({.answerCount = 15,
+                             .title = titles::PrintTitleWrittenSubtraction,
+                             .header = boxes::PrintNameScoreBoxKana,
+                             .layout = layouts::PrintGrid3x5BoxesLarge,
+                             .answersPerRow = 3,
+                             .guard = guard});
 }
 
 // Every window refuses a zero operand or difference and a minuend not above the subtrahend;
 // its own tests come on top.
-WorksheetWindow window(std::string name, std::string caption, bool guard, Operand first, Tests own) {
-  SheetSpec sheet = binarySheet({.count = 15,
-                                 .first = first,
-                                 .second = drawn(100),
-                                 .result = [](Num a, Num b) { return a - b; },
-                                 .rules =
-                                     [own](const Values& v) {
-                                       return v[A] != 0 && v[B] != 0 && v[D] != 0 && v[A] > v[B] && own(v[A], v[B], v[D]);
-                                     },
-                                 .numbering = Numbering::Round,
-                                 .answerOperator = "－"});
-  return WorksheetWindow{std::move(name), std::move(caption), std::move(sheet), printSettings(guard)};
+WorksheetWindow window(std::string name, std::string caption, Guard guard, Operand first, Tests own) {
+  SheetSpec sheet = binarySheet(
+      {.count = 15,
+       .first = first,
+       .second = drawn(100),
+       .result = [](Num a, Num b) { return a - b; },
+       .rules = [own](const Binary& x) { return x.a != 0 && x.b != 0 && x.result != 0 && x.a > x.b && own(x); },
+       .numbering = Numbering::Round,
+       .answerOperator = "－"});
+  return WorksheetWindow{
+      .name = std::move(name), .caption = std::move(caption), .sheet = std::move(sheet), .print = printSettings(guard)};
 }
 
 }  // namespace
@@ -39,58 +40,76 @@ DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "colsubbase";
   p.windows = {
-      window("qa1", "(１？)－(１位数)　16-8　　繰り下がりあり", false, upTo99,
-             [](Num a, Num b, Num d) { return a >= 11 && a <= 19 && b <= 9 && d <= 9; }),
-      window("qa2", "(２？)－(１位数)　26-8　　繰り下がりあり", true, upTo99,
-             [](Num a, Num b, Num d) { return a >= 21 && a <= 29 && b <= 9 && d <= 19; }),
-      window("qa3", "(３？)－(１位数)　36-8　　繰り下がりあり", true, upTo99,
-             [](Num a, Num b, Num d) { return a >= 31 && a <= 39 && b <= 9 && d <= 29; }),
+      window("qa1", "(１？)－(１位数)　16-8　　繰り下がりあり", Guard::Off, upTo99,
+             [](const Binary& x) { return x.a >= 11 && x.a <= 19 && x.b <= 9 && x.result <= 9; }),
+      window("qa2", "(２？)－(１位数)　26-8　　繰り下がりあり", Guard::On, upTo99,
+             [](const Binary& x) { return x.a >= 21 && x.a <= 29 && x.b <= 9 && x.result <= 19; }),
+      window("qa3", "(３？)－(１位数)　36-8　　繰り下がりあり", Guard::On, upTo99,
+             [](const Binary& x) { return x.a >= 31 && x.a <= 39 && x.b <= 9 && x.result <= 29; }),
       // With a one-digit subtrahend the tens of the difference differ from those of the
       // minuend exactly when the ones borrow.
-      window("qa4", "(２位数)－(１位数)　96-8　繰り下がりあり", true, upTo99,
-             [](Num a, Num b, Num d) { return a >= 11 && b <= 9 && borrowsAtOnes(a, b, d); }),
-      window("qa5", "(2位数 20未満)－(1,2位数)　16-12　繰り下がりあり・なし", true, upTo99,
-             [](Num a, Num, Num) { return a >= 11 && a <= 19; }),
-      window("qa6", "(2位数 30未満)－(１,2位数)　26-18　繰り下がりあり・なし", true, upTo99,
-             [](Num a, Num, Num) { return a >= 11 && a <= 29; }),
-      window("qa7", "(2位数 50未満)－(1,2位数)　46-18　繰り下がりあり・なし", true, upTo99,
-             [](Num a, Num, Num) { return a >= 11 && a <= 49; }),
-      window("qa8", "(2位数)－(1,2位数)　96-18　繰り下がりあり・なし", true, upTo99,
-             [](Num a, Num, Num) { return a >= 11; }),
-      window("qa9", "２０－(２位数)　20-18　　繰り下がりあり", false, fixedValue(20), [](Num, Num, Num) { return true; }),
-      window("qa10", "３０－(２位数)　30-18　　繰り下がりあり", false, fixedValue(30),
-             [](Num, Num b, Num) { return b >= 11; }),
-      window("qa11", "４０－(２位数)　40-18　　繰り下がりあり", false, fixedValue(40),
-             [](Num, Num b, Num) { return b >= 11; }),
-      window("qa12", "(何十)－(１位数)　90-8　　繰り下がりあり", false, tens,
-             [](Num, Num b, Num d) { return b <= 9 && d >= 11; }),
-      window("qa13", "(何十)－(２位数)　90-18　　繰り下がりあり", false, tens,
-             [](Num, Num b, Num d) { return b >= 11 && d >= 11; }),
-      window("qa14", "(何十)－(1,2位数)　90-18　　繰り下がりあり", false, tens, [](Num a, Num, Num) { return a != 10; }),
+      window("qa4", "(２位数)－(１位数)　96-8　繰り下がりあり", Guard::On, upTo99,
+             [](const Binary& x) { return x.a >= 11 && x.b <= 9 && borrowsAtOnes(x.a, x.b, x.result); }),
+      window("qa5", "(2位数 20未満)－(1,2位数)　16-12　繰り下がりあり・なし", Guard::On, upTo99,
+             [](const Binary& x) { return x.a >= 11 && x.a <= 19; }),
+      window("qa6", "(2位数 30未満)－(１,2位数)　26-18　繰り下がりあり・なし", Guard::On, upTo99,
+             [](const Binary& x) { return x.a >= 11 && x.a <= 29; }),
+      window("qa7", "(2位数 50未満)－(1,2位数)　46-18　繰り下がりあり・なし", Guard::On, upTo99,
+             [](const Binary& x) { return x.a >= 11 && x.a <= 49; }),
+      window("qa8", "(2位数)－(1,2位数)　96-18　繰り下がりあり・なし", Guard::On, upTo99,
+             [](const Binary& x) { return x.a >= 11; }),
+      window("qa9", "２０－(２位数)　20-18　　繰り下がりあり", Guard::Off, fixedValue(20),
+             [](const Binary&) { return true; }),
+      window("qa10", "３０－(２位数)　30-18　　繰り下がりあり", Guard::Off, fixedValue(30),
+             [](const Binary& x) { return x.b >= 11; }),
+      window("qa11", "４０－(２位数)　40-18　　繰り下がりあり", Guard::Off, fixedValue(40),
+             [](const Binary& x) { return x.b >= 11; }),
+      window("qa12", "(何十)－(１位数)　90-8　　繰り下がりあり", Guard::Off, tens,
+             [](const Binary& x) { return x.b <= 9 && x.result >= 11; }),
+      window("qa13", "(何十)－(２位数)　90-18　　繰り下がりあり", Guard::Off, tens,
+             [](const Binary& x) { return x.b >= 11 && x.result >= 11; }),
+      window("qa14", "(何十)－(1,2位数)　90-18　　繰り下がりあり", Guard::Off, tens,
+             [](const Binary& x) { return x.a != 10; }),
   };
   p.menu.formName = "menu2nen";
   p.menu.caption = "ひき算の筆算（基本）";
-  p.menu.outerWidth = 10350;
-  p.menu.outerHeight = 4635;
-  p.menu.buttonWidth = 4815;  // the left column; the right column is narrower
+  p.menu.outerWidthTwips = 10350;
+  p.menu.outerHeightTwips = 4635;
+  p.menu.buttonWidthTwips = 4815;  // the left column; the right column is narrower
   constexpr int kRightX = 5640, kRightWidth = 4215;
   const auto Y = tags::LightYellow;
+  // clang-format off
   p.menu.buttons = {
-      {"Command1", 360, 360, "(1)　(１？)－(１位数)　16-8　　繰り下がりあり", 0, Y},
-      {"Command16", 360, 840, "(2)　(２？)－(１位数)　26-8　　繰り下がりあり", 1, Y},
-      {"Command17", 360, 1320, "(3)　(３？)－(１位数)　36-8　　繰り下がりあり", 2, Y},
-      {"Command6", 360, 1800, "(4)　(２位数)－(１位数)　96-8　繰り下がりあり", 3, Y},
-      {"Command18", 360, 2400, "(5) (2位数 20未満)－(1,2位数)　16-12　繰り下がりあり・なし", 4, Y},
-      {"Command19", 360, 2880, "(6) (2位数 30未満)－(１,2位数)　26-18　繰り下がりあり・なし", 5, Y},
-      {"Command20", 360, 3360, "(7) (2位数 50未満)－(1,2位数)　46-18　繰り下がりあり・なし", 6, Y},
-      {"Command9", 360, 3840, "(8)　(2位数)－(1,2位数)　96-18　繰り下がりあり・なし", 7, Y},
-      {"Command21", kRightX, 360, "(9)　２０－(1,2位数)　20-18　　繰り下がりあり", 8, Y, kRightWidth},
-      {"Command22", kRightX, 840, "(10)　３０－(２位数)　30-18　　繰り下がりあり", 9, Y, kRightWidth},
-      {"Command2", kRightX, 1320, "(11)　４０－(２位数)　40-18　　繰り下がりあり", 10, Y, kRightWidth},
-      {"Command5", kRightX, 1920, "(12)　(何十)－(１位数)　90-8　　繰り下がりあり", 11, Y, kRightWidth},
-      {"Command7", kRightX, 2400, "(13)　(何十)－(２位数)　90-18　　繰り下がりあり", 12, Y, kRightWidth},
-      {"Command8", kRightX, 2880, "(14)　(何十)－(1,2位数)　90-18　　繰り下がりあり", 13, Y, kRightWidth},
+      {.name = "Command1", .xTwips = 360, .yTwips = 360, .window = 0, .tag = Y,
+       .caption = "(1)　(１？)－(１位数)　16-8　　繰り下がりあり"},
+      {.name = "Command16", .xTwips = 360, .yTwips = 840, .window = 1, .tag = Y,
+       .caption = "(2)　(２？)－(１位数)　26-8　　繰り下がりあり"},
+      {.name = "Command17", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = Y,
+       .caption = "(3)　(３？)－(１位数)　36-8　　繰り下がりあり"},
+      {.name = "Command6", .xTwips = 360, .yTwips = 1800, .window = 3, .tag = Y,
+       .caption = "(4)　(２位数)－(１位数)　96-8　繰り下がりあり"},
+      {.name = "Command18", .xTwips = 360, .yTwips = 2400, .window = 4, .tag = Y,
+       .caption = "(5) (2位数 20未満)－(1,2位数)　16-12　繰り下がりあり・なし"},
+      {.name = "Command19", .xTwips = 360, .yTwips = 2880, .window = 5, .tag = Y,
+       .caption = "(6) (2位数 30未満)－(１,2位数)　26-18　繰り下がりあり・なし"},
+      {.name = "Command20", .xTwips = 360, .yTwips = 3360, .window = 6, .tag = Y,
+       .caption = "(7) (2位数 50未満)－(1,2位数)　46-18　繰り下がりあり・なし"},
+      {.name = "Command9", .xTwips = 360, .yTwips = 3840, .window = 7, .tag = Y,
+       .caption = "(8)　(2位数)－(1,2位数)　96-18　繰り下がりあり・なし"},
+      {.name = "Command21", .xTwips = kRightX, .yTwips = 360, .widthTwips = kRightWidth, .window = 8, .tag = Y,
+       .caption = "(9)　２０－(1,2位数)　20-18　　繰り下がりあり"},
+      {.name = "Command22", .xTwips = kRightX, .yTwips = 840, .widthTwips = kRightWidth, .window = 9, .tag = Y,
+       .caption = "(10)　３０－(２位数)　30-18　　繰り下がりあり"},
+      {.name = "Command2", .xTwips = kRightX, .yTwips = 1320, .widthTwips = kRightWidth, .window = 10, .tag = Y,
+       .caption = "(11)　４０－(２位数)　40-18　　繰り下がりあり"},
+      {.name = "Command5", .xTwips = kRightX, .yTwips = 1920, .widthTwips = kRightWidth, .window = 11, .tag = Y,
+       .caption = "(12)　(何十)－(１位数)　90-8　　繰り下がりあり"},
+      {.name = "Command7", .xTwips = kRightX, .yTwips = 2400, .widthTwips = kRightWidth, .window = 12, .tag = Y,
+       .caption = "(13)　(何十)－(２位数)　90-18　　繰り下がりあり"},
+      {.name = "Command8", .xTwips = kRightX, .yTwips = 2880, .widthTwips = kRightWidth, .window = 13, .tag = Y,
+       .caption = "(14)　(何十)－(1,2位数)　90-18　　繰り下がりあり"},
   };
+  // clang-format on
   return p;
 }
 

@@ -8,108 +8,166 @@
 namespace drill {
 namespace {
 
+using enum checks::Verdict;
+
 const DrillProgram& program() { return thisDrillProgram(); }
 
 TEST(Colsubbase, WindowsKeepTheirRulesOverManySheets) {
-  testing::expectConsistentWindows(program(), 60);
-  testing::expectMenuCoversWindows(program());
+  checks::expectConsistentWindows(program(), 60);
+  checks::expectMenuCoversWindows(program());
 }
 
 TEST(Colsubbase, RulesAdmitTheCountedPairs) {
-  testing::expectAdmissible(program(),
-                            {
-                                {"qa1", 36, {{kA, 11, 18}, {kB, 2, 9}, {kResult, 2, 9}}},
-                                {"qa2", 36, {{kA, 21, 28}, {kB, 2, 9}, {kResult, 12, 19}}},
-                                {"qa3", 36, {{kA, 31, 38}, {kB, 2, 9}, {kResult, 22, 29}}},
-                                {"qa4", 396, {{kA, 11, 98}, {kB, 1, 9}}},
-                                {"qa5", 126, {{kA, 11, 19}}},
-                                {"qa6", 361, {{kA, 11, 29}}},
-                                {"qa7", 1131, {{kA, 11, 49}}},
-                                {"qa8", 4806, {{kA, 11, 99}, {kB, 1, 98}}},
-                                {"qa9", 19, {{kA, 20, 20}, {kB, 1, 19}}},
-                                {"qa10", 19, {{kA, 30, 30}, {kB, 11, 29}, {kResult, 1, 19}}},
-                                {"qa11", 29, {{kA, 40, 40}, {kB, 11, 39}, {kResult, 1, 29}}},
-                                {"qa12", 72, {{kA, 20, 90}, {kB, 1, 9}, {kResult, 11, 89}}},
-                                {"qa13", 273, {{kA, 30, 90}, {kB, 11, 79}, {kResult, 11, 79}}},
-                                {"qa14", 432, {{kA, 20, 90}, {kB, 1, 89}}},
-                            },
-                            {kA, kB});
+  checks::expectAdmissible(
+      program(),
+      {
+          {.window = "qa1",
+           .problems = 36,
+           .spans = {{.slot = kA, .least = 11, .greatest = 18},
+                     {.slot = kB, .least = 2, .greatest = 9},
+                     {.slot = kResult, .least = 2, .greatest = 9}}},
+          {.window = "qa2",
+           .problems = 36,
+           .spans = {{.slot = kA, .least = 21, .greatest = 28},
+                     {.slot = kB, .least = 2, .greatest = 9},
+                     {.slot = kResult, .least = 12, .greatest = 19}}},
+          {.window = "qa3",
+           .problems = 36,
+           .spans = {{.slot = kA, .least = 31, .greatest = 38},
+                     {.slot = kB, .least = 2, .greatest = 9},
+                     {.slot = kResult, .least = 22, .greatest = 29}}},
+          {.window = "qa4",
+           .problems = 396,
+           .spans = {{.slot = kA, .least = 11, .greatest = 98}, {.slot = kB, .least = 1, .greatest = 9}}},
+          {.window = "qa5", .problems = 126, .spans = {{.slot = kA, .least = 11, .greatest = 19}}},
+          {.window = "qa6", .problems = 361, .spans = {{.slot = kA, .least = 11, .greatest = 29}}},
+          {.window = "qa7", .problems = 1131, .spans = {{.slot = kA, .least = 11, .greatest = 49}}},
+          {.window = "qa8",
+           .problems = 4806,
+           .spans = {{.slot = kA, .least = 11, .greatest = 99}, {.slot = kB, .least = 1, .greatest = 98}}},
+          {.window = "qa9",
+           .problems = 19,
+           .spans = {{.slot = kA, .least = 20, .greatest = 20}, {.slot = kB, .least = 1, .greatest = 19}}},
+          {.window = "qa10",
+           .problems = 19,
+           .spans = {{.slot = kA, .least = 30, .greatest = 30},
+                     {.slot = kB, .least = 11, .greatest = 29},
+                     {.slot = kResult, .least = 1, .greatest = 19}}},
+          {.window = "qa11",
+           .problems = 29,
+           .spans = {{.slot = kA, .least = 40, .greatest = 40},
+                     {.slot = kB, .least = 11, .greatest = 39},
+                     {.slot = kResult, .least = 1, .greatest = 29}}},
+          {.window = "qa12",
+           .problems = 72,
+           .spans = {{.slot = kA, .least = 20, .greatest = 90},
+                     {.slot = kB, .least = 1, .greatest = 9},
+                     {.slot = kResult, .least = 11, .greatest = 89}}},
+          {.window = "qa13",
+           .problems = 273,
+           .spans = {{.slot = kA, .least = 30, .greatest = 90},
+                     {.slot = kB, .least = 11, .greatest = 79},
+                     {.slot = kResult, .least = 11, .greatest = 79}}},
+          {.window = "qa14",
+           .problems = 432,
+           .spans = {{.slot = kA, .least = 20, .greatest = 90}, {.slot = kB, .least = 1, .greatest = 89}}},
+      },
+      {kA, kB});
 }
 
 // The lines of the sheets, byte for byte: signs, blanks and the aligned numbering.
 TEST(Colsubbase, ProblemsAreWrittenAsTheirLines) {
-  testing::expectExampleLines(program(), {
-      {"qa1", {16, 8}, 1, " ( 1 ) 16 － 8 = 8 ", " ( 1 ) 16 － 8 "},
-      {"qa10", {30, 18}, 12, "( 12 ) 30 － 18 = 12 ", "( 12 ) 30 － 18 "},
-  });
+  checks::expectExampleLines(
+      program(),
+      {
+          {.window = "qa1", .operands = {16, 8}, .i = 1, .answer = " ( 1 ) 16 － 8 = 8 ", .problem = " ( 1 ) 16 － 8 "},
+          {.window = "qa10",
+           .operands = {30, 18},
+           .i = 12,
+           .answer = "( 12 ) 30 － 18 = 12 ",
+           .problem = "( 12 ) 30 － 18 "},
+      });
 }
 
 TEST(Colsubbase, CandidatesAtTheEdgesOfEachSheet) {
-  testing::expectCandidates(program(), {
-                                           {"qa1", {16, 8}, true},    {"qa1", {11, 2}, true},    {"qa1", {19, 9}, false},
-                                           {"qa1", {15, 5}, false},   {"qa1", {12, 1}, false},   {"qa2", {26, 8}, true},
-                                           {"qa2", {21, 2}, true},    {"qa2", {29, 9}, false},   {"qa2", {25, 3}, false},
-                                           {"qa3", {36, 8}, true},    {"qa3", {39, 9}, false},   {"qa4", {96, 8}, true},
-                                           {"qa4", {20, 1}, true},    {"qa4", {96, 5}, false},   {"qa4", {96, 10}, false},
-                                           {"qa4", {10, 1}, false},   {"qa5", {16, 12}, true},   {"qa5", {19, 18}, true},
-                                           {"qa5", {11, 11}, false},  {"qa5", {20, 1}, false},   {"qa6", {26, 18}, true},
-                                           {"qa6", {29, 1}, true},    {"qa6", {30, 1}, false},   {"qa7", {46, 18}, true},
-                                           {"qa7", {49, 48}, true},   {"qa7", {50, 1}, false},   {"qa8", {96, 18}, true},
-                                           {"qa8", {11, 10}, true},   {"qa8", {10, 5}, false},   {"qa9", {20, 18}, true},
-                                           {"qa9", {20, 10}, true},   {"qa9", {20, 1}, true},    {"qa9", {20, 20}, false},
-                                           {"qa9", {30, 5}, false},   {"qa10", {30, 18}, true},  {"qa10", {30, 20}, true},
-                                           {"qa10", {30, 10}, false}, {"qa10", {30, 9}, false},  {"qa11", {40, 30}, true},
-                                           {"qa11", {40, 39}, true},  {"qa11", {40, 10}, false}, {"qa12", {90, 8}, true},
-                                           {"qa12", {20, 9}, true},   {"qa12", {10, 1}, false},  {"qa12", {20, 10}, false},
-                                           {"qa13", {90, 18}, true},  {"qa13", {30, 19}, true},  {"qa13", {30, 20}, false},
-                                           {"qa13", {20, 9}, false},  {"qa14", {90, 89}, true},  {"qa14", {20, 1}, true},
-                                           {"qa14", {10, 5}, false},  {"qa14", {95, 5}, false},
-                                       });
+  checks::expectCandidates(program(),
+                           {
+                               {"qa1", {16, 8}, Admitted},   {"qa1", {11, 2}, Admitted},   {"qa1", {19, 9}, Refused},
+                               {"qa1", {15, 5}, Refused},    {"qa1", {12, 1}, Refused},    {"qa2", {26, 8}, Admitted},
+                               {"qa2", {21, 2}, Admitted},   {"qa2", {29, 9}, Refused},    {"qa2", {25, 3}, Refused},
+                               {"qa3", {36, 8}, Admitted},   {"qa3", {39, 9}, Refused},    {"qa4", {96, 8}, Admitted},
+                               {"qa4", {20, 1}, Admitted},   {"qa4", {96, 5}, Refused},    {"qa4", {96, 10}, Refused},
+                               {"qa4", {10, 1}, Refused},    {"qa5", {16, 12}, Admitted},  {"qa5", {19, 18}, Admitted},
+                               {"qa5", {11, 11}, Refused},   {"qa5", {20, 1}, Refused},    {"qa6", {26, 18}, Admitted},
+                               {"qa6", {29, 1}, Admitted},   {"qa6", {30, 1}, Refused},    {"qa7", {46, 18}, Admitted},
+                               {"qa7", {49, 48}, Admitted},  {"qa7", {50, 1}, Refused},    {"qa8", {96, 18}, Admitted},
+                               {"qa8", {11, 10}, Admitted},  {"qa8", {10, 5}, Refused},    {"qa9", {20, 18}, Admitted},
+                               {"qa9", {20, 10}, Admitted},  {"qa9", {20, 1}, Admitted},   {"qa9", {20, 20}, Refused},
+                               {"qa9", {30, 5}, Refused},    {"qa10", {30, 18}, Admitted}, {"qa10", {30, 20}, Admitted},
+                               {"qa10", {30, 10}, Refused},  {"qa10", {30, 9}, Refused},   {"qa11", {40, 30}, Admitted},
+                               {"qa11", {40, 39}, Admitted}, {"qa11", {40, 10}, Refused},  {"qa12", {90, 8}, Admitted},
+                               {"qa12", {20, 9}, Admitted},  {"qa12", {10, 1}, Refused},   {"qa12", {20, 10}, Refused},
+                               {"qa13", {90, 18}, Admitted}, {"qa13", {30, 19}, Admitted}, {"qa13", {30, 20}, Refused},
+                               {"qa13", {20, 9}, Refused},   {"qa14", {90, 89}, Admitted}, {"qa14", {20, 1}, Admitted},
+                               {"qa14", {10, 5}, Refused},   {"qa14", {95, 5}, Refused},
+                           });
 }
 
-const testing::LineReader kDifference = testing::operationLines("－", std::minus<long long>(), true);
+const checks::LineOracle kDifference = checks::operationLines("－", std::minus<long long>(), Numbering::Round);
 
-// Button, window, guard (only on windows (2) to (8)), N, lines, answers per footer row.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command1", "qa1", false, 15, kDifference, 3},  {"Command16", "qa2", true, 15, kDifference, 3},
-    {"Command17", "qa3", true, 15, kDifference, 3},  {"Command6", "qa4", true, 15, kDifference, 3},
-    {"Command18", "qa5", true, 15, kDifference, 3},  {"Command19", "qa6", true, 15, kDifference, 3},
-    {"Command20", "qa7", true, 15, kDifference, 3},  {"Command9", "qa8", true, 15, kDifference, 3},
-    {"Command21", "qa9", false, 15, kDifference, 3}, {"Command22", "qa10", false, 15, kDifference, 3},
-    {"Command2", "qa11", false, 15, kDifference, 3}, {"Command5", "qa12", false, 15, kDifference, 3},
-    {"Command7", "qa13", false, 15, kDifference, 3}, {"Command8", "qa14", false, 15, kDifference, 3},
+// The guard is on only in windows (2) to (8).
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command1", .window = "qa1", .guard = Guard::Off, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command16", .window = "qa2", .guard = Guard::On, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command17", .window = "qa3", .guard = Guard::On, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command6", .window = "qa4", .guard = Guard::On, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command18", .window = "qa5", .guard = Guard::On, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command19", .window = "qa6", .guard = Guard::On, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command20", .window = "qa7", .guard = Guard::On, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command9", .window = "qa8", .guard = Guard::On, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command21", .window = "qa9", .guard = Guard::Off, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command22", .window = "qa10", .guard = Guard::Off, .problems = 15, .lines = kDifference,
+     .answersPerRow = 3},
+    {.button = "Command2", .window = "qa11", .guard = Guard::Off, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command5", .window = "qa12", .guard = Guard::Off, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command7", .window = "qa13", .guard = Guard::Off, .problems = 15, .lines = kDifference, .answersPerRow = 3},
+    {.button = "Command8", .window = "qa14", .guard = Guard::Off, .problems = 15, .lines = kDifference, .answersPerRow = 3},
 };
-const testing::SheetPages kPages{.texts = {"名まえ", "てん"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名まえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Colsubbase, kRuns, kPages);
 
 // Two columns of buttons, the right one narrower.
 TEST(Colsubbase, MenuButtonsStandInTwoColumns) {
-  testing::expectMenuButtons(program(), tags::LightYellow,
-                             {{"Command1", 360, 360, 4815},
-                              {"Command16", 360, 840, 4815},
-                              {"Command17", 360, 1320, 4815},
-                              {"Command6", 360, 1800, 4815},
-                              {"Command18", 360, 2400, 4815},
-                              {"Command19", 360, 2880, 4815},
-                              {"Command20", 360, 3360, 4815},
-                              {"Command9", 360, 3840, 4815},
-                              {"Command21", 5640, 360, 4215},
-                              {"Command22", 5640, 840, 4215},
-                              {"Command2", 5640, 1320, 4215},
-                              {"Command5", 5640, 1920, 4215},
-                              {"Command7", 5640, 2400, 4215},
-                              {"Command8", 5640, 2880, 4215}});
+  checks::expectMenuButtons(program(), tags::LightYellow,
+                            {
+                                {.button = "Command1", .xTwips = 360, .yTwips = 360, .widthTwips = 4815},
+                                {.button = "Command16", .xTwips = 360, .yTwips = 840, .widthTwips = 4815},
+                                {.button = "Command17", .xTwips = 360, .yTwips = 1320, .widthTwips = 4815},
+                                {.button = "Command6", .xTwips = 360, .yTwips = 1800, .widthTwips = 4815},
+                                {.button = "Command18", .xTwips = 360, .yTwips = 2400, .widthTwips = 4815},
+                                {.button = "Command19", .xTwips = 360, .yTwips = 2880, .widthTwips = 4815},
+                                {.button = "Command20", .xTwips = 360, .yTwips = 3360, .widthTwips = 4815},
+                                {.button = "Command9", .xTwips = 360, .yTwips = 3840, .widthTwips = 4815},
+                                {.button = "Command21", .xTwips = 5640, .yTwips = 360, .widthTwips = 4215},
+                                {.button = "Command22", .xTwips = 5640, .yTwips = 840, .widthTwips = 4215},
+                                {.button = "Command2", .xTwips = 5640, .yTwips = 1320, .widthTwips = 4215},
+                                {.button = "Command5", .xTwips = 5640, .yTwips = 1920, .widthTwips = 4215},
+                                {.button = "Command7", .xTwips = 5640, .yTwips = 2400, .widthTwips = 4215},
+                                {.button = "Command8", .xTwips = 5640, .yTwips = 2880, .widthTwips = 4215},
+                            });
 }
 
-class ColsubbaseRun : public testing::WindowRunTest {};
+class ColsubbaseRun : public checks::WindowRunTest {};
 
 TEST_F(ColsubbaseRun, SheetPrintsInTheThreeModes) {
-  expectPrintedPage(program(), testing::runOf(kRuns, "Command21"), kPages,
+  expectPrintedPage(program(), checks::runOf(kRuns, "Command21"), kPages,
                     {.texts = {"ひきざんの筆算", "◇ひっ算になおしてひき算をしましょう。", "名まえ", "てん"},
-                     .scoreLineX = 155,
+                     .scoreLineXMm = 155,
                      .workBoxes = 15,
-                     .problemSize = 16});
+                     .problemSizePt = 16});
 }
 
 }  // namespace

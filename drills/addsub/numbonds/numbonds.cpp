@@ -1,31 +1,38 @@
 // numbonds: the numbers up to 10 as two parts (grade 1). Every sheet holds 20 unnumbered
 // sentences with the last number left out; a problem line ends with its particle.
 
+#include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 
 namespace drill {
 namespace {
 
-enum { A, B, S };
+// The two parts and the whole, in the slots of the two-operand sheets: a + b = result.
+using LineOf = std::string (*)(const Binary&);
 
-using LineOf = std::string (*)(const Values&);
-
-// Two parts a and b from 1 to 9 whose whole s is at most 10, the ordered pair never repeated.
+// Two parts a and b from 1 to 9 whose whole is at most 10, the ordered pair never repeated.
 SheetSpec numberBonds(LineOf answer, LineOf problem) {
   SheetSpec sheetSpec;
   sheetSpec.count = 20;
   sheetSpec.operands = {drawn(10), drawn(10)};
-  sheetSpec.derive = [](Values& v) { v[S] = v[A] + v[B]; };
-  sheetSpec.rules = [](const Values& v) { return v[A] != 0 && v[B] != 0 && v[S] <= 10; };
-  sheetSpec.repeatKeys = {A, B};
-  sheetSpec.answer = [answer](const Values& v, int) { return Lines{answer(v)}; };
-  sheetSpec.problem = [problem](const Values& v, int) { return Lines{problem(v)}; };
+  sheetSpec.derive = [](Values& v) { v[kResult] = v[kA] + v[kB]; };
+  sheetSpec.rules = [](const Values& v) {
+    const Binary x = binaryOf(v);
+    return x.a != 0 && x.b != 0 && x.result <= 10;
+  };
+  sheetSpec.repeatKeys = {kA, kB};
+  sheetSpec.answer = [answer](const Values& v, int) { return Lines{answer(binaryOf(v))}; };
+  sheetSpec.problem = [problem](const Values& v, int) { return Lines{problem(binaryOf(v))}; };
   return sheetSpec;
 }
 
-PrintSettings printSettings(bool guard) {
-  return sheetPrintSettings(20, titles::PrintTitleNumberBonds, boxes::PrintNameScoreBoxLarge,
-                            layouts::PrintColumns2x10Large, 5, guard);
+PrintSettings printSettings(Guard guard) {
+  return sheetPrintSettings({.answerCount = 20,
+                             .title = titles::PrintTitleNumberBonds,
+                             .header = boxes::PrintNameScoreBoxLarge,
+                             .layout = layouts::PrintColumns2x10Large,
+                             .answersPerRow = 5,
+                             .guard = guard});
 }
 
 }  // namespace
@@ -35,25 +42,31 @@ DrillProgram makeDrillProgram() {
   p.name = "numbonds";
   p.windows = {
       // a と b で s: the parts make the whole.
-      WorksheetWindow{"gousei", "いくつといくつ　10までの数の合成",
-                      numberBonds([](const Values& v) { return line(v[A], "と", v[B], "で", v[S]); },
-                                  [](const Values& v) { return line(v[A], "と", v[B], "で"); }),
-                      printSettings(false)},
+      {.name = "gousei",
+       .caption = "いくつといくつ　10までの数の合成",
+       .sheet = numberBonds([](const Binary& x) { return line(x.a, "と", x.b, "で", x.result); },
+                            [](const Binary& x) { return line(x.a, "と", x.b, "で"); }),
+       .print = printSettings(Guard::Off)},
       // s は a と b: the whole is one part and the other.
-      WorksheetWindow{"bunkai", "いくつといくつ　10までの数の 分解",
-                      numberBonds([](const Values& v) { return line(v[S], "は", v[A], "と", v[B]); },
-                                  [](const Values& v) { return line(v[S], "は", v[A], "と"); }),
-                      printSettings(true)},
+      {.name = "bunkai",
+       .caption = "いくつといくつ　10までの数の 分解",
+       .sheet = numberBonds([](const Binary& x) { return line(x.result, "は", x.a, "と", x.b); },
+                            [](const Binary& x) { return line(x.result, "は", x.a, "と"); }),
+       .print = printSettings(Guard::On)},
   };
   p.menu.formName = "mainpc1";
   p.menu.caption = "いくつといくつ";
-  p.menu.outerWidth = 5430;
-  p.menu.outerHeight = 1605;
-  p.menu.buttonWidth = 4575;
+  p.menu.outerWidthTwips = 5430;
+  p.menu.outerHeightTwips = 1605;
+  p.menu.buttonWidthTwips = 4575;
+  // clang-format off
   p.menu.buttons = {
-      {"Command6", 360, 360, "(1)　10までの数の合成    （８と２で）", 0, tags::LightRed},
-      {"Command7", 360, 840, "(2)　10までの数の分解    （７は３と）", 1, tags::LightRed},
+      {.name = "Command6", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightRed,
+       .caption = "(1)　10までの数の合成    （８と２で）"},
+      {.name = "Command7", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightRed,
+       .caption = "(2)　10までの数の分解    （７は３と）"},
   };
+  // clang-format on
   return p;
 }
 

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "drills/addsub/to10000_print/to10000_print_checks.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
@@ -12,7 +13,9 @@
 namespace drill {
 namespace {
 
-using namespace testing;
+using enum checks::Verdict;
+
+using namespace checks;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -21,36 +24,39 @@ TEST(Sub10k, WindowsKeepTheirRulesOverManySheets) { expectConsistentWindows(prog
 TEST(Sub10k, MenuOpensEveryWindowOnce) { expectMenuCoversWindows(program()); }
 
 TEST(Sub10k, RulesAdmitTheCountedPairsAndDifferences) {
-  expectAdmissible(program(), {{"manhi1", 91125, {{kResult, 100, 988}}},
-                               {"manhi2", 58320, {{kResult, 1, 999, false}}},
-                               {"manhi3", 87480, {{kResult, 1, 999, false}}},
-                               {"manhi4", 19440, {{kResult, 1, 999, false}}},
-                               {"manhi5", 729, {{kResult, 1, 889}}},
-                               {"manhi6", 36, {{kResult, 1000, 8000}}},
-                               {"manhi7", 9, {{kResult, 1000, 9000}}}});
+  expectAdmissible(
+      program(),
+      {
+          {.window = "manhi1", .problems = 91125, .spans = {{.slot = kResult, .least = 100, .greatest = 988}}},
+          {.window = "manhi2",
+           .problems = 58320,
+           .spans = {{.slot = kResult, .least = 1, .greatest = 999, .exact = false}}},
+          {.window = "manhi3",
+           .problems = 87480,
+           .spans = {{.slot = kResult, .least = 1, .greatest = 999, .exact = false}}},
+          {.window = "manhi4",
+           .problems = 19440,
+           .spans = {{.slot = kResult, .least = 1, .greatest = 999, .exact = false}}},
+          {.window = "manhi5", .problems = 729, .spans = {{.slot = kResult, .least = 1, .greatest = 889}}},
+          {.window = "manhi6", .problems = 36, .spans = {{.slot = kResult, .least = 1000, .greatest = 8000}}},
+          {.window = "manhi7", .problems = 9, .spans = {{.slot = kResult, .least = 1000, .greatest = 9000}}},
+      });
 }
 
 TEST(Sub10k, RulesAcceptAndRefuseTheExamples) {
-  expectCandidates(program(), {{"manhi1", {1248, 523}, true},
-                               {"manhi1", {2248, 523}, false},  // the minuend passes 1999
-                               {"manhi1", {1648, 523}, false},  // difference 1125
-                               {"manhi1", {1248, 503}, false},  // tens digit 0
-                               {"manhi1", {1248, 529}, false},  // a borrow at the ones
-                               {"manhi2", {1267, 548}, true},
-                               {"manhi2", {1267, 578}, false},  // a borrow at the tens too
-                               {"manhi3", {1436, 569}, true},
-                               {"manhi3", {1011, 999}, true},  // a two-digit difference
-                               {"manhi4", {1043, 571}, false},  // the caption's example: both tens digits nonzero
-                               {"manhi4", {1204, 357}, true},
-                               {"manhi4", {1105, 207}, true},
-                               {"manhi5", {1000, 895}, true},
-                               {"manhi5", {1000, 805}, false},
-                               {"manhi5", {1000, 890}, false},
-                               {"manhi5", {1000, 99}, false},
-                               {"manhi6", {4000, 2000}, true},
-                               {"manhi6", {2000, 4000}, false},
-                               {"manhi6", {3000, 3000}, false},
-                               {"manhi7", {10000, 7000}, true}});
+  expectCandidates(
+      program(),
+      {{"manhi1", {1248, 523}, Admitted},  {"manhi1", {2248, 523}, Refused},   // the minuend passes 1999
+       {"manhi1", {1648, 523}, Refused},                                       // difference 1125
+       {"manhi1", {1248, 503}, Refused},                                       // tens digit 0
+       {"manhi1", {1248, 529}, Refused},                                       // a borrow at the ones
+       {"manhi2", {1267, 548}, Admitted},  {"manhi2", {1267, 578}, Refused},   // a borrow at the tens too
+       {"manhi3", {1436, 569}, Admitted},  {"manhi3", {1011, 999}, Admitted},  // a two-digit difference
+       {"manhi4", {1043, 571}, Refused},  // the caption's example: both tens digits nonzero
+       {"manhi4", {1204, 357}, Admitted},  {"manhi4", {1105, 207}, Admitted}, {"manhi5", {1000, 895}, Admitted},
+       {"manhi5", {1000, 805}, Refused},   {"manhi5", {1000, 890}, Refused},  {"manhi5", {1000, 99}, Refused},
+       {"manhi6", {4000, 2000}, Admitted}, {"manhi6", {2000, 4000}, Refused}, {"manhi6", {3000, 3000}, Refused},
+       {"manhi7", {10000, 7000}, Admitted}});
 }
 
 // The tens column can only borrow when the minuend's tens digit is 0.
@@ -74,8 +80,8 @@ TEST(Sub10k, TenThousandSheetTakesEveryDrawThatMeetsItsRule) {
       Num b;
       do b = drawOperand(draws, 10, 1000);
       while (b == 0);
-      EXPECT_EQ(v[kA], Num(10000));
-      EXPECT_EQ(v[kB], b);
+      EXPECT_EQ(binaryOf(v).a, Num(10000));
+      EXPECT_EQ(binaryOf(v).b, b);
       subtrahends.insert(b.floor());
     }
     EXPECT_LT(subtrahends.size(), sheet.problems.size()) << "20 problems from 9 possible ones";
@@ -83,15 +89,12 @@ TEST(Sub10k, TenThousandSheetTakesEveryDrawThatMeetsItsRule) {
 }
 
 TEST(Sub10k, PrintSettingsOfTheColumnAndTheMentalSheets) {
+  using to10000::SheetKind;
   std::vector<ExpectedPrint> cases;
   for (const char* w : {"manhi1", "manhi2", "manhi3", "manhi4", "manhi5"}) {
-    cases.push_back({w, 15, &titles::PrintTitleTo10000Written, &boxes::PrintNameScoreBoxKana,
-                     &layouts::PrintGrid3x5BoxesLarge, 3, std::nullopt});
+    cases.push_back(to10000::expectedPrint(w, SheetKind::Written));
   }
-  for (const char* w : {"manhi6", "manhi7"}) {
-    cases.push_back({w, 20, &titles::PrintTitleTo10000, &boxes::PrintNameScoreBoxKana, &layouts::PrintColumns2x10Large,
-                     4, std::nullopt});
-  }
+  for (const char* w : {"manhi6", "manhi7"}) cases.push_back(to10000::expectedPrint(w, SheetKind::Mental));
   expectPrintSettings(program(), cases);
 }
 
@@ -104,20 +107,24 @@ TEST(Sub10k, MenuShowsItsTopicAndExplainsTheMark) {
   EXPECT_TRUE(menu.menuButton("Command64")->text().contains("△"));
 }
 
-const LineReader kColumns = operationLines("－", std::minus<long long>(), true);
-const LineReader kThousands = operationLines("－", std::minus<long long>(), false);
+const LineOracle kColumns = operationLines("－", std::minus<long long>(), Numbering::Round);
+const LineOracle kThousands = operationLines("－", std::minus<long long>(), Numbering::None);
 
-// Button, window, guard, N, lines, answers per footer row (five rows of three or of four), and
-// the footer's own 12 pt for the answers. manhi7 has 9 possible problems for 20 places.
+// The footer holds five rows of three or of four answers. manhi7 has 9 possible problems for
+// 20 places.
+// clang-format off
 const std::vector<WindowRun> kRuns = {
-    {"Command7", "manhi1", false, 15, kColumns, 3},
-    {"Command9", "manhi2", true, 15, kColumns, 3},
-    {"Command60", "manhi3", true, 15, kColumns, 3},
-    {"Command61", "manhi4", true, 15, kColumns, 3},
-    {"Command62", "manhi5", true, 15, kColumns, 3},
-    {"Command63", "manhi6", true, 20, kThousands, 4},
-    {"Command64", "manhi7", true, 20, kThousands, 4, 12, 255, nullptr, true},
+    {.button = "Command7", .window = "manhi1", .guard = Guard::Off, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command9", .window = "manhi2", .guard = Guard::On, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command60", .window = "manhi3", .guard = Guard::On, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command61", .window = "manhi4", .guard = Guard::On, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command62", .window = "manhi5", .guard = Guard::On, .problems = 15, .lines = kColumns, .answersPerRow = 3},
+    {.button = "Command63", .window = "manhi6", .guard = Guard::On, .problems = 20, .lines = kThousands,
+     .answersPerRow = 4},
+    {.button = "Command64", .window = "manhi7", .guard = Guard::On, .problems = 20, .lines = kThousands,
+     .answersPerRow = 4, .repeatsAllowed = true},
 };
+// clang-format on
 const SheetPages kPages{.texts = {"名まえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Sub10k, kRuns, kPages);
@@ -130,8 +137,8 @@ TEST_F(Sub10kRun, ColumnSheetPrintsInTheThreeModes) {
                         {.texts = {"10000までの数", "◇ひっ算になおして計算をしましょう。", "名まえ", "てん"}});
   ASSERT_EQ(sheet.values.size(), 15u);
   for (const Values& v : sheet.values) {
-    EXPECT_GT(v[kA], 1000);
-    EXPECT_LT(v[kA], 2000);
+    EXPECT_GT(binaryOf(v).a, 1000);
+    EXPECT_LT(binaryOf(v).a, 2000);
   }
 }
 
@@ -139,7 +146,7 @@ TEST_F(Sub10kRun, TenThousandSheetPrintsInTheThreeModes) {
   const SheetFile sheet = expectPrintedPage(program(), runOf(kRuns, "Command64"), kPages,
                                             {.texts = {"10000までの数", "◇計算をしましょう。", "名まえ", "てん"}});
   ASSERT_EQ(sheet.values.size(), 20u);
-  for (const Values& v : sheet.values) EXPECT_EQ(v[kA], Num(10000));
+  for (const Values& v : sheet.values) EXPECT_EQ(binaryOf(v).a, Num(10000));
 }
 
 }  // namespace

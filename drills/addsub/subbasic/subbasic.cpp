@@ -7,30 +7,37 @@
 namespace drill {
 namespace {
 
-enum { A = kA, B = kB, D = kResult };
+using Rules = std::function<bool(const Binary&)>;
 
-using Rules = std::function<bool(const Values&)>;
-
-// Minuend and subtrahend drawn 0 to m - 1 and narrowed by the rules, the ordered pair never repeated.
-SheetSpec oneDigitSubtraction(int m, Rules rules) {
+// Minuend and subtrahend drawn alike and narrowed by the rules, the ordered pair never repeated.
+SheetSpec oneDigitSubtraction(Operand operands, Rules rules) {
   return binarySheet({.count = 20,
-                      .first = drawn(m),
-                      .second = drawn(m),
+                      .first = operands,
+                      .second = operands,
                       .result = [](Num a, Num b) { return a - b; },
                       .rules = std::move(rules),
                       .answerOperator = "-",
                       .problemOperator = "－"});
 }
 
-PrintSettings printSettings(bool guard) {
-  return sheetPrintSettings(20, titles::PrintTitleSubtraction, boxes::PrintNameScoreBoxLarge,
-                            layouts::PrintColumns2x10Large, 5, guard);
+PrintSettings printSettings(Guard guard) {
+  return sheetPrintSettings({.answerCount = 20,
+                             .title = titles::PrintTitleSubtraction,
+                             .header = boxes::PrintNameScoreBoxLarge,
+                             .layout = layouts::PrintColumns2x10Large,
+                             .answersPerRow = 5,
+                             .guard = guard});
 }
 
-WorksheetWindow window(std::string name, std::string caption, bool guard, int m, Rules rules) {
-  return WorksheetWindow{std::move(name), std::move(caption), oneDigitSubtraction(m, std::move(rules)),
-                         printSettings(guard)};
+WorksheetWindow window(std::string name, std::string caption, Guard guard, Operand operands, Rules rules) {
+  return WorksheetWindow{.name = std::move(name),
+                         .caption = std::move(caption),
+                         .sheet = oneDigitSubtraction(operands, std::move(rules)),
+                         .print = printSettings(guard)};
 }
+
+const Operand kOneDigit = drawn(10);  // 0 to 9
+const Operand kUpTo99 = drawn(100);   // 0 to 99
 
 }  // namespace
 
@@ -38,36 +45,48 @@ DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "subbasic";
   p.windows = {
-      window("hikunai1", "ひき算　１桁－１桁", false, 10,
-             [](const Values& v) { return v[A] != 0 && v[B] != 0 && v[D] >= 1; }),
-      window("hikunai2", "ひき算　１０－１桁を含む", true, 100,
-             [](const Values& v) { return v[A] != 0 && v[B] != 0 && v[A] <= 10 && v[D] >= 1; }),
-      window("hikunai0", "ひき算　０の減法", true, 100,
-             [](const Values& v) { return v[D] >= 0 && v[A] <= 10 && (v[B] == 0 || v[B] == v[A]); }),
-      window("hikunaik", "ひき算　(1) (3) 混合", true, 100, [](const Values& v) { return v[D] >= 0 && v[A] <= 9; }),
-      window(
-          "hikuari", "ひき算　繰り下がりあり", true, 100,
-          [](const Values& v) { return v[D] >= 0 && v[A] >= 11 && v[A] <= 19 && v[B] >= 1 && v[B] <= 9 && v[D] <= 9; }),
-      window(
-          "hizen", "ひき算　繰り下がりなし・あり混合", true, 100,
-          [](const Values& v) { return v[D] >= 1 && v[A] >= 1 && v[A] <= 19 && v[B] >= 1 && v[B] <= 9 && v[D] <= 9; }),
-      window("hizen0", "ひき算　繰り下がりなし・あり混合", true, 100,
-             [](const Values& v) { return v[D] >= 1 && v[A] <= 19 && v[B] <= 9 && v[D] <= 9; }),
+      window("hikunai1", "ひき算　１桁－１桁", Guard::Off, kOneDigit,
+             [](const Binary& x) { return x.a != 0 && x.b != 0 && x.result >= 1; }),
+      window("hikunai2", "ひき算　１０－１桁を含む", Guard::On, kUpTo99,
+             [](const Binary& x) { return x.a != 0 && x.b != 0 && x.a <= 10 && x.result >= 1; }),
+      window("hikunai0", "ひき算　０の減法", Guard::On, kUpTo99,
+             [](const Binary& x) { return x.result >= 0 && x.a <= 10 && (x.b == 0 || x.b == x.a); }),
+      window("hikunaik", "ひき算　(1) (3) 混合", Guard::On, kUpTo99,
+             [](const Binary& x) { return x.result >= 0 && x.a <= 9; }),
+      window("hikuari", "ひき算　繰り下がりあり", Guard::On, kUpTo99,
+             [](const Binary& x) {
+               return x.result >= 0 && x.a >= 11 && x.a <= 19 && x.b >= 1 && x.b <= 9 && x.result <= 9;
+             }),
+      window("hizen", "ひき算　繰り下がりなし・あり混合", Guard::On, kUpTo99,
+             [](const Binary& x) {
+               return x.result >= 1 && x.a >= 1 && x.a <= 19 && x.b >= 1 && x.b <= 9 && x.result <= 9;
+             }),
+      window("hizen0", "ひき算　繰り下がりなし・あり混合", Guard::On, kUpTo99,
+             [](const Binary& x) { return x.result >= 1 && x.a <= 19 && x.b <= 9 && x.result <= 9; }),
   };
   p.menu.formName = "mainpc1";
   p.menu.caption = "ひき算";
-  p.menu.outerWidth = 5550;
-  p.menu.outerHeight = 4470;
-  p.menu.buttonWidth = 4695;
+  p.menu.outerWidthTwips = 5550;
+  p.menu.outerHeightTwips = 4470;
+  p.menu.buttonWidthTwips = 4695;
+  // clang-format off
   p.menu.buttons = {
-      {"Command2", 360, 360, "(1)　1桁-1桁　繰り下がりなし      (8-2)           ", 0, tags::LightRed},
-      {"Command3", 360, 840, "(2)　10-1桁を含む      (10-7)                       ", 1, tags::LightRed},
-      {"Command15", 360, 1320, "(3)　0の減法      (7-7  8-0  0-0)                  ", 2, tags::LightRed},
-      {"Command16", 360, 1800, "(4)　(1)(3)混合                                         ", 3, tags::LightRed},
-      {"Command17", 360, 2520, "(5)　1?-1桁　繰り下がりあり      (12-9)           ", 4, tags::LightRed},
-      {"Command18", 360, 3240, "(6)　繰り下がりなし・あり混合  　(1)(2)(5)混合   ", 5, tags::LightRed},
-      {"Command19", 360, 3720, "(7)　繰り下がりなし・あり混合  　(1)(2)(3)(5)混合", 6, tags::LightRed},
+      {.name = "Command2", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightRed,
+       .caption = "(1)　1桁-1桁　繰り下がりなし      (8-2)           "},
+      {.name = "Command3", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightRed,
+       .caption = "(2)　10-1桁を含む      (10-7)                       "},
+      {.name = "Command15", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightRed,
+       .caption = "(3)　0の減法      (7-7  8-0  0-0)                  "},
+      {.name = "Command16", .xTwips = 360, .yTwips = 1800, .window = 3, .tag = tags::LightRed,
+       .caption = "(4)　(1)(3)混合                                         "},
+      {.name = "Command17", .xTwips = 360, .yTwips = 2520, .window = 4, .tag = tags::LightRed,
+       .caption = "(5)　1?-1桁　繰り下がりあり      (12-9)           "},
+      {.name = "Command18", .xTwips = 360, .yTwips = 3240, .window = 5, .tag = tags::LightRed,
+       .caption = "(6)　繰り下がりなし・あり混合  　(1)(2)(5)混合   "},
+      {.name = "Command19", .xTwips = 360, .yTwips = 3720, .window = 6, .tag = tags::LightRed,
+       .caption = "(7)　繰り下がりなし・あり混合  　(1)(2)(3)(5)混合"},
   };
+  // clang-format on
   return p;
 }
 

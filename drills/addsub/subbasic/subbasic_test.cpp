@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
@@ -12,40 +13,49 @@ using Operands = std::vector<long long>;
 const DrillProgram& program() { return thisDrillProgram(); }
 
 TEST(Subbasic, WindowsKeepTheirRulesOverManySheets) {
-  testing::expectConsistentWindows(program(), 60);
-  testing::expectMenuCoversWindows(program());
+  checks::expectConsistentWindows(program(), 60);
+  checks::expectMenuCoversWindows(program());
 }
 
 // Each window's problems as the sheet describes them, by minuend a and subtrahend b.
 TEST(Subbasic, RulesAdmitTheCountedProblems) {
-  testing::expectAdmissible(
+  checks::expectAdmissible(
       program(),
       {
-          {"hikunai1", 36, {}, [](const Operands& o) { return 1 <= o[1] && o[1] < o[0] && o[0] <= 9; }},
-          {"hikunai2", 45, {}, [](const Operands& o) { return 1 <= o[1] && o[1] < o[0] && o[0] <= 10; }},
+          {.window = "hikunai1",
+           .problems = 36,
+           .each = [](const Operands& o) { return 1 <= o[kB] && o[kB] < o[kA] && o[kA] <= 9; }},
+          {.window = "hikunai2",
+           .problems = 45,
+           .each = [](const Operands& o) { return 1 <= o[kB] && o[kB] < o[kA] && o[kA] <= 10; }},
           // a − 0 and a − a for a from 0 to 10.
-          {"hikunai0", 21, {}, [](const Operands& o) { return o[0] <= 10 && (o[1] == 0 || o[1] == o[0]); }},
-          {"hikunaik", 55, {}, [](const Operands& o) { return o[1] <= o[0] && o[0] <= 9; }},
+          {.window = "hikunai0",
+           .problems = 21,
+           .each = [](const Operands& o) { return o[kA] <= 10 && (o[kB] == 0 || o[kB] == o[kA]); }},
+          {.window = "hikunaik",
+           .problems = 55,
+           .each = [](const Operands& o) { return o[kB] <= o[kA] && o[kA] <= 9; }},
           // Teen minus a one-digit number above its ones digit: every problem borrows.
-          {"hikuari",
-           36,
-           {},
-           [](const Operands& o) { return 11 <= o[0] && o[0] <= 18 && o[1] > o[0] % 10 && o[1] <= 9; }},
-          {"hizen",
-           81,
-           {},
-           [](const Operands& o) { return 1 <= o[1] && o[1] <= 9 && 1 <= o[0] - o[1] && o[0] - o[1] <= 9; }},
-          {"hizen0", 90, {}, [](const Operands& o) { return o[1] <= 9 && 1 <= o[0] - o[1] && o[0] - o[1] <= 9; }},
+          {.window = "hikuari",
+           .problems = 36,
+           .each = [](const Operands& o) { return 11 <= o[kA] && o[kA] <= 18 && o[kB] > o[kA] % 10 && o[kB] <= 9; }},
+          {.window = "hizen",
+           .problems = 81,
+           .each =
+               [](const Operands& o) { return 1 <= o[kB] && o[kB] <= 9 && 1 <= o[kA] - o[kB] && o[kA] - o[kB] <= 9; }},
+          {.window = "hizen0",
+           .problems = 90,
+           .each = [](const Operands& o) { return o[kB] <= 9 && 1 <= o[kA] - o[kB] && o[kA] - o[kB] <= 9; }},
       });
 }
 
 // hikunai0 admits 21 problems for 20 places: every sheet leaves out exactly one, not always the same.
 TEST(Subbasic, ZeroSubtractionSheetLeavesOutOneProblem) {
   std::set<std::vector<Num>> missing;
-  const auto all = testing::admissibleProblems(testing::windowNamed(program(), "hikunai0").sheet);
-  for (const auto& sheet : testing::sampleSheets(testing::windowNamed(program(), "hikunai0").sheet, 30)) {
+  const auto all = checks::admissibleProblems(checks::windowNamed(program(), "hikunai0").sheet);
+  for (const auto& sheet : checks::sampleSheets(checks::windowNamed(program(), "hikunai0").sheet, 30)) {
     auto left = all;
-    for (const auto& v : sheet.problems) left.erase({v[0], v[1]});
+    for (const auto& v : sheet.problems) left.erase({binaryOf(v).a, binaryOf(v).b});
     ASSERT_EQ(left.size(), 1u);
     missing.insert(*left.begin());
   }
@@ -53,26 +63,34 @@ TEST(Subbasic, ZeroSubtractionSheetLeavesOutOneProblem) {
 }
 
 TEST(Subbasic, MenuListsItsSevenSheets) {
-  testing::expectMenuWindow(program(), "mainpc1", "ひき算", QSize(5550, 4470));
-  testing::expectMenuButtons(program(), tags::LightRed, testing::placesInTable(program(), 4695), "　");
+  checks::expectMenuWindow(program(), "mainpc1", "ひき算", QSize(5550, 4470));
+  checks::expectMenuButtons(program(), tags::LightRed, checks::placesInTable(program(), 4695), "　");
 }
 
 // The answer lines carry the ASCII minus, the problem lines the full-width one.
-const testing::LineReader kDifference =
-    testing::operationLines("-", "－", std::minus<long long>(), false, testing::kWholeNumber);
+const checks::LineOracle kDifference =
+    checks::operationLines("-", "－", std::minus<long long>(), Numbering::None, checks::kWholeNumber);
 const TitleBlock* const kTitle = &titles::PrintTitleSubtraction;
 
-// Button, window, guard, N, lines, answers per footer row, answer size, footer y, title.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command2", "hikunai1", false, 20, kDifference, 5, 12, 255, kTitle},
-    {"Command3", "hikunai2", true, 20, kDifference, 5, 12, 255, kTitle},
-    {"Command15", "hikunai0", true, 20, kDifference, 5, 12, 255, kTitle},
-    {"Command16", "hikunaik", true, 20, kDifference, 5, 12, 255, kTitle},
-    {"Command17", "hikuari", true, 20, kDifference, 5, 12, 255, kTitle},
-    {"Command18", "hizen", true, 20, kDifference, 5, 12, 255, kTitle},
-    {"Command19", "hizen0", true, 20, kDifference, 5, 12, 255, kTitle},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command2", .window = "hikunai1", .guard = Guard::Off, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kTitle},
+    {.button = "Command3", .window = "hikunai2", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kTitle},
+    {.button = "Command15", .window = "hikunai0", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kTitle},
+    {.button = "Command16", .window = "hikunaik", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kTitle},
+    {.button = "Command17", .window = "hikuari", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kTitle},
+    {.button = "Command18", .window = "hizen", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kTitle},
+    {.button = "Command19", .window = "hizen0", .guard = Guard::On, .problems = 20, .lines = kDifference,
+     .answersPerRow = 5, .title = kTitle},
 };
-const testing::SheetPages kPages{.footerRule = kGrade1FooterRule, .texts = {"なまえ"}};
+// clang-format on
+const checks::SheetPages kPages{.footerRule = kGrade1FooterRule, .texts = {"なまえ"}};
 
 DRILL_WINDOW_RUN_TESTS(Subbasic, kRuns, kPages);
 

@@ -3,13 +3,19 @@
 namespace drill::to10000 {
 
 PrintSettings printSettings(SheetKind kind, Guard guard) {
-  const bool on = guard == Guard::On;
-  PrintSettings p = kind == SheetKind::Written
-                        ? sheetPrintSettings(15, titles::PrintTitleTo10000Written, boxes::PrintNameScoreBoxKana,
-                                             layouts::PrintGrid3x5BoxesLarge, 3, on)
-                        : sheetPrintSettings(20, titles::PrintTitleTo10000, boxes::PrintNameScoreBoxKana,
-                                             layouts::PrintColumns2x10Large, 4, on);
-  p.answerFontSize = std::nullopt;  // the answers keep the footer's 12 pt
+  PrintSettings p = kind == SheetKind::Written ? sheetPrintSettings({.answerCount = 15,
+                                                                     .title = titles::PrintTitleTo10000Written,
+                                                                     .header = boxes::PrintNameScoreBoxKana,
+                                                                     .layout = layouts::PrintGrid3x5BoxesLarge,
+                                                                     .answersPerRow = 3,
+                                                                     .guard = guard})
+                                               : sheetPrintSettings({.answerCount = 20,
+                                                                     .title = titles::PrintTitleTo10000,
+                                                                     .header = boxes::PrintNameScoreBoxKana,
+                                                                     .layout = layouts::PrintColumns2x10Large,
+                                                                     .answersPerRow = 4,
+                                                                     .guard = guard});
+  p.answerTextSizePt = std::nullopt;  // the answers keep the footer's 12 pt
   return p;
 }
 

@@ -8,78 +8,110 @@
 namespace drill {
 namespace {
 
+using enum checks::Verdict;
+
 const DrillProgram& program() { return thisDrillProgram(); }
 
 TEST(Upto1000, WindowsKeepTheirRulesOverManySheets) {
-  testing::expectConsistentWindows(program(), 60);
-  testing::expectMenuCoversWindows(program());
+  checks::expectConsistentWindows(program(), 60);
+  checks::expectMenuCoversWindows(program());
 }
 
 // 36 pairs for 20 problems on every sheet.
 TEST(Upto1000, RulesAdmitTheCountedPairs) {
-  testing::expectAdmissible(program(),
-                            {
-                                {"sen1", 36, {{kA, 20, 90}, {kB, 20, 90}, {kResult, 110, 180}}},
-                                {"sen2", 36, {{kA, 100, 800}, {kB, 100, 800}, {kResult, 200, 900}}},
-                                {"sen3", 36, {{kA, 110, 180}, {kB, 20, 90}, {kResult, 20, 90}}},
-                                {"sen4", 36, {{kA, 200, 900}, {kB, 100, 800}, {kResult, 100, 800}}},
-                            },
-                            {kA, kB});
+  checks::expectAdmissible(program(),
+                           {
+                               {.window = "sen1",
+                                .problems = 36,
+                                .spans = {{.slot = kA, .least = 20, .greatest = 90},
+                                          {.slot = kB, .least = 20, .greatest = 90},
+                                          {.slot = kResult, .least = 110, .greatest = 180}}},
+                               {.window = "sen2",
+                                .problems = 36,
+                                .spans = {{.slot = kA, .least = 100, .greatest = 800},
+                                          {.slot = kB, .least = 100, .greatest = 800},
+                                          {.slot = kResult, .least = 200, .greatest = 900}}},
+                               {.window = "sen3",
+                                .problems = 36,
+                                .spans = {{.slot = kA, .least = 110, .greatest = 180},
+                                          {.slot = kB, .least = 20, .greatest = 90},
+                                          {.slot = kResult, .least = 20, .greatest = 90}}},
+                               {.window = "sen4",
+                                .problems = 36,
+                                .spans = {{.slot = kA, .least = 200, .greatest = 900},
+                                          {.slot = kB, .least = 100, .greatest = 800},
+                                          {.slot = kResult, .least = 100, .greatest = 800}}},
+                           },
+                           {kA, kB});
 }
 
 // The lines of the sheets, byte for byte: signs, blanks and the aligned numbering.
 TEST(Upto1000, ProblemsAreWrittenAsTheirLines) {
-  testing::expectExampleLines(program(), {
-      {"sen1", {50, 80}, 1, " 50 ＋ 80 = 130 ", " 50 ＋ 80 "},
-      {"sen3", {130, 40}, 20, " 130 － 40 = 90 ", " 130 － 40 "},
-  });
+  checks::expectExampleLines(
+      program(),
+      {
+          {.window = "sen1", .operands = {50, 80}, .i = 1, .answer = " 50 ＋ 80 = 130 ", .problem = " 50 ＋ 80 "},
+          {.window = "sen3", .operands = {130, 40}, .i = 20, .answer = " 130 － 40 = 90 ", .problem = " 130 － 40 "},
+      });
 }
 
 TEST(Upto1000, CandidatesAtTheEdgesOfEachSheet) {
-  testing::expectCandidates(program(), {
-                                           {"sen1", {50, 60}, true},    {"sen1", {30, 90}, true},
-                                           {"sen1", {90, 30}, true},    {"sen1", {50, 50}, false},
-                                           {"sen1", {10, 90}, false},   {"sen2", {400, 500}, true},
-                                           {"sen2", {100, 800}, true},  {"sen2", {900, 100}, false},
-                                           {"sen2", {450, 100}, false}, {"sen3", {130, 40}, true},
-                                           {"sen3", {110, 90}, true},   {"sen3", {180, 90}, true},
-                                           {"sen3", {100, 10}, false},  {"sen3", {190, 90}, false},
-                                           {"sen3", {200, 120}, false}, {"sen4", {800, 500}, true},
-                                           {"sen4", {900, 100}, true},  {"sen4", {500, 500}, false},
-                                       });
+  checks::expectCandidates(program(), {
+                                          {"sen1", {50, 60}, Admitted},
+                                          {"sen1", {30, 90}, Admitted},
+                                          {"sen1", {90, 30}, Admitted},
+                                          {"sen1", {50, 50}, Refused},
+                                          {"sen1", {10, 90}, Refused},
+                                          {"sen2", {400, 500}, Admitted},
+                                          {"sen2", {100, 800}, Admitted},
+                                          {"sen2", {900, 100}, Refused},
+                                          {"sen2", {450, 100}, Refused},
+                                          {"sen3", {130, 40}, Admitted},
+                                          {"sen3", {110, 90}, Admitted},
+                                          {"sen3", {180, 90}, Admitted},
+                                          {"sen3", {100, 10}, Refused},
+                                          {"sen3", {190, 90}, Refused},
+                                          {"sen3", {200, 120}, Refused},
+                                          {"sen4", {800, 500}, Admitted},
+                                          {"sen4", {900, 100}, Admitted},
+                                          {"sen4", {500, 500}, Refused},
+                                      });
 }
 
-const testing::LineReader kSum = testing::operationLines("＋", std::plus<long long>(), false);
-const testing::LineReader kDifference = testing::operationLines("－", std::minus<long long>(), false);
+const checks::LineOracle kSum = checks::operationLines("＋", std::plus<long long>(), Numbering::None);
+const checks::LineOracle kDifference = checks::operationLines("－", std::minus<long long>(), Numbering::None);
 
-// Button, window, guard, N, lines, answers per footer row. The footer sets no answer size of its
-// own: the answers print at the rule's 12 pt.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command23", "sen1", false, 20, kSum, 5},
-    {"Command2", "sen2", true, 20, kSum, 5},
-    {"Command3", "sen3", false, 20, kDifference, 5},
-    {"Command24", "sen4", true, 20, kDifference, 5},
+// The footer sets no answer size of its own: the answers print at the rule's 12 pt.
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command23", .window = "sen1", .guard = Guard::Off, .problems = 20, .lines = kSum, .answersPerRow = 5},
+    {.button = "Command2", .window = "sen2", .guard = Guard::On, .problems = 20, .lines = kSum, .answersPerRow = 5},
+    {.button = "Command3", .window = "sen3", .guard = Guard::Off, .problems = 20, .lines = kDifference, .answersPerRow = 5},
+    {.button = "Command24", .window = "sen4", .guard = Guard::On, .problems = 20, .lines = kDifference, .answersPerRow = 5},
 };
-const testing::SheetPages kPages{.texts = {"名まえ", "てん"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名まえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Upto1000, kRuns, kPages);
 
 TEST(Upto1000, MenuButtonsStandInOneColumn) {
-  testing::expectMenuButtons(program(), tags::LightYellow,
-                             {{"Command23", 360, 360, 4575},
-                              {"Command2", 360, 840, 4575},
-                              {"Command3", 360, 1560, 4575},
-                              {"Command24", 360, 2040, 4575}});
+  checks::expectMenuButtons(program(), tags::LightYellow,
+                            {
+                                {.button = "Command23", .xTwips = 360, .yTwips = 360, .widthTwips = 4575},
+                                {.button = "Command2", .xTwips = 360, .yTwips = 840, .widthTwips = 4575},
+                                {.button = "Command3", .xTwips = 360, .yTwips = 1560, .widthTwips = 4575},
+                                {.button = "Command24", .xTwips = 360, .yTwips = 2040, .widthTwips = 4575},
+                            });
 }
 
-class Upto1000Run : public testing::WindowRunTest {};
+class Upto1000Run : public checks::WindowRunTest {};
 
 TEST_F(Upto1000Run, SheetPrintsInTheThreeModes) {
-  expectPrintedPage(program(), testing::runOf(kRuns, "Command3"), kPages,
+  expectPrintedPage(program(), checks::runOf(kRuns, "Command3"), kPages,
                     {.texts = {"1000までの数", "◇けいさんをしましょう。", "名まえ", "てん"},
-                     .scoreLineX = 155,
+                     .scoreLineXMm = 155,
                      .workBoxes = 0,
-                     .problemSize = 18});
+                     .problemSizePt = 18});
 }
 
 }  // namespace

@@ -24,7 +24,10 @@ void generate(benchmark::State& state, const drill::WorksheetWindow* window) {
   }
 }
 
-void print(benchmark::State& state, const drill::WorksheetWindow* window, drill::PrintMode mode, bool pdf) {
+// Where the benchmark's print jobs go.
+enum class Output { Recorder, Pdf };
+
+void print(benchmark::State& state, const drill::WorksheetWindow* window, drill::PrintMode mode, Output output) {
   const fs::path folder = fs::temp_directory_path() / ("plovana-bench-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   plat::Random random(1);
@@ -32,7 +35,7 @@ void print(benchmark::State& state, const drill::WorksheetWindow* window, drill:
   drill::writeProblemFile(folder, sheet.answerPart, sheet.problemPart);
   auto recording = std::make_shared<plat::Recording>();
   const fs::path pdfPath = folder / "sheet.pdf";
-  if (pdf) {
+  if (output == Output::Pdf) {
     plat::setBackendOverride([pdfPath](const plat::JobInfo&) { return std::make_unique<plat::PdfBackend>(pdfPath); });
   } else {
     plat::setBackendOverride(plat::recorderFactory(recording));
@@ -60,9 +63,9 @@ int main(int argc, char** argv) {
                                                            {drill::PrintMode::AnswersAtBottom, "bottom"}};
   const drill::WorksheetWindow* first = &program.windows.front();
   for (const auto& [mode, name] : modes) {
-    benchmark::RegisterBenchmark((std::string("print-recorder/") + name).c_str(), print, first, mode, false)
+    benchmark::RegisterBenchmark((std::string("print-recorder/") + name).c_str(), print, first, mode, Output::Recorder)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("print-pdf/") + name).c_str(), print, first, mode, true)
+    benchmark::RegisterBenchmark((std::string("print-pdf/") + name).c_str(), print, first, mode, Output::Pdf)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);

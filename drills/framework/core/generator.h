@@ -18,6 +18,11 @@ namespace drill {
 
 inline constexpr int kMaxValues = 16;
 // The values of one problem: drawn operands first (in draw order), then derived values.
+// Each sheet shape names its values once, in one header: an enum of slots (what the
+// operands, the repeat keys and the derived values are indexed by) and a view struct with
+// one field per slot, made by a `…Of(const Values&)` function, which the rules, the lines and
+// the tests read (Binary and binaryOf in sheet_shapes.h, Division and divisionOf in
+// division_sheet.h).
 using Values = std::array<Num, kMaxValues>;
 
 // One operand: drawn as k × Int(m × r), or a fixed value.
@@ -56,6 +61,11 @@ using AcceptedProblem = std::function<void(int i, const Lines& answerLines)>;
 
 // Draws the sheet. Throws std::logic_error when the rules admit no problem at all.
 GeneratedSheet generateSheet(const SheetSpec& sheetSpec, plat::Random& random, const AcceptedProblem& onAccepted = {});
+
+// What the worksheet window says when generateSheet finds no problem that the sheet's rules
+// admit: a fault of the sheet's table, not of the folder or the user.
+inline constexpr const char* kNoAdmissibleProblemMessage =
+    "問題を作れませんでした。この種類の問題の条件に合う問題が見つかりません。";
 
 // k × Int(m × r) with one new random number r (m × r in single precision).
 Num drawOperand(plat::Random& random, int m, Num k);

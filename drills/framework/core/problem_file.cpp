@@ -83,6 +83,12 @@ bool ProblemFileWriter::finish() {
   return renamed;
 }
 
+void ProblemFileWriter::abandon() {
+  if (finished_) return;
+  failed_ = true;
+  finish();
+}
+
 bool writeProblemFile(const fs::path& folder, const std::vector<std::string>& answerPart,
                       const std::vector<std::string>& problemPart) {
   ProblemFileWriter writer(folder);

@@ -29,7 +29,8 @@ bool recoverProblemScratchFile(const std::filesystem::path& folder);
 //      emptied, which receives every line; for i > 1 an empty side file kept open;
 //   3. finish() closes all files, renames "ppp1.dat" to "kwo.dat" and deletes "ppp*.dat".
 // When a file cannot be written, finish() returns false and the folder is put back to a
-// problem file and no scratch files.
+// problem file and no scratch files. abandon() does the same for a sheet that is given up
+// before it is complete: when no problem was begun, the old problem file stands again.
 class ProblemFileWriter {
  public:
   explicit ProblemFileWriter(std::filesystem::path folder);
@@ -41,6 +42,7 @@ class ProblemFileWriter {
   void writeLine(const std::string& utf8);
   void writeLines(const std::vector<std::string>& lines);
   bool finish();
+  void abandon();
 
  private:
   void closeAll();

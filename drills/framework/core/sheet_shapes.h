@@ -12,6 +12,19 @@ namespace drill {
 // Value slots of a two-operand problem.
 enum BinarySlot { kA = 0, kB = 1, kResult = 2 };
 
+// The values of a two-operand problem by name.
+struct Binary {
+  Num a, b, result;
+};
+Binary binaryOf(const Values& v);
+
+// The columns of a written sum that carry, or of a written difference that borrow.
+enum class Columns { None, Ones, Tens, OnesAndTens };
+// True when a + b = result carries at exactly these of the ones and tens columns (whole
+// numbers); borrowsExactlyAt likewise for a − b = result.
+bool carriesExactlyAt(const Binary& x, Columns columns);
+bool borrowsExactlyAt(const Binary& x, Columns columns);
+
 enum class Numbering { None, Round, Square };
 
 struct BinaryProblem {
@@ -19,7 +32,7 @@ struct BinaryProblem {
   Operand first = drawn(10);
   Operand second = drawn(10);
   std::function<Num(Num a, Num b)> result;   // e.g. a + b
-  std::function<bool(const Values&)> rules;  // on v[kA], v[kB], v[kResult]
+  std::function<bool(const Binary&)> rules;  // none: every pair
   bool repeatTest = true;                    // compares the ordered pair (a, b)
   Numbering numbering = Numbering::None;
   std::string answerOperator = "＋";

@@ -5,22 +5,67 @@
 
 namespace drill {
 
+// The words of the rule over the answers at the foot of a sheet: the grade-1 sheets, which
+// carry the large box, write them in kana.
+enum class FooterWords { Standard, Kana };
+
 struct NameScoreBox {
-  const char* name;
-  const char* label;
-  double labelSize;    // points
-  double bottom;       // y of the frame's bottom edge, mm
-  double scoreLineX;   // the score line runs from here to 180
-  const char* scoreMark;
-  double scoreMarkX;
+  const char* name = nullptr;
+  const char* label = nullptr;
+  double labelSizePt = 0;
+  double bottomYMm = 0;     // the frame's bottom edge
+  double scoreLineXMm = 0;  // the score line runs from here to 180
+  const char* scoreMark = nullptr;
+  double scoreMarkXMm = 0;
+  FooterWords footerWords = FooterWords::Standard;
 };
 
+// The fixed geometry of every box.
+inline constexpr double kNameBoxLeftXMm = 35;
+inline constexpr double kNameBoxRightXMm = 180;
+inline constexpr double kNameBoxTopYMm = 24;
+inline constexpr double kNameBoxDividerXMm = 110;
+inline constexpr double kNameLabelXMm = 112;
+inline constexpr double kNameLabelYMm = 26;
+inline constexpr double kScoreLineYMm = 23;
+inline constexpr double kScoreMarkYMm = 19;
+inline constexpr double kScoreMarkSizePt = 11;
+inline constexpr int kNameBoxFrameDots = 6;  // the frame; the divider and the score line are 3
+inline constexpr int kNameBoxInnerDots = 3;
+
 namespace boxes {
-inline constexpr NameScoreBox PrintNameScoreBox{"PrintNameScoreBox", "名　前", 12, 40, 160, "点", 175};
-inline constexpr NameScoreBox PrintNameScoreBoxKana{"PrintNameScoreBoxKana", "名まえ", 12, 40, 155, "てん", 172};
-inline constexpr NameScoreBox PrintNameScoreBoxKanaShortLine{"PrintNameScoreBoxKanaShortLine", "名まえ", 12, 40, 160,
-                                                             "てん", 172};
-inline constexpr NameScoreBox PrintNameScoreBoxLarge{"PrintNameScoreBoxLarge", "なまえ", 13, 44, 155, "てん", 172};
+inline constexpr NameScoreBox PrintNameScoreBox{.name = "PrintNameScoreBox",
+                                                .label = "名　前",
+                                                .labelSizePt = 12,
+                                                .bottomYMm = 40,
+                                                .scoreLineXMm = 160,
+                                                .scoreMark = "点",
+                                                .scoreMarkXMm = 175,
+                                                .footerWords = FooterWords::Standard};
+inline constexpr NameScoreBox PrintNameScoreBoxKana{.name = "PrintNameScoreBoxKana",
+                                                    .label = "名まえ",
+                                                    .labelSizePt = 12,
+                                                    .bottomYMm = 40,
+                                                    .scoreLineXMm = 155,
+                                                    .scoreMark = "てん",
+                                                    .scoreMarkXMm = 172,
+                                                    .footerWords = FooterWords::Standard};
+inline constexpr NameScoreBox PrintNameScoreBoxKanaShortLine{.name = "PrintNameScoreBoxKanaShortLine",
+                                                             .label = "名まえ",
+                                                             .labelSizePt = 12,
+                                                             .bottomYMm = 40,
+                                                             .scoreLineXMm = 160,
+                                                             .scoreMark = "てん",
+                                                             .scoreMarkXMm = 172,
+                                                             .footerWords = FooterWords::Standard};
+inline constexpr NameScoreBox PrintNameScoreBoxLarge{.name = "PrintNameScoreBoxLarge",
+                                                     .label = "なまえ",
+                                                     .labelSizePt = 13,
+                                                     .bottomYMm = 44,
+                                                     .scoreLineXMm = 155,
+                                                     .scoreMark = "てん",
+                                                     .scoreMarkXMm = 172,
+                                                     .footerWords = FooterWords::Kana};
 }  // namespace boxes
 
 }  // namespace drill

@@ -20,10 +20,10 @@ void printProblemSheet(const PrintSettings& s, plat::Printer& printer, plat::Lin
 }
 
 void printAnswersOnSeparateSheet(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
-  printer.setFontSize(s.answerSheetFontSize);
-  printer.setCurrentY(s.answerSheetY);
+  printer.setFontSize(s.answerSheetTextSizePt);
+  printer.setCurrentY(s.answerSheetYMm);
   for (int j = 0; j < s.answerCount; ++j) {
-    printer.setCurrentX(s.answerSheetX);
+    printer.setCurrentX(s.answerSheetXMm);
     printer.printLine(file.next());
   }
   if (!s.answerSheetNote.empty()) {
@@ -35,11 +35,11 @@ void printAnswersOnSeparateSheet(const PrintSettings& s, plat::Printer& printer,
 }
 
 void printAnswersAtBottom(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
-  printer.setFontSize(s.footerFontSize);
-  printer.setCurrentY(s.footerY);
+  printer.setFontSize(s.footerTextSizePt);
+  printer.setCurrentY(s.footerYMm);
   printer.printLine(s.footerRule);
   printer.printLine();
-  if (s.answerFontSize) printer.setFontSize(*s.answerFontSize);
+  if (s.answerTextSizePt) printer.setFontSize(*s.answerTextSizePt);
   const int perRow = s.answersPerRow > 0 ? s.answersPerRow : 1;
   for (int j = s.counterOffset + 1; j <= s.counterOffset + s.answerCount; ++j) {
     const std::string answer = file.next();
@@ -56,19 +56,22 @@ void printAnswersAtBottom(const PrintSettings& s, plat::Printer& printer, plat::
 }  // namespace
 
 const char* footerRuleFor(const NameScoreBox& header) {
-  return &header == &boxes::PrintNameScoreBoxLarge ? kGrade1FooterRule : kStandardFooterRule;
+  switch (header.footerWords) {
+    case FooterWords::Kana: return kGrade1FooterRule;
+    case FooterWords::Standard: break;
+  }
+  return kStandardFooterRule;
 }
 
-PrintSettings sheetPrintSettings(int answerCount, const TitleBlock& title, const NameScoreBox& header,
-                                 const Layout& layout, int answersPerRow, bool guard) {
+PrintSettings sheetPrintSettings(const SheetBasics& basics) {
   PrintSettings s;
-  s.answerCount = answerCount;
-  s.guard = guard;
-  s.title = &title;
-  s.header = &header;
-  s.layout = &layout;
-  s.footerRule = footerRuleFor(header);
-  s.answersPerRow = answersPerRow;
+  s.answerCount = basics.answerCount;
+  s.guard = basics.guard == Guard::On;
+  s.title = &basics.title;
+  s.header = &basics.header;
+  s.layout = &basics.layout;
+  s.footerRule = footerRuleFor(basics.header);
+  s.answersPerRow = basics.answersPerRow;
   return s;
 }
 

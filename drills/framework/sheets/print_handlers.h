@@ -30,32 +30,42 @@ enum class Guard { Off, On };
 
 struct PrintSettings {
   int answerCount = 20;  // answer lines (N, or 2N on two-line sheets)
-  bool guard = false;    // the problem-file guard of the sheet and separate-sheet actions
+  bool guard = false;    // the problem-file guard of the sheet and separate-sheet actions (SheetBasics::guard)
   const TitleBlock* title = nullptr;
   const NameScoreBox* header = nullptr;
   const Layout* layout = nullptr;
   // The separate answer sheet.
-  double answerSheetFontSize = 15;
-  double answerSheetX = 35;
-  double answerSheetY = 25;
+  double answerSheetTextSizePt = 15;
+  double answerSheetXMm = 35;
+  double answerSheetYMm = 25;
   std::string answerSheetNote;  // after the answers: an empty line and this line (none when empty)
   // The answers at the bottom.
-  double footerY = 255;
-  double footerFontSize = 12;
+  double footerYMm = 255;
+  double footerTextSizePt = 12;
   std::string footerRule = kStandardFooterRule;
-  std::optional<double> answerFontSize = 12;  // none: the answers keep the footer's size
+  std::optional<double> answerTextSizePt = 12;  // none: the answers keep the footer's size
   int answersPerRow = 5;
   std::string answerGap = kFourBlanks;
   int counterOffset = 0;  // P: the answer rows are counted from P + 1
 };
 
-// The footer rule of a sheet's grade: the grade-1 sheets, with the large name box, use the kana words.
+// The footer rule of a name box's grade: standard, or in kana on the grade-1 sheets.
 const char* footerRuleFor(const NameScoreBox& header);
 
+// What the print settings of every sheet name; the rest takes the values of most sheets.
+struct SheetBasics {
+  int answerCount = 20;
+  const TitleBlock& title;
+  const NameScoreBox& header;
+  const Layout& layout;
+  int answersPerRow = 5;  // K, the answers in a footer row
+  Guard guard = Guard::Off;
+};
+
 // The print settings of most sheets: N answer lines, footer rows of K at 12 pt from y 255, the
-// grade's rule, the answer sheet at 15 pt from (35, 25); set the other members where a sheet differs.
-PrintSettings sheetPrintSettings(int answerCount, const TitleBlock& title, const NameScoreBox& header,
-                                 const Layout& layout, int answersPerRow, bool guard);
+// rule of the name box's grade, the answer sheet at 15 pt from (35, 25); set the other members
+// where a sheet differs.
+PrintSettings sheetPrintSettings(const SheetBasics& basics);
 
 enum class PrintMode { ProblemSheet, AnswersOnSeparateSheet, AnswersAtBottom };
 

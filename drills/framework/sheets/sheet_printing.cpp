@@ -6,106 +6,107 @@ namespace {
 constexpr plat::Rgb kBlack{0, 0, 0};
 
 void printListColumn(const ListLayout& l, plat::Surface& page, plat::LineReader& in, double x, int lines) {
-  page.setCurrentY(l.startY);
-  const double emptySize = l.emptyLineSize > 0 ? l.emptyLineSize : l.textSize;
+  page.setCurrentY(l.startYMm);
+  const double emptySize = l.emptyLineSizePt > 0 ? l.emptyLineSizePt : l.textSizePt;
   for (int i = 0; i < lines; ++i) {
-    if (l.setSizeEachLine) page.setFontSize(l.textSize);
+    if (l.setSizeEachLine) page.setFontSize(l.textSizePt);
     if (l.emptyLineBefore) page.printLine();
     page.setCurrentX(x);
     page.printLine(in.next());
-    if (l.emptyLinesAfter > 0 && emptySize != l.textSize) page.setFontSize(emptySize);
+    if (l.emptyLinesAfter > 0 && emptySize != l.textSizePt) page.setFontSize(emptySize);
     for (int e = 0; e < l.emptyLinesAfter; ++e) page.printLine();
   }
 }
 
 void printList(const ListLayout& l, plat::Surface& page, plat::LineReader& in) {
-  page.setFontSize(l.textSize);
-  if (l.column2X > 0) {
-    printListColumn(l, page, in, l.column1X, l.lines / 2);
-    printListColumn(l, page, in, l.column2X, l.lines / 2);
+  page.setFontSize(l.textSizePt);
+  if (l.column2XMm > 0) {
+    printListColumn(l, page, in, l.column1XMm, l.lines / 2);
+    printListColumn(l, page, in, l.column2XMm, l.lines / 2);
   } else {
-    printListColumn(l, page, in, l.column1X, l.lines);
+    printListColumn(l, page, in, l.column1XMm, l.lines);
   }
 }
 
 void printGrid(const GridLayout& g, plat::Surface& page, plat::LineReader& in) {
-  page.setFontSize(g.textSize);
+  page.setFontSize(g.textSizePt);
   for (int k = 0; k < g.problems; ++k) {
     const int row = k / 3, column = k % 3;
-    page.setCurrentX(kGridTextX + kGridColumnStep * column);
-    page.setCurrentY(g.textY[static_cast<size_t>(row)]);
+    page.setCurrentX(kGridTextXMm + kGridColumnStepMm * column);
+    page.setCurrentY(g.textYMm[static_cast<size_t>(row)]);
     page.printLine(in.next());
   }
   page.setDrawWidth(1);
   page.setDrawStyle(plat::LineStyle::Dotted);
   for (int row = 0; row < g.rows; ++row) {
     for (int column = 0; column < 3; ++column) {
-      const double x = kGridBoxX + kGridColumnStep * column;
-      page.box(x, g.boxTop[static_cast<size_t>(row)], x + kGridBoxWidth, g.boxBottom[static_cast<size_t>(row)],
-               kBlack);
+      const double x = kGridBoxXMm + kGridColumnStepMm * column;
+      const auto r = static_cast<size_t>(row);
+      page.box(x, g.boxTopMm[r], x + kGridBoxWidthMm, g.boxBottomMm[r], kBlack);
     }
   }
 }
 
 void printFraction(const FractionLayout& f, plat::Surface& page, plat::LineReader& in) {
-  page.setFontSize(kFractionTextSize);
+  page.setFontSize(kFractionTextSizePt);
   const bool twoColumns = f.lines == 80;
   const int perColumn = twoColumns ? 40 : f.lines;
-  page.setCurrentY(kFractionStartY);
+  page.setCurrentY(kFractionStartYMm);
   for (int i = 0; i < perColumn; ++i) {
-    page.setCurrentX(kFractionColumn1X);
+    page.setCurrentX(kFractionColumn1XMm);
     page.printLine(in.next());
   }
   if (twoColumns) {
-    page.setCurrentY(kFractionStartY);
+    page.setCurrentY(kFractionStartYMm);
     for (int i = 0; i < perColumn; ++i) {
-      page.setCurrentX(kFractionColumn2X);
+      page.setCurrentX(kFractionColumn2XMm);
       page.printLine(in.next());
     }
   }
   // Bars: 6 mm lines at fixed rows; the row sum is kept as it grows, not rounded.
-  double y = kFractionFirstBarY;
+  double y = kFractionFirstBarYMm;
   for (int row = 0; row < kFractionBarRows; ++row) {
     for (int column = 0; column < (twoColumns ? 2 : 1); ++column) {
       for (int bar = 0; bar < f.barsPerProblem; ++bar) {
-        const double x = f.firstBarX + bar * f.barGap + column * kFractionColumnOffset;
-        page.line(x, y, x + kFractionBarLength, y, kBlack);
+        const double x = f.firstBarXMm + bar * f.barGapMm + column * kFractionColumnOffsetMm;
+        page.line(x, y, x + kFractionBarLengthMm, y, kBlack);
       }
     }
-    y += kFractionBarRowStep;
+    y += kFractionBarRowStepMm;
   }
 }
 
 }  // namespace
 
 void printTitleBlock(const TitleBlock& block, plat::Surface& page) {
-  page.setFontSize(kTitleSize);
-  page.setCurrentX(kTitleX);
-  page.setCurrentY(kTitleY);
+  page.setFontSize(kTitleSizePt);
+  page.setCurrentX(kTitleXMm);
+  page.setCurrentY(kTitleYMm);
   page.printLine(block.title);
-  page.setFontSize(block.instructionSize);
-  page.setCurrentX(block.instructionX);
-  page.setCurrentY(block.instructionY);
+  page.setFontSize(block.instructionSizePt);
+  page.setCurrentX(block.instructionXMm);
+  page.setCurrentY(block.instructionYMm);
   page.printLine(block.instruction);
 }
 
 void printNameScoreBox(const NameScoreBox& box, plat::Surface& page) {
-  page.setFontSize(box.labelSize);
-  page.setCurrentX(112);
-  page.setCurrentY(26);
+  page.setFontSize(box.labelSizePt);
+  page.setCurrentX(kNameLabelXMm);
+  page.setCurrentY(kNameLabelYMm);
   page.printLine(box.label);
-  page.setDrawWidth(6);
+  const double left = kNameBoxLeftXMm, right = kNameBoxRightXMm, top = kNameBoxTopYMm, bottom = box.bottomYMm;
+  page.setDrawWidth(kNameBoxFrameDots);
   page.setDrawStyle(plat::LineStyle::Solid);
-  page.line(35, 24, 180, 24, kBlack);
-  page.line(35, 24, 35, box.bottom, kBlack);
-  page.line(180, 24, 180, box.bottom, kBlack);
-  page.line(35, box.bottom, 180, box.bottom, kBlack);
-  page.setDrawWidth(3);
-  page.line(110, 24, 110, box.bottom, kBlack);
-  page.line(box.scoreLineX, 23, 180, 23, kBlack);
-  page.setFontSize(11);
-  page.setCurrentX(box.scoreMarkX);
-  page.setCurrentY(19);
+  page.line(left, top, right, top, kBlack);
+  page.line(left, top, left, bottom, kBlack);
+  page.line(right, top, right, bottom, kBlack);
+  page.line(left, bottom, right, bottom, kBlack);
+  page.setDrawWidth(kNameBoxInnerDots);
+  page.line(kNameBoxDividerXMm, top, kNameBoxDividerXMm, bottom, kBlack);
+  page.line(box.scoreLineXMm, kScoreLineYMm, right, kScoreLineYMm, kBlack);
+  page.setFontSize(kScoreMarkSizePt);
+  page.setCurrentX(box.scoreMarkXMm);
+  page.setCurrentY(kScoreMarkYMm);
   page.printLine(box.scoreMark);
 }
 

@@ -5,93 +5,241 @@
 namespace drill {
 
 struct TitleBlock {
-  const char* name;
-  const char* title;
-  const char* instruction;
-  double instructionSize;  // points
-  double instructionX;     // mm
-  double instructionY;     // mm
-  const char* gradeSets;   // the grade sets that include the block, e.g. "3,4"
+  const char* name = nullptr;
+  const char* title = nullptr;
+  const char* instruction = nullptr;
+  double instructionSizePt = 0;
+  double instructionXMm = 0;
+  double instructionYMm = 0;
+  const char* gradeSets = nullptr;  // the grade sets that include the block, e.g. "3,4"
 };
 
-inline constexpr double kTitleSize = 19;
-inline constexpr double kTitleX = 38;
-inline constexpr double kTitleY = 26;
+inline constexpr double kTitleSizePt = 19;
+inline constexpr double kTitleXMm = 38;
+inline constexpr double kTitleYMm = 26;
 
 namespace titles {
-inline constexpr TitleBlock PrintTitleThreeNumbers{"PrintTitleThreeNumbers", "３つのかず", "◇けいさんをしましょう。", 16, 38, 36, "1"};
-inline constexpr TitleBlock PrintTitleNumberBonds{"PrintTitleNumberBonds", "いくつといくつ", "◇いくつでしょう。", 16, 38, 36, "1"};
-inline constexpr TitleBlock PrintTitleTo20Subtraction{"PrintTitleTo20Subtraction", "２０までのかず", "◇ひきざんをしましょう。", 16, 38, 36, "1"};
-inline constexpr TitleBlock PrintTitleBigNumberSubtraction{"PrintTitleBigNumberSubtraction", "おおきなかず", "◇ひきざんをしましょう。", 16, 38, 36, "1"};
-inline constexpr TitleBlock PrintTitleSubtraction{"PrintTitleSubtraction", "ひきざん", "◇ひきざんをしましょう。", 16, 38, 36, "1"};
-inline constexpr TitleBlock PrintTitleAddition{"PrintTitleAddition", "たしざん", "◇たしざんをしましょう。", 16, 38, 36, "1"};
-inline constexpr TitleBlock PrintTitleTo20Addition{"PrintTitleTo20Addition", "２０までのかず", "◇たしざんをしましょう。", 16, 38, 36, "1"};
-inline constexpr TitleBlock PrintTitleBigNumberAddition{"PrintTitleBigNumberAddition", "おおきなかず", "◇たしざんをしましょう。", 16, 38, 36, "1"};
-inline constexpr TitleBlock PrintTitleTo1000{"PrintTitleTo1000", "1000までの数", "◇けいさんをしましょう。", 12, 38, 34, "2"};
-inline constexpr TitleBlock PrintTitleWrittenSubtraction{"PrintTitleWrittenSubtraction", "ひきざんの筆算", "◇ひっ算になおしてひき算をしましょう。", 12, 38, 34, "2"};
-inline constexpr TitleBlock PrintTitleLargeSubtraction{"PrintTitleLargeSubtraction", "大きな数のひき算", "◇ひっ算になおしてひき算をしましょう。", 12, 38, 34, "2"};
-inline constexpr TitleBlock PrintTitleTimesTables{"PrintTitleTimesTables", "九九", "◇九九の計算をしましょう。", 12, 38, 34, "2"};
-inline constexpr TitleBlock PrintTitleWrittenAddition{"PrintTitleWrittenAddition", "たしざんの筆算", "◇ひっ算になおしてたし算をしましょう。", 12, 38, 34, "2"};
-inline constexpr TitleBlock PrintTitleLargeAddition{"PrintTitleLargeAddition", "大きな数のたし算", "◇ひっ算になおしてたし算をしましょう。", 12, 38, 34, "2"};
-inline constexpr TitleBlock PrintTitleTo10000{"PrintTitleTo10000", "10000までの数", "◇計算をしましょう。", 12, 38, 34, "2"};
-inline constexpr TitleBlock PrintTitleTo10000Written{"PrintTitleTo10000Written", "10000までの数", "◇ひっ算になおして計算をしましょう。", 12, 38, 34, "2"};
-inline constexpr TitleBlock PrintTitleDivision{"PrintTitleDivision", "わり算", "◇わり算をしましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleWrittenDivisionRemainder{"PrintTitleWrittenDivisionRemainder", "わり算の筆算", "◇わり算をして、あまりも出しましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleDivisionRemainder{"PrintTitleDivisionRemainder", "わり算", "◇わり算をして、あまりも出しましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleWrittenMultiplication{"PrintTitleWrittenMultiplication", "かけ算の筆算", "◇筆算になおしてかけ算をしましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleMultiplication{"PrintTitleMultiplication", "かけ算", "◇かけ算をしましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleWrittenDivision{"PrintTitleWrittenDivision", "わり算の筆算", "◇筆算になおしてわり算をしましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleTwoDigitMultiplication{"PrintTitleTwoDigitMultiplication", "２けたのかけ算", "◇かけ算をしましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleTwoDigitMultiplicationWritten{"PrintTitleTwoDigitMultiplicationWritten", "２けたのかけ算", "◇ひっ算になおしてかけ算をしましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleLargeNumbersMental{"PrintTitleLargeNumbersMental", "大きな数", "◇あん算でしましょう。", 12, 38, 34, "3"};
-inline constexpr TitleBlock PrintTitleExpressionFindBox{"PrintTitleExpressionFindBox", "式と計算", "□にあてはまる数を求めましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleWholeDivisionWritten{"PrintTitleWholeDivisionWritten", "整数のわり算", "◇筆算に直してわり算をしましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleFractions{"PrintTitleFractions", "分数", "◇分数の計算をしましょう。", 12, 38, 34, "3,4"};
-inline constexpr TitleBlock PrintTitleLargeNumbersWritten{"PrintTitleLargeNumbersWritten", "大きな数", "◇筆算に直して計算をしましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleWholeMultiplication{"PrintTitleWholeMultiplication", "整数のかけ算", "◇筆算に直してかけ算をしましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleDecimalAddition{"PrintTitleDecimalAddition", "小数のたし算", "◇たし算をしましょう。", 12, 38, 34, "3,4"};
-inline constexpr TitleBlock PrintTitleLargeNumbers{"PrintTitleLargeNumbers", "大きな数", "◇大きな数の計算をしましょう。", 12, 38, 34, "3,4"};
-inline constexpr TitleBlock PrintTitleWholeDivision{"PrintTitleWholeDivision", "整数のわり算", "◇わり算をしましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleDecimalAdditionWritten{"PrintTitleDecimalAdditionWritten", "小数のたし算", "◇筆算に直してたし算をしましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleDecimalSubtraction{"PrintTitleDecimalSubtraction", "小数のひき算", "◇ひき算をしましょう。", 12, 38, 34, "3,4"};
-inline constexpr TitleBlock PrintTitleOrderOfOperations{"PrintTitleOrderOfOperations", "式と計算", "◇計算の順番に気をつけましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleDecimalSubtractionWritten{"PrintTitleDecimalSubtractionWritten", "小数のひき算", "◇筆算に直してひき算をしましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleDecimalMultiplication{"PrintTitleDecimalMultiplication", "小数のかけ算", "◇筆算に直してかけ算をしましょう。", 12, 38, 34, "4,5"};
-inline constexpr TitleBlock PrintTitleWholeDivisionRemainder{"PrintTitleWholeDivisionRemainder", "整数のわり算", "◇わり算をして、あまりも出しましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleDecimalDivisionRemainder{"PrintTitleDecimalDivisionRemainder", "小数のわり算", "◇わり算をして、あまりも出しましょう。", 12, 38, 34, "4,5"};
-inline constexpr TitleBlock PrintTitleDecimalDivisionExact{"PrintTitleDecimalDivisionExact", "小数のわり算", "◇わり切れるまでわり進めましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleImproperToMixed{"PrintTitleImproperToMixed", "分数", "◇仮分数を帯分数になおしましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleFractionComparison{"PrintTitleFractionComparison", "分数の大小", "◇大きさをくらべて、＜，＞，＝を書く。", 12, 38, 34, "4,5"};
-inline constexpr TitleBlock PrintTitleDecimalDivision{"PrintTitleDecimalDivision", "小数のわり算", "◇筆算に直してわり算をしましょう。", 12, 38, 34, "4,5"};
-inline constexpr TitleBlock PrintTitleMixedToImproper{"PrintTitleMixedToImproper", "分数", "◇帯分数を仮分数になおしましょう。", 12, 38, 34, "4"};
-inline constexpr TitleBlock PrintTitleDivisors{"PrintTitleDivisors", "約数", "◇約数を全部書きましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleCommonMultiples{"PrintTitleCommonMultiples", "公倍数", "◇公倍数を小さい順に３つ求めましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleGreatestCommonDivisor{"PrintTitleGreatestCommonDivisor", "最大公約数", "◇最大公約数を求めましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleFractionAddition{"PrintTitleFractionAddition", "分数のたし算", "◇分数のたし算をしましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleFractionSubtraction{"PrintTitleFractionSubtraction", "分数のひき算", "◇分数のひき算をしましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleMultiples{"PrintTitleMultiples", "倍数", "◇倍数を小さい方から４つ書きましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleLetterExpression{"PrintTitleLetterExpression", "文字と式", "　χにあてはまる数を求めましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleRateFindBox{"PrintTitleRateFindBox", "割合", "　□にあう数を求めましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleRateAsPercent{"PrintTitleRateAsPercent", "割合", "　次の割合を、百分率で表しましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleRateAsDecimal{"PrintTitleRateAsDecimal", "割合", "　次の割合を、小数で表しましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleEvenOdd{"PrintTitleEvenOdd", "偶数、奇数", "◇偶数には○、奇数には△をつける。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleQuotientAsFraction{"PrintTitleQuotientAsFraction", "分数と小数・整数", "　商を分数で表しましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleThreeFractions{"PrintTitleThreeFractions", "３つの分数の計算", "◇分数の計算をしましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleFractionToDecimal{"PrintTitleFractionToDecimal", "分数と小数・整数", "　次の分数を小数で表しましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleReduceFraction{"PrintTitleReduceFraction", "分数の約分", "◇約分しましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleCommonDenominator{"PrintTitleCommonDenominator", "分数の通分", "◇通分しましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleCompareWithInequality{"PrintTitleCompareWithInequality", "分数と小数・整数", "　数の大小を不等号で表しましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleFractionDecimalMixed{"PrintTitleFractionDecimalMixed", "分数と小数・整数", "　計算をしましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleLeastCommonMultiple{"PrintTitleLeastCommonMultiple", "最小公倍数", "◇最小公倍数を求めましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleCommonDivisors{"PrintTitleCommonDivisors", "公約数", "◇公約数を全部求めましょう。", 12, 38, 34, "5"};
-inline constexpr TitleBlock PrintTitleTimesAndRate{"PrintTitleTimesAndRate", "倍と割合", " □にあう数を求めましょう。", 12, 37, 34, "6"};
-inline constexpr TitleBlock PrintTitleFractionDivisionMixed{"PrintTitleFractionDivisionMixed", "分数のわり算", "◇分数の計算をしましょう。", 12, 38, 34, "6"};
-inline constexpr TitleBlock PrintTitleFractionDivision{"PrintTitleFractionDivision", "分数のわり算", "◇分数のわり算をしましょう。", 12, 38, 34, "6"};
-inline constexpr TitleBlock PrintTitleSimplifyRatio{"PrintTitleSimplifyRatio", "比", "◇次の比をかんたんにしましょう。", 12, 38, 34, "6"};
-inline constexpr TitleBlock PrintTitleRatioFindX{"PrintTitleRatioFindX", "比", "◇χにあてはまる数を求めましょう。", 12, 38, 34, "6"};
-inline constexpr TitleBlock PrintTitleReciprocal{"PrintTitleReciprocal", "分数のかけ算", "◇逆数を求めましょう。", 12, 38, 34, "6"};
-inline constexpr TitleBlock PrintTitleDivisionAsMultiplication{"PrintTitleDivisionAsMultiplication", "分数のわり算", "◇わり算を分数のかけ算に直して計算しましょう。", 10, 37, 34, "6"};
-inline constexpr TitleBlock PrintTitleFractionMultiplication{"PrintTitleFractionMultiplication", "分数のかけ算", "◇分数のかけ算をしましょう。", 12, 38, 34, "6"};
+// clang-format off
+inline constexpr TitleBlock PrintTitleThreeNumbers{
+    .name = "PrintTitleThreeNumbers", .title = "３つのかず", .instruction = "◇けいさんをしましょう。",
+    .instructionSizePt = 16, .instructionXMm = 38, .instructionYMm = 36, .gradeSets = "1"};
+inline constexpr TitleBlock PrintTitleNumberBonds{
+    .name = "PrintTitleNumberBonds", .title = "いくつといくつ", .instruction = "◇いくつでしょう。",
+    .instructionSizePt = 16, .instructionXMm = 38, .instructionYMm = 36, .gradeSets = "1"};
+inline constexpr TitleBlock PrintTitleTo20Subtraction{
+    .name = "PrintTitleTo20Subtraction", .title = "２０までのかず", .instruction = "◇ひきざんをしましょう。",
+    .instructionSizePt = 16, .instructionXMm = 38, .instructionYMm = 36, .gradeSets = "1"};
+inline constexpr TitleBlock PrintTitleBigNumberSubtraction{
+    .name = "PrintTitleBigNumberSubtraction", .title = "おおきなかず", .instruction = "◇ひきざんをしましょう。",
+    .instructionSizePt = 16, .instructionXMm = 38, .instructionYMm = 36, .gradeSets = "1"};
+inline constexpr TitleBlock PrintTitleSubtraction{
+    .name = "PrintTitleSubtraction", .title = "ひきざん", .instruction = "◇ひきざんをしましょう。",
+    .instructionSizePt = 16, .instructionXMm = 38, .instructionYMm = 36, .gradeSets = "1"};
+inline constexpr TitleBlock PrintTitleAddition{
+    .name = "PrintTitleAddition", .title = "たしざん", .instruction = "◇たしざんをしましょう。",
+    .instructionSizePt = 16, .instructionXMm = 38, .instructionYMm = 36, .gradeSets = "1"};
+inline constexpr TitleBlock PrintTitleTo20Addition{
+    .name = "PrintTitleTo20Addition", .title = "２０までのかず", .instruction = "◇たしざんをしましょう。",
+    .instructionSizePt = 16, .instructionXMm = 38, .instructionYMm = 36, .gradeSets = "1"};
+inline constexpr TitleBlock PrintTitleBigNumberAddition{
+    .name = "PrintTitleBigNumberAddition", .title = "おおきなかず", .instruction = "◇たしざんをしましょう。",
+    .instructionSizePt = 16, .instructionXMm = 38, .instructionYMm = 36, .gradeSets = "1"};
+inline constexpr TitleBlock PrintTitleTo1000{
+    .name = "PrintTitleTo1000", .title = "1000までの数", .instruction = "◇けいさんをしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "2"};
+inline constexpr TitleBlock PrintTitleWrittenSubtraction{
+    .name = "PrintTitleWrittenSubtraction", .title = "ひきざんの筆算", .instruction = "◇ひっ算になおしてひき算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "2"};
+inline constexpr TitleBlock PrintTitleLargeSubtraction{
+    .name = "PrintTitleLargeSubtraction", .title = "大きな数のひき算", .instruction = "◇ひっ算になおしてひき算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "2"};
+inline constexpr TitleBlock PrintTitleTimesTables{
+    .name = "PrintTitleTimesTables", .title = "九九", .instruction = "◇九九の計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "2"};
+inline constexpr TitleBlock PrintTitleWrittenAddition{
+    .name = "PrintTitleWrittenAddition", .title = "たしざんの筆算", .instruction = "◇ひっ算になおしてたし算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "2"};
+inline constexpr TitleBlock PrintTitleLargeAddition{
+    .name = "PrintTitleLargeAddition", .title = "大きな数のたし算", .instruction = "◇ひっ算になおしてたし算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "2"};
+inline constexpr TitleBlock PrintTitleTo10000{
+    .name = "PrintTitleTo10000", .title = "10000までの数", .instruction = "◇計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "2"};
+inline constexpr TitleBlock PrintTitleTo10000Written{
+    .name = "PrintTitleTo10000Written", .title = "10000までの数", .instruction = "◇ひっ算になおして計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "2"};
+inline constexpr TitleBlock PrintTitleDivision{
+    .name = "PrintTitleDivision", .title = "わり算", .instruction = "◇わり算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleWrittenDivisionRemainder{
+    .name = "PrintTitleWrittenDivisionRemainder", .title = "わり算の筆算", .instruction = "◇わり算をして、あまりも出しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleDivisionRemainder{
+    .name = "PrintTitleDivisionRemainder", .title = "わり算", .instruction = "◇わり算をして、あまりも出しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleWrittenMultiplication{
+    .name = "PrintTitleWrittenMultiplication", .title = "かけ算の筆算", .instruction = "◇筆算になおしてかけ算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleMultiplication{
+    .name = "PrintTitleMultiplication", .title = "かけ算", .instruction = "◇かけ算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleWrittenDivision{
+    .name = "PrintTitleWrittenDivision", .title = "わり算の筆算", .instruction = "◇筆算になおしてわり算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleTwoDigitMultiplication{
+    .name = "PrintTitleTwoDigitMultiplication", .title = "２けたのかけ算", .instruction = "◇かけ算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleTwoDigitMultiplicationWritten{
+    .name = "PrintTitleTwoDigitMultiplicationWritten", .title = "２けたのかけ算", .instruction = "◇ひっ算になおしてかけ算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleLargeNumbersMental{
+    .name = "PrintTitleLargeNumbersMental", .title = "大きな数", .instruction = "◇あん算でしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3"};
+inline constexpr TitleBlock PrintTitleExpressionFindBox{
+    .name = "PrintTitleExpressionFindBox", .title = "式と計算", .instruction = "□にあてはまる数を求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleWholeDivisionWritten{
+    .name = "PrintTitleWholeDivisionWritten", .title = "整数のわり算", .instruction = "◇筆算に直してわり算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleFractions{
+    .name = "PrintTitleFractions", .title = "分数", .instruction = "◇分数の計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3,4"};
+inline constexpr TitleBlock PrintTitleLargeNumbersWritten{
+    .name = "PrintTitleLargeNumbersWritten", .title = "大きな数", .instruction = "◇筆算に直して計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleWholeMultiplication{
+    .name = "PrintTitleWholeMultiplication", .title = "整数のかけ算", .instruction = "◇筆算に直してかけ算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleDecimalAddition{
+    .name = "PrintTitleDecimalAddition", .title = "小数のたし算", .instruction = "◇たし算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3,4"};
+inline constexpr TitleBlock PrintTitleLargeNumbers{
+    .name = "PrintTitleLargeNumbers", .title = "大きな数", .instruction = "◇大きな数の計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3,4"};
+inline constexpr TitleBlock PrintTitleWholeDivision{
+    .name = "PrintTitleWholeDivision", .title = "整数のわり算", .instruction = "◇わり算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleDecimalAdditionWritten{
+    .name = "PrintTitleDecimalAdditionWritten", .title = "小数のたし算", .instruction = "◇筆算に直してたし算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleDecimalSubtraction{
+    .name = "PrintTitleDecimalSubtraction", .title = "小数のひき算", .instruction = "◇ひき算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "3,4"};
+inline constexpr TitleBlock PrintTitleOrderOfOperations{
+    .name = "PrintTitleOrderOfOperations", .title = "式と計算", .instruction = "◇計算の順番に気をつけましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleDecimalSubtractionWritten{
+    .name = "PrintTitleDecimalSubtractionWritten", .title = "小数のひき算", .instruction = "◇筆算に直してひき算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleDecimalMultiplication{
+    .name = "PrintTitleDecimalMultiplication", .title = "小数のかけ算", .instruction = "◇筆算に直してかけ算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4,5"};
+inline constexpr TitleBlock PrintTitleWholeDivisionRemainder{
+    .name = "PrintTitleWholeDivisionRemainder", .title = "整数のわり算", .instruction = "◇わり算をして、あまりも出しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleDecimalDivisionRemainder{
+    .name = "PrintTitleDecimalDivisionRemainder", .title = "小数のわり算", .instruction = "◇わり算をして、あまりも出しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4,5"};
+inline constexpr TitleBlock PrintTitleDecimalDivisionExact{
+    .name = "PrintTitleDecimalDivisionExact", .title = "小数のわり算", .instruction = "◇わり切れるまでわり進めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleImproperToMixed{
+    .name = "PrintTitleImproperToMixed", .title = "分数", .instruction = "◇仮分数を帯分数になおしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleFractionComparison{
+    .name = "PrintTitleFractionComparison", .title = "分数の大小", .instruction = "◇大きさをくらべて、＜，＞，＝を書く。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4,5"};
+inline constexpr TitleBlock PrintTitleDecimalDivision{
+    .name = "PrintTitleDecimalDivision", .title = "小数のわり算", .instruction = "◇筆算に直してわり算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4,5"};
+inline constexpr TitleBlock PrintTitleMixedToImproper{
+    .name = "PrintTitleMixedToImproper", .title = "分数", .instruction = "◇帯分数を仮分数になおしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "4"};
+inline constexpr TitleBlock PrintTitleDivisors{
+    .name = "PrintTitleDivisors", .title = "約数", .instruction = "◇約数を全部書きましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleCommonMultiples{
+    .name = "PrintTitleCommonMultiples", .title = "公倍数", .instruction = "◇公倍数を小さい順に３つ求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleGreatestCommonDivisor{
+    .name = "PrintTitleGreatestCommonDivisor", .title = "最大公約数", .instruction = "◇最大公約数を求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleFractionAddition{
+    .name = "PrintTitleFractionAddition", .title = "分数のたし算", .instruction = "◇分数のたし算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleFractionSubtraction{
+    .name = "PrintTitleFractionSubtraction", .title = "分数のひき算", .instruction = "◇分数のひき算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleMultiples{
+    .name = "PrintTitleMultiples", .title = "倍数", .instruction = "◇倍数を小さい方から４つ書きましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleLetterExpression{
+    .name = "PrintTitleLetterExpression", .title = "文字と式", .instruction = "　χにあてはまる数を求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleRateFindBox{
+    .name = "PrintTitleRateFindBox", .title = "割合", .instruction = "　□にあう数を求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleRateAsPercent{
+    .name = "PrintTitleRateAsPercent", .title = "割合", .instruction = "　次の割合を、百分率で表しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleRateAsDecimal{
+    .name = "PrintTitleRateAsDecimal", .title = "割合", .instruction = "　次の割合を、小数で表しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleEvenOdd{
+    .name = "PrintTitleEvenOdd", .title = "偶数、奇数", .instruction = "◇偶数には○、奇数には△をつける。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleQuotientAsFraction{
+    .name = "PrintTitleQuotientAsFraction", .title = "分数と小数・整数", .instruction = "　商を分数で表しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleThreeFractions{
+    .name = "PrintTitleThreeFractions", .title = "３つの分数の計算", .instruction = "◇分数の計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleFractionToDecimal{
+    .name = "PrintTitleFractionToDecimal", .title = "分数と小数・整数", .instruction = "　次の分数を小数で表しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleReduceFraction{
+    .name = "PrintTitleReduceFraction", .title = "分数の約分", .instruction = "◇約分しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleCommonDenominator{
+    .name = "PrintTitleCommonDenominator", .title = "分数の通分", .instruction = "◇通分しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleCompareWithInequality{
+    .name = "PrintTitleCompareWithInequality", .title = "分数と小数・整数", .instruction = "　数の大小を不等号で表しましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleFractionDecimalMixed{
+    .name = "PrintTitleFractionDecimalMixed", .title = "分数と小数・整数", .instruction = "　計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleLeastCommonMultiple{
+    .name = "PrintTitleLeastCommonMultiple", .title = "最小公倍数", .instruction = "◇最小公倍数を求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleCommonDivisors{
+    .name = "PrintTitleCommonDivisors", .title = "公約数", .instruction = "◇公約数を全部求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "5"};
+inline constexpr TitleBlock PrintTitleTimesAndRate{
+    .name = "PrintTitleTimesAndRate", .title = "倍と割合", .instruction = " □にあう数を求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 37, .instructionYMm = 34, .gradeSets = "6"};
+inline constexpr TitleBlock PrintTitleFractionDivisionMixed{
+    .name = "PrintTitleFractionDivisionMixed", .title = "分数のわり算", .instruction = "◇分数の計算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "6"};
+inline constexpr TitleBlock PrintTitleFractionDivision{
+    .name = "PrintTitleFractionDivision", .title = "分数のわり算", .instruction = "◇分数のわり算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "6"};
+inline constexpr TitleBlock PrintTitleSimplifyRatio{
+    .name = "PrintTitleSimplifyRatio", .title = "比", .instruction = "◇次の比をかんたんにしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "6"};
+inline constexpr TitleBlock PrintTitleRatioFindX{
+    .name = "PrintTitleRatioFindX", .title = "比", .instruction = "◇χにあてはまる数を求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "6"};
+inline constexpr TitleBlock PrintTitleReciprocal{
+    .name = "PrintTitleReciprocal", .title = "分数のかけ算", .instruction = "◇逆数を求めましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "6"};
+inline constexpr TitleBlock PrintTitleDivisionAsMultiplication{
+    .name = "PrintTitleDivisionAsMultiplication", .title = "分数のわり算", .instruction = "◇わり算を分数のかけ算に直して計算しましょう。",
+    .instructionSizePt = 10, .instructionXMm = 37, .instructionYMm = 34, .gradeSets = "6"};
+inline constexpr TitleBlock PrintTitleFractionMultiplication{
+    .name = "PrintTitleFractionMultiplication", .title = "分数のかけ算", .instruction = "◇分数のかけ算をしましょう。",
+    .instructionSizePt = 12, .instructionXMm = 38, .instructionYMm = 34, .gradeSets = "6"};
+// clang-format on
 }  // namespace titles
 
 // Every title block, for lookups and checks.

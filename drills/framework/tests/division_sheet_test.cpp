@@ -27,11 +27,46 @@ TEST(DivisionSheet, WritesTheDividendDivisorQuotientAndRemainder) {
     const char* problem;
   };
   const Case cases[] = {
-      {true, Numbering::Round, 23, 146, 17, 1, " ( 1 ) 3375 ÷ 23 = 146 ... 17 ", " ( 1 ) 3375 ÷ 23 "},
-      {true, Numbering::None, 5, 4, 3, 7, " 23 ÷ 5 = 4 ... 3 ", " 23 ÷ 5 "},
-      {false, Numbering::Round, 3, 24, 0, 2, " ( 2 ) 72 ÷ 3 = 24 ", " ( 2 ) 72 ÷ 3 "},
-      {false, Numbering::Round, 30, 7, 0, 10, "( 10 ) 210 ÷ 30 = 7 ", "( 10 ) 210 ÷ 30 "},
-      {false, Numbering::None, 5, 0, 0, 3, " 0 ÷ 5 = 0 ", " 0 ÷ 5 "},
+      {.remainder = true,
+       .numbering = Numbering::Round,
+       .d = 23,
+       .q = 146,
+       .r = 17,
+       .i = 1,
+       .answer = " ( 1 ) 3375 ÷ 23 = 146 ... 17 ",
+       .problem = " ( 1 ) 3375 ÷ 23 "},
+      {.remainder = true,
+       .numbering = Numbering::None,
+       .d = 5,
+       .q = 4,
+       .r = 3,
+       .i = 7,
+       .answer = " 23 ÷ 5 = 4 ... 3 ",
+       .problem = " 23 ÷ 5 "},
+      {.remainder = false,
+       .numbering = Numbering::Round,
+       .d = 3,
+       .q = 24,
+       .r = 0,
+       .i = 2,
+       .answer = " ( 2 ) 72 ÷ 3 = 24 ",
+       .problem = " ( 2 ) 72 ÷ 3 "},
+      {.remainder = false,
+       .numbering = Numbering::Round,
+       .d = 30,
+       .q = 7,
+       .r = 0,
+       .i = 10,
+       .answer = "( 10 ) 210 ÷ 30 = 7 ",
+       .problem = "( 10 ) 210 ÷ 30 "},
+      {.remainder = false,
+       .numbering = Numbering::None,
+       .d = 5,
+       .q = 0,
+       .r = 0,
+       .i = 3,
+       .answer = " 0 ÷ 5 = 0 ",
+       .problem = " 0 ÷ 5 "},
   };
   for (const Case& c : cases) {
     DivisionProblem p{.numbering = c.numbering};
@@ -54,10 +89,18 @@ TEST(DivisionSheet, EverySheetRefusesZerosAndRemaindersNotBelowTheDivisor) {
     bool admitted;
   };
   const Case cases[] = {
-      {&exact, 3, 4, 0, true},         {&exact, 0, 4, 0, false},        {&exact, 3, 0, 0, false},
-      {&withRemainder, 5, 4, 4, true}, {&withRemainder, 5, 4, 5, false}, {&withRemainder, 5, 4, 7, false},
-      {&withRemainder, 5, 4, 0, false}, {&zeroQuotient, 5, 0, 0, true},  {&zeroQuotient, 1, 3, 0, true},
-      {&zeroQuotient, 0, 3, 0, false}, {&own, 3, 4, 0, false},          {&own, 2, 7, 0, true},
+      {.sheetSpec = &exact, .d = 3, .q = 4, .r = 0, .admitted = true},
+      {.sheetSpec = &exact, .d = 0, .q = 4, .r = 0, .admitted = false},
+      {.sheetSpec = &exact, .d = 3, .q = 0, .r = 0, .admitted = false},
+      {.sheetSpec = &withRemainder, .d = 5, .q = 4, .r = 4, .admitted = true},
+      {.sheetSpec = &withRemainder, .d = 5, .q = 4, .r = 5, .admitted = false},
+      {.sheetSpec = &withRemainder, .d = 5, .q = 4, .r = 7, .admitted = false},
+      {.sheetSpec = &withRemainder, .d = 5, .q = 4, .r = 0, .admitted = false},
+      {.sheetSpec = &zeroQuotient, .d = 5, .q = 0, .r = 0, .admitted = true},
+      {.sheetSpec = &zeroQuotient, .d = 1, .q = 3, .r = 0, .admitted = true},
+      {.sheetSpec = &zeroQuotient, .d = 0, .q = 3, .r = 0, .admitted = false},
+      {.sheetSpec = &own, .d = 3, .q = 4, .r = 0, .admitted = false},
+      {.sheetSpec = &own, .d = 2, .q = 7, .r = 0, .admitted = true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.sheetSpec->rules(candidate(*c.sheetSpec, c.d, c.q, c.r)), c.admitted) << c.d << " " << c.q << " " << c.r;
@@ -91,7 +134,7 @@ TEST(DivisionSheet, DrawsDivisorQuotientRemainderInThisOrder) {
 // fixed at 2 and nine possible quotients, a sheet of nine uses every dividend once.
 TEST(DivisionSheet, RepeatTestComparesDividendAndDivisor) {
   const SheetSpec sheetSpec = divisionSheet({.count = 9, .divisor = fixedValue(2), .quotient = drawn(10)});
-  for (const auto& sheet : testing::sampleSheets(sheetSpec, 20)) {
+  for (const auto& sheet : checks::sampleSheets(sheetSpec, 20)) {
     std::set<Num> dividends;
     for (const Values& v : sheet.problems) dividends.insert(v[kDividend]);
     EXPECT_EQ(dividends.size(), 9u);

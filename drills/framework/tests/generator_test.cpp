@@ -1,8 +1,10 @@
+#include "drills/framework/core/generator.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "drills/framework/core/generator.h"
+#include "drills/framework/core/sheet_shapes.h"
 
 namespace drill {
 namespace {
@@ -35,8 +37,14 @@ TEST(DigitTests, Table) {
   struct Case {
     int a, b;
     bool carriesOnes, carriesTens;
-  } sums[] = {{38, 27, true, false}, {31, 57, false, false}, {563, 271, false, true},
-              {248, 186, true, true}, {5, 5, true, false},  {99, 1, true, true}};
+  } sums[] = {
+      {.a = 38, .b = 27, .carriesOnes = true, .carriesTens = false},
+      {.a = 31, .b = 57, .carriesOnes = false, .carriesTens = false},
+      {.a = 563, .b = 271, .carriesOnes = false, .carriesTens = true},
+      {.a = 248, .b = 186, .carriesOnes = true, .carriesTens = true},
+      {.a = 5, .b = 5, .carriesOnes = true, .carriesTens = false},
+      {.a = 99, .b = 1, .carriesOnes = true, .carriesTens = true},
+  };
   for (const auto& c : sums) {
     EXPECT_EQ(carriesAtOnes(c.a, c.b, c.a + c.b), c.carriesOnes) << c.a << "+" << c.b;
     EXPECT_EQ(carriesAtTens(c.a, c.b, c.a + c.b), c.carriesTens) << c.a << "+" << c.b;
@@ -44,8 +52,14 @@ TEST(DigitTests, Table) {
   struct Diff {
     int a, b;
     bool borrowsOnes, borrowsTens;
-  } diffs[] = {{45, 27, true, false}, {38, 12, false, false}, {692, 458, true, false},
-               {329, 173, false, true}, {425, 286, true, true}, {305, 178, true, true}};
+  } diffs[] = {
+      {.a = 45, .b = 27, .borrowsOnes = true, .borrowsTens = false},
+      {.a = 38, .b = 12, .borrowsOnes = false, .borrowsTens = false},
+      {.a = 692, .b = 458, .borrowsOnes = true, .borrowsTens = false},
+      {.a = 329, .b = 173, .borrowsOnes = false, .borrowsTens = true},
+      {.a = 425, .b = 286, .borrowsOnes = true, .borrowsTens = true},
+      {.a = 305, .b = 178, .borrowsOnes = true, .borrowsTens = true},
+  };
   for (const auto& c : diffs) {
     EXPECT_EQ(borrowsAtOnes(c.a, c.b, c.a - c.b), c.borrowsOnes) << c.a << "-" << c.b;
     EXPECT_EQ(borrowsAtTens(c.a, c.b, c.a - c.b), c.borrowsTens) << c.a << "-" << c.b;
@@ -59,29 +73,39 @@ TEST(DigitTests, Table) {
   EXPECT_FALSE(hasZeroTens(315));
 }
 
-enum { A, B, S };
+// Pairs a, b of one digit with their sum, in the slots of the two-operand sheets.
+enum class Repeats { Tested, Allowed };
 
-SheetSpec pairs(int count, std::function<bool(const Values&)> rules, bool repeat = true) {
+SheetSpec pairs(int count, std::function<bool(const Values&)> rules, Repeats repeat = Repeats::Tested) {
   SheetSpec sheetSpec;
   sheetSpec.count = count;
   sheetSpec.operands = {drawn(10), drawn(10)};
-  sheetSpec.derive = [](Values& v) { v[S] = v[A] + v[B]; };
+  sheetSpec.derive = [](Values& v) { v[kResult] = v[kA] + v[kB]; };
   sheetSpec.rules = std::move(rules);
-  if (repeat) sheetSpec.repeatKeys = {A, B};
-  sheetSpec.answer = [](const Values& v, int i) { return Lines{line(ProblemNumber{i}, v[A], "＋", v[B], "=", v[S])}; };
-  sheetSpec.problem = [](const Values& v, int i) { return Lines{line(ProblemNumber{i}, v[A], "＋", v[B])}; };
+  if (repeat == Repeats::Tested) sheetSpec.repeatKeys = {kA, kB};
+  sheetSpec.answer = [](const Values& v, int i) {
+    const Binary x = binaryOf(v);
+    return Lines{line(ProblemNumber{i}, x.a, "＋", x.b, "=", x.result)};
+  };
+  sheetSpec.problem = [](const Values& v, int i) {
+    const Binary x = binaryOf(v);
+    return Lines{line(ProblemNumber{i}, x.a, "＋", x.b)};
+  };
   return sheetSpec;
 }
 
 TEST(GenerateSheet, RepeatTestIsOrderedAndTheSheetUsesAllButOneOfTwentyOnePairs) {
-  const auto rules = [](const Values& v) { return v[A] != 0 && v[B] != 0 && v[S] <= 7; };
+  const auto rules = [](const Values& v) {
+    const Binary x = binaryOf(v);
+    return x.a != 0 && x.b != 0 && x.result <= 7;
+  };
   for (uint32_t seed = 0; seed < 30; ++seed) {
     plat::Random random(seed);
     const GeneratedSheet sheet = generateSheet(pairs(20, rules), random);
     std::set<std::pair<long long, long long>> seen;
     for (const Values& v : sheet.problems) {
       EXPECT_TRUE(rules(v));
-      EXPECT_TRUE(seen.insert({v[A].floor(), v[B].floor()}).second);
+      EXPECT_TRUE(seen.insert({binaryOf(v).a.floor(), binaryOf(v).b.floor()}).second);
     }
     EXPECT_EQ(seen.size(), 20u);
   }
@@ -103,18 +127,22 @@ TEST(GenerateSheet, LinesComeInProblemOrderAndAcceptedProblemsAreReported) {
 
 TEST(GenerateSheet, CompletesWhenTheRulesAdmitFewerProblemsThanItNeeds) {
   // 2 × 9 pairs for 20 problems: the last two problems must repeat a pair.
-  const auto rules = [](const Values& v) { return (v[A] == 2 || v[A] == 5) && v[B] != 0; };
+  const auto rules = [](const Values& v) {
+    const Binary x = binaryOf(v);
+    return (x.a == 2 || x.a == 5) && x.b != 0;
+  };
   plat::Random random(5);
   const GeneratedSheet sheet = generateSheet(pairs(20, rules), random);
   EXPECT_EQ(sheet.problems.size(), 20u);
   std::set<std::pair<long long, long long>> seen;
-  for (const Values& v : sheet.problems) seen.insert({v[A].floor(), v[B].floor()});
+  for (const Values& v : sheet.problems) seen.insert({binaryOf(v).a.floor(), binaryOf(v).b.floor()});
   EXPECT_EQ(seen.size(), 18u);
 }
 
 TEST(GenerateSheet, ImpossibleRulesAreReportedNotHung) {
   plat::Random random(5);
-  EXPECT_THROW(generateSheet(pairs(1, [](const Values& v) { return v[S] > 18; }, false), random), std::logic_error);
+  const auto sumAbove18 = [](const Values& v) { return binaryOf(v).result > 18; };
+  EXPECT_THROW(generateSheet(pairs(1, sumAbove18, Repeats::Allowed), random), std::logic_error);
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ class PrintActions : public ::testing::Test {
 
   // A sheet of n answer lines "A1" … and n problem lines "P1" ….
   void writeSheet(int n) {
+    // Appended rather than "A" + …, which g++ 12 warns about (-Wrestrict) once inlined.
+    const auto numbered = [](char letter, int i) { return std::string(1, letter).append(std::to_string(i)); };
     std::vector<std::string> lines;
-    for (int i = 1; i <= n; ++i) lines.push_back("A" + std::to_string(i));
-    for (int i = 1; i <= n; ++i) lines.push_back("P" + std::to_string(i));
+    for (int i = 1; i <= n; ++i) lines.push_back(numbered('A', i));
+    for (int i = 1; i <= n; ++i) lines.push_back(numbered('P', i));
     ASSERT_TRUE(plat::writeCp932Lines(file(), lines));
   }
   fs::path file() const { return folder / "kwo.dat"; }
@@ -97,29 +99,35 @@ TEST_F(PrintActions, SeparateSheetNoteFollowsAnEmptyLineAtTheLeftEdge) {
 
 struct FooterCase {
   int n, perRow;
-  std::optional<double> answerSize;
-  double footerY;
+  std::optional<double> answerSizePt;
+  double footerYMm;
 };
 
 TEST_F(PrintActions, AnswersAtBottomMakeFullRowsUnderTheRule) {
-  const FooterCase cases[] = {{20, 5, 12, 255}, {20, 4, 12, 255}, {15, 3, 12, 255}, {12, 3, 12, 255},
-                              {9, 3, 12, 255},  {40, 5, 10, 245}, {16, 4, 10, 255}, {16, 2, 9, 255},
-                              {15, 3, std::nullopt, 255}};
+  const FooterCase cases[] = {{.n = 20, .perRow = 5, .answerSizePt = 12, .footerYMm = 255},
+                              {.n = 20, .perRow = 4, .answerSizePt = 12, .footerYMm = 255},
+                              {.n = 15, .perRow = 3, .answerSizePt = 12, .footerYMm = 255},
+                              {.n = 12, .perRow = 3, .answerSizePt = 12, .footerYMm = 255},
+                              {.n = 9, .perRow = 3, .answerSizePt = 12, .footerYMm = 255},
+                              {.n = 40, .perRow = 5, .answerSizePt = 10, .footerYMm = 245},
+                              {.n = 16, .perRow = 4, .answerSizePt = 10, .footerYMm = 255},
+                              {.n = 16, .perRow = 2, .answerSizePt = 9, .footerYMm = 255},
+                              {.n = 15, .perRow = 3, .answerSizePt = std::nullopt, .footerYMm = 255}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.perRow));
     recording->clear();
     writeSheet(c.n);
     auto s = settings(c.n, layouts::PrintColumns2x20, c.perRow);
-    s.answerFontSize = c.answerSize;
-    s.footerY = c.footerY;
+    s.answerTextSizePt = c.answerSizePt;
+    s.footerYMm = c.footerYMm;
     runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer);
     const plat::RecordedOp* rule = recording->findText(kStandardFooterRule);
     ASSERT_NE(rule, nullptr);
     EXPECT_DOUBLE_EQ(rule->x1, 0);
-    EXPECT_DOUBLE_EQ(rule->y1, c.footerY);
+    EXPECT_DOUBLE_EQ(rule->y1, c.footerYMm);
     EXPECT_DOUBLE_EQ(rule->font.size, 12);
-    const double size = c.answerSize.value_or(12);
-    const double firstRowY = c.footerY + 2 * 12 * 25.4 / 72;  // the rule and one blank line
+    const double size = c.answerSizePt.value_or(12);
+    const double firstRowY = c.footerYMm + 2 * 12 * 25.4 / 72;  // the rule and one blank line
     const auto answers = textsStarting('A');
     ASSERT_EQ(answers.size(), static_cast<size_t>(c.n));
     for (int j = 0; j < c.n; ++j) {
@@ -140,19 +148,49 @@ TEST_F(PrintActions, AnswersAtBottomMakeFullRowsUnderTheRule) {
   }
 }
 
-TEST(PrintSettingsOfASheet, TheFooterRuleFollowsTheGradeOfTheNameBox) {
-  const PrintSettings grade1 = sheetPrintSettings(20, titles::PrintTitleAddition, boxes::PrintNameScoreBoxLarge,
-                                                  layouts::PrintColumns2x10Large, 5, true);
-  EXPECT_EQ(grade1.footerRule, kGrade1FooterRule);
-  EXPECT_TRUE(grade1.guard);
-  EXPECT_EQ(grade1.answersPerRow, 5);
-  EXPECT_EQ(grade1.answerFontSize, 12);
-  EXPECT_EQ(grade1.footerY, 255);
-  for (const NameScoreBox* box :
-       {&boxes::PrintNameScoreBox, &boxes::PrintNameScoreBoxKana, &boxes::PrintNameScoreBoxKanaShortLine}) {
-    EXPECT_EQ(sheetPrintSettings(15, titles::PrintTitleTo1000, *box, layouts::PrintGrid3x5Boxes, 3, false).footerRule,
-              kStandardFooterRule)
-        << box->name;
+TEST(PrintSettingsOfASheet, BasicsByNameAndTheValuesOfMostSheets) {
+  const PrintSettings s = sheetPrintSettings({.answerCount = 15,
+                                              .title = titles::PrintTitleTo1000,
+                                              .header = boxes::PrintNameScoreBoxKana,
+                                              .layout = layouts::PrintGrid3x5Boxes,
+                                              .answersPerRow = 3,
+                                              .guard = Guard::On});
+  EXPECT_EQ(s.answerCount, 15);
+  EXPECT_EQ(s.title, &titles::PrintTitleTo1000);
+  EXPECT_EQ(s.header, &boxes::PrintNameScoreBoxKana);
+  EXPECT_EQ(s.layout, &layouts::PrintGrid3x5Boxes);
+  EXPECT_EQ(s.answersPerRow, 3);
+  EXPECT_TRUE(s.guard);
+  EXPECT_EQ(s.answerTextSizePt, 12);
+  EXPECT_EQ(s.footerYMm, 255);
+  EXPECT_EQ(s.footerTextSizePt, 12);
+  EXPECT_EQ(s.answerSheetTextSizePt, 15);
+  EXPECT_EQ(s.answerSheetXMm, 35);
+  EXPECT_EQ(s.answerSheetYMm, 25);
+  EXPECT_FALSE(sheetPrintSettings({.title = titles::PrintTitleTo1000,
+                                   .header = boxes::PrintNameScoreBoxKana,
+                                   .layout = layouts::PrintGrid3x5Boxes})
+                   .guard)
+      << "the guard is off unless a sheet turns it on";
+}
+
+// Only the grade-1 sheets, whose name box is the large one, write the footer rule in kana.
+TEST(PrintSettingsOfASheet, EachNameBoxGivesTheFooterRuleOfItsGrade) {
+  const struct {
+    const NameScoreBox* box;
+    const char* rule;
+  } cases[] = {
+      {.box = &boxes::PrintNameScoreBox, .rule = kStandardFooterRule},
+      {.box = &boxes::PrintNameScoreBoxKana, .rule = kStandardFooterRule},
+      {.box = &boxes::PrintNameScoreBoxKanaShortLine, .rule = kStandardFooterRule},
+      {.box = &boxes::PrintNameScoreBoxLarge, .rule = kGrade1FooterRule},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->name);
+    EXPECT_STREQ(footerRuleFor(*c.box), c.rule);
+    const PrintSettings s = sheetPrintSettings(
+        {.title = titles::PrintTitleAddition, .header = *c.box, .layout = layouts::PrintColumns2x10Large});
+    EXPECT_EQ(s.footerRule, c.rule);
   }
 }
 

@@ -69,6 +69,30 @@ TEST(ProblemFile, FailedWriteKeepsTheOldSheet) {
   EXPECT_FALSE(writeProblemFile(folder / "missing", {"a"}, {"p"}));
 }
 
+// A sheet given up before its first problem (its rules admit none) leaves the folder as it
+// was; one given up later leaves a problem file and no scratch files, like a failed write.
+TEST(ProblemFile, AbandonedSheetLeavesAProblemFileAndNoScratchFiles) {
+  TempFolder folder;
+  writeBytes(folder / "kwo.dat", "old sheet\r\n");
+  {
+    ProblemFileWriter writer(folder.path());
+    writer.abandon();
+  }
+  EXPECT_EQ(fileBytes(folder / "kwo.dat"), "old sheet\r\n");
+  EXPECT_TRUE(matching(folder.path()).empty());
+
+  {
+    ProblemFileWriter writer(folder.path());
+    writer.beginProblem(1);
+    writer.writeLine("answer 1");
+    writer.beginProblem(2);
+    writer.abandon();
+    writer.abandon();  // once is enough; again changes nothing
+  }
+  EXPECT_EQ(fileBytes(folder / "kwo.dat"), "answer 1\r\n");
+  EXPECT_TRUE(matching(folder.path()).empty());
+}
+
 TEST(Recovery, PutsBackAnInterruptedSheetOnceAndOnlyOnce) {
   TempFolder folder;
   EXPECT_FALSE(recoverProblemScratchFile(folder.path()));

@@ -48,14 +48,38 @@ TEST_F(SheetPrinting, NameScoreBoxesLeaveWidthThreeSolid) {
   const struct {
     const NameScoreBox* box;
     const char* label;
-    double labelSize, bottom, scoreX;
+    double labelSizePt, bottomYMm, scoreLineXMm;
     const char* mark;
-    double markX;
+    double markXMm;
   } cases[] = {
-      {&boxes::PrintNameScoreBox, "名　前", 12, 40, 160, "点", 175},
-      {&boxes::PrintNameScoreBoxKana, "名まえ", 12, 40, 155, "てん", 172},
-      {&boxes::PrintNameScoreBoxKanaShortLine, "名まえ", 12, 40, 160, "てん", 172},
-      {&boxes::PrintNameScoreBoxLarge, "なまえ", 13, 44, 155, "てん", 172},
+      {.box = &boxes::PrintNameScoreBox,
+       .label = "名　前",
+       .labelSizePt = 12,
+       .bottomYMm = 40,
+       .scoreLineXMm = 160,
+       .mark = "点",
+       .markXMm = 175},
+      {.box = &boxes::PrintNameScoreBoxKana,
+       .label = "名まえ",
+       .labelSizePt = 12,
+       .bottomYMm = 40,
+       .scoreLineXMm = 155,
+       .mark = "てん",
+       .markXMm = 172},
+      {.box = &boxes::PrintNameScoreBoxKanaShortLine,
+       .label = "名まえ",
+       .labelSizePt = 12,
+       .bottomYMm = 40,
+       .scoreLineXMm = 160,
+       .mark = "てん",
+       .markXMm = 172},
+      {.box = &boxes::PrintNameScoreBoxLarge,
+       .label = "なまえ",
+       .labelSizePt = 13,
+       .bottomYMm = 44,
+       .scoreLineXMm = 155,
+       .mark = "てん",
+       .markXMm = 172},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box->name);
@@ -64,12 +88,13 @@ TEST_F(SheetPrinting, NameScoreBoxesLeaveWidthThreeSolid) {
     printNameScoreBox(*c.box, printer);
     const auto t = texts();
     ASSERT_EQ(t.size(), 2u);
-    expectText(t[0], c.label, c.labelSize, 112, 26);
-    expectText(t[1], c.mark, 11, c.markX, 19);
+    expectText(t[0], c.label, c.labelSizePt, 112, 26);
+    expectText(t[1], c.mark, 11, c.markXMm, 19);
     const auto lines = recording->lines();
     ASSERT_EQ(lines.size(), 6u);
-    const double expected[6][4] = {{35, 24, 180, 24}, {35, 24, 35, c.bottom}, {180, 24, 180, c.bottom},
-                                   {35, c.bottom, 180, c.bottom}, {110, 24, 110, c.bottom}, {c.scoreX, 23, 180, 23}};
+    const double bottom = c.bottomYMm;
+    const double expected[6][4] = {{35, 24, 180, 24},         {35, 24, 35, bottom},   {180, 24, 180, bottom},
+                                   {35, bottom, 180, bottom}, {110, 24, 110, bottom}, {c.scoreLineXMm, 23, 180, 23}};
     for (int i = 0; i < 6; ++i) {
       EXPECT_DOUBLE_EQ(lines[i].x1, expected[i][0]);
       EXPECT_DOUBLE_EQ(lines[i].y1, expected[i][1]);
@@ -94,16 +119,41 @@ TEST_F(SheetPrinting, ListLayoutsPlaceColumnsAndPitch) {
   const struct {
     const Layout* layout;
     int lines;
-    double x1, x2, y, pitch;
+    double x1Mm, x2Mm, yMm, pitchMm;
   } cases[] = {
-      {&layouts::PrintColumns2x10Large, 20, 38, 115, 55, 3 * em18},
-      {&layouts::PrintColumns2x10Spaced, 20, 38, 115, 55, 4 * em14},
-      {&layouts::PrintColumns2x10SpacedHigh, 20, 35, 115, 50, 4 * em14},
-      {&layouts::PrintColumns2x20, 40, 35, 115, 50, 2 * em14},
-      {&layouts::PrintColumns2x20SetFontEachLine, 40, 35, 115, 50, 2 * em14},
-      {&layouts::PrintColumns2x20Narrow, 40, 35, 110, 50, 2 * em14},
-      {&layouts::PrintColumns2x20Large, 40, 35, 115, 47, em18 + em10},
-      {&layouts::PrintColumns1x20, 20, 35, 0, 45 + em14, 2 * em14},
+      {.layout = &layouts::PrintColumns2x10Large, .lines = 20, .x1Mm = 38, .x2Mm = 115, .yMm = 55, .pitchMm = 3 * em18},
+      {.layout = &layouts::PrintColumns2x10Spaced,
+       .lines = 20,
+       .x1Mm = 38,
+       .x2Mm = 115,
+       .yMm = 55,
+       .pitchMm = 4 * em14},
+      {.layout = &layouts::PrintColumns2x10SpacedHigh,
+       .lines = 20,
+       .x1Mm = 35,
+       .x2Mm = 115,
+       .yMm = 50,
+       .pitchMm = 4 * em14},
+      {.layout = &layouts::PrintColumns2x20, .lines = 40, .x1Mm = 35, .x2Mm = 115, .yMm = 50, .pitchMm = 2 * em14},
+      {.layout = &layouts::PrintColumns2x20SetFontEachLine,
+       .lines = 40,
+       .x1Mm = 35,
+       .x2Mm = 115,
+       .yMm = 50,
+       .pitchMm = 2 * em14},
+      {.layout = &layouts::PrintColumns2x20Narrow,
+       .lines = 40,
+       .x1Mm = 35,
+       .x2Mm = 110,
+       .yMm = 50,
+       .pitchMm = 2 * em14},
+      {.layout = &layouts::PrintColumns2x20Large,
+       .lines = 40,
+       .x1Mm = 35,
+       .x2Mm = 115,
+       .yMm = 47,
+       .pitchMm = em18 + em10},
+      {.layout = &layouts::PrintColumns1x20, .lines = 20, .x1Mm = 35, .x2Mm = 0, .yMm = 45 + em14, .pitchMm = 2 * em14},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout->name);
@@ -113,13 +163,13 @@ TEST_F(SheetPrinting, ListLayoutsPlaceColumnsAndPitch) {
     EXPECT_EQ(in.position(), static_cast<size_t>(c.lines)) << "reads exactly its lines";
     const auto t = texts();
     ASSERT_EQ(t.size(), static_cast<size_t>(c.lines));
-    const int perColumn = c.x2 > 0 ? c.lines / 2 : c.lines;
+    const int perColumn = c.x2Mm > 0 ? c.lines / 2 : c.lines;
     for (int i = 0; i < c.lines; ++i) {
       const int row = i % perColumn;
       EXPECT_EQ(t[i].text, "line " + std::to_string(i + 1));
-      EXPECT_NEAR(t[i].x1, i < perColumn ? c.x1 : c.x2, 1e-9);
-      EXPECT_NEAR(t[i].y1, c.y + row * c.pitch, 0.01);
-      EXPECT_DOUBLE_EQ(t[i].font.size, c.layout->list.textSize);
+      EXPECT_NEAR(t[i].x1, i < perColumn ? c.x1Mm : c.x2Mm, 1e-9);
+      EXPECT_NEAR(t[i].y1, c.yMm + row * c.pitchMm, 0.01);
+      EXPECT_DOUBLE_EQ(t[i].font.size, c.layout->list.textSizePt);
     }
   }
 }

@@ -1,3 +1,6 @@
+#include "platform/ui/windows.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -5,51 +8,67 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "drills/framework/core/problem_file.h"
+#include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/text/text_file.h"
 #include "platform/ui/twips.h"
-#include "platform/ui/windows.h"
 
 namespace drill {
 namespace {
 
+using checks::DrillProgramTest;
+using checks::visitWindow;
 using plat::testing::fileBytes;
 using plat::testing::writeBytes;
-using testing::DrillProgramTest;
-using testing::visitWindow;
+namespace controls = worksheet_controls;
 
-enum { A, B, S };
-
-// A small program of two windows, one guarded and one not.
+// A small program of three windows: one guarded, one not, and one whose rules admit nothing.
 const DrillProgram& sampleProgram() {
   static const DrillProgram program = [] {
     DrillProgram p;
     p.name = "sample";
-    for (bool guard : {true, false}) {
-      WorksheetWindow w;
-      w.name = guard ? "guarded" : "open";
-      w.caption = guard ? "たし算　ガード付き" : "たし算";
-      w.sheet.count = 4;
-      w.sheet.operands = {drawn(10), drawn(10)};
-      w.sheet.derive = [](Values& v) { v[S] = v[A] + v[B]; };
-      w.sheet.repeatKeys = {A, B};
-      w.sheet.answer = [](const Values& v, int i) { return Lines{line(ProblemNumber{i}, v[A], "＋", v[B], "=", v[S])}; };
-      w.sheet.problem = [](const Values& v, int i) { return Lines{line(ProblemNumber{i}, v[A], "＋", v[B])}; };
-      w.print.answerCount = 4;
-      w.print.guard = guard;
-      w.print.title = &titles::PrintTitleAddition;
-      w.print.header = &boxes::PrintNameScoreBoxLarge;
-      w.print.layout = &layouts::PrintColumns2x10Large;
-      w.print.answersPerRow = 2;
-      p.windows.push_back(w);
-    }
+    const auto window = [](std::string name, std::string caption, Guard guard,
+                           std::function<bool(const Binary&)> rules) {
+      return WorksheetWindow{.name = std::move(name),
+                             .caption = std::move(caption),
+                             .sheet = binarySheet({.count = 4,
+                                                   .result = [](Num a, Num b) { return a + b; },
+                                                   .rules = std::move(rules),
+                                                   .numbering = Numbering::Round,
+                                                   .answerOperator = "＋"}),
+                             .print = sheetPrintSettings({.answerCount = 4,
+                                                          .title = titles::PrintTitleAddition,
+                                                          .header = boxes::PrintNameScoreBoxLarge,
+                                                          .layout = layouts::PrintColumns2x10Large,
+                                                          .answersPerRow = 2,
+                                                          .guard = guard})};
+    };
+    p.windows = {window("guarded", "たし算　ガード付き", Guard::On, {}), window("open", "たし算", Guard::Off, {}),
+                 window("impossible", "たし算　和が１９", Guard::Off, [](const Binary& x) { return x.result == 19; })};
     p.menu.formName = "mainpc1";
     p.menu.caption = "たし算";
-    p.menu.buttons = {{"Command1", 360, 360, "(1)　ガード付き", 0, tags::LightRed},
-                      {"Command8", 360, 840, "(2)　ガードなし", 1, tags::LightRed}};
-    p.menu.labels = {{"Label2", 360, 120, "　発展問題　", true, true}};
+    p.menu.buttons = {{.name = "Command1",
+                       .xTwips = 360,
+                       .yTwips = 360,
+                       .window = 0,
+                       .tag = tags::LightRed,
+                       .caption = "(1)　ガード付き"},
+                      {.name = "Command8",
+                       .xTwips = 360,
+                       .yTwips = 840,
+                       .window = 1,
+                       .tag = tags::LightRed,
+                       .caption = "(2)　ガードなし"},
+                      {.name = "Command9",
+                       .xTwips = 360,
+                       .yTwips = 1320,
+                       .window = 2,
+                       .tag = tags::LightRed,
+                       .caption = "(3)　和が19"}};
+    p.menu.labels = {advancedProblemsLabel(360, 120)};
     return p;
   }();
   return program;
@@ -57,34 +76,45 @@ const DrillProgram& sampleProgram() {
 
 class Windows : public DrillProgramTest {};
 
+// The controls keep the object names and captions of the system.
 TEST_F(Windows, WorksheetOpensWithOnlyMakeAndCloseUsable) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[0]);
   EXPECT_EQ(form.windowTitle(), "たし算　ガード付き");
   EXPECT_EQ(plat::ui::outerSizeTwips(&form), QSize(7335, 5835));
-  for (const char* name : {"command1", "command4"}) EXPECT_TRUE(form.button(name)->isEnabled()) << name;
-  for (const char* name : {"Command2", "command3", "Command5", "Command6", "Command7"}) {
-    EXPECT_FALSE(form.button(name)->isEnabled()) << name;
+  const struct {
+    const char* name;
+    const char* caption;
+    bool enabled;
+  } buttons[] = {
+      {.name = "command1", .caption = "問題作成(&M)", .enabled = true},
+      {.name = "Command6", .caption = "印刷(P)", .enabled = false},
+      {.name = "Command7", .caption = "下端に解答(&K)", .enabled = false},
+      {.name = "Command5", .caption = "別紙に解答(&B)", .enabled = false},
+      {.name = "Command2", .caption = "ｺﾋﾟｰ(&C)", .enabled = false},
+      {.name = "command3", .caption = "保存(&S)", .enabled = false},
+      {.name = "command4", .caption = "戻る(&X)", .enabled = true},
+  };
+  for (const auto& b : buttons) {
+    QAbstractButton* button = form.button(b.name);
+    ASSERT_NE(button, nullptr) << b.name;
+    EXPECT_EQ(button->text(), b.caption) << b.name;
+    EXPECT_EQ(button->isEnabled(), b.enabled) << b.name;
   }
-  EXPECT_FALSE(form.findChild<QLabel*>("Label6")->isEnabled());
+  EXPECT_EQ(form.findChild<QLabel*>("Label6"), form.fileNameLabel());
+  EXPECT_EQ(form.findChild<QLineEdit*>("Text2"), form.fileNameBox());
+  EXPECT_EQ(form.findChild<QPlainTextEdit*>("Text1"), form.problemText());
+  EXPECT_FALSE(form.fileNameLabel()->isEnabled());
   EXPECT_FALSE(form.fileNameBox()->isEnabled());
   EXPECT_TRUE(form.problemText()->isEnabled());
-  EXPECT_EQ(form.button("command1")->text(), "問題作成(&M)");
-  EXPECT_EQ(form.button("Command6")->text(), "印刷(P)");
-  EXPECT_EQ(form.button("Command7")->text(), "下端に解答(&K)");
-  EXPECT_EQ(form.button("Command5")->text(), "別紙に解答(&B)");
-  EXPECT_EQ(form.button("Command2")->text(), "ｺﾋﾟｰ(&C)");
-  EXPECT_EQ(form.button("command3")->text(), "保存(&S)");
-  EXPECT_EQ(form.button("command4")->text(), "戻る(&X)");
-  EXPECT_EQ(form.button("Command6")->geometry(), plat::ui::rectFromTwips(240, 1200, 1815, 855));
+  EXPECT_EQ(form.button(controls::kPrintSheet)->geometry(), plat::ui::rectFromTwips(240, 1200, 1815, 855));
   EXPECT_EQ(form.problemText()->geometry(), plat::ui::rectFromTwips(2280, 240, 4815, 5292));
 }
 
 TEST_F(Windows, MakingASheetShowsTheFileAndEnablesEverything) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[0]);
-  form.button("command1")->click();
-  for (const char* name : {"Command2", "command3", "Command5", "Command6", "Command7"}) {
-    EXPECT_TRUE(form.button(name)->isEnabled()) << name;
-  }
+  form.button(controls::kMakeProblems)->click();
+  for (const char* name : controls::kNeedingASheet) EXPECT_TRUE(form.button(name)->isEnabled()) << name;
+  EXPECT_TRUE(form.fileNameLabel()->isEnabled());
   EXPECT_EQ(form.fileNameBox()->text(), "kwo.dat");
   const std::string bytes = fileBytes(problemFile());
   ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 8);
@@ -94,23 +124,40 @@ TEST_F(Windows, MakingASheetShowsTheFileAndEnablesEverything) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A sheet whose rules admit no problem is a fault of its table: the window says that no
+// problem could be made (not that the folder cannot be written), and the problem file of
+// the sheet before stays as it was, with no scratch file left.
+TEST_F(Windows, RulesThatAdmitNoProblemAreReportedAndKeepTheProblemFile) {
+  writeBytes(problemFile(), "the sheet before\r\n");
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[2]);
+  form.button(controls::kMakeProblems)->click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].toStdString(), kNoAdmissibleProblemMessage);
+  EXPECT_NE(messages[0].toStdString(), kWriteFailedMessage);
+  EXPECT_EQ(fileBytes(problemFile()), "the sheet before\r\n");
+  for (const auto& e : std::filesystem::directory_iterator(folder())) {
+    EXPECT_FALSE(e.path().filename().string().starts_with("ppp")) << e.path();
+  }
+  EXPECT_EQ(form.problemText()->toPlainText(), "the sheet before\n");
+}
+
 TEST_F(Windows, SaveAddsOneLineEndAndOtherNamesLeaveTheProblemFile) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
-  form.button("command1")->click();
+  form.button(controls::kMakeProblems)->click();
   const std::string made = fileBytes(problemFile());
-  form.button("command3")->click();
+  form.button(controls::kSave)->click();
   EXPECT_EQ(fileBytes(problemFile()), made + "\r\n");
 
   form.problemText()->setPlainText("編集した\n問題");
   form.fileNameBox()->setText("mine.txt");
-  form.button("command3")->click();
+  form.button(controls::kSave)->click();
   EXPECT_EQ(fileBytes(folder() / "mine.txt"), "\x95\xD2\x8F\x57\x82\xB5\x82\xBD\r\n\x96\xE2\x91\xE8\r\n");
   EXPECT_EQ(fileBytes(problemFile()), made + "\r\n");
 
   form.fileNameBox()->setText("");
-  form.button("command3")->click();
+  form.button(controls::kSave)->click();
   form.fileNameBox()->setText("no-such-folder/x.dat");
-  form.button("command3")->click();
+  form.button(controls::kSave)->click();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], "ファイル名を入力してください。");
   EXPECT_TRUE(messages[1].contains("保存できませんでした"));
@@ -118,10 +165,10 @@ TEST_F(Windows, SaveAddsOneLineEndAndOtherNamesLeaveTheProblemFile) {
 
 TEST_F(Windows, CopyTakesTheEditedText) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
-  form.button("command1")->click();
+  form.button(controls::kMakeProblems)->click();
   const std::string made = fileBytes(problemFile());
   form.problemText()->setPlainText(" 1 ＋ 1 \n");
-  form.button("Command2")->click();
+  form.button(controls::kCopy)->click();
   EXPECT_EQ(plat::ui::clipboardText(), " 1 ＋ 1 \n");
   EXPECT_EQ(fileBytes(problemFile()), made);
 }
@@ -131,16 +178,16 @@ TEST_F(Windows, GuardClosesTheWindowUnguardedPrintSaysWhy) {
   plat::setBackendOverride(plat::recorderFactory(recording));
   GradeMenuForm menu(sampleProgram());
   visitWindow(menu, "Command1", [&](WorksheetForm& form) {
-    form.button("command1")->click();
+    form.button(controls::kMakeProblems)->click();
     std::filesystem::remove(problemFile());
-    form.button("Command6")->click();
+    form.button(controls::kPrintSheet)->click();
     EXPECT_FALSE(form.isVisible()) << "the guard closes the window";
   });
   visitWindow(menu, "Command8", [&](WorksheetForm& form) {
-    EXPECT_FALSE(form.button("Command6")->isEnabled()) << "a fresh window";
-    form.button("command1")->click();
+    EXPECT_FALSE(form.button(controls::kPrintSheet)->isEnabled()) << "a fresh window";
+    form.button(controls::kMakeProblems)->click();
     std::filesystem::remove(problemFile());
-    form.button("Command6")->click();
+    form.button(controls::kPrintSheet)->click();
     EXPECT_TRUE(form.isVisible());
   });
   ASSERT_EQ(messages.size(), 1u);
@@ -176,7 +223,7 @@ TEST_F(Windows, MenuButtonsCarryTagsAndLabels) {
   EXPECT_EQ(first->text(), "(1)　ガード付き");
   EXPECT_EQ(first->geometry(), plat::ui::rectFromTwips(360, 360, 4695, 375));
   const auto tags = menu.findChildren<QLabel*>("Label1");
-  ASSERT_EQ(tags.size(), 2);
+  ASSERT_EQ(tags.size(), 3);
   EXPECT_EQ(tags[0]->geometry(), plat::ui::rectFromTwips(360 + 4695 - 15, 360, 135, 375));
   EXPECT_TRUE(tags[0]->styleSheet().contains("rgb(255,192,192)"));
   auto* advanced = menu.findChild<QLabel*>("Label2");

@@ -18,8 +18,8 @@ struct WorksheetWindow {
   std::string caption;  // the kind of sheet
   SheetSpec sheet;
   PrintSettings print;
-  int outerWidth = 7335;  // twips
-  int outerHeight = 5835;
+  int outerWidthTwips = 7335;
+  int outerHeightTwips = 5835;
   bool minimiseBox = false;
 };
 
@@ -34,41 +34,55 @@ inline constexpr plat::Rgb LightBlue{0xC0, 0xC0, 0xFF};
 inline constexpr plat::Rgb White{0xFF, 0xFF, 0xFF};
 }  // namespace tags
 
+// A button of a menu; its place is the top-left inside the window.
 struct MenuButton {
-  std::string name;     // e.g. "Command8"
-  int x = 360, y = 0;   // twips, top-left inside the window
-  std::string caption;
-  int window = 0;       // index into DrillProgram::windows
+  std::string name;  // e.g. "Command8"
+  int xTwips = 360;
+  int yTwips = 0;
+  int widthTwips = 0;  // 0: the menu's button width
+  int window = 0;      // index into DrillProgram::windows
   plat::Rgb tag = tags::LightRed;
-  int width = 0;        // 0: the menu's button width
+  std::string caption;
 };
 
 // A label of a menu: a note, a group heading or the "　発展問題　" mark.
 struct MenuLabel {
   std::string name;  // e.g. "Label2"
-  int x = 0, y = 0;
+  int xTwips = 0;
+  int yTwips = 0;
   std::string text;
   bool whiteBackground = true;
   bool border = false;
-  std::string fontName;  // empty: the window's font
-  double fontSize = 0;   // 0: the window's size
+  std::string fontName;                 // empty: the window's font
+  double fontSizePt = 0;                // 0: the window's size
   std::optional<plat::Rgb> textColour;  // none: the window's text colour
 };
 
 // The "　発展問題　" mark (advanced problems) above the first advanced sheet of a menu.
-inline MenuLabel advancedProblemsLabel(int x, int y) {
-  return MenuLabel{.name = "Label2", .x = x, .y = y, .text = "　発展問題　", .whiteBackground = true, .border = true};
+inline MenuLabel advancedProblemsLabel(int xTwips, int yTwips) {
+  return MenuLabel{.name = "Label2",
+                   .xTwips = xTwips,
+                   .yTwips = yTwips,
+                   .text = "　発展問題　",
+                   .whiteBackground = true,
+                   .border = true};
 }
 
-// A decoration line of a menu (twips).
+// A decoration line of a menu.
 struct MenuLine {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int x1Twips = 0;
+  int y1Twips = 0;
+  int x2Twips = 0;
+  int y2Twips = 0;
   plat::Rgb colour{0, 0, 0};
 };
 
-// A decoration rectangle of a menu (twips): an outline, optionally filled.
+// A decoration rectangle of a menu: an outline, optionally filled.
 struct MenuRect {
-  int x = 0, y = 0, width = 0, height = 0;
+  int xTwips = 0;
+  int yTwips = 0;
+  int widthTwips = 0;
+  int heightTwips = 0;
   plat::Rgb border{0, 0, 0};
   std::optional<plat::Rgb> fill;
 };
@@ -76,8 +90,9 @@ struct MenuRect {
 struct GradeMenu {
   std::string formName;  // "mainpc1", "menu2nen" …
   std::string caption;   // the topic, also the program's title
-  int outerWidth = 5550, outerHeight = 4470;
-  int buttonWidth = 4695;
+  int outerWidthTwips = 5550;
+  int outerHeightTwips = 4470;
+  int buttonWidthTwips = 4695;
   std::vector<MenuButton> buttons;  // in the order of their numbers
   std::vector<MenuLabel> labels;
   std::vector<MenuLine> lines;

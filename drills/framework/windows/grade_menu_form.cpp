@@ -20,9 +20,9 @@ namespace {
 using plat::ui::pixelsFromTwips;
 using plat::ui::rectFromTwips;
 
-constexpr int kButtonHeight = 375;
-constexpr int kTagWidth = 135;
-constexpr int kTagOverlap = 15;
+constexpr int kButtonHeightTwips = 375;
+constexpr int kTagWidthTwips = 135;
+constexpr int kTagOverlapTwips = 15;
 
 std::function<void(WorksheetForm&)>& openedHook() {
   static std::function<void(WorksheetForm&)> hook;
@@ -39,23 +39,24 @@ void addLabel(QWidget* parent, const MenuLabel& l) {
   if (l.border) css += "border: 1px solid black;";
   if (l.textColour) css += "color: " + colourCss(*l.textColour) + ";";
   label->setStyleSheet(css);
-  if (!l.fontName.empty() || l.fontSize > 0) {
+  if (!l.fontName.empty() || l.fontSizePt > 0) {
     QFont font = label->font();
     if (!l.fontName.empty()) font.setFamily(plat::systemFamilyFor(l.fontName));
-    if (l.fontSize > 0) font.setPointSizeF(l.fontSize);
+    if (l.fontSizePt > 0) font.setPointSizeF(l.fontSizePt);
     label->setFont(font);
   }
   label->adjustSize();  // sized to its text
-  label->move(pixelsFromTwips(l.x), pixelsFromTwips(l.y));
+  label->move(pixelsFromTwips(l.xTwips), pixelsFromTwips(l.yTwips));
 }
 
 void addLine(QWidget* parent, const MenuLine& l) {
   auto* line = new QFrame(parent);
-  line->setFrameShape(l.y1 == l.y2 ? QFrame::HLine : QFrame::VLine);
+  line->setFrameShape(l.y1Twips == l.y2Twips ? QFrame::HLine : QFrame::VLine);
   line->setFrameShadow(QFrame::Plain);
   line->setStyleSheet("color: " + colourCss(l.colour) + ";");
-  const int x = pixelsFromTwips(std::min(l.x1, l.x2)), y = pixelsFromTwips(std::min(l.y1, l.y2));
-  const int w = std::max(1, pixelsFromTwips(std::abs(l.x2 - l.x1))), h = std::max(1, pixelsFromTwips(std::abs(l.y2 - l.y1)));
+  const int x = pixelsFromTwips(std::min(l.x1Twips, l.x2Twips)), y = pixelsFromTwips(std::min(l.y1Twips, l.y2Twips));
+  const int w = std::max(1, pixelsFromTwips(std::abs(l.x2Twips - l.x1Twips)));
+  const int h = std::max(1, pixelsFromTwips(std::abs(l.y2Twips - l.y1Twips)));
   line->setGeometry(x, y, w, h);
 }
 
@@ -64,7 +65,7 @@ void addRect(QWidget* parent, const MenuRect& r) {
   QString css = "border: 1px solid " + colourCss(r.border) + ";";
   if (r.fill) css += "background: " + colourCss(*r.fill) + ";";
   rect->setStyleSheet(css);
-  rect->setGeometry(rectFromTwips(r.x, r.y, r.width, r.height));
+  rect->setGeometry(rectFromTwips(r.xTwips, r.yTwips, r.widthTwips, r.heightTwips));
   rect->lower();  // behind the buttons and labels
 }
 
@@ -77,18 +78,18 @@ GradeMenuForm::GradeMenuForm(const DrillProgram& program, QWidget* parent) : QDi
   setObjectName(QString::fromStdString(menu.formName));
   setWindowTitle(QString::fromStdString(menu.caption));
   plat::ui::setProgramTitle(QString::fromStdString(menu.caption));
-  plat::ui::makeFixedWindow(this, menu.outerWidth, menu.outerHeight, menu.minimiseBox);
+  plat::ui::makeFixedWindow(this, menu.outerWidthTwips, menu.outerHeightTwips, menu.minimiseBox);
 
   for (const MenuButton& b : menu.buttons) {
-    const int width = b.width > 0 ? b.width : menu.buttonWidth;
+    const int width = b.widthTwips > 0 ? b.widthTwips : menu.buttonWidthTwips;
     auto* button = new QPushButton(QString::fromStdString(b.caption), this);
     button->setObjectName(QString::fromStdString(b.name));
     button->setAutoDefault(false);
-    button->setGeometry(rectFromTwips(b.x, b.y, width, kButtonHeight));
+    button->setGeometry(rectFromTwips(b.xTwips, b.yTwips, width, kButtonHeightTwips));
     auto* tag = new QLabel(this);
     tag->setObjectName("Label1");
     tag->setStyleSheet("background: " + colourCss(b.tag) + ";");
-    tag->setGeometry(rectFromTwips(b.x + width - kTagOverlap, b.y, kTagWidth, kButtonHeight));
+    tag->setGeometry(rectFromTwips(b.xTwips + width - kTagOverlapTwips, b.yTwips, kTagWidthTwips, kButtonHeightTwips));
     const int windowIndex = b.window;
     connect(button, &QPushButton::clicked, this, [this, windowIndex] { openWorksheetForm(windowIndex); });
   }

@@ -1,11 +1,14 @@
 #include "drills/framework/windows/worksheet_form.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <optional>
+#include <stdexcept>
 
 #include "drills/framework/core/problem_file.h"
 #include "platform/files/file_system.h"
@@ -35,25 +38,63 @@ std::string fromDisplay(const QString& text) {
   return s.toStdString();
 }
 
-QToolButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon,
-                             QRect geometry) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(caption);
-  b->setIcon(parent->style()->standardIcon(icon));
-  b->setIconSize(QSize(32, 32));
-  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  b->setGeometry(geometry);
-  return b;
-}
+// Where a control stands in the window.
+struct PlaceTwips {
+  int xTwips = 0;
+  int yTwips = 0;
+  int widthTwips = 0;
+  int heightTwips = 0;
+};
+QRect rectOf(const PlaceTwips& p) { return rectFromTwips(p.xTwips, p.yTwips, p.widthTwips, p.heightTwips); }
 
-QPushButton* plainButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  b->setGeometry(geometry);
-  return b;
+// The buttons in the order the window makes them, which is their tab order. The make and
+// print buttons show an icon above their caption; the others are plain.
+struct ButtonRow {
+  const char* name;
+  const char* caption;
+  std::optional<QStyle::StandardPixmap> icon;  // none: a plain button
+  PlaceTwips place;
+};
+namespace c = worksheet_controls;
+// clang-format off
+const ButtonRow kButtons[] = {
+    {.name = c::kMakeProblems, .caption = "問題作成(&M)", .icon = QStyle::SP_FileIcon,
+     .place = {.xTwips = 240, .yTwips = 240, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintSheet, .caption = "印刷(P)", .icon = QStyle::SP_FileDialogDetailedView,
+     .place = {.xTwips = 240, .yTwips = 1200, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintAnswersAtBottom, .caption = "下端に解答(&K)", .icon = QStyle::SP_FileDialogContentsView,
+     .place = {.xTwips = 240, .yTwips = 2160, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintAnswersOnSeparateSheet, .caption = "別紙に解答(&B)", .icon = QStyle::SP_FileDialogListView,
+     .place = {.xTwips = 240, .yTwips = 3120, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kCopy, .caption = "ｺﾋﾟｰ(&C)", .icon = std::nullopt,
+     .place = {.xTwips = 240, .yTwips = 4200, .widthTwips = 855, .heightTwips = 375}},
+    {.name = c::kSave, .caption = "保存(&S)", .icon = std::nullopt,
+     .place = {.xTwips = 1200, .yTwips = 4200, .widthTwips = 855, .heightTwips = 375}},
+    {.name = c::kClose, .caption = "戻る(&X)", .icon = std::nullopt,
+     .place = {.xTwips = 240, .yTwips = 5160, .widthTwips = 1815, .heightTwips = 375}},
+};
+// clang-format on
+constexpr PlaceTwips kFileNameLabelPlace{.xTwips = 240, .yTwips = 4680, .widthTwips = 810, .heightTwips = 180};
+constexpr PlaceTwips kFileNameBoxPlace{.xTwips = 1080, .yTwips = 4680, .widthTwips = 975, .heightTwips = 180};
+constexpr PlaceTwips kProblemTextPlace{.xTwips = 2280, .yTwips = 240, .widthTwips = 4815, .heightTwips = 5292};
+
+void addButton(QWidget* parent, const ButtonRow& row) {
+  QAbstractButton* b = nullptr;
+  if (row.icon) {
+    auto* graphical = new QToolButton(parent);
+    graphical->setText(row.caption);
+    graphical->setIcon(parent->style()->standardIcon(*row.icon));
+    graphical->setIconSize(QSize(32, 32));
+    graphical->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b = graphical;
+  } else {
+    auto* plain = new QPushButton(row.caption, parent);
+    plain->setAutoDefault(false);
+    plain->setDefault(false);
+    b = plain;
+  }
+  b->setObjectName(row.name);
+  b->setGeometry(rectOf(row.place));
 }
 
 }  // namespace
@@ -62,52 +103,44 @@ WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow&
     : QDialog(parent), program_(program), window_(window) {
   setObjectName(QString::fromStdString(window.name));
   setWindowTitle(QString::fromStdString(window.caption));
-  plat::ui::makeFixedWindow(this, window.outerWidth, window.outerHeight, window.minimiseBox);
+  plat::ui::makeFixedWindow(this, window.outerWidthTwips, window.outerHeightTwips, window.minimiseBox);
 
-  auto* make = graphicalButton(this, "command1", "問題作成(&M)", QStyle::SP_FileIcon, rectFromTwips(240, 240, 1815, 855));
-  auto* printSheet =
-      graphicalButton(this, "Command6", "印刷(P)", QStyle::SP_FileDialogDetailedView, rectFromTwips(240, 1200, 1815, 855));
-  auto* printBottom = graphicalButton(this, "Command7", "下端に解答(&K)", QStyle::SP_FileDialogContentsView,
-                                      rectFromTwips(240, 2160, 1815, 855));
-  auto* printSeparate = graphicalButton(this, "Command5", "別紙に解答(&B)", QStyle::SP_FileDialogListView,
-                                        rectFromTwips(240, 3120, 1815, 855));
-  auto* copy = plainButton(this, "Command2", "ｺﾋﾟｰ(&C)", rectFromTwips(240, 4200, 855, 375));
-  auto* save = plainButton(this, "command3", "保存(&S)", rectFromTwips(1200, 4200, 855, 375));
-  auto* close = plainButton(this, "command4", "戻る(&X)", rectFromTwips(240, 5160, 1815, 375));
+  for (const ButtonRow& row : kButtons) addButton(this, row);
 
-  label6_ = new QLabel("ﾌｧｲﾙ名：", this);
-  label6_->setObjectName("Label6");
-  label6_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label6_->setGeometry(rectFromTwips(240, 4680, 810, 180));
+  fileNameLabel_ = new QLabel("ﾌｧｲﾙ名：", this);
+  fileNameLabel_->setObjectName(c::kFileNameLabel);
+  fileNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  fileNameLabel_->setGeometry(rectOf(kFileNameLabelPlace));
 
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName("Text2");
-  text2_->setFrame(false);
-  text2_->setAlignment(Qt::AlignCenter);
-  text2_->setGeometry(rectFromTwips(1080, 4680, 975, 180));
+  fileNameBox_ = new QLineEdit(this);
+  fileNameBox_->setObjectName(c::kFileNameBox);
+  fileNameBox_->setFrame(false);
+  fileNameBox_->setAlignment(Qt::AlignCenter);
+  fileNameBox_->setGeometry(rectOf(kFileNameBoxPlace));
 
-  text1_ = new QPlainTextEdit(this);
-  text1_->setObjectName("Text1");
-  text1_->setGeometry(rectFromTwips(2280, 240, 4815, 5292));
-  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  problemText_ = new QPlainTextEdit(this);
+  problemText_->setObjectName(c::kProblemText);
+  problemText_->setGeometry(rectOf(kProblemTextPlace));
+  problemText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  problemText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  problemText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont textFont(plat::systemFamilyFor("ＭＳ ゴシック"));
   textFont.setPointSize(12);
-  text1_->setFont(textFont);
+  problemText_->setFont(textFont);
 
-  for (QWidget* w : std::initializer_list<QWidget*>{printSheet, printBottom, printSeparate, copy, save, label6_, text2_}) {
-    w->setEnabled(false);
+  for (const char* name : c::kNeedingASheet) button(name)->setEnabled(false);
+  fileNameLabel_->setEnabled(false);
+  fileNameBox_->setEnabled(false);
+
+  connect(button(c::kMakeProblems), &QAbstractButton::clicked, this, &WorksheetForm::makeProblems);
+  for (const PrintMode mode :
+       {PrintMode::ProblemSheet, PrintMode::AnswersOnSeparateSheet, PrintMode::AnswersAtBottom}) {
+    connect(button(c::printButton(mode)), &QAbstractButton::clicked, this, [this, mode] { print(mode); });
   }
-
-  connect(make, &QToolButton::clicked, this, &WorksheetForm::makeProblems);
-  connect(printSheet, &QToolButton::clicked, this, [this] { print(PrintMode::ProblemSheet); });
-  connect(printSeparate, &QToolButton::clicked, this, [this] { print(PrintMode::AnswersOnSeparateSheet); });
-  connect(printBottom, &QToolButton::clicked, this, [this] { print(PrintMode::AnswersAtBottom); });
-  connect(copy, &QPushButton::clicked, this, &WorksheetForm::copyProblemText);
-  connect(save, &QPushButton::clicked, this, &WorksheetForm::saveProblemTextAs);
+  connect(button(c::kCopy), &QAbstractButton::clicked, this, &WorksheetForm::copyProblemText);
+  connect(button(c::kSave), &QAbstractButton::clicked, this, &WorksheetForm::saveProblemTextAs);
   // "戻る" is the cancel button: Esc and the close box close the window like it.
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(button(c::kClose), &QAbstractButton::clicked, this, &QDialog::reject);
 
   plat::ui::centreOnScreen(this);
 }
@@ -117,35 +150,42 @@ QAbstractButton* WorksheetForm::button(const char* name) const { return findChil
 std::filesystem::path WorksheetForm::problemFilePath() const { return plat::programFolder() / kProblemFileName; }
 
 void WorksheetForm::makeProblems() {
-  for (const char* name : {"Command2", "command3", "Command5", "Command6", "Command7"}) button(name)->setEnabled(true);
-  label6_->setEnabled(true);
-  text2_->setEnabled(true);
+  for (const char* name : worksheet_controls::kNeedingASheet) button(name)->setEnabled(true);
+  fileNameLabel_->setEnabled(true);
+  fileNameBox_->setEnabled(true);
 
   const std::filesystem::path folder = plat::programFolder();
-  bool written = false;
-  try {
+  const char* failure = nullptr;
+  {
     ProblemFileWriter writer(folder);
-    plat::Random random(static_cast<uint32_t>(timeSeed(plat::timeOfDay())));
-    const GeneratedSheet sheet = generateSheet(window_.sheet, random, [&](int i, const Lines& answer) {
-      writer.beginProblem(i);
-      writer.writeLines(answer);
-    });
-    writer.writeLines(sheet.problemPart);
-    written = writer.finish();
-  } catch (const std::exception&) {
-    written = false;
+    try {
+      plat::Random random(static_cast<uint32_t>(timeSeed(plat::timeOfDay())));
+      const GeneratedSheet sheet = generateSheet(window_.sheet, random, [&](int i, const Lines& answer) {
+        writer.beginProblem(i);
+        writer.writeLines(answer);
+      });
+      writer.writeLines(sheet.problemPart);
+      if (!writer.finish()) failure = kWriteFailedMessage;
+    } catch (const std::logic_error&) {
+      // The sheet's rules admit no problem: a fault of its table, not of the folder.
+      writer.abandon();
+      failure = kNoAdmissibleProblemMessage;
+    } catch (const std::exception&) {
+      writer.abandon();
+      failure = kWriteFailedMessage;
+    }
   }
-  if (!written) plat::ui::showMessage(kWriteFailedMessage, plat::ui::MessageButtons::Ok, this);
-  text2_->setText(program_.fullPathInFileBox ? QString::fromStdString(problemFilePath().string())
-                                             : QString(kProblemFileName));
+  if (failure) plat::ui::showMessage(failure, plat::ui::MessageButtons::Ok, this);
+  fileNameBox_->setText(program_.fullPathInFileBox ? QString::fromStdString(problemFilePath().string())
+                                                   : QString(kProblemFileName));
   showProblemFile();
 }
 
 void WorksheetForm::showProblemFile() {
-  std::filesystem::path path = text2_->text().toStdString();
+  std::filesystem::path path = fileNameBox_->text().toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
   const auto text = plat::readCp932Text(path);
-  text1_->setPlainText(text ? toDisplay(*text) : QString());
+  problemText_->setPlainText(text ? toDisplay(*text) : QString());
 }
 
 void WorksheetForm::print(PrintMode mode) {
@@ -159,17 +199,17 @@ void WorksheetForm::print(PrintMode mode) {
   }
 }
 
-void WorksheetForm::copyProblemText() { plat::ui::setClipboardText(text1_->toPlainText()); }
+void WorksheetForm::copyProblemText() { plat::ui::setClipboardText(problemText_->toPlainText()); }
 
 void WorksheetForm::saveProblemTextAs() {
-  const QString name = text2_->text().trimmed();
+  const QString name = fileNameBox_->text().trimmed();
   if (name.isEmpty()) {
     plat::ui::showMessage("ファイル名を入力してください。", plat::ui::MessageButtons::Ok, this);
     return;
   }
   std::filesystem::path path = name.toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
-  if (!plat::writeCp932Text(path, fromDisplay(text1_->toPlainText()) + "\r\n")) {
+  if (!plat::writeCp932Text(path, fromDisplay(problemText_->toPlainText()) + "\r\n")) {
     plat::ui::showMessage("「" + name + "」に保存できませんでした。ファイル名と保存先を確かめてください。",
                           plat::ui::MessageButtons::Ok, this);
   }

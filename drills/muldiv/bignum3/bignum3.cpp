@@ -6,51 +6,72 @@
 
 #include "drills/framework/core/generator.h"
 #include "drills/framework/windows/drill_program.h"
+#include "drills/muldiv/bignum3/bignum3_slots.h"
 
 namespace drill {
 namespace {
 
-// The drawn pair and its small result, which the rules and the repeat test see, and the
-// scaled operands and result, which the lines show.
-enum { A = 0, B = 1, Small = 2, X = 3, Y = 4, R = 5 };
+using bignum3::ScaledProblem;
+using bignum3::scaledProblemOf;
+
+// The scaled values x, y and r from the drawn pair and its small result.
+struct Scaling {
+  Num x, y, r;
+};
 
 struct Sheet {
   const char* name;
   const char* caption;
   int count;
-  int m;  // both numbers are drawn 0 to m - 1
+  Operand pair;  // both numbers are drawn alike
   std::function<Num(Num a, Num b)> small;
-  std::function<void(Values&)> scale;        // X, Y and R from A, B and Small
-  std::function<bool(const Values&)> tests;  // after the zero test
+  std::function<Scaling(const ScaledProblem&)> scale;  // from a, b and small
+  std::function<bool(const ScaledProblem&)> tests;     // after the zero test, on a, b and small
   const char* op;
   PrintSettings print;
 };
 
 SheetSpec sheetSpec(const Sheet& s) {
+  using namespace bignum3;
   SheetSpec sheetSpec;
   sheetSpec.count = s.count;
-  sheetSpec.operands = {drawn(s.m), drawn(s.m)};
+  sheetSpec.operands = {s.pair, s.pair};
   sheetSpec.derive = [small = s.small, scale = s.scale](Values& v) {
-    v[Small] = small(v[A], v[B]);
-    scale(v);
+    v[kSmall] = small(v[kA], v[kB]);
+    const Scaling scaled = scale(scaledProblemOf(v));
+    v[kX] = scaled.x;
+    v[kY] = scaled.y;
+    v[kR] = scaled.r;
   };
-  sheetSpec.rules = [tests = s.tests](const Values& v) { return v[A] != 0 && v[B] != 0 && v[Small] != 0 && tests(v); };
-  sheetSpec.repeatKeys = {A, B};
+  sheetSpec.rules = [tests = s.tests](const Values& v) {
+    const ScaledProblem p = scaledProblemOf(v);
+    return p.a != 0 && p.b != 0 && p.small != 0 && tests(p);
+  };
+  sheetSpec.repeatKeys = {kA, kB};
   sheetSpec.answer = [op = std::string(s.op)](const Values& v, int i) {
-    return Lines{line(ProblemNumber{i}, v[X], op, v[Y], "=", v[R])};
+    const ScaledProblem p = scaledProblemOf(v);
+    return Lines{line(ProblemNumber{i}, p.x, op, p.y, "=", p.r)};
   };
   sheetSpec.problem = [op = std::string(s.op)](const Values& v, int i) {
-    return Lines{line(ProblemNumber{i}, v[X], op, v[Y])};
+    const ScaledProblem p = scaledProblemOf(v);
+    return Lines{line(ProblemNumber{i}, p.x, op, p.y)};
   };
   return sheetSpec;
 }
 
-PrintSettings printSettings(int count, bool guard, const TitleBlock& title, const Layout& layout, double footerY,
-                            double answerFontSize, int answersPerRow, const char* answerGap) {
-  PrintSettings p = sheetPrintSettings(count, title, boxes::PrintNameScoreBox, layout, answersPerRow, guard);
-  p.footerY = footerY;
-  p.answerFontSize = answerFontSize;
-  p.answerGap = answerGap;
+// The print settings beside the basics: where the footer stands, the answers' size and the
+// gap between them.
+struct Footer {
+  double yMm;
+  double answerSizePt;
+  const char* answerGap;
+};
+
+PrintSettings printSettings(const SheetBasics& basics, const Footer& footer) {
+  PrintSettings p = sheetPrintSettings(basics);
+  p.footerYMm = footer.yMm;
+  p.answerTextSizePt = footer.answerSizePt;
+  p.answerGap = footer.answerGap;
   return p;
 }
 
@@ -59,46 +80,81 @@ PrintSettings printSettings(int count, bool guard, const TitleBlock& title, cons
 DrillProgram makeDrillProgram() {
   const Num hundredMillion = 100'000'000LL;
   const Sheet sheets[] = {
-      {"ooki1", "大きなかずの計算　たし算", 20, 100, [](Num a, Num b) { return a + b; },
-       [=](Values& v) {
-         v[X] = v[A] * hundredMillion;
-         v[Y] = v[B] * hundredMillion;
-         v[R] = v[X] + v[Y];
-       },
-       [](const Values& v) { return v[A] >= 11 && v[B] >= 11 && v[Small] <= 99; }, "＋",
-       printSettings(20, false, titles::PrintTitleLargeNumbers, layouts::PrintColumns1x20, 245, 9, 2, "          ")},
-      {"ooki2", "大きなかずの計算　かけ算", 12, 100, [](Num a, Num b) { return a * b; },
-       [](Values& v) {
-         v[X] = v[A] * 10000;
-         v[Y] = v[B];
-         v[R] = v[X] * v[Y];
-       },
-       [](const Values& v) { return v[A] >= 11 && v[B] >= 11 && v[B] <= 19 && v[Small] <= 999; }, "×",
-       printSettings(12, true, titles::PrintTitleLargeNumbersWritten, layouts::PrintGrid3x4Boxes, 255, 12, 3,
-                     kFourBlanks)},
-      {"ooki3", "大きなかずの計算　わり算", 40, 10, [](Num a, Num b) { return a * b; },
-       [](Values& v) {
-         v[X] = v[Small] * 10000;  // the dividend
-         v[Y] = v[B];              // the divisor
-         v[R] = v[A] * 10000;      // the quotient
-       },
-       [](const Values& v) { return v[A] != 1 && v[B] != 1 && v[Small] >= 10; }, "÷",
-       printSettings(40, true, titles::PrintTitleLargeNumbers, layouts::PrintColumns2x20SetFontEachLine, 245, 9, 5,
-                     kFourBlanks)},
+      {.name = "ooki1",
+       .caption = "大きなかずの計算　たし算",
+       .count = 20,
+       .pair = drawn(100),
+       .small = [](Num a, Num b) { return a + b; },
+       .scale =
+           [=](const ScaledProblem& p) {
+             const Num x = p.a * hundredMillion, y = p.b * hundredMillion;
+             return Scaling{.x = x, .y = y, .r = x + y};
+           },
+       .tests = [](const ScaledProblem& p) { return p.a >= 11 && p.b >= 11 && p.small <= 99; },
+       .op = "＋",
+       .print = printSettings({.answerCount = 20,
+                               .title = titles::PrintTitleLargeNumbers,
+                               .header = boxes::PrintNameScoreBox,
+                               .layout = layouts::PrintColumns1x20,
+                               .answersPerRow = 2,
+                               .guard = Guard::Off},
+                              {.yMm = 245, .answerSizePt = 9, .answerGap = "          "})},
+      {.name = "ooki2",
+       .caption = "大きなかずの計算　かけ算",
+       .count = 12,
+       .pair = drawn(100),
+       .small = [](Num a, Num b) { return a * b; },
+       .scale =
+           [](const ScaledProblem& p) {
+             const Num x = p.a * 10000, y = p.b;
+             return Scaling{.x = x, .y = y, .r = x * y};
+           },
+       .tests = [](const ScaledProblem& p) { return p.a >= 11 && p.b >= 11 && p.b <= 19 && p.small <= 999; },
+       .op = "×",
+       .print = printSettings({.answerCount = 12,
+                               .title = titles::PrintTitleLargeNumbersWritten,
+                               .header = boxes::PrintNameScoreBox,
+                               .layout = layouts::PrintGrid3x4Boxes,
+                               .answersPerRow = 3,
+                               .guard = Guard::On},
+                              {.yMm = 255, .answerSizePt = 12, .answerGap = kFourBlanks})},
+      {.name = "ooki3",
+       .caption = "大きなかずの計算　わり算",
+       .count = 40,
+       .pair = drawn(10),
+       .small = [](Num a, Num b) { return a * b; },
+       // The dividend is the scaled product, the divisor b, the quotient the scaled a.
+       .scale = [](const ScaledProblem& p) { return Scaling{.x = p.small * 10000, .y = p.b, .r = p.a * 10000}; },
+       .tests = [](const ScaledProblem& p) { return p.a != 1 && p.b != 1 && p.small >= 10; },
+       .op = "÷",
+       .print = printSettings({.answerCount = 40,
+                               .title = titles::PrintTitleLargeNumbers,
+                               .header = boxes::PrintNameScoreBox,
+                               .layout = layouts::PrintColumns2x20SetFontEachLine,
+                               .answersPerRow = 5,
+                               .guard = Guard::On},
+                              {.yMm = 245, .answerSizePt = 9, .answerGap = kFourBlanks})},
   };
   DrillProgram p;
   p.name = "bignum3";
-  for (const Sheet& s : sheets) p.windows.push_back(WorksheetWindow{s.name, s.caption, sheetSpec(s), s.print});
+  for (const Sheet& s : sheets) {
+    p.windows.push_back(WorksheetWindow{.name = s.name, .caption = s.caption, .sheet = sheetSpec(s), .print = s.print});
+  }
   p.menu.formName = "menu4nen";
   p.menu.caption = "大きな数３";
-  p.menu.outerWidth = 5430;
-  p.menu.outerHeight = 2070;
-  p.menu.buttonWidth = 4575;
+  p.menu.outerWidthTwips = 5430;
+  p.menu.outerHeightTwips = 2070;
+  p.menu.buttonWidthTwips = 4575;
+  // clang-format off
   p.menu.buttons = {
-      {"Command1", 360, 360, "(1)　たし算　(2300000000+1400000000)", 0, tags::LightOrange},
-      {"Command18", 360, 840, "(2)　かけ算　(520000×12)　　　　　　　　", 1, tags::LightOrange},
-      {"Command19", 360, 1320, "(3)　わり算　(350000÷5)　　　　　　　　　", 2, tags::LightOrange},
+      {.name = "Command1", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightOrange,
+       .caption = "(1)　たし算　(2300000000+1400000000)"},
+      {.name = "Command18", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightOrange,
+       .caption = "(2)　かけ算　(520000×12)　　　　　　　　"},
+      {.name = "Command19", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightOrange,
+       .caption = "(3)　わり算　(350000÷5)　　　　　　　　　"},
   };
+  // clang-format on
   return p;
 }
 

@@ -5,11 +5,14 @@
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
+#include "drills/muldiv/bignum3/bignum3_slots.h"
 
 namespace drill {
 namespace {
 
-using testing::windowNamed;
+using enum checks::Verdict;
+
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -51,14 +54,12 @@ const std::map<std::string, Shape>& shapes() {
   return table;
 }
 
-enum { X = 3, Y = 4, R = 5 };
-
 // Each problem's lines: the plain digits of every value (never an exponent), the arithmetic,
 // the ranges, the problem line the answer line without its result, and the lines the window
 // writes for the pair they were drawn from, which is returned.
-std::optional<std::vector<Num>> readLines(const WorksheetWindow& w, const testing::ProblemLines& l) {
+std::optional<std::vector<Num>> readLines(const WorksheetWindow& w, const checks::ProblemLines& l) {
   const Shape& shape = shapes().at(w.name);
-  const std::string head = testing::numberHead(true, l.i);
+  const std::string head = checks::numberHead(Numbering::Round, l.i);
   const std::regex form(std::string(" (\\d+) ") + shape.op + " (\\d+) = (\\d+) ");
   std::smatch m;
   const std::string rest = l.answer.starts_with(head) ? l.answer.substr(head.size()) : std::string();
@@ -75,59 +76,79 @@ std::optional<std::vector<Num>> readLines(const WorksheetWindow& w, const testin
   }
   EXPECT_EQ(l.problem, l.answer.substr(0, l.answer.rfind("= "))) << l.problem;
   const auto [a, b] = shape.drawnPair(x, y, r);
-  const Values v = testing::valuesOf(w.sheet, {a, b});
+  const Values v = checks::valuesOf(w.sheet, {a, b});
   EXPECT_EQ(w.sheet.answer(v, l.i), Lines{l.answer});
   EXPECT_EQ(w.sheet.problem(v, l.i), Lines{l.problem});
   return std::vector<Num>{a, b};
 }
 
-TEST(Bignum3, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
+TEST(Bignum3, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 60); }
 
-TEST(Bignum3, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Bignum3, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 TEST(Bignum3, RulesAdmitTheCountedPairsWhoseValuesSpanTheirRanges) {
   const std::pair<const char*, size_t> counts[] = {{"ooki1", 3081}, {"ooki2", 523}, {"ooki3", 58}};
-  std::vector<testing::Admissible> windows;
+  std::vector<checks::Admissible> windows;
   for (const auto& [name, count] : counts) {
     const Shape& shape = shapes().at(name);
-    windows.push_back(
-        {name,
-         count,
-         {{X, shape.x.low, shape.x.high}, {Y, shape.y.low, shape.y.high}, {R, shape.r.low, shape.r.high}}});
+    windows.push_back({.window = name,
+                       .problems = count,
+                       .spans = {{.slot = bignum3::kX, .least = shape.x.low, .greatest = shape.x.high},
+                                 {.slot = bignum3::kY, .least = shape.y.low, .greatest = shape.y.high},
+                                 {.slot = bignum3::kR, .least = shape.r.low, .greatest = shape.r.high}}});
   }
-  testing::expectAdmissible(program(), windows);
+  checks::expectAdmissible(program(), windows);
 }
 
 TEST(Bignum3, ProblemsAtTheEdgesOfTheRules) {
-  const std::vector<testing::Candidate> cases = {
-      {"ooki1", {11, 88}, true},  {"ooki1", {88, 12}, false}, {"ooki1", {10, 50}, false}, {"ooki1", {50, 10}, false},
-      {"ooki2", {52, 12}, true},  {"ooki2", {52, 20}, false}, {"ooki2", {20, 13}, true},  {"ooki2", {91, 11}, false},
-      {"ooki2", {10, 15}, false}, {"ooki2", {90, 11}, true},  {"ooki3", {7, 5}, true},    {"ooki3", {2, 5}, true},
-      {"ooki3", {5, 2}, true},    {"ooki3", {3, 3}, false},   {"ooki3", {2, 4}, false},   {"ooki3", {1, 9}, false},
-      {"ooki3", {9, 1}, false},
+  const std::vector<checks::Candidate> cases = {
+      {"ooki1", {11, 88}, Admitted}, {"ooki1", {88, 12}, Refused},  {"ooki1", {10, 50}, Refused},
+      {"ooki1", {50, 10}, Refused},  {"ooki2", {52, 12}, Admitted}, {"ooki2", {52, 20}, Refused},
+      {"ooki2", {20, 13}, Admitted}, {"ooki2", {91, 11}, Refused},  {"ooki2", {10, 15}, Refused},
+      {"ooki2", {90, 11}, Admitted}, {"ooki3", {7, 5}, Admitted},   {"ooki3", {2, 5}, Admitted},
+      {"ooki3", {5, 2}, Admitted},   {"ooki3", {3, 3}, Refused},    {"ooki3", {2, 4}, Refused},
+      {"ooki3", {1, 9}, Refused},    {"ooki3", {9, 1}, Refused},
   };
-  testing::expectCandidates(program(), cases);
+  checks::expectCandidates(program(), cases);
 }
 
 TEST(Bignum3, LinesWriteTheScaledValuesWithAllTheirDigits) {
-  testing::expectExampleLines(
-      program(),
-      {
-          {"ooki1", {23, 14}, 1, " ( 1 ) 2300000000 ＋ 1400000000 = 3700000000 ", " ( 1 ) 2300000000 ＋ 1400000000 "},
-          {"ooki1", {88, 11}, 20, "( 20 ) 8800000000 ＋ 1100000000 = 9900000000 ", "( 20 ) 8800000000 ＋ 1100000000 "},
-          {"ooki2", {52, 12}, 1, " ( 1 ) 520000 × 12 = 6240000 ", " ( 1 ) 520000 × 12 "},
-          {"ooki3", {7, 5}, 1, " ( 1 ) 350000 ÷ 5 = 70000 ", " ( 1 ) 350000 ÷ 5 "},
-          {"ooki3", {9, 9}, 40, "( 40 ) 810000 ÷ 9 = 90000 ", "( 40 ) 810000 ÷ 9 "},
-      });
+  checks::expectExampleLines(program(), {
+                                            {.window = "ooki1",
+                                             .operands = {23, 14},
+                                             .i = 1,
+                                             .answer = " ( 1 ) 2300000000 ＋ 1400000000 = 3700000000 ",
+                                             .problem = " ( 1 ) 2300000000 ＋ 1400000000 "},
+                                            {.window = "ooki1",
+                                             .operands = {88, 11},
+                                             .i = 20,
+                                             .answer = "( 20 ) 8800000000 ＋ 1100000000 = 9900000000 ",
+                                             .problem = "( 20 ) 8800000000 ＋ 1100000000 "},
+                                            {.window = "ooki2",
+                                             .operands = {52, 12},
+                                             .i = 1,
+                                             .answer = " ( 1 ) 520000 × 12 = 6240000 ",
+                                             .problem = " ( 1 ) 520000 × 12 "},
+                                            {.window = "ooki3",
+                                             .operands = {7, 5},
+                                             .i = 1,
+                                             .answer = " ( 1 ) 350000 ÷ 5 = 70000 ",
+                                             .problem = " ( 1 ) 350000 ÷ 5 "},
+                                            {.window = "ooki3",
+                                             .operands = {9, 9},
+                                             .i = 40,
+                                             .answer = "( 40 ) 810000 ÷ 9 = 90000 ",
+                                             .problem = "( 40 ) 810000 ÷ 9 "},
+                                        });
 }
 
 // The repeat test looks at the drawn pair, not at the scaled values on the lines: no two
 // problems of a sheet share a pair, and ooki3 fills 40 places from its 58 pairs.
 TEST(Bignum3, NoSheetRepeatsADrawnPair) {
   for (const WorksheetWindow& w : program().windows) {
-    for (const auto& sheet : testing::sampleSheets(w.sheet, 100)) {
+    for (const auto& sheet : checks::sampleSheets(w.sheet, 100)) {
       std::set<std::pair<Num, Num>> pairs;
-      for (const auto& v : sheet.problems) pairs.insert({v[0], v[1]});
+      for (const auto& v : sheet.problems) pairs.insert({bignum3::scaledProblemOf(v).a, bignum3::scaledProblemOf(v).b});
       EXPECT_EQ(pairs.size(), static_cast<size_t>(w.sheet.count)) << w.name;
       EXPECT_EQ(std::set<std::string>(sheet.answerPart.begin(), sheet.answerPart.end()).size(), pairs.size()) << w.name;
     }
@@ -136,33 +157,57 @@ TEST(Bignum3, NoSheetRepeatsADrawnPair) {
 
 TEST(Bignum3, PrintSettingsOfEveryWindow) {
   const auto* box = &boxes::PrintNameScoreBox;
-  testing::expectPrintSettings(
-      program(), {
-                     {"ooki1", 20, &titles::PrintTitleLargeNumbers, box, &layouts::PrintColumns1x20, 2, 9, 245,
-                      "          ", kStandardFooterRule, false},
-                     {"ooki2", 12, &titles::PrintTitleLargeNumbersWritten, box, &layouts::PrintGrid3x4Boxes, 3, 12, 255,
-                      "    ", kStandardFooterRule, true},
-                     {"ooki3", 40, &titles::PrintTitleLargeNumbers, box, &layouts::PrintColumns2x20SetFontEachLine, 5,
-                      9, 245, "    ", kStandardFooterRule, true},
-                 });
+  checks::expectPrintSettings(program(), {
+                                             {.window = "ooki1",
+                                              .answerCount = 20,
+                                              .title = &titles::PrintTitleLargeNumbers,
+                                              .header = box,
+                                              .layout = &layouts::PrintColumns1x20,
+                                              .answersPerRow = 2,
+                                              .answerTextSizePt = 9,
+                                              .footerYMm = 245,
+                                              .answerGap = "          ",
+                                              .guard = Guard::Off},
+                                             {.window = "ooki2",
+                                              .answerCount = 12,
+                                              .title = &titles::PrintTitleLargeNumbersWritten,
+                                              .header = box,
+                                              .layout = &layouts::PrintGrid3x4Boxes,
+                                              .answersPerRow = 3,
+                                              .answerGap = "    ",
+                                              .guard = Guard::On},
+                                             {.window = "ooki3",
+                                              .answerCount = 40,
+                                              .title = &titles::PrintTitleLargeNumbers,
+                                              .header = box,
+                                              .layout = &layouts::PrintColumns2x20SetFontEachLine,
+                                              .answersPerRow = 5,
+                                              .answerTextSizePt = 9,
+                                              .footerYMm = 245,
+                                              .answerGap = "    ",
+                                              .guard = Guard::On},
+                                         });
 }
 
 TEST(Bignum3, MenuCaptionsEndInTheirFullWidthSpaces) {
   const std::map<std::string, size_t> trailing = {{"Command1", 0}, {"Command18", 8}, {"Command19", 9}};
-  testing::expectCaptionEndings(program(), "　", trailing, tags::LightOrange);
+  checks::expectCaptionEndings(program(), "　", trailing, tags::LightOrange);
 }
 
-TEST(Bignum3, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
+TEST(Bignum3, MenuWindowShowsItsTable) { checks::expectMenuShowsItsTable(program()); }
 
-// Button, window, guard, N, lines, answers per footer row, answer size and footer y.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command1", "ooki1", false, 20, readLines, 2, 9, 245},
-    {"Command18", "ooki2", true, 12, readLines, 3, 12, 255},
-    {"Command19", "ooki3", true, 40, readLines, 5, 9, 245},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command1", .window = "ooki1", .guard = Guard::Off, .problems = 20, .lines = readLines,
+     .answersPerRow = 2, .answerSizePt = 9, .footerYMm = 245},
+    {.button = "Command18", .window = "ooki2", .guard = Guard::On, .problems = 12, .lines = readLines, .answersPerRow = 3},
+    {.button = "Command19", .window = "ooki3", .guard = Guard::On, .problems = 40, .lines = readLines,
+     .answersPerRow = 5, .answerSizePt = 9, .footerYMm = 245},
 };
+// clang-format on
 // Five 9-pt answers of the division sheet need about 216 mm with the proportional gothic of
 // this system, whose digits are wider than the sheet was laid out for (see the README).
-const testing::SheetPages kPages{.texts = {"名　前", "点"}, .widerThanA4 = {"ooki3"}};
+const checks::SheetPages kPages{.texts = {"名　前", "点"}, .widerThanA4 = {"ooki3"}};
 
 DRILL_WINDOW_RUN_TESTS(Bignum3, kRuns, kPages);
 

@@ -17,9 +17,9 @@ struct LongDivision {
   const char* caption;
   int count;  // 12 on a 3 × 4 grid, 9 on a 3 × 3 grid
   int quotientBound;
-  bool remainder;
+  bool remainder;  // with a remainder drawn 0 to 9
   std::function<bool(const Division&)> drawAgainWhen;
-  bool guard;
+  Guard guard;
 };
 
 WorksheetWindow window(const LongDivision& w) {
@@ -31,11 +31,16 @@ WorksheetWindow window(const LongDivision& w) {
                           },
                           .numbering = Numbering::Round};
   if (w.remainder) problem.remainder = drawn(10);
-  return WorksheetWindow{w.name, w.caption, divisionSheet(problem),
-                         sheetPrintSettings(w.count, w.remainder ? kRemainderTitle : kExactTitle,
-                                            boxes::PrintNameScoreBox,
-                                            w.count == 9 ? layouts::PrintGrid3x3Boxes : layouts::PrintGrid3x4Boxes, 3,
-                                            w.guard)};
+  return WorksheetWindow{
+      .name = w.name,
+      .caption = w.caption,
+      .sheet = divisionSheet(problem),
+      .print = sheetPrintSettings({.answerCount = w.count,
+                                   .title = w.remainder ? kRemainderTitle : kExactTitle,
+                                   .header = boxes::PrintNameScoreBox,
+                                   .layout = w.count == 9 ? layouts::PrintGrid3x3Boxes : layouts::PrintGrid3x4Boxes,
+                                   .answersPerRow = 3,
+                                   .guard = w.guard})};
 }
 
 // The three-digit dividends with a two-digit quotient, never ending in 0.
@@ -47,42 +52,94 @@ bool threeDigitsTwoDigitQuotient(const Division& x) {
 
 DrillProgram makeDrillProgram() {
   const LongDivision sheets[] = {
-      {"wahi1", "(2位数)÷(1位数)=(1位数)余りあり 62÷7=8...6", 12, 10, true,
-       [](const Division& x) { return x.q == 1 || x.D <= 10; }, false},
-      {"wahi2", "(2位数)÷(1位数)=(2位数)余りなし 72÷3=24", 12, 100, false,
-       [](const Division& x) { return x.d == 1 || x.q <= 10 || x.D >= 100; }, true},
-      {"wahi3", "(2位数)÷(1位数)=(2位数)余りあり 74÷3=24...2", 12, 100, true,
-       [](const Division& x) { return x.d == 1 || x.q <= 10 || x.D >= 100; }, true},
-      {"wahi4", "(3位数)÷(1位数)=(3位数)余りなし 536÷4=134", 9, 1000, false,
-       [](const Division& x) { return x.d == 1 || x.q <= 100 || x.D >= 1000 || isMultipleOfTen(x.D); }, true},
-      {"wahi5", "(3位数)÷(1位数)=(3位数)余りあり 539÷4=134..3", 9, 1000, true,
-       [](const Division& x) { return x.d == 1 || x.q <= 100 || x.D >= 1000 || isMultipleOfTen(x.D); }, true},
-      {"wahi6", "(3位数)÷(1位数)=(2位数)余りなし 316÷4=79", 12, 100, false, threeDigitsTwoDigitQuotient, true},
-      {"wahi7", "(3位数)÷(1位数)=(2位数)余りあり 254÷3=84...2", 12, 100, true, threeDigitsTwoDigitQuotient, true},
-      {"wahi8", "(4位数)÷(1位数)=(4,3位数)余なし  5384÷4=1346", 9, 10000, false,
-       [](const Division& x) {
-         return x.d == 1 || x.q <= 100 || x.D <= 1000 || x.D >= 10000 || isMultipleOfTen(x.D);
-       },
-       true},
+      {.name = "wahi1",
+       .caption = "(2位数)÷(1位数)=(1位数)余りあり 62÷7=8...6",
+       .count = 12,
+       .quotientBound = 10,
+       .remainder = true,
+       .drawAgainWhen = [](const Division& x) { return x.q == 1 || x.D <= 10; },
+       .guard = Guard::Off},
+      {.name = "wahi2",
+       .caption = "(2位数)÷(1位数)=(2位数)余りなし 72÷3=24",
+       .count = 12,
+       .quotientBound = 100,
+       .remainder = false,
+       .drawAgainWhen = [](const Division& x) { return x.d == 1 || x.q <= 10 || x.D >= 100; },
+       .guard = Guard::On},
+      {.name = "wahi3",
+       .caption = "(2位数)÷(1位数)=(2位数)余りあり 74÷3=24...2",
+       .count = 12,
+       .quotientBound = 100,
+       .remainder = true,
+       .drawAgainWhen = [](const Division& x) { return x.d == 1 || x.q <= 10 || x.D >= 100; },
+       .guard = Guard::On},
+      {.name = "wahi4",
+       .caption = "(3位数)÷(1位数)=(3位数)余りなし 536÷4=134",
+       .count = 9,
+       .quotientBound = 1000,
+       .remainder = false,
+       .drawAgainWhen = [](const Division& x) { return x.d == 1 || x.q <= 100 || x.D >= 1000 || isMultipleOfTen(x.D); },
+       .guard = Guard::On},
+      {.name = "wahi5",
+       .caption = "(3位数)÷(1位数)=(3位数)余りあり 539÷4=134..3",
+       .count = 9,
+       .quotientBound = 1000,
+       .remainder = true,
+       .drawAgainWhen = [](const Division& x) { return x.d == 1 || x.q <= 100 || x.D >= 1000 || isMultipleOfTen(x.D); },
+       .guard = Guard::On},
+      {.name = "wahi6",
+       .caption = "(3位数)÷(1位数)=(2位数)余りなし 316÷4=79",
+       .count = 12,
+       .quotientBound = 100,
+       .remainder = false,
+       .drawAgainWhen = threeDigitsTwoDigitQuotient,
+       .guard = Guard::On},
+      {.name = "wahi7",
+       .caption = "(3位数)÷(1位数)=(2位数)余りあり 254÷3=84...2",
+       .count = 12,
+       .quotientBound = 100,
+       .remainder = true,
+       .drawAgainWhen = threeDigitsTwoDigitQuotient,
+       .guard = Guard::On},
+      {.name = "wahi8",
+       .caption = "(4位数)÷(1位数)=(4,3位数)余なし  5384÷4=1346",
+       .count = 9,
+       .quotientBound = 10000,
+       .remainder = false,
+       .drawAgainWhen =
+           [](const Division& x) {
+             return x.d == 1 || x.q <= 100 || x.D <= 1000 || x.D >= 10000 || isMultipleOfTen(x.D);
+           },
+       .guard = Guard::On},
   };
   DrillProgram p;
   p.name = "coldiv";
   for (const LongDivision& sheet : sheets) p.windows.push_back(window(sheet));
   p.menu.formName = "menu3nen";
   p.menu.caption = "わり算の筆算";
-  p.menu.outerWidth = 5790;
-  p.menu.outerHeight = 4935;
-  p.menu.buttonWidth = 4935;
+  p.menu.outerWidthTwips = 5790;
+  p.menu.outerHeightTwips = 4935;
+  p.menu.buttonWidthTwips = 4935;
+  // clang-format off
   p.menu.buttons = {
-      {"Command3", 360, 360, "(1)　(2位数)÷(1位数)=(1位数)余りあり 62÷7=8...6       ", 0, tags::LightOrange},
-      {"Command24", 360, 840, "(2)　(2位数)÷(1位数)=(2位数)余りなし 72÷3=24        ", 1, tags::LightOrange},
-      {"Command25", 360, 1320, "(3)　(2位数)÷(1位数)=(2位数)余りあり 74÷3=24...2    ", 2, tags::LightOrange},
-      {"Command26", 360, 2040, "(4)　(3位数)÷(1位数)=(3位数)余りなし 536÷4=134    ", 3, tags::LightOrange},
-      {"Command27", 360, 2520, "(5)　(3位数)÷(1位数)=(3位数)余りあり 539÷4=134..3 ", 4, tags::LightOrange},
-      {"Command28", 360, 3000, "(6)　(3位数)÷(1位数)=(2位数)余りなし 316÷4=79     ", 5, tags::LightOrange},
-      {"Command29", 360, 3480, "(7)　(3位数)÷(1位数)=(2位数)余りあり 254÷3=84...2  ", 6, tags::LightOrange},
-      {"Command30", 360, 4200, "(8)　(4位数)÷(1位数)=(4,3位数)余なし  5384÷4=1346", 7, tags::LightOrange},
+      {.name = "Command3", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightOrange,
+       .caption = "(1)　(2位数)÷(1位数)=(1位数)余りあり 62÷7=8...6       "},
+      {.name = "Command24", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightOrange,
+       .caption = "(2)　(2位数)÷(1位数)=(2位数)余りなし 72÷3=24        "},
+      {.name = "Command25", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightOrange,
+       .caption = "(3)　(2位数)÷(1位数)=(2位数)余りあり 74÷3=24...2    "},
+      {.name = "Command26", .xTwips = 360, .yTwips = 2040, .window = 3, .tag = tags::LightOrange,
+       .caption = "(4)　(3位数)÷(1位数)=(3位数)余りなし 536÷4=134    "},
+      {.name = "Command27", .xTwips = 360, .yTwips = 2520, .window = 4, .tag = tags::LightOrange,
+       .caption = "(5)　(3位数)÷(1位数)=(3位数)余りあり 539÷4=134..3 "},
+      {.name = "Command28", .xTwips = 360, .yTwips = 3000, .window = 5, .tag = tags::LightOrange,
+       .caption = "(6)　(3位数)÷(1位数)=(2位数)余りなし 316÷4=79     "},
+      {.name = "Command29", .xTwips = 360, .yTwips = 3480, .window = 6, .tag = tags::LightOrange,
+       .caption = "(7)　(3位数)÷(1位数)=(2位数)余りあり 254÷3=84...2  "},
+      {.name = "Command30", .xTwips = 360, .yTwips = 4200, .window = 7, .tag = tags::LightOrange,
+       .caption = "(8)　(4位数)÷(1位数)=(4,3位数)余なし  5384÷4=1346"},
   };
+  // clang-format on
   return p;
 }
 

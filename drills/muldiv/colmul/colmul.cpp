@@ -11,8 +11,6 @@
 namespace drill {
 namespace {
 
-enum { A = kA, B = kB, C = kResult };
-
 // One digit test of a sheet and the outcome the sheet needs.
 struct DigitRule {
   bool (*test)(Num a, Num b, Num c);
@@ -23,25 +21,31 @@ bool productHasZeroTens(Num, Num, Num c) { return hasZeroTens(c); }
 bool multiplicandHasZeroTens(Num a, Num, Num) { return hasZeroTens(a); }
 bool productIsMultipleOf100(Num, Num, Num c) { return c.floor() % 100 == 0; }
 
-DigitRule must(bool (*test)(Num, Num, Num)) { return {test, true}; }
-DigitRule mustNot(bool (*test)(Num, Num, Num)) { return {test, false}; }
+DigitRule must(bool (*test)(Num, Num, Num)) { return {.test = test, .holds = true}; }
+DigitRule mustNot(bool (*test)(Num, Num, Num)) { return {.test = test, .holds = false}; }
+
+// The multiplicand a: 12 to 99 or 101 to 999; the product is cut at 100 or 1000.
+enum class Multiplicand { TwoDigits, ThreeDigits };
+// The product c below the cut (as many digits as a) or above it (one digit more).
+enum class Product { SameDigits, OneDigitMore };
 
 struct Sheet {
   const char* name;
   const char* caption;
-  bool threeDigit;   // a from 101 to 999 (else 12 to 99); the product is cut at 1000 (else 100)
-  bool longProduct;  // one digit more than a: c above the cut (else below it)
-  int excluded;      // a multiplicand refused besides the multiples of ten (0: none)
-  bool guard;
+  Multiplicand multiplicand;
+  Product product;
+  int excluded;  // a multiplicand refused besides the multiples of ten (0: none)
+  Guard guard;
   std::vector<DigitRule> digitRules;  // in the order they are tested
 };
 
-bool obeys(const Sheet& s, const Values& v) {
-  const Num a = v[A], b = v[B], c = v[C];
-  const Num cut = s.threeDigit ? 1000 : 100;
+bool obeys(const Sheet& s, const Binary& x) {
+  const Num a = x.a, b = x.b, c = x.result;
+  const bool threeDigit = s.multiplicand == Multiplicand::ThreeDigits;
+  const Num cut = threeDigit ? 1000 : 100;
   if (a == 0 || b == 0 || c == 0) return false;
-  if (a <= (s.threeDigit ? 100 : 10) || b <= 1) return false;
-  if (s.longProduct ? c <= cut : c >= cut) return false;
+  if (a <= (threeDigit ? 100 : 10) || b <= 1) return false;
+  if (s.product == Product::OneDigitMore ? c <= cut : c >= cut) return false;
   if (a == s.excluded) return false;
   if (isMultipleOfTen(a)) return false;
   for (const DigitRule& rule : s.digitRules) {
@@ -50,21 +54,26 @@ bool obeys(const Sheet& s, const Values& v) {
   return true;
 }
 
-PrintSettings printSettings(bool guard) {
-  return sheetPrintSettings(15, titles::PrintTitleWrittenMultiplication, boxes::PrintNameScoreBox,
-                            layouts::PrintGrid3x5Boxes, 3, guard);
+PrintSettings printSettings(Guard guard) {
+  return sheetPrintSettings({.answerCount = 15,
+                             .title = titles::PrintTitleWrittenMultiplication,
+                             .header = boxes::PrintNameScoreBox,
+                             .layout = layouts::PrintGrid3x5Boxes,
+                             .answersPerRow = 3,
+                             .guard = guard});
 }
 
 WorksheetWindow window(const Sheet& s) {
   SheetSpec sheetSpec = binarySheet({.count = 15,
-                                .first = drawn(s.threeDigit ? 1000 : 100),
-                                .second = drawn(10),
-                                .result = [](Num a, Num b) { return a * b; },
-                                .rules = [s](const Values& v) { return obeys(s, v); },
-                                .numbering = Numbering::Round,
-                                .answerOperator = "×",
-                                .problemOperator = "×"});
-  return WorksheetWindow{s.name, s.caption, std::move(sheetSpec), printSettings(s.guard)};
+                                     .first = drawn(s.multiplicand == Multiplicand::ThreeDigits ? 1000 : 100),
+                                     .second = drawn(10),
+                                     .result = [](Num a, Num b) { return a * b; },
+                                     .rules = [s](const Binary& x) { return obeys(s, x); },
+                                     .numbering = Numbering::Round,
+                                     .answerOperator = "×",
+                                     .problemOperator = "×"});
+  return WorksheetWindow{
+      .name = s.name, .caption = s.caption, .sheet = std::move(sheetSpec), .print = printSettings(s.guard)};
 }
 
 }  // namespace
@@ -72,44 +81,110 @@ WorksheetWindow window(const Sheet& s) {
 DrillProgram makeDrillProgram() {
   const auto ones = &multiplicationCarriesAtOnes;
   const auto tens = &multiplicationCarriesAtTens;
-  // clang-format off
   const Sheet sheets[] = {
-      {"kahi1", "(2)×(1)=(2) 23×3=69", false, false, 11, false, {mustNot(ones)}},
-      {"kahi2", "(2)×(1)=(3) 72×4=288  答えが３位数", false, true, 11, true,
-       {mustNot(ones), mustNot(productHasZeroTens)}},
-      {"kahi3", "(2)×(1)=(2) 26×3=78   十の位に繰り上がりあり", false, false, 11, true, {must(ones)}},
-      {"kahi4", "(2)×(1)=(3) 34×3=102  積の十の位が０", false, true, 11, true,
-       {must(ones), must(productHasZeroTens), mustNot(productIsMultipleOf100)}},
-      {"kahi5", "(2)×(1)=(3) 46×7=322  十,百の位に繰り上がり", false, true, 11, true,
-       {must(ones), mustNot(productHasZeroTens)}},
-      {"kahi6", "(3)×(1)=(3) 213×3=639 繰り上がりありなし", true, false, 111, false, {mustNot(ones), mustNot(tens)}},
-      {"kahi7", "(3)×(1)=(4) 461×3=1383  繰り上がり２回", true, true, 0, true, {mustNot(ones), must(tens)}},
-      {"kahi8", "(3)×(1)=(4) 876×7=6132  繰り上がり３回", true, true, 0, true, {must(ones), must(tens)}},
-      {"kahi9", "(3)×(1)=(4) 476×4=1904  繰り上がり３回 積に０", true, true, 0, true,
-       {must(productHasZeroTens), must(ones), must(tens)}},
-      {"kahi10", "(3)×(1)=(4) 405×8=3240  被乗数に空位", true, true, 0, true, {must(multiplicandHasZeroTens)}},
+      {.name = "kahi1",
+       .caption = "(2)×(1)=(2) 23×3=69",
+       .multiplicand = Multiplicand::TwoDigits,
+       .product = Product::SameDigits,
+       .excluded = 11,
+       .guard = Guard::Off,
+       .digitRules = {mustNot(ones)}},
+      {.name = "kahi2",
+       .caption = "(2)×(1)=(3) 72×4=288  答えが３位数",
+       .multiplicand = Multiplicand::TwoDigits,
+       .product = Product::OneDigitMore,
+       .excluded = 11,
+       .guard = Guard::On,
+       .digitRules = {mustNot(ones), mustNot(productHasZeroTens)}},
+      {.name = "kahi3",
+       .caption = "(2)×(1)=(2) 26×3=78   十の位に繰り上がりあり",
+       .multiplicand = Multiplicand::TwoDigits,
+       .product = Product::SameDigits,
+       .excluded = 11,
+       .guard = Guard::On,
+       .digitRules = {must(ones)}},
+      {.name = "kahi4",
+       .caption = "(2)×(1)=(3) 34×3=102  積の十の位が０",
+       .multiplicand = Multiplicand::TwoDigits,
+       .product = Product::OneDigitMore,
+       .excluded = 11,
+       .guard = Guard::On,
+       .digitRules = {must(ones), must(productHasZeroTens), mustNot(productIsMultipleOf100)}},
+      {.name = "kahi5",
+       .caption = "(2)×(1)=(3) 46×7=322  十,百の位に繰り上がり",
+       .multiplicand = Multiplicand::TwoDigits,
+       .product = Product::OneDigitMore,
+       .excluded = 11,
+       .guard = Guard::On,
+       .digitRules = {must(ones), mustNot(productHasZeroTens)}},
+      {.name = "kahi6",
+       .caption = "(3)×(1)=(3) 213×3=639 繰り上がりありなし",
+       .multiplicand = Multiplicand::ThreeDigits,
+       .product = Product::SameDigits,
+       .excluded = 111,
+       .guard = Guard::Off,
+       .digitRules = {mustNot(ones), mustNot(tens)}},
+      {.name = "kahi7",
+       .caption = "(3)×(1)=(4) 461×3=1383  繰り上がり２回",
+       .multiplicand = Multiplicand::ThreeDigits,
+       .product = Product::OneDigitMore,
+       .excluded = 0,
+       .guard = Guard::On,
+       .digitRules = {mustNot(ones), must(tens)}},
+      {.name = "kahi8",
+       .caption = "(3)×(1)=(4) 876×7=6132  繰り上がり３回",
+       .multiplicand = Multiplicand::ThreeDigits,
+       .product = Product::OneDigitMore,
+       .excluded = 0,
+       .guard = Guard::On,
+       .digitRules = {must(ones), must(tens)}},
+      {.name = "kahi9",
+       .caption = "(3)×(1)=(4) 476×4=1904  繰り上がり３回 積に０",
+       .multiplicand = Multiplicand::ThreeDigits,
+       .product = Product::OneDigitMore,
+       .excluded = 0,
+       .guard = Guard::On,
+       .digitRules = {must(productHasZeroTens), must(ones), must(tens)}},
+      {.name = "kahi10",
+       .caption = "(3)×(1)=(4) 405×8=3240  被乗数に空位",
+       .multiplicand = Multiplicand::ThreeDigits,
+       .product = Product::OneDigitMore,
+       .excluded = 0,
+       .guard = Guard::On,
+       .digitRules = {must(multiplicandHasZeroTens)}},
   };
-  // clang-format on
   DrillProgram p;
   p.name = "colmul";
   for (const Sheet& s : sheets) p.windows.push_back(window(s));
   p.menu.formName = "menu3nen";
   p.menu.caption = "かけ算の筆算";
-  p.menu.outerWidth = 5670;
-  p.menu.outerHeight = 5670;
-  p.menu.buttonWidth = 4815;
+  p.menu.outerWidthTwips = 5670;
+  p.menu.outerHeightTwips = 5670;
+  p.menu.buttonWidthTwips = 4815;
+  // clang-format off
   p.menu.buttons = {
-      {"Command1", 360, 360, "(1)　(2)×(1)=(2) 23×3=69   繰り上がりなし              ", 0, tags::LightGreen},
-      {"Command2", 360, 840, "(2)　(2)×(1)=(3) 72×4=288  答えが３位数               ", 1, tags::LightGreen},
-      {"Command16", 360, 1320, "(3)　(2)×(1)=(2) 26×3=78   十の位に繰り上がりあり  ", 2, tags::LightGreen},
-      {"Command17", 360, 1800, "(4)　(2)×(1)=(3) 34×3=102  積の十の位が０           ", 3, tags::LightGreen},
-      {"Command18", 360, 2280, "(5)　(2)×(1)=(3) 46×7=322  十,百の位に繰り上がり   ", 4, tags::LightGreen},
-      {"Command19", 360, 2880, "(6)　(3)×(1)=(3) 213×3=639   繰り上がりありなし     ", 5, tags::LightGreen},
-      {"Command20", 360, 3360, "(7)　(3)×(1)=(4) 461×3=1383  繰り上がり２回          ", 6, tags::LightGreen},
-      {"Command21", 360, 3840, "(8)　(3)×(1)=(4) 876×7=6132  繰り上がり３回          ", 7, tags::LightGreen},
-      {"Command22", 360, 4320, "(9)　(3)×(1)=(4) 476×4=1904  繰り上がり３回 積に０  ", 8, tags::LightGreen},
-      {"Command23", 360, 4920, "(10)　(3)×(1)=(4) 405×8=3240  被乗数に空位            ", 9, tags::LightGreen},
+      {.name = "Command1", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightGreen,
+       .caption = "(1)　(2)×(1)=(2) 23×3=69   繰り上がりなし              "},
+      {.name = "Command2", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightGreen,
+       .caption = "(2)　(2)×(1)=(3) 72×4=288  答えが３位数               "},
+      {.name = "Command16", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightGreen,
+       .caption = "(3)　(2)×(1)=(2) 26×3=78   十の位に繰り上がりあり  "},
+      {.name = "Command17", .xTwips = 360, .yTwips = 1800, .window = 3, .tag = tags::LightGreen,
+       .caption = "(4)　(2)×(1)=(3) 34×3=102  積の十の位が０           "},
+      {.name = "Command18", .xTwips = 360, .yTwips = 2280, .window = 4, .tag = tags::LightGreen,
+       .caption = "(5)　(2)×(1)=(3) 46×7=322  十,百の位に繰り上がり   "},
+      {.name = "Command19", .xTwips = 360, .yTwips = 2880, .window = 5, .tag = tags::LightGreen,
+       .caption = "(6)　(3)×(1)=(3) 213×3=639   繰り上がりありなし     "},
+      {.name = "Command20", .xTwips = 360, .yTwips = 3360, .window = 6, .tag = tags::LightGreen,
+       .caption = "(7)　(3)×(1)=(4) 461×3=1383  繰り上がり２回          "},
+      {.name = "Command21", .xTwips = 360, .yTwips = 3840, .window = 7, .tag = tags::LightGreen,
+       .caption = "(8)　(3)×(1)=(4) 876×7=6132  繰り上がり３回          "},
+      {.name = "Command22", .xTwips = 360, .yTwips = 4320, .window = 8, .tag = tags::LightGreen,
+       .caption = "(9)　(3)×(1)=(4) 476×4=1904  繰り上がり３回 積に０  "},
+      {.name = "Command23", .xTwips = 360, .yTwips = 4920, .window = 9, .tag = tags::LightGreen,
+       .caption = "(10)　(3)×(1)=(4) 405×8=3240  被乗数に空位            "},
   };
+  // clang-format on
   return p;
 }
 

@@ -9,7 +9,9 @@
 namespace drill {
 namespace {
 
-using testing::windowNamed;
+using enum checks::Verdict;
+
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -18,9 +20,14 @@ TEST(MultiplicationCarries, WorkedCalculations) {
     int a, b;
     bool ones, tens;
   };
-  const Case cases[] = {{23, 3, false, false}, {26, 3, true, false},   {72, 4, false, true},  {46, 7, true, true},
-                        {34, 3, true, true},   {213, 3, false, false}, {461, 3, false, true}, {876, 7, true, true},
-                        {405, 8, true, false}, {25, 4, true, true},    {15, 2, true, false},  {150, 7, false, true}};
+  const Case cases[] = {
+      {.a = 23, .b = 3, .ones = false, .tens = false}, {.a = 26, .b = 3, .ones = true, .tens = false},
+      {.a = 72, .b = 4, .ones = false, .tens = true},  {.a = 46, .b = 7, .ones = true, .tens = true},
+      {.a = 34, .b = 3, .ones = true, .tens = true},   {.a = 213, .b = 3, .ones = false, .tens = false},
+      {.a = 461, .b = 3, .ones = false, .tens = true}, {.a = 876, .b = 7, .ones = true, .tens = true},
+      {.a = 405, .b = 8, .ones = true, .tens = false}, {.a = 25, .b = 4, .ones = true, .tens = true},
+      {.a = 15, .b = 2, .ones = true, .tens = false},  {.a = 150, .b = 7, .ones = false, .tens = true},
+  };
   for (const auto& c : cases) {
     EXPECT_EQ(multiplicationCarriesAtOnes(c.a, c.b, c.a * c.b), c.ones) << c.a << " × " << c.b;
     EXPECT_EQ(multiplicationCarriesAtTens(c.a, c.b, c.a * c.b), c.tens) << c.a << " × " << c.b;
@@ -36,36 +43,39 @@ TEST(MultiplicationCarries, MatchTheColumnsOfTheWrittenCalculation) {
   }
 }
 
-TEST(Colmul, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
+TEST(Colmul, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 60); }
 
-TEST(Colmul, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Colmul, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 TEST(Colmul, RulesAdmitTheCountedProblems) {
-  testing::expectAdmissible(program(), {
-                                           {"kahi1", 26},
-                                           {"kahi2", 80},
-                                           {"kahi3", 58},
-                                           {"kahi4", 38},
-                                           {"kahi5", 422},
-                                           {"kahi6", 130},
-                                           {"kahi7", 677},
-                                           {"kahi8", 3782},
-                                           {"kahi9", 350},
-                                           {"kahi10", 522},
-                                       });
+  checks::expectAdmissible(program(), {
+                                          {.window = "kahi1", .problems = 26},
+                                          {.window = "kahi2", .problems = 80},
+                                          {.window = "kahi3", .problems = 58},
+                                          {.window = "kahi4", .problems = 38},
+                                          {.window = "kahi5", .problems = 422},
+                                          {.window = "kahi6", .problems = 130},
+                                          {.window = "kahi7", .problems = 677},
+                                          {.window = "kahi8", .problems = 3782},
+                                          {.window = "kahi9", .problems = 350},
+                                          {.window = "kahi10", .problems = 522},
+                                      });
 }
 
 TEST(Colmul, ProblemsAtTheEdgesOfTheRules) {
-  const std::vector<testing::Candidate> cases = {
-      {"kahi1", {23, 3}, true},   {"kahi1", {15, 2}, false},   {"kahi1", {20, 3}, false},   {"kahi1", {11, 5}, false},
-      {"kahi2", {72, 4}, true},   {"kahi2", {51, 2}, false},   {"kahi3", {26, 3}, true},    {"kahi3", {25, 4}, false},
-      {"kahi4", {34, 3}, true},   {"kahi4", {25, 8}, false},   {"kahi4", {75, 4}, false},   {"kahi4", {75, 8}, false},
-      {"kahi5", {46, 7}, true},   {"kahi5", {25, 4}, false},   {"kahi6", {213, 3}, true},   {"kahi6", {111, 9}, false},
-      {"kahi6", {222, 4}, true},  {"kahi7", {461, 3}, true},   {"kahi7", {250, 4}, false},  {"kahi8", {876, 7}, true},
-      {"kahi8", {125, 8}, false}, {"kahi9", {476, 4}, true},   {"kahi9", {325, 4}, true},   {"kahi9", {876, 7}, false},
-      {"kahi10", {405, 8}, true}, {"kahi10", {410, 3}, false}, {"kahi10", {109, 9}, false}, {"kahi10", {104, 2}, false},
+  const std::vector<checks::Candidate> cases = {
+      {"kahi1", {23, 3}, Admitted},   {"kahi1", {15, 2}, Refused},   {"kahi1", {20, 3}, Refused},
+      {"kahi1", {11, 5}, Refused},    {"kahi2", {72, 4}, Admitted},  {"kahi2", {51, 2}, Refused},
+      {"kahi3", {26, 3}, Admitted},   {"kahi3", {25, 4}, Refused},   {"kahi4", {34, 3}, Admitted},
+      {"kahi4", {25, 8}, Refused},    {"kahi4", {75, 4}, Refused},   {"kahi4", {75, 8}, Refused},
+      {"kahi5", {46, 7}, Admitted},   {"kahi5", {25, 4}, Refused},   {"kahi6", {213, 3}, Admitted},
+      {"kahi6", {111, 9}, Refused},   {"kahi6", {222, 4}, Admitted}, {"kahi7", {461, 3}, Admitted},
+      {"kahi7", {250, 4}, Refused},   {"kahi8", {876, 7}, Admitted}, {"kahi8", {125, 8}, Refused},
+      {"kahi9", {476, 4}, Admitted},  {"kahi9", {325, 4}, Admitted}, {"kahi9", {876, 7}, Refused},
+      {"kahi10", {405, 8}, Admitted}, {"kahi10", {410, 3}, Refused}, {"kahi10", {109, 9}, Refused},
+      {"kahi10", {104, 2}, Refused},
   };
-  testing::expectCandidates(program(), cases);
+  checks::expectCandidates(program(), cases);
 }
 
 TEST(Colmul, RangesOfTheMultiplicandsMultipliersAndProducts) {
@@ -73,7 +83,7 @@ TEST(Colmul, RangesOfTheMultiplicandsMultipliersAndProducts) {
     const bool threeDigit = w.sheet.operands[0].m == 1000;
     std::set<int> multipliers;
     int largestA = 0;
-    for (const auto& key : testing::admissibleProblems(w.sheet)) {
+    for (const auto& key : checks::admissibleProblems(w.sheet)) {
       const long long a = key[0].floor(), b = key[1].floor(), c = a * b;
       multipliers.insert(static_cast<int>(b));
       largestA = std::max(largestA, static_cast<int>(a));
@@ -91,7 +101,7 @@ TEST(Colmul, RangesOfTheMultiplicandsMultipliersAndProducts) {
 
 TEST(Colmul, LinesOfAProblem) {
   const SheetSpec& sheetSpec = windowNamed(program(), "kahi9").sheet;
-  Values v = testing::valuesOf(sheetSpec, {476, 4});
+  Values v = checks::valuesOf(sheetSpec, {476, 4});
   EXPECT_EQ(sheetSpec.answer(v, 1), Lines{" ( 1 ) 476 × 4 = 1904 "});
   EXPECT_EQ(sheetSpec.problem(v, 1), Lines{" ( 1 ) 476 × 4 "});
   EXPECT_EQ(sheetSpec.answer(v, 12)[0].rfind("( 12 ) 476 ", 0), 0u);
@@ -99,7 +109,7 @@ TEST(Colmul, LinesOfAProblem) {
 
 TEST(Colmul, PrintSettingsOfEveryWindow) {
   const std::set<std::string> unguarded = {"kahi1", "kahi6"};
-  std::vector<testing::ExpectedPrint> windows;
+  std::vector<checks::ExpectedPrint> windows;
   for (const WorksheetWindow& w : program().windows) {
     windows.push_back({.window = w.name,
                        .answerCount = 15,
@@ -107,31 +117,37 @@ TEST(Colmul, PrintSettingsOfEveryWindow) {
                        .header = &boxes::PrintNameScoreBox,
                        .layout = &layouts::PrintGrid3x5Boxes,
                        .answersPerRow = 3,
-                       .guard = !unguarded.count(w.name)});
+                       .guard = unguarded.count(w.name) ? Guard::Off : Guard::On});
   }
-  testing::expectPrintSettings(program(), windows);
+  checks::expectPrintSettings(program(), windows);
 }
 
 TEST(Colmul, MenuCaptionsEndInTheirBlanks) {
   const std::map<std::string, size_t> trailing = {
       {"Command1", 14}, {"Command2", 15},  {"Command16", 2},  {"Command17", 11}, {"Command18", 3},
       {"Command19", 5}, {"Command20", 10}, {"Command21", 10}, {"Command22", 2},  {"Command23", 12}};
-  testing::expectCaptionEndings(program(), " ", trailing, tags::LightGreen);
+  checks::expectCaptionEndings(program(), " ", trailing, tags::LightGreen);
 }
 
-TEST(Colmul, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
+TEST(Colmul, MenuWindowShowsItsTable) { checks::expectMenuShowsItsTable(program()); }
 
-const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), true);
+const checks::LineOracle kProducts = checks::operationLines("×", std::multiplies<long long>(), Numbering::Round);
 
-// Button, window, guard, N, lines, answers per footer row.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command1", "kahi1", false, 15, kProducts, 3}, {"Command2", "kahi2", true, 15, kProducts, 3},
-    {"Command16", "kahi3", true, 15, kProducts, 3}, {"Command17", "kahi4", true, 15, kProducts, 3},
-    {"Command18", "kahi5", true, 15, kProducts, 3}, {"Command19", "kahi6", false, 15, kProducts, 3},
-    {"Command20", "kahi7", true, 15, kProducts, 3}, {"Command21", "kahi8", true, 15, kProducts, 3},
-    {"Command22", "kahi9", true, 15, kProducts, 3}, {"Command23", "kahi10", true, 15, kProducts, 3},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command1", .window = "kahi1", .guard = Guard::Off, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command2", .window = "kahi2", .guard = Guard::On, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command16", .window = "kahi3", .guard = Guard::On, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command17", .window = "kahi4", .guard = Guard::On, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command18", .window = "kahi5", .guard = Guard::On, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command19", .window = "kahi6", .guard = Guard::Off, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command20", .window = "kahi7", .guard = Guard::On, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command21", .window = "kahi8", .guard = Guard::On, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command22", .window = "kahi9", .guard = Guard::On, .problems = 15, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command23", .window = "kahi10", .guard = Guard::On, .problems = 15, .lines = kProducts, .answersPerRow = 3},
 };
-const testing::SheetPages kPages{.texts = {"名　前", "点"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名　前", "点"}};
 
 DRILL_WINDOW_RUN_TESTS(Colmul, kRuns, kPages);
 

@@ -11,13 +11,21 @@ namespace {
 const std::vector<int> kExactKeys = {kDivisor, kQuotient};
 const std::vector<int> kRemainderKeys = {kDivisor, kQuotient, kRemainder};
 
-PrintSettings printSettings(const TitleBlock& title, bool guard) {
-  return sheetPrintSettings(20, title, boxes::PrintNameScoreBox, layouts::PrintColumns2x10Large, 5, guard);
+PrintSettings printSettings(const TitleBlock& title, Guard guard) {
+  return sheetPrintSettings({.answerCount = 20,
+                             .title = title,
+                             .header = boxes::PrintNameScoreBox,
+                             .layout = layouts::PrintColumns2x10Large,
+                             .answersPerRow = 5,
+                             .guard = guard});
 }
 
 WorksheetWindow window(std::string name, std::string caption, DivisionProblem problem, const TitleBlock& title,
-                       bool guard) {
-  return WorksheetWindow{std::move(name), std::move(caption), divisionSheet(problem), printSettings(title, guard)};
+                       Guard guard) {
+  return WorksheetWindow{.name = std::move(name),
+                         .caption = std::move(caption),
+                         .sheet = divisionSheet(problem),
+                         .print = printSettings(title, guard)};
 }
 
 }  // namespace
@@ -29,29 +37,35 @@ DrillProgram makeDrillProgram() {
       window("wari1", "(2)÷(1)=(1)  15(45まで)÷3=5 九九を利用して",
              {.drawAgainWhen = [](const Division& x) { return x.q == 1 || x.D <= 10 || x.D >= 46; },
               .repeatKeys = kExactKeys},
-             titles::PrintTitleDivision, false),
+             titles::PrintTitleDivision, Guard::Off),
       window("wari2", "(2)÷(1)=(1)    81(81まで)÷9=9  九九を利用して",
              {.drawAgainWhen = [](const Division& x) { return x.q == 1 || x.D <= 10; }, .repeatKeys = kExactKeys},
-             titles::PrintTitleDivision, true),
+             titles::PrintTitleDivision, Guard::On),
       window("wari3", "(1)(2)と 6÷6, 3÷1, 0÷5などの混合", {.allowZeroQuotient = true, .repeatKeys = kExactKeys},
-             titles::PrintTitleDivision, true),
+             titles::PrintTitleDivision, Guard::On),
       window("wari4", "(2)÷(1)=(1)  23÷5=4...3 余りのあるわり算",
              {.remainder = drawn(10),
               .drawAgainWhen = [](const Division& x) { return x.d == 1 || x.q == 1 || x.D <= 10; },
               .repeatKeys = kRemainderKeys},
-             titles::PrintTitleDivisionRemainder, true),
+             titles::PrintTitleDivisionRemainder, Guard::On),
   };
   p.menu.formName = "menu3nen";
   p.menu.caption = "わり算";
-  p.menu.outerWidth = 5430;
-  p.menu.outerHeight = 2790;
-  p.menu.buttonWidth = 4575;
+  p.menu.outerWidthTwips = 5430;
+  p.menu.outerHeightTwips = 2790;
+  p.menu.buttonWidthTwips = 4575;
+  // clang-format off
   p.menu.buttons = {
-      {"Command12", 360, 360, "(1)　(2)÷(1)=(1)  15(45まで)÷3=5 九九を利用して", 0, tags::LightGreen},
-      {"Command13", 360, 840, "(2)　(2)÷(1)=(1)    81(81まで)÷9=9     　  〃      ", 1, tags::LightGreen},
-      {"Command14", 360, 1320, "(3)　(1)(2)と 6÷6, 3÷1, 0÷5などの混合             ", 2, tags::LightGreen},
-      {"Command15", 360, 2040, "(4)　(2)÷(1)=(1)  23÷5=4...3 余りのあるわり算     ", 3, tags::LightGreen},
+      {.name = "Command12", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightGreen,
+       .caption = "(1)　(2)÷(1)=(1)  15(45まで)÷3=5 九九を利用して"},
+      {.name = "Command13", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightGreen,
+       .caption = "(2)　(2)÷(1)=(1)    81(81まで)÷9=9     　  〃      "},
+      {.name = "Command14", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightGreen,
+       .caption = "(3)　(1)(2)と 6÷6, 3÷1, 0÷5などの混合             "},
+      {.name = "Command15", .xTwips = 360, .yTwips = 2040, .window = 3, .tag = tags::LightGreen,
+       .caption = "(4)　(2)÷(1)=(1)  23÷5=4...3 余りのあるわり算     "},
   };
+  // clang-format on
   return p;
 }
 

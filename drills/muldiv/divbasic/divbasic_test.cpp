@@ -10,40 +10,53 @@
 namespace drill {
 namespace {
 
-using testing::windowNamed;
+using enum checks::Verdict;
+
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
-TEST(Divbasic, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
+TEST(Divbasic, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 60); }
 
-TEST(Divbasic, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Divbasic, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 TEST(Divbasic, RulesAdmitTheCountedProblems) {
-  testing::expectAdmissible(program(), {{"wari1", 43}, {"wari2", 56}, {"wari3", 90}, {"wari4", 280}});
+  checks::expectAdmissible(program(), {
+                                          {.window = "wari1", .problems = 43},
+                                          {.window = "wari2", .problems = 56},
+                                          {.window = "wari3", .problems = 90},
+                                          {.window = "wari4", .problems = 280},
+                                      });
 }
 
 TEST(Divbasic, RulesAtTheirEdges) {
-  testing::expectCandidates(program(), {
-      {"wari1", {3, 5, 0}, true},  {"wari1", {5, 9, 0}, true},  {"wari1", {6, 8, 0}, false},  // 48 passes 45
-      {"wari1", {2, 4, 0}, false}, {"wari1", {7, 1, 0}, false}, {"wari1", {2, 6, 1}, false},  // no remainder drawn
-      {"wari2", {9, 9, 0}, true},  {"wari2", {6, 8, 0}, true},  {"wari2", {2, 5, 0}, false},
-      {"wari2", {9, 1, 0}, false}, {"wari3", {5, 0, 0}, true},  {"wari3", {1, 3, 0}, true},
-      {"wari3", {6, 1, 0}, true},  {"wari3", {0, 5, 0}, false}, {"wari4", {2, 5, 1}, true},   // 11 ÷ 2
-      {"wari4", {5, 4, 3}, true},  {"wari4", {2, 3, 1}, false}, {"wari4", {5, 4, 5}, false},  // 7 ÷ 2; r = d
-      {"wari4", {9, 1, 8}, false}, {"wari4", {4, 3, 0}, false},
-  });
+  checks::expectCandidates(program(), {
+                                          {"wari1", {3, 5, 0}, Admitted}, {"wari1", {5, 9, 0}, Admitted},
+                                          {"wari1", {6, 8, 0}, Refused},  // 48 passes 45
+                                          {"wari1", {2, 4, 0}, Refused},  {"wari1", {7, 1, 0}, Refused},
+                                          {"wari1", {2, 6, 1}, Refused},  // no remainder drawn
+                                          {"wari2", {9, 9, 0}, Admitted}, {"wari2", {6, 8, 0}, Admitted},
+                                          {"wari2", {2, 5, 0}, Refused},  {"wari2", {9, 1, 0}, Refused},
+                                          {"wari3", {5, 0, 0}, Admitted}, {"wari3", {1, 3, 0}, Admitted},
+                                          {"wari3", {6, 1, 0}, Admitted}, {"wari3", {0, 5, 0}, Refused},
+                                          {"wari4", {2, 5, 1}, Admitted},  // 11 ÷ 2
+                                          {"wari4", {5, 4, 3}, Admitted}, {"wari4", {2, 3, 1}, Refused},
+                                          {"wari4", {5, 4, 5}, Refused},  // 7 ÷ 2; r = d
+                                          {"wari4", {9, 1, 8}, Refused},  {"wari4", {4, 3, 0}, Refused},
+                                      });
 }
 
 // The mixed sheet really writes the special cases, for every divisor.
 TEST(Divbasic, MixedSheetWritesZeroByEveryDivisorAndDivisionsByOneAndByItself) {
   std::set<Num> zeroBy;
   bool byOne = false, byItself = false;
-  for (const auto& sheet : testing::sampleSheets(windowNamed(program(), "wari3").sheet, 300)) {
+  for (const auto& sheet : checks::sampleSheets(windowNamed(program(), "wari3").sheet, 300)) {
     for (const Values& v : sheet.problems) {
-      EXPECT_NE(v[kDivisor], Num(0));
-      if (v[kDividend] == 0) zeroBy.insert(v[kDivisor]);
-      byOne |= v[kDivisor] == 1 && v[kDividend] > 1;
-      byItself |= v[kQuotient] == 1 && v[kDivisor] > 1;
+      const Division x = divisionOf(v);
+      EXPECT_NE(x.d, Num(0));
+      if (x.D == 0) zeroBy.insert(x.d);
+      byOne |= x.d == 1 && x.D > 1;
+      byItself |= x.q == 1 && x.d > 1;
     }
   }
   EXPECT_EQ(zeroBy.size(), 9u);
@@ -51,19 +64,24 @@ TEST(Divbasic, MixedSheetWritesZeroByEveryDivisorAndDivisionsByOneAndByItself) {
   EXPECT_TRUE(byItself);
 }
 
-TEST(Divbasic, MenuShowsItsTopic) { testing::expectMenuWindow(program(), "menu3nen", "わり算"); }
+TEST(Divbasic, MenuShowsItsTopic) { checks::expectMenuWindow(program(), "menu3nen", "わり算"); }
 
-const testing::LineReader kExact = testing::divisionLines(false, false);
-const testing::LineReader kRemainder = testing::divisionLines(true, false);
+const checks::LineOracle kExact = checks::divisionLines(checks::Remainder::Without, Numbering::None);
+const checks::LineOracle kRemainder = checks::divisionLines(checks::Remainder::With, Numbering::None);
 
-// Button, window, guard, N, lines, answers per footer row, answer size, footer y, title.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command12", "wari1", false, 20, kExact, 5, 12, 255, &titles::PrintTitleDivision},
-    {"Command13", "wari2", true, 20, kExact, 5, 12, 255, &titles::PrintTitleDivision},
-    {"Command14", "wari3", true, 20, kExact, 5, 12, 255, &titles::PrintTitleDivision},
-    {"Command15", "wari4", true, 20, kRemainder, 5, 12, 255, &titles::PrintTitleDivisionRemainder},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command12", .window = "wari1", .guard = Guard::Off, .problems = 20, .lines = kExact, .answersPerRow = 5,
+     .title = &titles::PrintTitleDivision},
+    {.button = "Command13", .window = "wari2", .guard = Guard::On, .problems = 20, .lines = kExact, .answersPerRow = 5,
+     .title = &titles::PrintTitleDivision},
+    {.button = "Command14", .window = "wari3", .guard = Guard::On, .problems = 20, .lines = kExact, .answersPerRow = 5,
+     .title = &titles::PrintTitleDivision},
+    {.button = "Command15", .window = "wari4", .guard = Guard::On, .problems = 20, .lines = kRemainder,
+     .answersPerRow = 5, .title = &titles::PrintTitleDivisionRemainder},
 };
-const testing::SheetPages kPages{.texts = {"名　前", "点"}, .details = testing::divisionPage};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名　前", "点"}, .details = checks::divisionPage};
 
 DRILL_WINDOW_RUN_TESTS(Divbasic, kRuns, kPages);
 

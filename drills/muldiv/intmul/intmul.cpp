@@ -9,25 +9,27 @@
 namespace drill {
 namespace {
 
-enum { A = kA, B = kB, C = kResult };
-
 bool isMultipleOf100(Num x) { return x.floor() % 100 == 0; }
 
 // Factors from `aMin` and 101 up and a product of at most five digits.
-bool bounded(const Values& v, int aMin) { return v[A] >= aMin && v[B] >= 101 && v[C] <= 99999; }
+bool bounded(const Binary& x, int aMin) { return x.a >= aMin && x.b >= 101 && x.result <= 99999; }
 
 struct Sheet {
   const char* name;
   const char* caption;
   int count;
   Operand first, second;
-  bool guard;
-  std::function<bool(const Values&)> tests;  // after the zero test, in the order given
+  Guard guard;
+  std::function<bool(const Binary&)> tests;  // after the zero test, in the order given
 };
 
-PrintSettings printSettings(int count, bool guard) {
-  return sheetPrintSettings(count, titles::PrintTitleWholeMultiplication, boxes::PrintNameScoreBox,
-                            count == 9 ? layouts::PrintGrid3x3Boxes : layouts::PrintGrid3x4Boxes, 3, guard);
+PrintSettings printSettings(int count, Guard guard) {
+  return sheetPrintSettings({.answerCount = count,
+                             .title = titles::PrintTitleWholeMultiplication,
+                             .header = boxes::PrintNameScoreBox,
+                             .layout = count == 9 ? layouts::PrintGrid3x3Boxes : layouts::PrintGrid3x4Boxes,
+                             .answersPerRow = 3,
+                             .guard = guard});
 }
 
 WorksheetWindow window(const Sheet& s) {
@@ -36,59 +38,103 @@ WorksheetWindow window(const Sheet& s) {
        .first = s.first,
        .second = s.second,
        .result = [](Num a, Num b) { return a * b; },
-       .rules = [tests = s.tests](const Values& v) { return v[A] != 0 && v[B] != 0 && v[C] != 0 && tests(v); },
+       .rules = [tests = s.tests](const Binary& x) { return x.a != 0 && x.b != 0 && x.result != 0 && tests(x); },
        .numbering = Numbering::Round,
        .answerOperator = "×",
        .problemOperator = "×"});
-  return WorksheetWindow{s.name, s.caption, std::move(sheetSpec), printSettings(s.count, s.guard)};
+  return WorksheetWindow{
+      .name = s.name, .caption = s.caption, .sheet = std::move(sheetSpec), .print = printSettings(s.count, s.guard)};
 }
 
 }  // namespace
 
 DrillProgram makeDrillProgram() {
   const Sheet sheets[] = {
-      {"kake", "整数のかけ算　３桁×３桁", 9, drawn(1000), drawn(1000), false,
-       [](const Values& v) {
-         return bounded(v, 101) && !isMultipleOfTen(v[A]) && !isMultipleOfTen(v[B]) && !hasZeroTens(v[A]) &&
-                !hasZeroTens(v[B]);
-       }},
-      {"kake2", "整数のかけ算　２桁×３桁", 9, drawn(100), drawn(1000), true,
-       [](const Values& v) {
-         return bounded(v, 21) && !isMultipleOfTen(v[A]) && !isMultipleOfTen(v[B]) && !hasZeroTens(v[B]);
-       }},
-      {"kake3", "整数のかけ算　３桁×３桁　一の位に空位のある計算", 12, drawn(1000), drawn(1000), true,
-       [](const Values& v) {
-         return bounded(v, 101) && !isMultipleOfTen(v[A]) && isMultipleOfTen(v[B]) && !hasZeroTens(v[A]) &&
-                !hasZeroTens(v[B]);
-       }},
-      {"kake4", "整数のかけ算　３桁×３桁　十の位に空位のある計算", 12, drawn(1000), drawn(1000), true,
-       [](const Values& v) {
-         return bounded(v, 101) && !isMultipleOfTen(v[A]) && !isMultipleOfTen(v[B]) && hasZeroTens(v[B]);
-       }},
-      {"kake5", "整数のかけ算　３桁×３桁　末尾に０がついた計算", 12, drawn(100, 10), drawn(100, 10), true,
-       [](const Values& v) {
-         return v[A] != 10 && v[A] != 100 && v[B] != 10 && v[B] != 100 &&
-                (isMultipleOf100(v[A]) || isMultipleOf100(v[B]));
-       }},
-      {"kakezen", "整数のかけ算　(1)～(5) 混合", 9, drawn(1000), drawn(1000), true,
-       [](const Values& v) { return bounded(v, 101); }},
+      {.name = "kake",
+       .caption = "整数のかけ算　３桁×３桁",
+       .count = 9,
+       .first = drawn(1000),
+       .second = drawn(1000),
+       .guard = Guard::Off,
+       .tests =
+           [](const Binary& x) {
+             return bounded(x, 101) && !isMultipleOfTen(x.a) && !isMultipleOfTen(x.b) && !hasZeroTens(x.a) &&
+                    !hasZeroTens(x.b);
+           }},
+      {.name = "kake2",
+       .caption = "整数のかけ算　２桁×３桁",
+       .count = 9,
+       .first = drawn(100),
+       .second = drawn(1000),
+       .guard = Guard::On,
+       .tests =
+           [](const Binary& x) {
+             return bounded(x, 21) && !isMultipleOfTen(x.a) && !isMultipleOfTen(x.b) && !hasZeroTens(x.b);
+           }},
+      {.name = "kake3",
+       .caption = "整数のかけ算　３桁×３桁　一の位に空位のある計算",
+       .count = 12,
+       .first = drawn(1000),
+       .second = drawn(1000),
+       .guard = Guard::On,
+       .tests =
+           [](const Binary& x) {
+             return bounded(x, 101) && !isMultipleOfTen(x.a) && isMultipleOfTen(x.b) && !hasZeroTens(x.a) &&
+                    !hasZeroTens(x.b);
+           }},
+      {.name = "kake4",
+       .caption = "整数のかけ算　３桁×３桁　十の位に空位のある計算",
+       .count = 12,
+       .first = drawn(1000),
+       .second = drawn(1000),
+       .guard = Guard::On,
+       .tests =
+           [](const Binary& x) {
+             return bounded(x, 101) && !isMultipleOfTen(x.a) && !isMultipleOfTen(x.b) && hasZeroTens(x.b);
+           }},
+      {.name = "kake5",
+       .caption = "整数のかけ算　３桁×３桁　末尾に０がついた計算",
+       .count = 12,
+       .first = drawn(100, 10),
+       .second = drawn(100, 10),
+       .guard = Guard::On,
+       .tests =
+           [](const Binary& x) {
+             return x.a != 10 && x.a != 100 && x.b != 10 && x.b != 100 &&
+                    (isMultipleOf100(x.a) || isMultipleOf100(x.b));
+           }},
+      {.name = "kakezen",
+       .caption = "整数のかけ算　(1)～(5) 混合",
+       .count = 9,
+       .first = drawn(1000),
+       .second = drawn(1000),
+       .guard = Guard::On,
+       .tests = [](const Binary& x) { return bounded(x, 101); }},
   };
   DrillProgram p;
   p.name = "intmul";
   for (const Sheet& s : sheets) p.windows.push_back(window(s));
   p.menu.formName = "menu4nen";
   p.menu.caption = "整数のかけ算";
-  p.menu.outerWidth = 5430;
-  p.menu.outerHeight = 3750;
-  p.menu.buttonWidth = 4575;
+  p.menu.outerWidthTwips = 5430;
+  p.menu.outerHeightTwips = 3750;
+  p.menu.buttonWidthTwips = 4575;
+  // clang-format off
   p.menu.buttons = {
-      {"Command8", 360, 360, "(1)　かけ算　３桁×３桁　　　　　　　　　　　　　　　　　　", 0, tags::LightOrange},
-      {"Command13", 360, 840, "(2)　かけ算　２桁×３桁　　　　　　　　　　　　　　　　　　", 1, tags::LightOrange},
-      {"Command14", 360, 1320, "(3)　かけ算　３桁×３桁  　一の位に空位のある計算", 2, tags::LightOrange},
-      {"Command15", 360, 1800, "(4)　かけ算　３桁×３桁　  十の位に空位のある計算", 3, tags::LightOrange},
-      {"Command16", 360, 2280, "(5)　かけ算　3,2桁×３桁     　末尾に０がついた計算", 4, tags::LightOrange},
-      {"Command17", 360, 3000, "(6)　かけ算　(1)～(5)　混合　　　　　　　　　　　　　　　　", 5, tags::LightOrange},
+      {.name = "Command8", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightOrange,
+       .caption = "(1)　かけ算　３桁×３桁　　　　　　　　　　　　　　　　　　"},
+      {.name = "Command13", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightOrange,
+       .caption = "(2)　かけ算　２桁×３桁　　　　　　　　　　　　　　　　　　"},
+      {.name = "Command14", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightOrange,
+       .caption = "(3)　かけ算　３桁×３桁  　一の位に空位のある計算"},
+      {.name = "Command15", .xTwips = 360, .yTwips = 1800, .window = 3, .tag = tags::LightOrange,
+       .caption = "(4)　かけ算　３桁×３桁　  十の位に空位のある計算"},
+      {.name = "Command16", .xTwips = 360, .yTwips = 2280, .window = 4, .tag = tags::LightOrange,
+       .caption = "(5)　かけ算　3,2桁×３桁     　末尾に０がついた計算"},
+      {.name = "Command17", .xTwips = 360, .yTwips = 3000, .window = 5, .tag = tags::LightOrange,
+       .caption = "(6)　かけ算　(1)～(5)　混合　　　　　　　　　　　　　　　　"},
   };
+  // clang-format on
   return p;
 }
 

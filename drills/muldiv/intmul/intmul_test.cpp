@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 
+#include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
@@ -8,7 +9,9 @@
 namespace drill {
 namespace {
 
-using testing::windowNamed;
+using enum checks::Verdict;
+
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -19,75 +22,74 @@ bool hasZeroDigit(long long x) {
   return false;
 }
 
-TEST(Intmul, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
+TEST(Intmul, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 60); }
 
-TEST(Intmul, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Intmul, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 // Every window's pool, counted over all its draws, with what holds for every problem in it.
 TEST(Intmul, RulesAdmitTheCountedProblems) {
   using Operands = std::vector<long long>;
-  testing::expectAdmissible(
-      program(), {
-                     {"kake",
-                      85400,
-                      {},
-                      [](const Operands& o) {
-                        return o[0] >= 111 && o[0] <= 899 && o[1] >= 111 && o[1] <= 899 && !hasZeroDigit(o[0]) &&
-                               !hasZeroDigit(o[1]);
-                      }},
-                     {"kake2",
-                      52488,
-                      {},
-                      [](const Operands& o) {
-                        return o[0] >= 21 && o[0] <= 99 && o[0] % 10 != 0 && o[1] >= 111 && !hasZeroDigit(o[1]);
-                      }},
-                     {"kake3",
-                      9795,
-                      {},
-                      [](const Operands& o) { return !hasZeroDigit(o[0]) && o[1] % 10 == 0 && o[1] / 10 % 10 != 0; }},
-                     {"kake4",
-                      15026,
-                      {},
-                      [](const Operands& o) { return o[0] % 10 != 0 && o[1] / 10 % 10 == 0 && o[1] % 10 != 0; }},
-                     {"kake5",
-                      1488,
-                      {},
-                      [](const Operands& o) {
-                        return o[0] % 10 == 0 && o[1] % 10 == 0 && o[0] >= 20 && o[1] >= 20 &&
-                               (o[0] % 100 == 0 || o[1] % 100 == 0);
-                      }},
-                     {"kakezen",
-                      139358,
-                      {},
-                      [](const Operands& o) {
-                        return o[0] >= 101 && o[1] >= 101 && o[0] <= 990 && o[1] <= 990 && o[0] * o[1] <= 99999;
-                      }},
-                 });
+  checks::expectAdmissible(
+      program(),
+      {
+          {.window = "kake",
+           .problems = 85400,
+           .each =
+               [](const Operands& o) {
+                 return o[kA] >= 111 && o[kA] <= 899 && o[kB] >= 111 && o[kB] <= 899 && !hasZeroDigit(o[kA]) &&
+                        !hasZeroDigit(o[kB]);
+               }},
+          {.window = "kake2",
+           .problems = 52488,
+           .each =
+               [](const Operands& o) {
+                 return o[kA] >= 21 && o[kA] <= 99 && o[kA] % 10 != 0 && o[kB] >= 111 && !hasZeroDigit(o[kB]);
+               }},
+          {.window = "kake3",
+           .problems = 9795,
+           .each = [](const Operands& o) { return !hasZeroDigit(o[kA]) && o[kB] % 10 == 0 && o[kB] / 10 % 10 != 0; }},
+          {.window = "kake4",
+           .problems = 15026,
+           .each = [](const Operands& o) { return o[kA] % 10 != 0 && o[kB] / 10 % 10 == 0 && o[kB] % 10 != 0; }},
+          {.window = "kake5",
+           .problems = 1488,
+           .each =
+               [](const Operands& o) {
+                 return o[kA] % 10 == 0 && o[kB] % 10 == 0 && o[kA] >= 20 && o[kB] >= 20 &&
+                        (o[kA] % 100 == 0 || o[kB] % 100 == 0);
+               }},
+          {.window = "kakezen",
+           .problems = 139358,
+           .each =
+               [](const Operands& o) {
+                 return o[kA] >= 101 && o[kB] >= 101 && o[kA] <= 990 && o[kB] <= 990 && o[kA] * o[kB] <= 99999;
+               }},
+      });
 }
 
 TEST(Intmul, ProblemsAtTheEdgesOfTheRules) {
-  const std::vector<testing::Candidate> cases = {
-      {"kake", {111, 899}, true},     {"kake", {911, 111}, false},   {"kake", {123, 405}, false},
-      {"kake", {120, 345}, false},    {"kake2", {21, 999}, true},    {"kake2", {20, 999}, false},
-      {"kake2", {99, 909}, false},    {"kake2", {11, 111}, false},   {"kake3", {236, 350}, true},
-      {"kake3", {236, 400}, false},   {"kake3", {206, 350}, false},  {"kake3", {236, 305}, false},
-      {"kake4", {236, 305}, true},    {"kake4", {203, 405}, true},   {"kake4", {230, 405}, false},
-      {"kake4", {236, 350}, false},   {"kake5", {40, 300}, true},    {"kake5", {300, 40}, true},
-      {"kake5", {900, 990}, true},    {"kake5", {230, 450}, false},  {"kake5", {10, 300}, false},
-      {"kake5", {100, 300}, false},   {"kakezen", {101, 990}, true}, {"kakezen", {230, 450}, false},
-      {"kakezen", {100, 500}, false}, {"kakezen", {123, 456}, true}, {"kakezen", {456, 123}, true},
-      {"kakezen", {999, 101}, false},
+  const std::vector<checks::Candidate> cases = {
+      {"kake", {111, 899}, Admitted},   {"kake", {911, 111}, Refused},     {"kake", {123, 405}, Refused},
+      {"kake", {120, 345}, Refused},    {"kake2", {21, 999}, Admitted},    {"kake2", {20, 999}, Refused},
+      {"kake2", {99, 909}, Refused},    {"kake2", {11, 111}, Refused},     {"kake3", {236, 350}, Admitted},
+      {"kake3", {236, 400}, Refused},   {"kake3", {206, 350}, Refused},    {"kake3", {236, 305}, Refused},
+      {"kake4", {236, 305}, Admitted},  {"kake4", {203, 405}, Admitted},   {"kake4", {230, 405}, Refused},
+      {"kake4", {236, 350}, Refused},   {"kake5", {40, 300}, Admitted},    {"kake5", {300, 40}, Admitted},
+      {"kake5", {900, 990}, Admitted},  {"kake5", {230, 450}, Refused},    {"kake5", {10, 300}, Refused},
+      {"kake5", {100, 300}, Refused},   {"kakezen", {101, 990}, Admitted}, {"kakezen", {230, 450}, Refused},
+      {"kakezen", {100, 500}, Refused}, {"kakezen", {123, 456}, Admitted}, {"kakezen", {456, 123}, Admitted},
+      {"kakezen", {999, 101}, Refused},
   };
-  testing::expectCandidates(program(), cases);
+  checks::expectCandidates(program(), cases);
 }
 
 TEST(Intmul, LinesOfAProblem) {
   const SheetSpec& sheetSpec = windowNamed(program(), "kake4").sheet;
-  Values v = testing::valuesOf(sheetSpec, {236, 305});
+  Values v = checks::valuesOf(sheetSpec, {236, 305});
   EXPECT_EQ(sheetSpec.answer(v, 1), Lines{" ( 1 ) 236 × 305 = 71980 "});
   EXPECT_EQ(sheetSpec.problem(v, 1), Lines{" ( 1 ) 236 × 305 "});
   const SheetSpec& tens = windowNamed(program(), "kake5").sheet;
-  v = testing::valuesOf(tens, {900, 990});
+  v = checks::valuesOf(tens, {900, 990});
   EXPECT_EQ(tens.answer(v, 12), Lines{"( 12 ) 900 × 990 = 891000 "});
 }
 
@@ -96,13 +98,17 @@ TEST(Intmul, PrintSettingsOfEveryWindow) {
     const char* window;
     int count;
     const Layout* layout;
-    bool guard;
+    Guard guard;
   };
   const Row rows[] = {
-      {"kake", 9, &layouts::PrintGrid3x3Boxes, false},  {"kake2", 9, &layouts::PrintGrid3x3Boxes, true},
-      {"kake3", 12, &layouts::PrintGrid3x4Boxes, true}, {"kake4", 12, &layouts::PrintGrid3x4Boxes, true},
-      {"kake5", 12, &layouts::PrintGrid3x4Boxes, true}, {"kakezen", 9, &layouts::PrintGrid3x3Boxes, true}};
-  std::vector<testing::ExpectedPrint> windows;
+      {.window = "kake", .count = 9, .layout = &layouts::PrintGrid3x3Boxes, .guard = Guard::Off},
+      {.window = "kake2", .count = 9, .layout = &layouts::PrintGrid3x3Boxes, .guard = Guard::On},
+      {.window = "kake3", .count = 12, .layout = &layouts::PrintGrid3x4Boxes, .guard = Guard::On},
+      {.window = "kake4", .count = 12, .layout = &layouts::PrintGrid3x4Boxes, .guard = Guard::On},
+      {.window = "kake5", .count = 12, .layout = &layouts::PrintGrid3x4Boxes, .guard = Guard::On},
+      {.window = "kakezen", .count = 9, .layout = &layouts::PrintGrid3x3Boxes, .guard = Guard::On},
+  };
+  std::vector<checks::ExpectedPrint> windows;
   for (const Row& r : rows) {
     EXPECT_EQ(windowNamed(program(), r.window).sheet.count, r.count) << r.window;
     windows.push_back({.window = r.window,
@@ -113,26 +119,30 @@ TEST(Intmul, PrintSettingsOfEveryWindow) {
                        .answersPerRow = 3,
                        .guard = r.guard});
   }
-  testing::expectPrintSettings(program(), windows);
+  checks::expectPrintSettings(program(), windows);
 }
 
 TEST(Intmul, MenuCaptionsEndInTheirFullWidthSpaces) {
   const std::map<std::string, size_t> trailing = {{"Command8", 18}, {"Command13", 18}, {"Command14", 0},
                                                   {"Command15", 0}, {"Command16", 0},  {"Command17", 16}};
-  testing::expectCaptionEndings(program(), "　", trailing, tags::LightOrange);
+  checks::expectCaptionEndings(program(), "　", trailing, tags::LightOrange);
 }
 
-TEST(Intmul, MenuWindowShowsItsTable) { testing::expectMenuShowsItsTable(program()); }
+TEST(Intmul, MenuWindowShowsItsTable) { checks::expectMenuShowsItsTable(program()); }
 
-const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), true);
+const checks::LineOracle kProducts = checks::operationLines("×", std::multiplies<long long>(), Numbering::Round);
 
-// Button, window, guard, N, lines, answers per footer row.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command8", "kake", false, 9, kProducts, 3},   {"Command13", "kake2", true, 9, kProducts, 3},
-    {"Command14", "kake3", true, 12, kProducts, 3}, {"Command15", "kake4", true, 12, kProducts, 3},
-    {"Command16", "kake5", true, 12, kProducts, 3}, {"Command17", "kakezen", true, 9, kProducts, 3},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command8", .window = "kake", .guard = Guard::Off, .problems = 9, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command13", .window = "kake2", .guard = Guard::On, .problems = 9, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command14", .window = "kake3", .guard = Guard::On, .problems = 12, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command15", .window = "kake4", .guard = Guard::On, .problems = 12, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command16", .window = "kake5", .guard = Guard::On, .problems = 12, .lines = kProducts, .answersPerRow = 3},
+    {.button = "Command17", .window = "kakezen", .guard = Guard::On, .problems = 9, .lines = kProducts, .answersPerRow = 3},
 };
-const testing::SheetPages kPages{.texts = {"名　前", "点"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名　前", "点"}};
 
 DRILL_WINDOW_RUN_TESTS(Intmul, kRuns, kPages);
 

@@ -8,12 +8,10 @@
 namespace drill {
 namespace {
 
-enum { A = kA, B = kB, P = kResult };
-
 // The 20-problem sheets are worked in the head, the 12-problem sheets as written calculations.
 enum class Kind { Mental, Written };
 
-SheetSpec twoDigitMultiplication(Kind kind, Operand first, Operand second, std::function<bool(const Values&)> rules) {
+SheetSpec twoDigitMultiplication(Kind kind, Operand first, Operand second, std::function<bool(const Binary&)> rules) {
   const bool written = kind == Kind::Written;
   return binarySheet({.count = written ? 12 : 20,
                       .first = first,
@@ -24,21 +22,30 @@ SheetSpec twoDigitMultiplication(Kind kind, Operand first, Operand second, std::
                       .answerOperator = "×"});
 }
 
-PrintSettings printSettings(Kind kind, bool guard) {
-  const bool written = kind == Kind::Written;
-  return written ? sheetPrintSettings(12, titles::PrintTitleTwoDigitMultiplicationWritten, boxes::PrintNameScoreBox,
-                                      layouts::PrintGrid3x4Boxes, 3, guard)
-                 : sheetPrintSettings(20, titles::PrintTitleTwoDigitMultiplication, boxes::PrintNameScoreBox,
-                                      layouts::PrintColumns2x10Large, 5, guard);
+PrintSettings printSettings(Kind kind, Guard guard) {
+  return kind == Kind::Written ? sheetPrintSettings({.answerCount = 12,
+                                                     .title = titles::PrintTitleTwoDigitMultiplicationWritten,
+                                                     .header = boxes::PrintNameScoreBox,
+                                                     .layout = layouts::PrintGrid3x4Boxes,
+                                                     .answersPerRow = 3,
+                                                     .guard = guard})
+                               : sheetPrintSettings({.answerCount = 20,
+                                                     .title = titles::PrintTitleTwoDigitMultiplication,
+                                                     .header = boxes::PrintNameScoreBox,
+                                                     .layout = layouts::PrintColumns2x10Large,
+                                                     .answersPerRow = 5,
+                                                     .guard = guard});
 }
 
-WorksheetWindow window(std::string name, std::string caption, Kind kind, bool guard, Operand first, Operand second,
-                       std::function<bool(const Values&)> rules) {
-  return WorksheetWindow{std::move(name), std::move(caption),
-                         twoDigitMultiplication(kind, first, second, std::move(rules)), printSettings(kind, guard)};
+WorksheetWindow window(std::string name, std::string caption, Kind kind, Guard guard, Operand first, Operand second,
+                       std::function<bool(const Binary&)> rules) {
+  return WorksheetWindow{.name = std::move(name),
+                         .caption = std::move(caption),
+                         .sheet = twoDigitMultiplication(kind, first, second, std::move(rules)),
+                         .print = printSettings(kind, guard)};
 }
 
-bool eitherIsMultipleOfTen(const Values& v) { return isMultipleOfTen(v[A]) || isMultipleOfTen(v[B]); }
+bool eitherIsMultipleOfTen(const Binary& x) { return isMultipleOfTen(x.a) || isMultipleOfTen(x.b); }
 
 }  // namespace
 
@@ -47,31 +54,38 @@ DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "mul2dig";
   p.windows = {
-      window("ka21", "(1位数)×(何十) 4×30", Mental, false, drawn(10), drawn(10, 10),
-             [](const Values& v) { return v[A] > 1 && v[B] > 10; }),
-      window("ka22", "(何十)×(何十) 70×30", Mental, true, drawn(10, 10), drawn(10, 10),
-             [](const Values& v) { return v[A] > 10 && v[B] > 10; }),
+      window("ka21", "(1位数)×(何十) 4×30", Mental, Guard::Off, drawn(10), drawn(10, 10),
+             [](const Binary& x) { return x.a > 1 && x.b > 10; }),
+      window("ka22", "(何十)×(何十) 70×30", Mental, Guard::On, drawn(10, 10), drawn(10, 10),
+             [](const Binary& x) { return x.a > 10 && x.b > 10; }),
       // Three-digit products only.
-      window("ka23", "(2位数)×(2位数) 23×12 部分積に繰り上ありも含む", Written, true, drawn(100), drawn(100),
-             [](const Values& v) { return v[A] > 11 && v[B] > 11 && v[P] < 1000 && !eitherIsMultipleOfTen(v); }),
+      window("ka23", "(2位数)×(2位数) 23×12 部分積に繰り上ありも含む", Written, Guard::On, drawn(100), drawn(100),
+             [](const Binary& x) { return x.a > 11 && x.b > 11 && x.result < 1000 && !eitherIsMultipleOfTen(x); }),
       // Four-digit products only.
-      window("ka24", "(2位数)×(何十) 35×70", Written, true, drawn(100), drawn(10, 10),
-             [](const Values& v) { return v[A] > 11 && v[B] > 10 && v[P] > 1000 && !isMultipleOfTen(v[A]); }),
-      window("ka25", "(3位数)×(2位数) 123×32", Written, true, drawn(1000), drawn(100),
-             [](const Values& v) { return v[A] > 111 && v[B] > 11 && !eitherIsMultipleOfTen(v); }),
+      window("ka24", "(2位数)×(何十) 35×70", Written, Guard::On, drawn(100), drawn(10, 10),
+             [](const Binary& x) { return x.a > 11 && x.b > 10 && x.result > 1000 && !isMultipleOfTen(x.a); }),
+      window("ka25", "(3位数)×(2位数) 123×32", Written, Guard::On, drawn(1000), drawn(100),
+             [](const Binary& x) { return x.a > 111 && x.b > 11 && !eitherIsMultipleOfTen(x); }),
   };
   p.menu.formName = "menu3nen";
   p.menu.caption = "２けたのかけ算";
-  p.menu.outerWidth = 5670;
-  p.menu.outerHeight = 3270;
-  p.menu.buttonWidth = 4815;
+  p.menu.outerWidthTwips = 5670;
+  p.menu.outerHeightTwips = 3270;
+  p.menu.buttonWidthTwips = 4815;
+  // clang-format off
   p.menu.buttons = {
-      {"Command38", 360, 360, "(1)　(1位数)×(何十) 4×30                                  ", 0, tags::LightGreen},
-      {"Command39", 360, 840, "(2)　(何十)×(何十) 70×30                                  ", 1, tags::LightGreen},
-      {"Command40", 360, 1320, "(3)　(2位数)×(2位数) 23×12部分積に繰上ありも含む", 2, tags::LightGreen},
-      {"Command41", 360, 1800, "(4)　(2位数)×(何十) 35×70                                ", 3, tags::LightGreen},
-      {"Command42", 360, 2520, "(5)　(3位数)×(2位数) 123×32                             ", 4, tags::LightOrange},
+      {.name = "Command38", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightGreen,
+       .caption = "(1)　(1位数)×(何十) 4×30                                  "},
+      {.name = "Command39", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightGreen,
+       .caption = "(2)　(何十)×(何十) 70×30                                  "},
+      {.name = "Command40", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightGreen,
+       .caption = "(3)　(2位数)×(2位数) 23×12部分積に繰上ありも含む"},
+      {.name = "Command41", .xTwips = 360, .yTwips = 1800, .window = 3, .tag = tags::LightGreen,
+       .caption = "(4)　(2位数)×(何十) 35×70                                "},
+      {.name = "Command42", .xTwips = 360, .yTwips = 2520, .window = 4, .tag = tags::LightOrange,
+       .caption = "(5)　(3位数)×(2位数) 123×32                             "},
   };
+  // clang-format on
   return p;
 }
 

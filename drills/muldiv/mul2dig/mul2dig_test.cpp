@@ -7,16 +7,16 @@
 namespace drill {
 namespace {
 
-using testing::numbers;
-using testing::numbersWithoutTens;
-using testing::pairsWhere;
-using testing::windowNamed;
+using checks::numbers;
+using checks::numbersWithoutTens;
+using checks::pairsWhere;
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
-TEST(Mul2dig, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
+TEST(Mul2dig, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 60); }
 
-TEST(Mul2dig, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Mul2dig, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 // A product of exactly 1000 stands on neither ka23 (three-digit products) nor ka24 (four-digit).
 TEST(Mul2dig, RulesAdmitTheCountedPairs) {
@@ -27,34 +27,43 @@ TEST(Mul2dig, RulesAdmitTheCountedPairs) {
     std::set<std::vector<Num>> pairs;
   };
   const Row rows[] = {
-      {"ka21", 64, pairsWhere(numbers(2, 9), tens)},
-      {"ka22", 64, pairsWhere(tens, tens)},
-      {"ka23", 978,
-       pairsWhere(numbersWithoutTens(12, 99), numbersWithoutTens(12, 99), [](int a, int b) { return a * b < 1000; })},
-      {"ka24", 555, pairsWhere(numbersWithoutTens(12, 99), tens, [](int a, int b) { return a * b > 1000; })},
-      {"ka25", 64000, pairsWhere(numbersWithoutTens(112, 999), numbersWithoutTens(12, 99))},
+      {.window = "ka21", .distinctPairs = 64, .pairs = pairsWhere(numbers(2, 9), tens)},
+      {.window = "ka22", .distinctPairs = 64, .pairs = pairsWhere(tens, tens)},
+      {.window = "ka23",
+       .distinctPairs = 978,
+       .pairs = pairsWhere(numbersWithoutTens(12, 99), numbersWithoutTens(12, 99),
+                           [](int a, int b) { return a * b < 1000; })},
+      {.window = "ka24",
+       .distinctPairs = 555,
+       .pairs = pairsWhere(numbersWithoutTens(12, 99), tens, [](int a, int b) { return a * b > 1000; })},
+      {.window = "ka25",
+       .distinctPairs = 64000,
+       .pairs = pairsWhere(numbersWithoutTens(112, 999), numbersWithoutTens(12, 99))},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.window);
-    const auto admitted = testing::admissibleProblems(windowNamed(program(), row.window).sheet);
+    const auto admitted = checks::admissibleProblems(windowNamed(program(), row.window).sheet);
     EXPECT_EQ(admitted.size(), row.distinctPairs);
     EXPECT_EQ(admitted, row.pairs);
   }
 }
 
-TEST(Mul2dig, MenuShowsItsTopic) { testing::expectMenuWindow(program(), "menu3nen", "２けたのかけ算"); }
+TEST(Mul2dig, MenuShowsItsTopic) { checks::expectMenuWindow(program(), "menu3nen", "２けたのかけ算"); }
 
 // The mental sheets: 20 unnumbered problems; the written ones: 12 numbered problems on a grid.
-const testing::LineReader kMental = testing::operationLines("×", std::multiplies<long long>(), false);
-const testing::LineReader kWritten = testing::operationLines("×", std::multiplies<long long>(), true);
+const checks::LineOracle kMental = checks::operationLines("×", std::multiplies<long long>(), Numbering::None);
+const checks::LineOracle kWritten = checks::operationLines("×", std::multiplies<long long>(), Numbering::Round);
 
-// Button, window, guard, N, lines, answers per footer row.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command38", "ka21", false, 20, kMental, 5}, {"Command39", "ka22", true, 20, kMental, 5},
-    {"Command40", "ka23", true, 12, kWritten, 3}, {"Command41", "ka24", true, 12, kWritten, 3},
-    {"Command42", "ka25", true, 12, kWritten, 3},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command38", .window = "ka21", .guard = Guard::Off, .problems = 20, .lines = kMental, .answersPerRow = 5},
+    {.button = "Command39", .window = "ka22", .guard = Guard::On, .problems = 20, .lines = kMental, .answersPerRow = 5},
+    {.button = "Command40", .window = "ka23", .guard = Guard::On, .problems = 12, .lines = kWritten, .answersPerRow = 3},
+    {.button = "Command41", .window = "ka24", .guard = Guard::On, .problems = 12, .lines = kWritten, .answersPerRow = 3},
+    {.button = "Command42", .window = "ka25", .guard = Guard::On, .problems = 12, .lines = kWritten, .answersPerRow = 3},
 };
-const testing::SheetPages kPages{.texts = {"名　前", "点"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名　前", "点"}};
 
 DRILL_WINDOW_RUN_TESTS(Mul2dig, kRuns, kPages);
 

@@ -7,9 +7,7 @@
 namespace drill {
 namespace {
 
-enum { A = kA, B = kB };
-
-SheetSpec mentalMultiplication(Operand first, Operand second, std::function<bool(const Values&)> rules) {
+SheetSpec mentalMultiplication(Operand first, Operand second, std::function<bool(const Binary&)> rules) {
   return binarySheet({.count = 20,
                       .first = first,
                       .second = second,
@@ -18,9 +16,13 @@ SheetSpec mentalMultiplication(Operand first, Operand second, std::function<bool
                       .answerOperator = "×"});
 }
 
-PrintSettings printSettings(bool guard) {
-  return sheetPrintSettings(20, titles::PrintTitleMultiplication, boxes::PrintNameScoreBox,
-                            layouts::PrintColumns2x10Large, 5, guard);
+PrintSettings printSettings(Guard guard) {
+  return sheetPrintSettings({.answerCount = 20,
+                             .title = titles::PrintTitleMultiplication,
+                             .header = boxes::PrintNameScoreBox,
+                             .layout = layouts::PrintColumns2x10Large,
+                             .answersPerRow = 5,
+                             .guard = guard});
 }
 
 }  // namespace
@@ -30,31 +32,39 @@ DrillProgram makeDrillProgram() {
   p.name = "mulbasic";
   p.windows = {
       // Tens 20 to 90 times 2 to 9.
-      {"kake1", "何十のかけ算　何十×１桁 20×4  30×5",
-       mentalMultiplication(drawn(10, 10), drawn(10),
-                            [](const Values& v) { return v[A] != 10 && v[B] != 1 && v[A] != 0 && v[B] != 0; }),
-       printSettings(false)},
+      {.name = "kake1",
+       .caption = "何十のかけ算　何十×１桁 20×4  30×5",
+       .sheet = mentalMultiplication(drawn(10, 10), drawn(10),
+                                     [](const Binary& x) { return x.a != 10 && x.b != 1 && x.a != 0 && x.b != 0; }),
+       .print = printSettings(Guard::Off)},
       // Hundreds 200 to 900 times 2 to 9.
-      {"kake2", "何百のかけ算　何百×１桁 300×2  400×3",
-       mentalMultiplication(drawn(10, 100), drawn(10),
-                            [](const Values& v) { return v[A] != 100 && v[B] != 1 && v[A] != 0 && v[B] != 0; }),
-       printSettings(true)},
+      {.name = "kake2",
+       .caption = "何百のかけ算　何百×１桁 300×2  400×3",
+       .sheet = mentalMultiplication(drawn(10, 100), drawn(10),
+                                     [](const Binary& x) { return x.a != 100 && x.b != 1 && x.a != 0 && x.b != 0; }),
+       .print = printSettings(Guard::On)},
       // 11 to 99 times 10 or 100: the multiplier is drawn 0 to 999 until it is one of the two.
-      {"kake3", "(2位数)×(何十、何百)  25×10, 25×100",
-       mentalMultiplication(drawn(100), drawn(1000),
-                            [](const Values& v) { return v[A] > 10 && (v[B] == 10 || v[B] == 100); }),
-       printSettings(true)},
+      {.name = "kake3",
+       .caption = "(2位数)×(何十、何百)  25×10, 25×100",
+       .sheet = mentalMultiplication(drawn(100), drawn(1000),
+                                     [](const Binary& x) { return x.a > 10 && (x.b == 10 || x.b == 100); }),
+       .print = printSettings(Guard::On)},
   };
   p.menu.formName = "menu3nen";
   p.menu.caption = "かけ算";
-  p.menu.outerWidth = 5430;
-  p.menu.outerHeight = 2070;
-  p.menu.buttonWidth = 4575;
+  p.menu.outerWidthTwips = 5430;
+  p.menu.outerHeightTwips = 2070;
+  p.menu.buttonWidthTwips = 4575;
+  // clang-format off
   p.menu.buttons = {
-      {"Command6", 360, 360, "(1)　何十のかけ算　何十×１桁 20×4  30×5   ", 0, tags::LightGreen},
-      {"Command8", 360, 840, "(2)　何百のかけ算　何百×１桁 300×2  400×3", 1, tags::LightGreen},
-      {"Command11", 360, 1320, "(3)　(2位数)×(何十、何百)  25×10, 25×100   ", 2, tags::LightGreen},
+      {.name = "Command6", .xTwips = 360, .yTwips = 360, .window = 0, .tag = tags::LightGreen,
+       .caption = "(1)　何十のかけ算　何十×１桁 20×4  30×5   "},
+      {.name = "Command8", .xTwips = 360, .yTwips = 840, .window = 1, .tag = tags::LightGreen,
+       .caption = "(2)　何百のかけ算　何百×１桁 300×2  400×3"},
+      {.name = "Command11", .xTwips = 360, .yTwips = 1320, .window = 2, .tag = tags::LightGreen,
+       .caption = "(3)　(2位数)×(何十、何百)  25×10, 25×100   "},
   };
+  // clang-format on
   return p;
 }
 

@@ -9,15 +9,15 @@
 namespace drill {
 namespace {
 
-using testing::numbers;
-using testing::pairsWhere;
-using testing::windowNamed;
+using checks::numbers;
+using checks::pairsWhere;
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
-TEST(Mulbasic, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 60); }
+TEST(Mulbasic, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 60); }
 
-TEST(Mulbasic, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Mulbasic, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 // The first factor always comes first: tens or hundreds times 2 to 9 (never × 1, never 10 or
 // 100 itself), or 11 to 99 times 10 or 100.
@@ -29,13 +29,25 @@ TEST(Mulbasic, RulesAdmitTheCountedPairs) {
     long long smallest, largest;  // products
   };
   const Row rows[] = {
-      {"kake1", 64, pairsWhere(numbers(20, 90, 10), numbers(2, 9)), 40, 810},
-      {"kake2", 64, pairsWhere(numbers(200, 900, 100), numbers(2, 9)), 400, 8100},
-      {"kake3", 178, pairsWhere(numbers(11, 99), {10, 100}), 110, 9900},
+      {.window = "kake1",
+       .distinctPairs = 64,
+       .pairs = pairsWhere(numbers(20, 90, 10), numbers(2, 9)),
+       .smallest = 40,
+       .largest = 810},
+      {.window = "kake2",
+       .distinctPairs = 64,
+       .pairs = pairsWhere(numbers(200, 900, 100), numbers(2, 9)),
+       .smallest = 400,
+       .largest = 8100},
+      {.window = "kake3",
+       .distinctPairs = 178,
+       .pairs = pairsWhere(numbers(11, 99), {10, 100}),
+       .smallest = 110,
+       .largest = 9900},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.window);
-    const auto admitted = testing::admissibleProblems(windowNamed(program(), row.window).sheet);
+    const auto admitted = checks::admissibleProblems(windowNamed(program(), row.window).sheet);
     EXPECT_EQ(admitted.size(), row.distinctPairs);
     EXPECT_EQ(admitted, row.pairs);
     long long smallest = LLONG_MAX, largest = 0;
@@ -48,17 +60,18 @@ TEST(Mulbasic, RulesAdmitTheCountedPairs) {
   }
 }
 
-TEST(Mulbasic, MenuShowsItsTopic) { testing::expectMenuWindow(program(), "menu3nen", "かけ算"); }
+TEST(Mulbasic, MenuShowsItsTopic) { checks::expectMenuWindow(program(), "menu3nen", "かけ算"); }
 
-const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), false);
+const checks::LineOracle kProducts = checks::operationLines("×", std::multiplies<long long>(), Numbering::None);
 
-// Button, window, guard, N, lines, answers per footer row.
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command6", "kake1", false, 20, kProducts, 5},
-    {"Command8", "kake2", true, 20, kProducts, 5},
-    {"Command11", "kake3", true, 20, kProducts, 5},
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command6", .window = "kake1", .guard = Guard::Off, .problems = 20, .lines = kProducts, .answersPerRow = 5},
+    {.button = "Command8", .window = "kake2", .guard = Guard::On, .problems = 20, .lines = kProducts, .answersPerRow = 5},
+    {.button = "Command11", .window = "kake3", .guard = Guard::On, .problems = 20, .lines = kProducts, .answersPerRow = 5},
 };
-const testing::SheetPages kPages{.texts = {"名　前", "点"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名　前", "点"}};
 
 DRILL_WINDOW_RUN_TESTS(Mulbasic, kRuns, kPages);
 

@@ -12,13 +12,13 @@
 namespace drill {
 namespace {
 
-using testing::windowNamed;
+using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
-TEST(Timtab, WindowsKeepTheirRulesOverManySheets) { testing::expectConsistentWindows(program(), 40); }
+TEST(Timtab, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 40); }
 
-TEST(Timtab, MenuOpensEveryWindowOnce) { testing::expectMenuCoversWindows(program()); }
+TEST(Timtab, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 // Every sheet admits exactly the pairs (table, 1 to 9) of its tables; the "△" sheets, whose
 // pairs are fewer than their problems, have no repeat test.
@@ -31,35 +31,51 @@ TEST(Timtab, SheetsDrawTheirTablesOnly) {
     size_t distinctPairs;
   };
   const Row rows[] = {
-      {"timtab1", 20, {2, 5}, true, 18},
-      {"timtab2", 20, {3, 5}, true, 18},
-      {"timtab3", 20, {3, 4}, true, 18},
-      {"timtab4", 20, {4, 6}, true, 18},
-      {"timtab5", 40, {2, 3, 4, 5}, true, 36},
-      {"timtab6", 40, {2, 3, 4, 5, 6}, false, 45},
-      {"timtab7", 40, {3, 4, 6, 7, 8}, false, 45},
-      {"timtab8", 20, {6, 7}, true, 18},
-      {"timtab9", 20, {7, 8}, true, 18},
-      {"timtab10", 20, {8, 9}, true, 18},
-      {"timtab11", 20, {1, 9}, true, 18},
-      {"timtab12", 40, {4, 6, 7, 8, 9}, false, 45},
-      {"timtab13", 40, {2, 3, 4, 5, 6, 7, 8, 9}, false, 72},
-      {"timtab14", 40, {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 81},
-      {"timtab15", 20, {2, 3, 4, 5, 6, 7, 8, 9}, false, 72},
-      {"timtab16", 20, {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 81},
+      {.window = "timtab1", .count = 20, .tables = {2, 5}, .repeatsAllowed = true, .distinctPairs = 18},
+      {.window = "timtab2", .count = 20, .tables = {3, 5}, .repeatsAllowed = true, .distinctPairs = 18},
+      {.window = "timtab3", .count = 20, .tables = {3, 4}, .repeatsAllowed = true, .distinctPairs = 18},
+      {.window = "timtab4", .count = 20, .tables = {4, 6}, .repeatsAllowed = true, .distinctPairs = 18},
+      {.window = "timtab5", .count = 40, .tables = {2, 3, 4, 5}, .repeatsAllowed = true, .distinctPairs = 36},
+      {.window = "timtab6", .count = 40, .tables = {2, 3, 4, 5, 6}, .repeatsAllowed = false, .distinctPairs = 45},
+      {.window = "timtab7", .count = 40, .tables = {3, 4, 6, 7, 8}, .repeatsAllowed = false, .distinctPairs = 45},
+      {.window = "timtab8", .count = 20, .tables = {6, 7}, .repeatsAllowed = true, .distinctPairs = 18},
+      {.window = "timtab9", .count = 20, .tables = {7, 8}, .repeatsAllowed = true, .distinctPairs = 18},
+      {.window = "timtab10", .count = 20, .tables = {8, 9}, .repeatsAllowed = true, .distinctPairs = 18},
+      {.window = "timtab11", .count = 20, .tables = {1, 9}, .repeatsAllowed = true, .distinctPairs = 18},
+      {.window = "timtab12", .count = 40, .tables = {4, 6, 7, 8, 9}, .repeatsAllowed = false, .distinctPairs = 45},
+      {.window = "timtab13",
+       .count = 40,
+       .tables = {2, 3, 4, 5, 6, 7, 8, 9},
+       .repeatsAllowed = false,
+       .distinctPairs = 72},
+      {.window = "timtab14",
+       .count = 40,
+       .tables = {1, 2, 3, 4, 5, 6, 7, 8, 9},
+       .repeatsAllowed = false,
+       .distinctPairs = 81},
+      {.window = "timtab15",
+       .count = 20,
+       .tables = {2, 3, 4, 5, 6, 7, 8, 9},
+       .repeatsAllowed = false,
+       .distinctPairs = 72},
+      {.window = "timtab16",
+       .count = 20,
+       .tables = {1, 2, 3, 4, 5, 6, 7, 8, 9},
+       .repeatsAllowed = false,
+       .distinctPairs = 81},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.window);
     const SheetSpec& sheet = windowNamed(program(), row.window).sheet;
     EXPECT_EQ(sheet.count, row.count);
     EXPECT_EQ(sheet.repeatKeys.empty(), row.repeatsAllowed);
-    const auto admitted = testing::admissibleProblems(sheet);
+    const auto admitted = checks::admissibleProblems(sheet);
     EXPECT_EQ(admitted.size(), row.distinctPairs);
-    EXPECT_EQ(admitted, testing::pairsWhere(row.tables, testing::numbers(1, 9)));
+    EXPECT_EQ(admitted, checks::pairsWhere(row.tables, checks::numbers(1, 9)));
   }
 }
 
-class TimtabRun : public testing::DrillProgramTest {};
+class TimtabRun : public checks::DrillProgramTest {};
 
 TEST_F(TimtabRun, MenuHasTwoColumnsInThreeBlocks) {
   using plat::ui::pixelsFromTwips;
@@ -112,29 +128,46 @@ TEST_F(TimtabRun, MenuHasTwoColumnsInThreeBlocks) {
   EXPECT_EQ(separators, (std::vector<int>{pixelsFromTwips(2400), pixelsFromTwips(4200)}));
 }
 
-const testing::LineReader kProducts = testing::operationLines("×", std::multiplies<long long>(), false);
+const checks::LineOracle kProducts = checks::operationLines("×", std::multiplies<long long>(), Numbering::None);
 
-// Button, window, guard, N, lines, answers per footer row, answer size at the bottom, footer y,
-// title, repeats allowed (the "△" sheets, fewer pairs than problems).
-const std::vector<testing::WindowRun> kRuns = {
-    {"Command39", "timtab1", false, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command40", "timtab2", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command41", "timtab3", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command42", "timtab4", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command43", "timtab5", false, 40, kProducts, 5, 10, 255, nullptr, true},
-    {"Command44", "timtab6", true, 40, kProducts, 5, 10},
-    {"Command45", "timtab7", true, 40, kProducts, 5, 10},
-    {"Command47", "timtab8", false, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command48", "timtab9", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command49", "timtab10", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command50", "timtab11", true, 20, kProducts, 5, 12, 255, nullptr, true},
-    {"Command51", "timtab12", false, 40, kProducts, 5, 10},
-    {"Command52", "timtab13", true, 40, kProducts, 5, 10},
-    {"Command53", "timtab14", true, 40, kProducts, 5, 10},
-    {"Command46", "timtab15", true, 20, kProducts, 5, 12},
-    {"Command54", "timtab16", true, 20, kProducts, 5, 12},
+// Repeats are allowed on the "△" sheets, which have fewer pairs than problems.
+// clang-format off
+const std::vector<checks::WindowRun> kRuns = {
+    {.button = "Command39", .window = "timtab1", .guard = Guard::Off, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command40", .window = "timtab2", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command41", .window = "timtab3", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command42", .window = "timtab4", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command43", .window = "timtab5", .guard = Guard::Off, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10, .repeatsAllowed = true},
+    {.button = "Command44", .window = "timtab6", .guard = Guard::On, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command45", .window = "timtab7", .guard = Guard::On, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command47", .window = "timtab8", .guard = Guard::Off, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command48", .window = "timtab9", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command49", .window = "timtab10", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command50", .window = "timtab11", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5, .repeatsAllowed = true},
+    {.button = "Command51", .window = "timtab12", .guard = Guard::Off, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command52", .window = "timtab13", .guard = Guard::On, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command53", .window = "timtab14", .guard = Guard::On, .problems = 40, .lines = kProducts,
+     .answersPerRow = 5, .answerSizePt = 10},
+    {.button = "Command46", .window = "timtab15", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5},
+    {.button = "Command54", .window = "timtab16", .guard = Guard::On, .problems = 20, .lines = kProducts,
+     .answersPerRow = 5},
 };
-const testing::SheetPages kPages{.texts = {"名まえ", "てん"}};
+// clang-format on
+const checks::SheetPages kPages{.texts = {"名まえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Timtab, kRuns, kPages);
 

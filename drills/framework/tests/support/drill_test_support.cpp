@@ -14,7 +14,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/windows.h"
 
-namespace drill::testing {
+namespace drill::checks {
 
 void DrillProgramTest::SetUp() {
   plat::setProgramFolder(folder_.path());
@@ -61,8 +61,7 @@ std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::
   fs::create_directories(pdfFolder, ec);
   for (const auto& e : fs::directory_iterator(pdfFolder)) before.insert(e.path());
   setenv("PLOVANA_PDF_DIR", pdfFolder.c_str(), 1);
-  const char* name = mode == PrintMode::ProblemSheet ? "Command6" : mode == PrintMode::AnswersAtBottom ? "Command7" : "Command5";
-  form.button(name)->click();
+  form.button(worksheet_controls::printButton(mode))->click();
   unsetenv("PLOVANA_PDF_DIR");
   std::vector<fs::path> created;
   for (const auto& e : fs::directory_iterator(pdfFolder)) {
@@ -144,4 +143,4 @@ void expectMenuCoversWindows(const DrillProgram& program) {
   }
 }
 
-}  // namespace drill::testing
+}  // namespace drill::checks

@@ -17,7 +17,7 @@
 #include "drills/framework/windows/worksheet_form.h"
 #include "platform/testing/temp_folder.h"
 
-namespace drill::testing {
+namespace drill::checks {
 
 namespace fs = std::filesystem;
 
@@ -64,4 +64,4 @@ void expectConsistentWindows(const DrillProgram& program, int sheets = 20);
 // Every menu button opens a window of the program, and every window is opened by exactly one.
 void expectMenuCoversWindows(const DrillProgram& program);
 
-}  // namespace drill::testing
+}  // namespace drill::checks

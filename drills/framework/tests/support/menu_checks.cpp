@@ -9,7 +9,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
-namespace drill::testing {
+namespace drill::checks {
 
 void expectMenuWindow(const DrillProgram& program, const std::string& formName, const std::string& caption,
                       std::optional<QSize> outerTwips) {
@@ -21,9 +21,11 @@ void expectMenuWindow(const DrillProgram& program, const std::string& formName, 
   }
 }
 
-std::vector<ButtonPlace> placesInTable(const DrillProgram& program, int width) {
+std::vector<ButtonPlace> placesInTable(const DrillProgram& program, int widthTwips) {
   std::vector<ButtonPlace> places;
-  for (const MenuButton& b : program.menu.buttons) places.push_back({b.name, b.x, b.y, width});
+  for (const MenuButton& b : program.menu.buttons) {
+    places.push_back({.button = b.name, .xTwips = b.xTwips, .yTwips = b.yTwips, .widthTwips = widthTwips});
+  }
   return places;
 }
 
@@ -40,7 +42,7 @@ void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::ve
     EXPECT_EQ(program.menu.buttons[n].name, place.button) << "button (" << n + 1 << ")";
     QPushButton* button = menu.menuButton(place.button);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->geometry(), plat::ui::rectFromTwips(place.x, place.y, place.width, 375));
+    EXPECT_EQ(button->geometry(), plat::ui::rectFromTwips(place.xTwips, place.yTwips, place.widthTwips, 375));
     const QString number = QString("(%1)").arg(n + 1) + QString::fromStdString(numberEnd);
     EXPECT_TRUE(button->text().startsWith(number)) << button->text().toStdString();
     EXPECT_TRUE(tags[static_cast<qsizetype>(n)]->styleSheet().contains(colour))
@@ -71,4 +73,4 @@ void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
   }
 }
 
-}  // namespace drill::testing
+}  // namespace drill::checks

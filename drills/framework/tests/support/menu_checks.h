@@ -10,7 +10,7 @@
 
 #include "drills/framework/windows/drill_program.h"
 
-namespace drill::testing {
+namespace drill::checks {
 
 // The menu window's name, caption and, where given, outer size in twips.
 void expectMenuWindow(const DrillProgram& program, const std::string& formName, const std::string& caption,
@@ -19,10 +19,12 @@ void expectMenuWindow(const DrillProgram& program, const std::string& formName, 
 // Where a menu button stands, in twips (every button is 375 high).
 struct ButtonPlace {
   std::string button;
-  int x, y, width;
+  int xTwips = 0;
+  int yTwips = 0;
+  int widthTwips = 0;
 };
 // The places of the table's buttons, each `width` wide.
-std::vector<ButtonPlace> placesInTable(const DrillProgram& program, int width);
+std::vector<ButtonPlace> placesInTable(const DrillProgram& program, int widthTwips);
 
 // The buttons in table order: each at its place, its caption beginning "(n)" and `numberEnd`,
 // and its tag label ("Label1") of colour `tag`.
@@ -37,4 +39,4 @@ void expectMenuShowsItsTable(const DrillProgram& program);
 void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
                           const std::map<std::string, size_t>& trailing, plat::Rgb tag);
 
-}  // namespace drill::testing
+}  // namespace drill::checks

@@ -7,7 +7,7 @@
 
 #include "drills/framework/tests/support/drill_test_support.h"
 
-namespace drill::testing {
+namespace drill::checks {
 namespace {
 
 std::string operandText(const std::vector<Num>& operands) {
@@ -42,7 +42,7 @@ bool admits(const SheetSpec& sheetSpec, const std::vector<Num>& operands) {
 
 void expectCandidates(const DrillProgram& program, const std::vector<Candidate>& candidates) {
   for (const Candidate& c : candidates) {
-    EXPECT_EQ(admits(windowNamed(program, c.window).sheet, c.operands), c.admitted)
+    EXPECT_EQ(admits(windowNamed(program, c.window).sheet, c.operands), c.verdict == Verdict::Admitted)
         << c.window << ": " << operandText(c.operands);
   }
 }
@@ -150,20 +150,20 @@ void expectPrintSettings(const DrillProgram& program, const std::vector<Expected
     EXPECT_EQ(p.header, e.header);
     EXPECT_EQ(p.layout, e.layout);
     EXPECT_EQ(p.answersPerRow, e.answersPerRow);
-    EXPECT_EQ(p.answerFontSize, e.answerFontSize);
-    EXPECT_EQ(p.footerY, e.footerY);
+    EXPECT_EQ(p.answerTextSizePt, e.answerTextSizePt);
+    EXPECT_EQ(p.footerYMm, e.footerYMm);
     EXPECT_EQ(p.answerGap, e.answerGap);
     EXPECT_EQ(p.footerRule, e.footerRule);
     if (e.guard) {
-      EXPECT_EQ(p.guard, *e.guard);
+      EXPECT_EQ(p.guard, *e.guard == Guard::On);
     }
-    EXPECT_EQ(p.footerFontSize, 12);
+    EXPECT_EQ(p.footerTextSizePt, 12);
     EXPECT_EQ(p.counterOffset, 0);
-    EXPECT_EQ(p.answerSheetFontSize, 15);
-    EXPECT_EQ(p.answerSheetX, 35);
-    EXPECT_EQ(p.answerSheetY, 25);
+    EXPECT_EQ(p.answerSheetTextSizePt, 15);
+    EXPECT_EQ(p.answerSheetXMm, 35);
+    EXPECT_EQ(p.answerSheetYMm, 25);
     EXPECT_EQ(p.answerSheetNote, "");
   }
 }
 
-}  // namespace drill::testing
+}  // namespace drill::checks

@@ -12,7 +12,7 @@
 #include "drills/framework/core/generator.h"
 #include "drills/framework/windows/drill_program.h"
 
-namespace drill::testing {
+namespace drill::checks {
 
 // The values of a problem: its operands in draw order and the values the sheet derives from them.
 Values valuesOf(const SheetSpec& sheetSpec, const std::vector<Num>& operands);
@@ -22,10 +22,11 @@ Values valuesOf(const SheetSpec& sheetSpec, const std::vector<Num>& operands);
 bool admits(const SheetSpec& sheetSpec, const std::vector<Num>& operands);
 
 // Operands that a window's rules take or refuse.
+enum class Verdict { Refused, Admitted };
 struct Candidate {
   std::string window;
   std::vector<Num> operands;
-  bool admitted;
+  Verdict verdict;
 };
 void expectCandidates(const DrillProgram& program, const std::vector<Candidate>& candidates);
 
@@ -44,15 +45,16 @@ void forEachAdmittedDraw(const SheetSpec& sheetSpec, const std::function<void(co
 // The least and greatest whole value in one slot among the admitted draws; with `exact`
 // off, only bounds that every value keeps.
 struct ValueSpan {
-  int slot;
-  long long least, greatest;
+  int slot = 0;
+  long long least = 0;
+  long long greatest = 0;
   bool exact = true;
 };
 // The problems a window's rules admit: the count of distinct compared tuples
 // (admissibleProblems), the spans of their values, and what holds for the operands of each.
 struct Admissible {
   std::string window;
-  size_t problems;
+  size_t problems = 0;
   std::vector<ValueSpan> spans = {};
   std::function<bool(const std::vector<long long>& operands)> each = {};
 };
@@ -73,17 +75,17 @@ std::set<std::vector<Num>> pairsWhere(const std::vector<int>& firsts, const std:
 // answers counted from 1.
 struct ExpectedPrint {
   std::string window;
-  int answerCount;
-  const TitleBlock* title;
-  const NameScoreBox* header;
-  const Layout* layout;
-  int answersPerRow;
-  std::optional<double> answerFontSize = 12;
-  double footerY = 255;
+  int answerCount = 0;
+  const TitleBlock* title = nullptr;
+  const NameScoreBox* header = nullptr;
+  const Layout* layout = nullptr;
+  int answersPerRow = 0;
+  std::optional<double> answerTextSizePt = 12;
+  double footerYMm = 255;
   std::string answerGap = kFourBlanks;
   std::string footerRule = kStandardFooterRule;
-  std::optional<bool> guard = std::nullopt;  // none: not checked here
+  std::optional<Guard> guard = std::nullopt;  // none: not checked here
 };
 void expectPrintSettings(const DrillProgram& program, const std::vector<ExpectedPrint>& windows);
 
-}  // namespace drill::testing
+}  // namespace drill::checks

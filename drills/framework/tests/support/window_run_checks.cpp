@@ -17,8 +17,10 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp932.h"
 
-namespace drill::testing {
+namespace drill::checks {
 namespace {
+
+namespace controls = worksheet_controls;
 
 constexpr double kA4Width = 210, kA4Height = 297;
 constexpr double kMmTolerance = 0.05;
@@ -173,7 +175,7 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
   const plat::RecordedOp& rule = texts.front();
   EXPECT_EQ(rule.text, pages.footerRule);
   EXPECT_DOUBLE_EQ(rule.x1, 0);
-  EXPECT_NEAR(rule.y1, run.footerY, kMmTolerance);
+  EXPECT_NEAR(rule.y1, run.footerYMm, kMmTolerance);
   EXPECT_DOUBLE_EQ(rule.font.size, 12);
 
   const size_t n = sheet.answers.size();
@@ -182,14 +184,14 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
   EXPECT_EQ(n % perRow, 0u) << "the last row is full";
   size_t t = 1;
   while (t < texts.size() && texts[t].text.empty()) ++t;
-  const double firstRowY = run.footerY + 2 * mm(12);
+  const double firstRowY = run.footerYMm + 2 * mm(12);
   for (size_t j = 0; j < n; ++j) {
     SCOPED_TRACE("answer " + std::to_string(j + 1));
     ASSERT_LT(t, texts.size());
     const plat::RecordedOp& a = texts[t++];
     EXPECT_EQ(a.text, sheet.answers[j]) << "in file order";
-    EXPECT_DOUBLE_EQ(a.font.size, run.answerSize);
-    EXPECT_NEAR(a.y1, firstRowY + static_cast<double>(j / perRow) * mm(run.answerSize), 1e-6)
+    EXPECT_DOUBLE_EQ(a.font.size, run.answerSizePt);
+    EXPECT_NEAR(a.y1, firstRowY + static_cast<double>(j / perRow) * mm(run.answerSizePt), 1e-6)
         << "row " << j / perRow + 1;
     if (j % perRow == 0) {
       EXPECT_DOUBLE_EQ(a.x1, 0) << "a row starts at the left edge";
@@ -218,12 +220,12 @@ void expectPageDetails(const plat::Recording& recording, int job, int page, cons
   SCOPED_TRACE("job " + std::to_string(job) + " page " + std::to_string(page));
   const auto texts = recording.texts(job, page);
   for (const std::string& t : details.texts) EXPECT_NE(textOn(texts, t), nullptr) << t;
-  if (details.scoreLineX) {
+  if (details.scoreLineXMm) {
     int scoreLines = 0;
     for (const auto& l : recording.lines(job, page)) {
       if (std::abs(l.y1 - 23) < kMmTolerance && std::abs(l.y2 - 23) < kMmTolerance) {
         ++scoreLines;
-        EXPECT_NEAR(l.x1, *details.scoreLineX, kMmTolerance);
+        EXPECT_NEAR(l.x1, *details.scoreLineXMm, kMmTolerance);
         EXPECT_NEAR(l.x2, 180, kMmTolerance);
       }
     }
@@ -234,17 +236,17 @@ void expectPageDetails(const plat::Recording& recording, int job, int page, cons
     for (const auto& b : recording.boxes(job, page)) dotted += b.pen.style == plat::LineStyle::Dotted;
     EXPECT_EQ(dotted, *details.workBoxes) << "dotted work boxes";
   }
-  if (details.problemSize) {
+  if (details.problemSizePt) {
     for (const std::string& p : sheet.problems) {
       const auto* op = textOn(texts, p);
       ASSERT_NE(op, nullptr) << p;
-      EXPECT_DOUBLE_EQ(op->font.size, *details.problemSize) << p;
+      EXPECT_DOUBLE_EQ(op->font.size, *details.problemSizePt) << p;
     }
   }
-  if (details.instructionY) {
+  if (details.instructionYMm) {
     const auto* instruction = textOn(texts, titleOf(w, run).instruction);
     ASSERT_NE(instruction, nullptr);
-    EXPECT_NEAR(instruction->y1, *details.instructionY, kMmTolerance);
+    EXPECT_NEAR(instruction->y1, *details.instructionYMm, kMmTolerance);
   }
   if (!details.mark.empty()) {
     std::vector<std::string> marked, expected = answersOnPage;
@@ -265,11 +267,11 @@ struct RecordedPrints {
 
 void recordPrints(WorksheetForm& form, RecordedPrints& prints) {
   plat::setBackendOverride(plat::recorderFactory(prints.recording));
-  form.button("Command6")->click();
+  form.button(controls::kPrintSheet)->click();
   prints.sheetJob = prints.recording->lastJob();
-  form.button("Command5")->click();
+  form.button(controls::kPrintAnswersOnSeparateSheet)->click();
   prints.separateJob = prints.recording->lastJob();
-  form.button("Command7")->click();
+  form.button(controls::kPrintAnswersAtBottom)->click();
   prints.bottomJob = prints.recording->lastJob();
   plat::setBackendOverride({});
   ASSERT_EQ(prints.recording->jobsEnded(), 3);
@@ -372,18 +374,24 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
 
 }  // namespace
 
-std::string numberHead(bool numbered, int i) {
-  if (!numbered) return "";
-  return (i < 10 ? " ( " : "( ") + std::to_string(i) + " )";
+std::string numberHead(Numbering numbering, int i) {
+  const std::string number = std::to_string(i);
+  const std::string lead = i < 10 ? " " : "";
+  switch (numbering) {
+    case Numbering::Round: return lead + "( " + number + " )";
+    case Numbering::Square: return lead + "[ " + number + " ]";
+    case Numbering::None: break;
+  }
+  return "";
 }
 
-LineReader patternLines(LinePattern pattern, bool numbered) {
+LineOracle patternLines(LinePattern pattern, Numbering numbering) {
   const std::regex answerForm(pattern.answer), problemForm(pattern.problem);
-  return [pattern = std::move(pattern), numbered, answerForm, problemForm](
+  return [pattern = std::move(pattern), numbering, answerForm, problemForm](
              const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
     for (const auto& run : pattern.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
     for (const auto& run : pattern.problemBytes) EXPECT_NE(l.problemBytes.find(run), std::string::npos) << l.problem;
-    const std::string head = numberHead(numbered, l.i);
+    const std::string head = numberHead(numbering, l.i);
     if (!l.answer.starts_with(head) || !l.problem.starts_with(head)) {
       ADD_FAILURE() << "line " << l.i << " without its number: '" << l.answer << "' / '" << l.problem << "'";
       return std::nullopt;
@@ -403,31 +411,33 @@ LineReader patternLines(LinePattern pattern, bool numbered) {
   };
 }
 
-LineReader operationLines(const std::string& answerSign, const std::string& problemSign,
-                          std::function<long long(long long a, long long b)> result, bool numbered,
+LineOracle operationLines(const std::string& answerSign, const std::string& problemSign,
+                          std::function<long long(long long a, long long b)> result, Numbering numbering,
                           const char* number) {
   const auto spaced = [](std::initializer_list<std::string> parts) {
     std::string text = " ";
     for (const std::string& part : parts) text.append(part).append(" ");
     return text;
   };
-  return patternLines({spaced({number, literal(answerSign), number, "=", number}),
-                       spaced({number, literal(problemSign), number}),
-                       {0, 1},
-                       [result = std::move(result)](const std::vector<long long>& o) {
-                         return std::vector<long long>{o[0], o[1], result(o[0], o[1])};
-                       },
-                       {spaced({cp932Sign(answerSign)})},
-                       {spaced({cp932Sign(problemSign)})}},
-                      numbered);
+  return patternLines({.answer = spaced({number, literal(answerSign), number, "=", number}),
+                       .problem = spaced({number, literal(problemSign), number}),
+                       .operandAt = {0, 1},
+                       .written =
+                           [result = std::move(result)](const std::vector<long long>& o) {
+                             return std::vector<long long>{o[0], o[1], result(o[0], o[1])};
+                           },
+                       .answerBytes = {spaced({cp932Sign(answerSign)})},
+                       .problemBytes = {spaced({cp932Sign(problemSign)})}},
+                      numbering);
 }
 
-LineReader divisionLines(bool remainder, bool numbered) {
-  return [remainder, numbered](const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
+LineOracle divisionLines(Remainder remainderMark, Numbering numbering) {
+  const bool remainder = remainderMark == Remainder::With;
+  return [remainder, numbering](const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
     EXPECT_NE(l.answerBytes.find(" \x81\x80 "), std::string::npos) << "÷ in CP932: " << l.answer;
     EXPECT_NE(l.problemBytes.find(" \x81\x80 "), std::string::npos) << "÷ in CP932: " << l.problem;
     static const std::regex answerForm(R"( (\d+) ÷ (\d+) = (\d+) (\.\.\. (\d+) )?)");
-    const std::string head = numberHead(numbered, l.i);
+    const std::string head = numberHead(numbering, l.i);
     std::smatch m;
     const std::string rest = l.answer.starts_with(head) ? l.answer.substr(head.size()) : std::string();
     if (!std::regex_match(rest, m, answerForm)) {
@@ -449,7 +459,7 @@ LineReader divisionLines(bool remainder, bool numbered) {
 
 PageDetails divisionPage(const WorksheetWindow& window) {
   const int n = window.sheet.count;
-  return {.workBoxes = n <= 15 ? n : 0, .instructionY = 34, .mark = "÷"};
+  return {.workBoxes = n <= 15 ? n : 0, .instructionYMm = 34, .mark = "÷"};
 }
 
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, const WindowRun& run) {
@@ -516,7 +526,7 @@ const WindowRun& runOf(const std::vector<WindowRun>& runs, const std::string& bu
 
 SheetFile WindowRunTest::makeSheet(WorksheetForm& form, const WorksheetWindow& w, const WindowRun& run,
                                    const SheetPages& pages) {
-  form.button("command1")->click();
+  form.button(controls::kMakeProblems)->click();
   SheetFile sheet = readSheetFile(problemFile(), w, run);
   const std::string box = pages.fullPathInFileBox ? problemFile().string() : std::string(kProblemFileName);
   EXPECT_EQ(form.fileNameBox()->text().toStdString(), box) << "the file-name box";
@@ -552,14 +562,16 @@ void WindowRunTest::expectGuardHolds(const DrillProgram& program, const WindowRu
   auto recording = std::make_shared<plat::Recording>();
   plat::setBackendOverride(plat::recorderFactory(recording));
   GradeMenuForm menu(program);
-  for (const std::string button : {"Command6", "Command5", "Command7"}) {
+  for (const PrintMode mode :
+       {PrintMode::ProblemSheet, PrintMode::AnswersOnSeparateSheet, PrintMode::AnswersAtBottom}) {
+    const char* button = controls::printButton(mode);
     SCOPED_TRACE(button);
-    const bool closes = run.guard && button != "Command7";
+    const bool closes = run.guard == Guard::On && mode != PrintMode::AnswersAtBottom;
     const size_t before = messages.size();
     visitWindow(menu, run.button, [&](WorksheetForm& form) {
-      form.button("command1")->click();
+      form.button(controls::kMakeProblems)->click();
       fs::remove(problemFile());
-      form.button(button.c_str())->click();
+      form.button(button)->click();
       EXPECT_EQ(form.isVisible(), !closes) << (closes ? "the guard closes the window" : "the window stays open");
     });
     ASSERT_EQ(messages.size(), before + (closes ? 0 : 1));
@@ -592,4 +604,4 @@ SheetFile WindowRunTest::expectPrintedPage(const DrillProgram& program, const Wi
   return sheet;
 }
 
-}  // namespace drill::testing
+}  // namespace drill::checks

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
 
-namespace drill::testing {
+namespace drill::checks {
 
 // One problem's two lines as kwo.dat holds them.
 struct ProblemLines {
@@ -24,13 +25,15 @@ struct ProblemLines {
   std::string answerBytes, problemBytes;  // as written, in CP932
 };
 
-// Checks one problem's lines against the form of the window's sheet and returns the problem's
-// operands in draw order; nothing where the lines are not of that form (a failure it reports).
-using LineReader =
+// What a test knows of the lines of a window's sheet: it checks one problem's lines against
+// that form and returns the problem's operands in draw order; nothing where the lines are not
+// of that form (a failure it reports).
+using LineOracle =
     std::function<std::optional<std::vector<Num>>(const WorksheetWindow& window, const ProblemLines& lines)>;
 
-// The head of line i on a numbered sheet: " ( 1 )" … " ( 9 )", "( 10 )" …; "" on the others.
-std::string numberHead(bool numbered, int i);
+// The head of line i: " ( 1 )" … " ( 9 )", "( 10 )" … with round brackets, " [ 1 ]", "[ 10 ]"
+// with square ones, "" on an unnumbered sheet.
+std::string numberHead(Numbering numbering, int i);
 
 // Numbers as the lines write them: whole numbers without a leading 0, or positive ones only.
 inline constexpr const char* kWholeNumber = "(0|[1-9][0-9]*)";
@@ -45,31 +48,33 @@ struct LinePattern {
   std::vector<std::string> answerBytes;   // CP932 runs that stand in every answer line
   std::vector<std::string> problemBytes;  // and in every problem line
 };
-LineReader patternLines(LinePattern pattern, bool numbered);
+LineOracle patternLines(LinePattern pattern, Numbering numbering);
 
 // "a s b = r" and "a s' b" with r = result(a, b): the sign s of the answer lines and s' of the
 // problem lines stand between blanks, in CP932 in the file ("＋", "－", "×", "÷" or ASCII).
-LineReader operationLines(const std::string& answerSign, const std::string& problemSign,
-                          std::function<long long(long long a, long long b)> result, bool numbered,
+LineOracle operationLines(const std::string& answerSign, const std::string& problemSign,
+                          std::function<long long(long long a, long long b)> result, Numbering numbering,
                           const char* number = kPositiveNumber);
-inline LineReader operationLines(const std::string& sign, std::function<long long(long long a, long long b)> result,
-                                 bool numbered, const char* number = kPositiveNumber) {
-  return operationLines(sign, sign, std::move(result), numbered, number);
+inline LineOracle operationLines(const std::string& sign, std::function<long long(long long a, long long b)> result,
+                                 Numbering numbering, const char* number = kPositiveNumber) {
+  return operationLines(sign, sign, std::move(result), numbering, number);
 }
 // "D ÷ d = q", with " ... r" on a remainder sheet (0 < r < d), and "D ÷ d", where
 // D = d × q + r; the operands are d, q and r.
-LineReader divisionLines(bool remainder, bool numbered);
+enum class Remainder { Without, With };
+LineOracle divisionLines(Remainder remainder, Numbering numbering);
 
 // One window as its menu button opens it, and what its sheet must be.
 struct WindowRun {
   std::string button;  // the menu button that opens the window
   std::string window;
-  bool guard;    // Command6 and Command5 close the window silently when kwo.dat is missing
-  int problems;  // N, on the sheet
-  LineReader lines;
-  int answersPerRow;                  // K, the answers in a footer row
-  double answerSize = 12;             // points of the answers at the bottom
-  double footerY = 255;               // mm, the footer rule
+  // On: without kwo.dat the sheet and separate-sheet buttons close the window silently.
+  Guard guard = Guard::Off;
+  int problems = 0;  // N, on the sheet
+  LineOracle lines;
+  int answersPerRow = 0;              // K, the answers in a footer row
+  double answerSizePt = 12;           // of the answers at the bottom
+  double footerYMm = 255;             // the footer rule
   const TitleBlock* title = nullptr;  // the title block of its pages; none: the window's own
   bool repeatsAllowed = false;        // the sheet may hold a problem twice (fewer possible ones than N)
 };
@@ -78,11 +83,11 @@ inline std::string windowRunName(const ::testing::TestParamInfo<WindowRun>& info
 
 // What a test knows of the worksheet page of one window.
 struct PageDetails {
-  std::vector<std::string> texts = {};                // on each worksheet page, recorded and in the PDFs
-  std::optional<double> scoreLineX = std::nullopt;    // the one score line, from here to x 180 at y 23
-  std::optional<int> workBoxes = std::nullopt;        // dotted boxes on the page
-  std::optional<double> problemSize = std::nullopt;   // points of the problem lines
-  std::optional<double> instructionY = std::nullopt;  // mm, the instruction of the title block
+  std::vector<std::string> texts = {};                  // on each worksheet page, recorded and in the PDFs
+  std::optional<double> scoreLineXMm = std::nullopt;    // the one score line, from here to x 180 at y 23
+  std::optional<int> workBoxes = std::nullopt;          // dotted boxes on the page
+  std::optional<double> problemSizePt = std::nullopt;   // of the problem lines
+  std::optional<double> instructionYMm = std::nullopt;  // of the instruction of the title block
   std::string mark = "";  // where given, the texts holding it on a page are exactly its answer and problem lines
 };
 
@@ -124,9 +129,9 @@ class WindowRunTest : public DrillProgramTest {
   // worksheet page, the answer sheet, the footer rows) and to PDF; no message is shown.
   void expectMakesShowsAndPrints(const DrillProgram& program, const WindowRun& run, const SheetPages& pages);
 
-  // With kwo.dat removed after a sheet: a guarded Command6 or Command5 closes the window
-  // silently; the other print buttons, Command7 always, keep it open and show the frame's
-  // missing-file message; no print job starts.
+  // With kwo.dat removed after a sheet: on a guarded window the sheet and separate-sheet
+  // buttons close it silently; the other print buttons, the answers-at-the-bottom one always,
+  // keep it open and show the frame's missing-file message; no print job starts.
   void expectGuardHolds(const DrillProgram& program, const WindowRun& run);
 
   // Opens the window, makes a sheet and checks the page details in the three modes, on the
@@ -134,7 +139,7 @@ class WindowRunTest : public DrillProgramTest {
   SheetFile expectPrintedPage(const DrillProgram& program, const WindowRun& run, const SheetPages& pages,
                               const PageDetails& page);
 
-  // Clicks "command1" and reads kwo.dat back (readSheetFile); the file-name box names the file
+  // Clicks the make-problems button and reads kwo.dat back (readSheetFile); the file-name box names the file
   // and the text box shows its lines.
   SheetFile makeSheet(WorksheetForm& form, const WorksheetWindow& window, const WindowRun& run,
                       const SheetPages& pages);
@@ -145,20 +150,20 @@ class WindowRunSuite : public WindowRunTest, public ::testing::WithParamInterfac
 // The run of every window of the program in `runs` (a std::vector<WindowRun>), two tests per
 // window named by it, and the check that the table covers the program; `pages` is the
 // program's SheetPages. Used once in a program's test.
-#define DRILL_WINDOW_RUN_TESTS(Program, runs, pages)                             \
-  TEST(Program, RunTableCoversEveryWindowOnce) {                                 \
-    ::drill::testing::expectRunsCoverProgram(::drill::thisDrillProgram(), runs); \
-  }                                                                              \
-  using EveryWindow = ::drill::testing::WindowRunSuite;                          \
-  TEST_P(EveryWindow, MakesShowsAndPrintsItsSheet) {                             \
-    expectMakesShowsAndPrints(::drill::thisDrillProgram(), GetParam(), pages);   \
-  }                                                                              \
-  TEST_P(EveryWindow, PrintWithoutProblemFileFollowsTheGuard) {                  \
-    expectGuardHolds(::drill::thisDrillProgram(), GetParam());                   \
-  }                                                                              \
-  INSTANTIATE_TEST_SUITE_P(Program, EveryWindow, ::testing::ValuesIn(runs), ::drill::testing::windowRunName)
+#define DRILL_WINDOW_RUN_TESTS(Program, runs, pages)                            \
+  TEST(Program, RunTableCoversEveryWindowOnce) {                                \
+    ::drill::checks::expectRunsCoverProgram(::drill::thisDrillProgram(), runs); \
+  }                                                                             \
+  using EveryWindow = ::drill::checks::WindowRunSuite;                          \
+  TEST_P(EveryWindow, MakesShowsAndPrintsItsSheet) {                            \
+    expectMakesShowsAndPrints(::drill::thisDrillProgram(), GetParam(), pages);  \
+  }                                                                             \
+  TEST_P(EveryWindow, PrintWithoutProblemFileFollowsTheGuard) {                 \
+    expectGuardHolds(::drill::thisDrillProgram(), GetParam());                  \
+  }                                                                             \
+  INSTANTIATE_TEST_SUITE_P(Program, EveryWindow, ::testing::ValuesIn(runs), ::drill::checks::windowRunName)
 
 // The run of `button`'s window in a table.
 const WindowRun& runOf(const std::vector<WindowRun>& runs, const std::string& button);
 
-}  // namespace drill::testing
+}  // namespace drill::checks
