@@ -17,8 +17,8 @@ namespace launcher {
 namespace {
 
 namespace fs = std::filesystem;
-using plat::testing::fileBytes;
-using plat::testing::writeBytes;
+using plat::testkit::fileBytes;
+using plat::testkit::writeBytes;
 using plat::ui::rectFromTwips;
 using testing::LauncherTest;
 

@@ -16,9 +16,9 @@ namespace launcher {
 namespace {
 
 namespace fs = std::filesystem;
-using plat::testing::fileBytes;
-using plat::testing::TempFolder;
-using plat::testing::writeBytes;
+using plat::testkit::fileBytes;
+using plat::testkit::TempFolder;
+using plat::testkit::writeBytes;
 
 TEST(ProgramFile, TablePathsMapToTheProgramFilesOfTheSuiteFolder) {
   const fs::path base = "/suite";

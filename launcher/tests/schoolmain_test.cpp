@@ -27,8 +27,8 @@
 namespace launcher {
 namespace {
 
-using plat::testing::fileBytes;
-using plat::testing::writeBytes;
+using plat::testkit::fileBytes;
+using plat::testkit::writeBytes;
 using plat::ui::pixelsFromTwips;
 using testing::LauncherTest;
 

@@ -23,7 +23,7 @@ void LauncherTest::SetUp() {
 }
 
 void writeRecordingProgram(const fs::path& file) {
-  plat::testing::writeBytes(file, "#!/bin/sh\necho \"$(pwd) $(basename \"$0\")\" >> ran.txt\n");
+  plat::testkit::writeBytes(file, "#!/bin/sh\necho \"$(pwd) $(basename \"$0\")\" >> ran.txt\n");
   fs::permissions(file, fs::perms::owner_all);
 }
 

@@ -19,14 +19,14 @@ namespace fs = std::filesystem;
 
 // Each test starts from a clean slate with an empty program folder and records the message
 // boxes.
-class LauncherTest : public plat::testing::PlatformTest {
+class LauncherTest : public plat::testkit::PlatformTest {
  protected:
   void SetUp() override;
   fs::path folder() const { return folder_.path(); }
   std::vector<QString> messages;
 
  private:
-  plat::testing::TempFolder folder_;
+  plat::testkit::TempFolder folder_;
 };
 
 // A program file that appends its working folder and its name to "ran.txt" there and ends.

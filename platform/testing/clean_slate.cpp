@@ -8,7 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windows.h"
 
-namespace plat::testing {
+namespace plat::testkit {
 
 void CleanSlate::reset() {
   ui::setMessageHook({});
@@ -25,4 +25,4 @@ void CleanSlate::reset() {
   printer().restoreStartingState();
 }
 
-}  // namespace plat::testing
+}  // namespace plat::testkit

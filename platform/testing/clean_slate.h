@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace plat::testing {
+namespace plat::testkit {
 
 // Resets the message hook and the program title, the printer and font dialog hooks, the
 // injected clock, the program folder, the back-end override and the system printer,
@@ -26,4 +26,4 @@ class PlatformTest : public ::testing::Test {
   CleanSlate slate_;
 };
 
-}  // namespace plat::testing
+}  // namespace plat::testkit

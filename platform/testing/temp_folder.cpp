@@ -8,7 +8,7 @@
 
 #include <stdlib.h>
 
-namespace plat::testing {
+namespace plat::testkit {
 
 TempFolder::TempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "plovana-test-XXXXXX").string();
@@ -43,4 +43,4 @@ std::string runCommand(const std::string& command) {
   return out;
 }
 
-}  // namespace plat::testing
+}  // namespace plat::testkit

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace plat::testing {
+namespace plat::testkit {
 
 class TempFolder {
  public:
@@ -25,4 +25,4 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes);
 // Runs a shell command and returns what it printed.
 std::string runCommand(const std::string& command);
 
-}  // namespace plat::testing
+}  // namespace plat::testkit

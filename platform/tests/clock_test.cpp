@@ -9,7 +9,7 @@
 namespace plat {
 namespace {
 
-using Clock = testing::PlatformTest;
+using Clock = testkit::PlatformTest;
 
 TEST_F(Clock, TimeOfDayIsHhMmSsAndCanBeInjected) {
   EXPECT_TRUE(std::regex_match(timeOfDay(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")));

@@ -40,11 +40,11 @@ TEST(TextFile, SplitsLinesWithAnyLineEnd) {
 }
 
 TEST(TextFile, WritesCrLfAndReadsBackALastLineWithoutEnd) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   ASSERT_TRUE(writeCp932Lines(folder / "a.dat", {" 3 ＋ 4", "ｺﾋﾟｰ"}));
-  EXPECT_EQ(testing::fileBytes(folder / "a.dat"), " 3 \x81\x7B 4\r\n\xBA\xCB\xDF\xB0\r\n");
+  EXPECT_EQ(testkit::fileBytes(folder / "a.dat"), " 3 \x81\x7B 4\r\n\xBA\xCB\xDF\xB0\r\n");
 
-  testing::writeBytes(folder / "b.dat", "one\r\ntwo");
+  testkit::writeBytes(folder / "b.dat", "one\r\ntwo");
   auto lines = readCp932Lines(folder / "b.dat");
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two"}));

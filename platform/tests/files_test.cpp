@@ -9,9 +9,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FileExists, TrueOnlyForAVisiblePlainFile) {
-  testing::TempFolder folder;
-  testing::writeBytes(folder / "kwo.dat", "x");
-  testing::writeBytes(folder / ".hidden", "x");
+  testkit::TempFolder folder;
+  testkit::writeBytes(folder / "kwo.dat", "x");
+  testkit::writeBytes(folder / ".hidden", "x");
   fs::create_directory(folder / "sub");
   EXPECT_TRUE(fileExists(folder / "kwo.dat"));
   EXPECT_FALSE(fileExists(folder / ".hidden"));
@@ -34,9 +34,9 @@ TEST(Wildcards, MatchLikeTheProgramsPatterns) {
 }
 
 TEST(DeleteMatching, RemovesOnlyMatchingFilesOfTheFolder) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   for (const char* name : {"ppp1.dat", "ppp2.dat", "ppp40.dat", "kwo.dat", "ppp1.txt"}) {
-    testing::writeBytes(folder / name, "");
+    testkit::writeBytes(folder / name, "");
   }
   fs::create_directory(folder / "ppp9.dat");  // a folder is left alone
   EXPECT_EQ(deleteMatching(folder.path(), "ppp*.dat"), 3);
@@ -48,15 +48,15 @@ TEST(DeleteMatching, RemovesOnlyMatchingFilesOfTheFolder) {
 }
 
 TEST(Rename, ReplacesTheTarget) {
-  testing::TempFolder folder;
-  testing::writeBytes(folder / "a", "new");
-  testing::writeBytes(folder / "b", "old");
+  testkit::TempFolder folder;
+  testkit::writeBytes(folder / "a", "new");
+  testkit::writeBytes(folder / "b", "old");
   EXPECT_TRUE(renameReplacing(folder / "a", folder / "b"));
-  EXPECT_EQ(testing::fileBytes(folder / "b"), "new");
+  EXPECT_EQ(testkit::fileBytes(folder / "b"), "new");
   EXPECT_FALSE(renameReplacing(folder / "a", folder / "c"));
 }
 
-using ProgramFiles = testing::PlatformTest;
+using ProgramFiles = testkit::PlatformTest;
 
 TEST_F(ProgramFiles, TableNamesMapToProgramFiles) {
   EXPECT_EQ(programFileName("timtab.exe"), "timtab");

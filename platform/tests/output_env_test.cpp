@@ -15,7 +15,7 @@ namespace plat {
 namespace {
 namespace fs = std::filesystem;
 
-using OutputEnvironment = testing::PlatformTest;
+using OutputEnvironment = testkit::PlatformTest;
 
 // One log line read by a JSON parser; an empty object (and a failed check) when it is no JSON.
 QJsonObject parsed(const std::string& line) {
@@ -27,7 +27,7 @@ QJsonObject parsed(const std::string& line) {
 }
 
 TEST_F(OutputEnvironment, PdfDirectoryReceivesEveryJobAndTheLogEveryOperation) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   setenv("PLOVANA_PDF_DIR", (folder / "pdf").c_str(), 1);
   setenv("PLOVANA_PRINT_LOG", (folder / "print.log").c_str(), 1);
   Printer p;
@@ -74,7 +74,7 @@ TEST_F(OutputEnvironment, PdfDirectoryReceivesEveryJobAndTheLogEveryOperation) {
 }
 
 TEST_F(OutputEnvironment, RelativePathsAreAnchoredInTheFolderTheProgramStartedIn) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   const fs::path before = fs::current_path();
   fs::current_path(folder.path());
   setenv("PLOVANA_PDF_DIR", "out/pdf", 1);
@@ -89,8 +89,8 @@ TEST_F(OutputEnvironment, RelativePathsAreAnchoredInTheFolderTheProgramStartedIn
 }
 
 TEST_F(OutputEnvironment, UnwritablePdfFolderIsAPrintError) {
-  testing::TempFolder folder;
-  testing::writeBytes(folder / "file", "x");
+  testkit::TempFolder folder;
+  testkit::writeBytes(folder / "file", "x");
   setenv("PLOVANA_PDF_DIR", (folder / "file" / "sub").c_str(), 1);
   Printer p;
   EXPECT_THROW(p.printLine("x"), PrintError);

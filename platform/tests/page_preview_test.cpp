@@ -12,7 +12,7 @@
 namespace plat::ui {
 namespace {
 
-using PagePreviewTest = testing::PlatformTest;
+using PagePreviewTest = testkit::PlatformTest;
 
 constexpr double kDpi = 96;
 

@@ -10,7 +10,7 @@
 namespace plat {
 namespace {
 
-using Pdf = testing::PlatformTest;
+using Pdf = testkit::PlatformTest;
 
 // Prints one page through a printer whose jobs go to `path`.
 void printPage(const std::filesystem::path& path, int paperCode, const std::string& text) {
@@ -27,16 +27,16 @@ void printPage(const std::filesystem::path& path, int paperCode, const std::stri
 }
 
 TEST_F(Pdf, JapaneseTextReadsBackAsText) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   const auto pdf = folder / "sheet.pdf";
   printPage(pdf, kPaperA4, "たしざん　◇たしざんをしましょう。");
-  const std::string text = plat::testing::runCommand("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
+  const std::string text = plat::testkit::runCommand("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
   EXPECT_NE(text.find("たしざん"), std::string::npos) << text;
   EXPECT_NE(text.find("◇たしざんをしましょう。"), std::string::npos) << text;
 }
 
 TEST_F(Pdf, PaperCodesGiveTheJisSizes) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   // Millimetres of A4, JIS B5 and JIS B4 (not the ISO B sizes, 176 x 250 and 250 x 353).
   const struct {
     int code;
@@ -45,7 +45,7 @@ TEST_F(Pdf, PaperCodesGiveTheJisSizes) {
   for (const auto& c : cases) {
     const auto pdf = folder / ("paper" + std::to_string(c.code) + ".pdf");
     printPage(pdf, c.code, "x");
-    const std::string info = plat::testing::runCommand("pdfinfo '" + pdf.string() + "'");
+    const std::string info = plat::testkit::runCommand("pdfinfo '" + pdf.string() + "'");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
     // The PDF page is given in whole points.
@@ -55,11 +55,11 @@ TEST_F(Pdf, PaperCodesGiveTheJisSizes) {
 }
 
 TEST_F(Pdf, TextStandsWhereItWasPut) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   const auto pdf = folder / "pos.pdf";
   printPage(pdf, kPaperA4, "ABC");
   // pdftotext -bbox gives the word box in points from the top-left corner.
-  const std::string xml = plat::testing::runCommand("pdftotext -bbox '" + pdf.string() + "' -");
+  const std::string xml = plat::testkit::runCommand("pdftotext -bbox '" + pdf.string() + "' -");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(xml, m, std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>ABC<")));
   const double xMm = std::stod(m[1]) * 25.4 / 72;
@@ -69,7 +69,7 @@ TEST_F(Pdf, TextStandsWhereItWasPut) {
 }
 
 TEST_F(Pdf, NumberedFilesNeverShareAName) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   const auto first = nextPdfPath(folder.path(), "addbasic");
   const auto second = nextPdfPath(folder.path(), "addbasic");
   EXPECT_EQ(first.filename(), "addbasic-0001.pdf");

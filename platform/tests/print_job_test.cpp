@@ -33,7 +33,7 @@ class FaultyRecorder : public RecorderBackend {
   Fault fault_;
 };
 
-class PrintJob : public testing::PlatformTest {
+class PrintJob : public testkit::PlatformTest {
  protected:
   void recordWith(Fault fault) {
     setBackendOverride([this, fault](const JobInfo& info) -> std::unique_ptr<PageBackend> {

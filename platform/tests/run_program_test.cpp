@@ -18,7 +18,7 @@ namespace plat {
 namespace {
 namespace fs = std::filesystem;
 
-class RunProgram : public testing::PlatformTest {
+class RunProgram : public testkit::PlatformTest {
  protected:
   ~RunProgram() override { QApplication::setFont(savedFont_); }
   int run(const ProgramStart& start) {

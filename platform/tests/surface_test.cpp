@@ -11,7 +11,7 @@
 namespace plat {
 namespace {
 
-class PrinterTest : public testing::PlatformTest {
+class PrinterTest : public testkit::PlatformTest {
  protected:
   void SetUp() override { setBackendOverride(recorderFactory(recording)); }
   std::shared_ptr<Recording> recording = std::make_shared<Recording>();

@@ -14,7 +14,7 @@
 namespace plat::ui {
 namespace {
 
-using Windows = testing::PlatformTest;
+using Windows = testkit::PlatformTest;
 
 TEST(Twips, FifteenTwipsAreOnePixelAt96Dpi) {
   EXPECT_EQ(pixelsFromTwips(1500), 100);
@@ -68,15 +68,15 @@ TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
 }
 
 TEST(StartProgram, RunsInItsWorkingFolderAndRefusesAMissingFile) {
-  testing::TempFolder folder;
+  testkit::TempFolder folder;
   const auto script = folder / "prog";
-  testing::writeBytes(script, "#!/bin/sh\npwd > where.txt\n");
+  testkit::writeBytes(script, "#!/bin/sh\npwd > where.txt\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   std::filesystem::create_directory(folder / "work");
   ASSERT_TRUE(startProgram(script, folder / "work"));
   for (int i = 0; i < 100 && !std::filesystem::exists(folder / "work" / "where.txt"); ++i) QThread::msleep(20);
   QThread::msleep(50);
-  EXPECT_EQ(testing::fileBytes(folder / "work" / "where.txt"), (folder / "work").string() + "\n");
+  EXPECT_EQ(testkit::fileBytes(folder / "work" / "where.txt"), (folder / "work").string() + "\n");
   EXPECT_FALSE(startProgram(folder / "missing", folder.path()));
 }
 

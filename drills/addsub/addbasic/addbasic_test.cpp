@@ -56,9 +56,9 @@ TEST(Addbasic, MenuNamesItsTopic) {
 }
 
 TEST(Addbasic, GuardIsOnOnlyFromTheThirdWindow) {
-  for (const char* name : {"takunai5", "takunai1"}) EXPECT_FALSE(windowNamed(program(), name).print.guard) << name;
+  for (const char* name : {"takunai5", "takunai1"}) EXPECT_EQ(windowNamed(program(), name).print.guard, Guard::Off) << name;
   for (const char* name : {"takunai2", "takunai0", "takuari1", "tashizen", "tashize0"}) {
-    EXPECT_TRUE(windowNamed(program(), name).print.guard) << name;
+    EXPECT_EQ(windowNamed(program(), name).print.guard, Guard::On) << name;
   }
 }
 

@@ -114,7 +114,7 @@ TEST_F(ThreenumRun, SaveWritesToTheFullPathInTheFileBox) {
     form.problemText()->setPlainText(" 10 － 7 ＋ 2 = 5 ");
     form.button(worksheet_controls::kSave)->click();
   });
-  EXPECT_EQ(plat::testing::fileBytes(problemFile()), " 10 \x81\x7C 7 \x81\x7B 2 = 5 \r\n");
+  EXPECT_EQ(plat::testkit::fileBytes(problemFile()), " 10 \x81\x7C 7 \x81\x7B 2 = 5 \r\n");
   EXPECT_TRUE(messages.empty());
 }
 

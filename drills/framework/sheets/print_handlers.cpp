@@ -66,7 +66,7 @@ const char* footerRuleFor(const NameScoreBox& header) {
 PrintSettings sheetPrintSettings(const SheetBasics& basics) {
   PrintSettings s;
   s.answerCount = basics.answerCount;
-  s.guard = basics.guard == Guard::On;
+  s.guard = basics.guard;
   s.title = &basics.title;
   s.header = &basics.header;
   s.layout = &basics.layout;
@@ -77,7 +77,7 @@ PrintSettings sheetPrintSettings(const SheetBasics& basics) {
 
 PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
                             plat::Printer& printer) {
-  if (settings.guard && mode != PrintMode::AnswersAtBottom && !plat::fileExists(problemFile)) {
+  if (settings.guard == Guard::On && mode != PrintMode::AnswersAtBottom && !plat::fileExists(problemFile)) {
     return {PrintOutcome::Kind::CloseWindow, {}};
   }
   auto lines = plat::fileExists(problemFile) ? plat::readCp932Lines(problemFile) : std::nullopt;

@@ -30,7 +30,7 @@ enum class Guard { Off, On };
 
 struct PrintSettings {
   int answerCount = 20;  // answer lines (N, or 2N on two-line sheets)
-  bool guard = false;    // the problem-file guard of the sheet and separate-sheet actions (SheetBasics::guard)
+  Guard guard = Guard::Off;  // the problem-file guard of the sheet and separate-sheet actions
   const TitleBlock* title = nullptr;
   const NameScoreBox* header = nullptr;
   const Layout* layout = nullptr;

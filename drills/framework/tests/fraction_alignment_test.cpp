@@ -6,6 +6,7 @@
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "platform/testing/clean_slate.h"
 
 namespace drill {
 namespace {
@@ -25,6 +26,7 @@ TEST(FractionAlignment, NumbersOfThreeSeventhsPlusFourSeventhsStandOverTheirBars
   std::vector<std::string> lines;
   for (int k = 0; k < 16; ++k) lines.insert(lines.end(), block.begin(), block.end());
 
+  plat::testkit::CleanSlate slate;
   auto recording = std::make_shared<plat::Recording>();
   plat::setBackendOverride(plat::recorderFactory(recording));
   plat::Printer printer;
@@ -32,7 +34,6 @@ TEST(FractionAlignment, NumbersOfThreeSeventhsPlusFourSeventhsStandOverTheirBars
   plat::LineReader in(lines);
   printLayout(layouts::PrintFractionRowsTwoBarsAt43Gap12, printer, in);
   printer.endDoc();
-  plat::setBackendOverride({});
 
   const auto texts = recording->texts();
   std::vector<plat::RecordedOp> bars;

@@ -3,6 +3,7 @@
 #include "drills/framework/sheets/print_handlers.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text_file.h"
 
@@ -10,13 +11,10 @@ namespace drill {
 namespace {
 namespace fs = std::filesystem;
 
-class PrintActions : public ::testing::Test {
+class PrintActions : public plat::testkit::PlatformTest {
  protected:
   void SetUp() override { plat::setBackendOverride(plat::recorderFactory(recording)); }
-  void TearDown() override {
-    printer.killDoc();
-    plat::setBackendOverride({});
-  }
+  void TearDown() override { printer.killDoc(); }
 
   // A sheet of n answer lines "A1" … and n problem lines "P1" ….
   void writeSheet(int n) {
@@ -47,7 +45,7 @@ class PrintActions : public ::testing::Test {
     return out;
   }
 
-  plat::testing::TempFolder folder;
+  plat::testkit::TempFolder folder;
   std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
   plat::Printer printer;
 };
@@ -160,17 +158,18 @@ TEST(PrintSettingsOfASheet, BasicsByNameAndTheValuesOfMostSheets) {
   EXPECT_EQ(s.header, &boxes::PrintNameScoreBoxKana);
   EXPECT_EQ(s.layout, &layouts::PrintGrid3x5Boxes);
   EXPECT_EQ(s.answersPerRow, 3);
-  EXPECT_TRUE(s.guard);
+  EXPECT_EQ(s.guard, Guard::On);
   EXPECT_EQ(s.answerTextSizePt, 12);
   EXPECT_EQ(s.footerYMm, 255);
   EXPECT_EQ(s.footerTextSizePt, 12);
   EXPECT_EQ(s.answerSheetTextSizePt, 15);
   EXPECT_EQ(s.answerSheetXMm, 35);
   EXPECT_EQ(s.answerSheetYMm, 25);
-  EXPECT_FALSE(sheetPrintSettings({.title = titles::PrintTitleTo1000,
-                                   .header = boxes::PrintNameScoreBoxKana,
-                                   .layout = layouts::PrintGrid3x5Boxes})
-                   .guard)
+  EXPECT_EQ(sheetPrintSettings({.title = titles::PrintTitleTo1000,
+                                .header = boxes::PrintNameScoreBoxKana,
+                                .layout = layouts::PrintGrid3x5Boxes})
+                .guard,
+            Guard::Off)
       << "the guard is off unless a sheet turns it on";
 }
 
@@ -207,19 +206,19 @@ TEST_F(PrintActions, CounterOffsetShiftsTheRowEnds) {
 
 TEST_F(PrintActions, GuardClosesTheWindowAndUnguardedReportsAMissingFile) {
   auto s = settings(20, layouts::PrintColumns2x10Large, 5);
-  s.guard = true;
+  s.guard = Guard::On;
   EXPECT_EQ(runPrintAction(PrintMode::ProblemSheet, s, file(), printer).kind, PrintOutcome::Kind::CloseWindow);
   EXPECT_EQ(runPrintAction(PrintMode::AnswersOnSeparateSheet, s, file(), printer).kind, PrintOutcome::Kind::CloseWindow);
   const auto bottom = runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer);  // never guarded
   EXPECT_EQ(bottom.kind, PrintOutcome::Kind::Failed);
   EXPECT_EQ(bottom.message, kNoProblemFileMessage);
-  s.guard = false;
+  s.guard = Guard::Off;
   EXPECT_EQ(runPrintAction(PrintMode::ProblemSheet, s, file(), printer).kind, PrintOutcome::Kind::Failed);
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
 TEST_F(PrintActions, ShortFileStillPrintsTheWholeSheet) {
-  plat::testing::writeBytes(file(), "A1\r\nA2\nA3");  // three lines, the last without an end
+  plat::testkit::writeBytes(file(), "A1\r\nA2\nA3");  // three lines, the last without an end
   const auto outcome = runPrintAction(PrintMode::AnswersOnSeparateSheet, settings(20, layouts::PrintColumns2x10Large, 5),
                                       file(), printer);
   EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Printed);

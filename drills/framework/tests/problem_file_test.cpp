@@ -6,9 +6,9 @@
 namespace drill {
 namespace {
 namespace fs = std::filesystem;
-using plat::testing::fileBytes;
-using plat::testing::TempFolder;
-using plat::testing::writeBytes;
+using plat::testkit::fileBytes;
+using plat::testkit::TempFolder;
+using plat::testkit::writeBytes;
 
 std::vector<std::string> matching(const fs::path& folder) {
   std::vector<std::string> names;

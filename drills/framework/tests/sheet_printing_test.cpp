@@ -3,17 +3,15 @@
 #include "drills/framework/sheets/sheet_printing.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "platform/testing/clean_slate.h"
 
 namespace drill {
 namespace {
 
-class SheetPrinting : public ::testing::Test {
+class SheetPrinting : public plat::testkit::PlatformTest {
  protected:
   void SetUp() override { plat::setBackendOverride(plat::recorderFactory(recording)); }
-  void TearDown() override {
-    printer.killDoc();
-    plat::setBackendOverride({});
-  }
+  void TearDown() override { printer.killDoc(); }
   std::vector<plat::RecordedOp> texts() const { return recording->texts(); }
   std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
   plat::Printer printer;

@@ -21,8 +21,8 @@ namespace {
 
 using checks::DrillProgramTest;
 using checks::visitWindow;
-using plat::testing::fileBytes;
-using plat::testing::writeBytes;
+using plat::testkit::fileBytes;
+using plat::testkit::writeBytes;
 namespace controls = worksheet_controls;
 
 // A small program of three windows: one guarded, one not, and one whose rules admit nothing.

@@ -25,14 +25,7 @@ void DrillProgramTest::SetUp() {
   });
 }
 
-void DrillProgramTest::TearDown() {
-  GradeMenuForm::setWorksheetOpenedHook({});
-  plat::ui::setMessageHook({});
-  plat::setTimeOfDaySource({});
-  plat::setProgramFolder({});
-  plat::setBackendOverride({});
-  unsetenv("PLOVANA_PDF_DIR");
-}
+void DrillProgramTest::TearDown() { GradeMenuForm::setWorksheetOpenedHook({}); }
 
 const WorksheetWindow& windowNamed(const DrillProgram& program, const std::string& name) {
   for (const auto& w : program.windows) {
@@ -70,7 +63,7 @@ std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::
   return created;
 }
 
-std::string pdfText(const fs::path& pdf) { return plat::testing::runCommand("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' -"); }
+std::string pdfText(const fs::path& pdf) { return plat::testkit::runCommand("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' -"); }
 
 std::string withoutBlanks(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
@@ -78,7 +71,7 @@ std::string withoutBlanks(std::string text) {
 }
 
 int pdfPageCount(const fs::path& pdf) {
-  const std::string info = plat::testing::runCommand("pdfinfo '" + pdf.string() + "'");
+  const std::string info = plat::testkit::runCommand("pdfinfo '" + pdf.string() + "'");
   const auto at = info.find("Pages:");
   return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
 }

@@ -15,6 +15,7 @@
 #include "drills/framework/windows/drill_program.h"
 #include "drills/framework/windows/grade_menu_form.h"
 #include "drills/framework/windows/worksheet_form.h"
+#include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 
 namespace drill::checks {
@@ -22,7 +23,7 @@ namespace drill::checks {
 namespace fs = std::filesystem;
 
 // Each test gets an empty program folder, a fixed clock and recorded message boxes.
-class DrillProgramTest : public ::testing::Test {
+class DrillProgramTest : public plat::testkit::PlatformTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -31,7 +32,7 @@ class DrillProgramTest : public ::testing::Test {
   std::vector<QString> messages;
 
  private:
-  plat::testing::TempFolder folder_;
+  plat::testkit::TempFolder folder_;
 };
 
 // The window of a program by its name.

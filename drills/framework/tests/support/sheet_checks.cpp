@@ -155,7 +155,7 @@ void expectPrintSettings(const DrillProgram& program, const std::vector<Expected
     EXPECT_EQ(p.answerGap, e.answerGap);
     EXPECT_EQ(p.footerRule, e.footerRule);
     if (e.guard) {
-      EXPECT_EQ(p.guard, *e.guard == Guard::On);
+      EXPECT_EQ(p.guard, *e.guard);
     }
     EXPECT_EQ(p.footerTextSizePt, 12);
     EXPECT_EQ(p.counterOffset, 0);

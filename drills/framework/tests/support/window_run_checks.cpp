@@ -463,7 +463,7 @@ PageDetails divisionPage(const WorksheetWindow& window) {
 }
 
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, const WindowRun& run) {
-  const std::string bytes = plat::testing::fileBytes(problemFile);
+  const std::string bytes = plat::testkit::fileBytes(problemFile);
   const auto raw = crlfLines(bytes);
   for (const auto& e : fs::directory_iterator(problemFile.parent_path())) {
     EXPECT_FALSE(e.path().filename().string().starts_with("ppp")) << "a scratch file is left: " << e.path();
