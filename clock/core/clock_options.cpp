@@ -1,0 +1,119 @@
+#include "clock/core/clock_options.h"
+
+#include <stdexcept>
+
+namespace clocks {
+namespace {
+
+constexpr MinuteHandRule kMinuteHandRules[] = {
+    {.option = MinuteHand::Free,
+     .minuteStep = 1,
+     .hands = Hands::Drawn,
+     .rangeFrame = Frame::Open,
+     .sameHourFrame = Frame::Open,
+     .sameMinuteFrame = Frame::Open},
+    {.option = MinuteHand::OnTheHour,
+     .minuteStep = 60,
+     .hands = Hands::Drawn,
+     .rangeFrame = Frame::Closed,
+     .sameHourFrame = Frame::Closed,
+     .sameMinuteFrame = Frame::Closed},
+    {.option = MinuteHand::HalfHours,
+     .minuteStep = 30,
+     .hands = Hands::Drawn,
+     .rangeFrame = Frame::Closed,
+     .sameHourFrame = Frame::Open,
+     .sameMinuteFrame = Frame::Open},
+    {.option = MinuteHand::QuarterHours,
+     .minuteStep = 15,
+     .hands = Hands::Drawn,
+     .rangeFrame = Frame::Open,
+     .sameHourFrame = Frame::Open,
+     .sameMinuteFrame = Frame::Open},
+    {.option = MinuteHand::TenMinutes,
+     .minuteStep = 10,
+     .hands = Hands::Drawn,
+     .rangeFrame = Frame::Open,
+     .sameHourFrame = Frame::Open,
+     .sameMinuteFrame = Frame::Open},
+    {.option = MinuteHand::FiveMinutes,
+     .minuteStep = 5,
+     .hands = Hands::Drawn,
+     .rangeFrame = Frame::Open,
+     .sameHourFrame = Frame::Open,
+     .sameMinuteFrame = Frame::Open},
+    {.option = MinuteHand::NoHands,
+     .minuteStep = 1,
+     .hands = Hands::Hidden,
+     .rangeFrame = Frame::Closed,
+     .sameHourFrame = Frame::Closed,
+     .sameMinuteFrame = Frame::Closed},
+};
+
+constexpr GradeWordSet kGradeWordSets[] = {
+    {.grade = GradeWords::None,
+     .title = "とけいの がくしゅう",
+     .question = "なんじ なんぷん でしょう。",
+     .nameWord = "なまえ",
+     .scoreWord = "てん",
+     .unitWords = "じ　　　　　　ふん"},
+    {.grade = GradeWords::Grade1,
+     .title = "１ねん　とけい",
+     .question = "なんじ なんぷん でしょう。",
+     .nameWord = "なまえ",
+     .scoreWord = "てん",
+     .unitWords = "じ　　　　　　ふん"},
+    {.grade = GradeWords::Grade2,
+     .title = "２年　時計",
+     .question = "なん時 なん分 でしょう。",
+     .nameWord = "名まえ",
+     .scoreWord = "てん",
+     .unitWords = "時　　　　　　分"},
+    {.grade = GradeWords::Grade3,
+     .title = "３年　時計",
+     .question = "何時 何分 でしょう。",
+     .nameWord = "名前",
+     .scoreWord = "　点",
+     .unitWords = "時　　　　　　分"},
+};
+
+struct PaperRow {
+  Paper paper;
+  double scaleOfB5;
+};
+constexpr PaperRow kPapers[] = {
+    {.paper = Paper::A4, .scaleOfB5 = 1.17},
+    {.paper = Paper::A5, .scaleOfB5 = 0.82},
+    {.paper = Paper::B5, .scaleOfB5 = 1},
+    {.paper = Paper::B6, .scaleOfB5 = 0.7},
+};
+
+}  // namespace
+
+const MinuteHandRule& minuteHandRule(MinuteHand option) {
+  for (const MinuteHandRule& rule : kMinuteHandRules)
+    if (rule.option == option) return rule;
+  throw std::out_of_range("minute hand option");
+}
+
+ClockOptions withClosedFramesFree(ClockOptions options) {
+  const MinuteHandRule& rule = minuteHandRule(options.minuteHand);
+  if (rule.rangeFrame == Frame::Closed) options.range = MinuteRange::Free;
+  if (rule.sameHourFrame == Frame::Closed) options.hour = HourChoice::Free;
+  if (rule.sameMinuteFrame == Frame::Closed) options.minute = MinuteChoice::Free;
+  return options;
+}
+
+const GradeWordSet& gradeWords(GradeWords grade) {
+  for (const GradeWordSet& set : kGradeWordSets)
+    if (set.grade == grade) return set;
+  throw std::out_of_range("grade words");
+}
+
+double paperScale(Paper paper) {
+  for (const PaperRow& row : kPapers)
+    if (row.paper == paper) return row.scaleOfB5;
+  throw std::out_of_range("paper");
+}
+
+}  // namespace clocks

@@ -1,0 +1,255 @@
+#include "clock/core/clock_sheet.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace clocks {
+namespace {
+
+// Everything below is for B5 and multiplied by the paper's scale k.
+struct SheetText {
+  double xMm, yMm;
+  double sizePoints;
+};
+
+constexpr SheetText kTitle{.xMm = 18, .yMm = 16, .sizePoints = 19};
+constexpr SheetText kQuestion{.xMm = 18, .yMm = 26, .sizePoints = 15};
+constexpr SheetText kNameWord{.xMm = 92, .yMm = 16, .sizePoints = 13};
+constexpr SheetText kScoreWord{.xMm = 152, .yMm = 9, .sizePoints = 11};
+
+struct SheetLine {
+  double x1Mm, y1Mm, x2Mm, y2Mm;
+  int widthDots;  // device dots, not scaled
+};
+
+// The name box (its title part left of the divider, the name right of it) and the score line
+// just above its top edge.
+constexpr SheetLine kNameBoxLines[] = {
+    {.x1Mm = 15, .y1Mm = 14, .x2Mm = 160, .y2Mm = 14, .widthDots = 6},   // top
+    {.x1Mm = 15, .y1Mm = 14, .x2Mm = 15, .y2Mm = 34, .widthDots = 6},    // left
+    {.x1Mm = 160, .y1Mm = 14, .x2Mm = 160, .y2Mm = 34, .widthDots = 6},  // right
+    {.x1Mm = 15, .y1Mm = 34, .x2Mm = 160, .y2Mm = 34, .widthDots = 6},   // bottom
+    {.x1Mm = 90, .y1Mm = 14, .x2Mm = 90, .y2Mm = 34, .widthDots = 3},    // divider
+    {.x1Mm = 135, .y1Mm = 13, .x2Mm = 160, .y2Mm = 13, .widthDots = 3},  // score line
+};
+
+constexpr double kNumberPoints = 15;
+constexpr double kUnitWordPoints = 13;
+constexpr double kAnswerPoints = 15;
+constexpr int kAnswerBoxWidthDots = 5;
+
+// What belongs to clock n on the sheet besides its face.
+struct ClockPlace {
+  std::string_view number;
+  double numberXMm, numberYMm;
+  double unitWordsXMm, unitWordsYMm;
+  double boxLeftMm, boxTopMm, boxRightMm, boxBottomMm;
+  double hourAnswerXMm, minuteAnswerXMm, answerYMm;
+};
+
+constexpr ClockPlace kClockPlaces[kClockCount] = {
+    {.number = "①",
+     .numberXMm = 20,
+     .numberYMm = 40,
+     .unitWordsXMm = 40,
+     .unitWordsYMm = 96,
+     .boxLeftMm = 24,
+     .boxTopMm = 93,
+     .boxRightMm = 74,
+     .boxBottomMm = 102,
+     .hourAnswerXMm = 30,
+     .minuteAnswerXMm = 52,
+     .answerYMm = 95.5},
+    {.number = "②",
+     .numberXMm = 97,
+     .numberYMm = 40,
+     .unitWordsXMm = 117,
+     .unitWordsYMm = 96,
+     .boxLeftMm = 101,
+     .boxTopMm = 93,
+     .boxRightMm = 151,
+     .boxBottomMm = 102,
+     .hourAnswerXMm = 107,
+     .minuteAnswerXMm = 129,
+     .answerYMm = 95.5},
+    {.number = "③",
+     .numberXMm = 20,
+     .numberYMm = 107,
+     .unitWordsXMm = 40,
+     .unitWordsYMm = 163,
+     .boxLeftMm = 24,
+     .boxTopMm = 160,
+     .boxRightMm = 74,
+     .boxBottomMm = 169,
+     .hourAnswerXMm = 30,
+     .minuteAnswerXMm = 52,
+     .answerYMm = 162.5},
+    {.number = "④",
+     .numberXMm = 97,
+     .numberYMm = 107,
+     .unitWordsXMm = 117,
+     .unitWordsYMm = 163,
+     .boxLeftMm = 101,
+     .boxTopMm = 160,
+     .boxRightMm = 151,
+     .boxBottomMm = 169,
+     .hourAnswerXMm = 107,
+     .minuteAnswerXMm = 129,
+     .answerYMm = 162.5},
+    {.number = "⑤",
+     .numberXMm = 20,
+     .numberYMm = 173,
+     .unitWordsXMm = 40,
+     .unitWordsYMm = 230,
+     .boxLeftMm = 24,
+     .boxTopMm = 227,
+     .boxRightMm = 74,
+     .boxBottomMm = 236,
+     .hourAnswerXMm = 30,
+     .minuteAnswerXMm = 52,
+     .answerYMm = 229.5},
+    {.number = "⑥",
+     .numberXMm = 97,
+     .numberYMm = 173,
+     .unitWordsXMm = 117,
+     .unitWordsYMm = 230,
+     .boxLeftMm = 101,
+     .boxTopMm = 227,
+     .boxRightMm = 151,
+     .boxBottomMm = 236,
+     .hourAnswerXMm = 107,
+     .minuteAnswerXMm = 129,
+     .answerYMm = 229.5},
+};
+
+// Where the faces stand, in twips per unit of the clock scale.
+constexpr double kFaceLeftTwips = 1000;
+constexpr double kFaceColumnStepTwips = 3100;
+constexpr double kFaceTopTwips = 1650;
+constexpr double kFaceRowStepTwips = 2700;
+
+// In a preview picture, per unit of the clock scale: the top clocks stand a little lower.
+constexpr double kPreviewFaceLeftTwips = 150;
+constexpr double kPreviewFaceTopRow0Twips = 55;
+constexpr double kPreviewFaceTopTwips = 50;
+
+const plat::Rgb kLineColour = plat::paletteColour(0);
+
+void printAt(plat::Surface& surface, double k, double xMm, double yMm, std::string_view text) {
+  surface.setCurrentX(xMm * k);
+  surface.setCurrentY(yMm * k);
+  surface.printLine(text);
+}
+
+void printText(plat::Surface& surface, double k, const SheetText& place, std::string_view text) {
+  surface.setFontSize(place.sizePoints * k);
+  printAt(surface, k, place.xMm, place.yMm, text);
+}
+
+// A box drawn as four lines: top, left, right, bottom.
+void boxAsLines(plat::Surface& surface, double k, double left, double top, double right, double bottom) {
+  surface.line(left * k, top * k, right * k, top * k, kLineColour);
+  surface.line(left * k, top * k, left * k, bottom * k, kLineColour);
+  surface.line(right * k, top * k, right * k, bottom * k, kLineColour);
+  surface.line(left * k, bottom * k, right * k, bottom * k, kLineColour);
+}
+
+void drawTitle(plat::Surface& surface, double k, const GradeWordSet& words) {
+  printText(surface, k, kTitle, words.title);
+  printText(surface, k, kQuestion, words.question);
+}
+
+void drawNameBox(plat::Surface& surface, double k, const GradeWordSet& words) {
+  printText(surface, k, kNameWord, words.nameWord);
+  for (const SheetLine& line : kNameBoxLines) {
+    surface.setDrawWidth(line.widthDots);
+    surface.line(line.x1Mm * k, line.y1Mm * k, line.x2Mm * k, line.y2Mm * k, kLineColour);
+  }
+  printText(surface, k, kScoreWord, words.scoreWord);
+}
+
+void drawNumbers(plat::Surface& surface, double k) {
+  surface.setFontSize(kNumberPoints * k);
+  for (const ClockPlace& place : kClockPlaces) printAt(surface, k, place.numberXMm, place.numberYMm, place.number);
+}
+
+void drawAnswerBoxes(plat::Surface& surface, double k, const GradeWordSet& words) {
+  surface.setFontSize(kUnitWordPoints * k);
+  for (const ClockPlace& place : kClockPlaces)
+    printAt(surface, k, place.unitWordsXMm, place.unitWordsYMm, words.unitWords);
+  surface.setDrawWidth(kAnswerBoxWidthDots);
+  for (const ClockPlace& place : kClockPlaces)
+    boxAsLines(surface, k, place.boxLeftMm, place.boxTopMm, place.boxRightMm, place.boxBottomMm);
+}
+
+}  // namespace
+
+int numeralPoints(double scale) { return static_cast<int>(std::floor(8 * scale)); }
+
+double sheetFaceLeftTwips(int clockNumber, double scale) {
+  return (kFaceLeftTwips + kFaceColumnStepTwips * clockColumn(clockNumber)) * scale;
+}
+
+double sheetFaceTopTwips(int clockNumber, double scale) {
+  return (kFaceTopTwips + kFaceRowStepTwips * clockRow(clockNumber)) * scale;
+}
+
+void drawClockSheet(plat::Surface& surface, const ClockSheet& sheet) {
+  const double k = paperScale(sheet.paper);
+  const GradeWordSet& words = gradeWords(sheet.grade);
+  surface.setScaleMode(plat::ScaleMode::Millimetres);
+  surface.setDrawStyle(plat::LineStyle::Solid);
+  drawTitle(surface, k, words);
+  drawNameBox(surface, k, words);
+  drawNumbers(surface, k);
+  drawAnswerBoxes(surface, k, words);
+
+  surface.setScaleMode(plat::ScaleMode::Twips);
+  const double p = kSheetClockScaleB5 * k;
+  surface.setFontSize(numeralPoints(p));
+  for (int n = 1; n <= kClockCount; ++n) {
+    const ClockTime& time = sheet.problems.time(n);
+    drawClockFace(surface, {.leftTwips = sheetFaceLeftTwips(n, p),
+                            .topTwips = sheetFaceTopTwips(n, p),
+                            .hour = time.hour,
+                            .minute = time.minute,
+                            .scale = p,
+                            .hands = sheet.hands});
+  }
+}
+
+void drawClockAnswers(plat::Surface& surface, const ClockSheet& sheet) {
+  const double k = paperScale(sheet.paper);
+  surface.setScaleMode(plat::ScaleMode::Millimetres);
+  surface.setFontSize(kAnswerPoints * k);
+  for (int n = 1; n <= kClockCount; ++n) {
+    const ClockPlace& place = kClockPlaces[n - 1];
+    const ClockAnswer& answer = sheet.problems.answer(n);
+    printAt(surface, k, place.hourAnswerXMm, place.answerYMm, answer.hour);
+    printAt(surface, k, place.minuteAnswerXMm, place.answerYMm, answer.minute);
+  }
+}
+
+void printClockSheet(plat::Printer& printer, const ClockSheet& sheet) {
+  drawClockSheet(printer, sheet);
+  if (sheet.answerPage == AnswerPage::Omitted) return;
+  printer.newPage();
+  drawClockAnswers(printer, sheet);
+  drawClockSheet(printer, sheet);
+}
+
+void drawClockPreview(plat::Surface& surface, int clockNumber, ClockTime time, Hands hands) {
+  const double p = kPreviewClockScale;
+  surface.setScaleMode(plat::ScaleMode::Twips);
+  surface.setFont({.name = kPreviewFace, .size = static_cast<double>(numeralPoints(p)), .bold = true});
+  drawClockFace(surface,
+                {.leftTwips = kPreviewFaceLeftTwips * p,
+                 .topTwips = (clockRow(clockNumber) == 0 ? kPreviewFaceTopRow0Twips : kPreviewFaceTopTwips) * p,
+                 .hour = time.hour == 0 ? 12 : time.hour,
+                 .minute = time.minute,
+                 .scale = p,
+                 .hands = hands});
+}
+
+}  // namespace clocks
