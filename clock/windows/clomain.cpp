@@ -21,8 +21,6 @@ namespace {
 
 using plat::ui::rectFromTwips;
 
-QRect rectOf(const TwipsRect& r) { return rectFromTwips(r.xTwips, r.yTwips, r.widthTwips, r.heightTwips); }
-
 // A read-only, borderless, centred box of a preview's answer strip.
 QLineEdit* addStripBox(QWidget* picture, int slot, const char* name, const QString& text, const char* background) {
   auto* box = new QLineEdit(text, picture);

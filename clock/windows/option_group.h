@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QRect>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "platform/ui/twips.h"
 
 namespace clocks {
+
+// A place of the layout tables on the screen.
+inline QRect rectOf(const TwipsRect& r) {
+  return plat::ui::rectFromTwips(r.xTwips, r.yTwips, r.widthTwips, r.heightTwips);
+}
 
 template <class Value>
 class OptionGroup {
@@ -42,10 +48,6 @@ class OptionGroup {
   }
 
   const std::vector<std::pair<QRadioButton*, Value>>& buttons() const { return buttons_; }
-
-  static QRect rectOf(const TwipsRect& r) {
-    return plat::ui::rectFromTwips(r.xTwips, r.yTwips, r.widthTwips, r.heightTwips);
-  }
 
  private:
   QGroupBox* frame_ = nullptr;
