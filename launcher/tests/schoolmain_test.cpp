@@ -222,6 +222,16 @@ TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessage) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A lock that cannot be made is no other copy: the launcher starts without a word.
+TEST_F(SchoolMainTest, StartsWhenItsLockCannotBeMade) {
+  testing::PrivateRuntimeFolder runtime(folder() / "run");
+  writeBytes(folder() / "run" / "plovana", "");  // a file where the folder of the locks belongs
+  plat::ui::SingleInstanceLock lock("plovana-test-" + std::to_string(::getpid()));
+  ASSERT_EQ(lock.state(), plat::ui::SingleInstanceLock::State::CannotBeMade);
+  EXPECT_NE(startLauncher(lock), nullptr);
+  EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
 }  // namespace launcher
 
