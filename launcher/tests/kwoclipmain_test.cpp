@@ -151,11 +151,8 @@ TEST_F(CalcMenuTest, SaysWhenItCannotPutTheFolderRight) {
 
 // A lock that cannot be made is no other copy: the menu starts without a word.
 TEST_F(CalcMenuTest, StartsWhenItsLockCannotBeMade) {
-  testing::PrivateRuntimeFolder runtime(folder() / "run");
-  writeBytes(folder() / "run" / "plovana", "");  // a file where the folder of the locks belongs
-  plat::ui::SingleInstanceLock lock("numbrel-test-" + std::to_string(::getpid()));
-  ASSERT_EQ(lock.state(), plat::ui::SingleInstanceLock::State::CannotBeMade);
-  EXPECT_NE(startCalcMenu(lock), nullptr);
+  const testing::LockThatCannotBeMade unmade(folder() / "run", "numbrel-test");
+  EXPECT_NE(startCalcMenu(unmade.lock()), nullptr);
   EXPECT_TRUE(messages.empty());
 }
 

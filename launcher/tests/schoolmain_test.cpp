@@ -224,11 +224,8 @@ TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessage) {
 
 // A lock that cannot be made is no other copy: the launcher starts without a word.
 TEST_F(SchoolMainTest, StartsWhenItsLockCannotBeMade) {
-  testing::PrivateRuntimeFolder runtime(folder() / "run");
-  writeBytes(folder() / "run" / "plovana", "");  // a file where the folder of the locks belongs
-  plat::ui::SingleInstanceLock lock("plovana-test-" + std::to_string(::getpid()));
-  ASSERT_EQ(lock.state(), plat::ui::SingleInstanceLock::State::CannotBeMade);
-  EXPECT_NE(startLauncher(lock), nullptr);
+  const testing::LockThatCannotBeMade unmade(folder() / "run", "plovana-test");
+  EXPECT_NE(startLauncher(unmade.lock()), nullptr);
   EXPECT_TRUE(messages.empty());
 }
 

@@ -37,7 +37,7 @@ fs::path cacheFolder() {
   return home ? fs::path(home) / ".cache" : fs::path();
 }
 
-// True when `folder` is a folder (not a link) of the user's, readable by the user alone;
+// True when `folder` is a folder (not a link) of the user's that only the user may use;
 // made so when it is missing.
 bool isPrivateFolder(const fs::path& folder) {
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
