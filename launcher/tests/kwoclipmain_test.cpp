@@ -10,6 +10,7 @@
 #include "launcher/tests/support.h"
 #include "launcher/windows/kwoclipmain.h"
 #include "platform/files/file_system.h"
+#include "platform/testing/file_faults.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
 
@@ -135,6 +136,24 @@ TEST_F(CalcMenuTest, ASecondCopyIsRefusedBeforeItTouchesTheFolder) {
   EXPECT_EQ(messages, (std::vector<QString>{"すでに実行されています"}));
   EXPECT_TRUE(fs::exists(folder() / "ppp1.dat"));  // left for the running copy
   EXPECT_FALSE(fs::exists(folder() / "kwo.dat"));
+}
+
+// In a read-only folder the menu says that it could not put the folder right, not that it did.
+TEST_F(CalcMenuTest, SaysWhenItCannotPutTheFolderRight) {
+  writeBytes(folder() / "ppp1.dat", "new\r\n");
+  plat::testkit::makeFoldersReadOnly();
+  plat::ui::SingleInstanceLock lock("numbrel-test-" + std::to_string(::getpid()));
+  EXPECT_NE(startCalcMenu(lock), nullptr);
+  EXPECT_EQ(messages, (std::vector<QString>{
+                          "エラーを解決できませんでした。「ppp1.dat」を「kwo.dat」に戻せません（読み取り専用です）。"}));
+  EXPECT_EQ(fileBytes(folder() / "ppp1.dat"), "new\r\n");
+}
+
+// A lock that cannot be made is no other copy: the menu starts without a word.
+TEST_F(CalcMenuTest, StartsWhenItsLockCannotBeMade) {
+  const testing::LockThatCannotBeMade unmade(folder() / "run", "numbrel-test");
+  EXPECT_NE(startCalcMenu(unmade.lock()), nullptr);
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CalcMenuTest, StartsTheBuiltDrillProgramWhichRunsInTheMenusFolder) {

@@ -222,6 +222,13 @@ TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessage) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A lock that cannot be made is no other copy: the launcher starts without a word.
+TEST_F(SchoolMainTest, StartsWhenItsLockCannotBeMade) {
+  const testing::LockThatCannotBeMade unmade(folder() / "run", "plovana-test");
+  EXPECT_NE(startLauncher(unmade.lock()), nullptr);
+  EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
 }  // namespace launcher
 

@@ -1,6 +1,7 @@
 #include "launcher/tests/support.h"
 
 #include <signal.h>
+#include <unistd.h>
 #include <stdlib.h>
 
 #include <QCoreApplication>
@@ -85,6 +86,13 @@ PrivateRuntimeFolder::PrivateRuntimeFolder(const fs::path& folder) {
 PrivateRuntimeFolder::~PrivateRuntimeFolder() {
   if (hadOld_) setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
   else unsetenv("XDG_RUNTIME_DIR");
+}
+
+LockThatCannotBeMade::LockThatCannotBeMade(const fs::path& runtimeFolder, const std::string& name)
+    : runtime_(runtimeFolder) {
+  plat::testkit::writeBytes(runtimeFolder / "plovana", "");
+  lock_ = std::make_unique<plat::ui::SingleInstanceLock>(name + "-" + std::to_string(::getpid()));
+  EXPECT_EQ(lock_->state(), plat::ui::SingleInstanceLock::State::CannotBeMade);
 }
 
 }  // namespace launcher::testing

@@ -7,11 +7,13 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/ui/process.h"
 
 namespace launcher::testing {
 
@@ -63,6 +65,18 @@ class PrivateRuntimeFolder {
  private:
   std::string old_;
   bool hadOld_ = false;
+};
+
+// A single-instance lock that cannot be made: the runtime folder given for it holds a file
+// where the folder of the locks belongs.
+class LockThatCannotBeMade {
+ public:
+  LockThatCannotBeMade(const fs::path& runtimeFolder, const std::string& name);
+  const plat::ui::SingleInstanceLock& lock() const { return *lock_; }
+
+ private:
+  PrivateRuntimeFolder runtime_;
+  std::unique_ptr<plat::ui::SingleInstanceLock> lock_;
 };
 
 }  // namespace launcher::testing

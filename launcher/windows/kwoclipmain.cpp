@@ -138,7 +138,10 @@ std::unique_ptr<CalcMenuWindow> startCalcMenu(const plat::ui::SingleInstanceLock
   if (!isOnlyCopy(lock, kCalcMenuAlreadyRunning)) return nullptr;
   QCoreApplication::instance()->setProperty(
       "helpFile", QString::fromStdString((plat::programFolder() / kCalcMenuHelpFile).string()));
-  if (drill::recoverProblemScratchFile(plat::programFolder())) plat::ui::showMessage(drill::kRecoveredMessage);
+  if (const drill::Recovery recovery = drill::recoverProblemScratchFile(plat::programFolder());
+      !recovery.message.empty()) {
+    plat::ui::showMessage(QString::fromStdString(recovery.message));
+  }
   return std::make_unique<CalcMenuWindow>();
 }
 

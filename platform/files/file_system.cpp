@@ -1,8 +1,15 @@
 #include "platform/files/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <system_error>
+
+#include "platform/files/fault_injection.h"
 
 namespace plat {
 namespace fs = std::filesystem;
@@ -27,10 +34,33 @@ bool fileExists(const fs::path& path) {
   return !name.empty() && name.front() != '.';
 }
 
-bool renameReplacing(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  return !ec;
+bool renameReplacing(const fs::path& from, const fs::path& to) { return renameFile(from, to).ok(); }
+
+FileResult renameFile(const fs::path& from, const fs::path& to) {
+  if (const int fault = injectedFileFault(FileStep::Rename, to)) return fileResultOf(fault);
+  return fileResultOf(::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno);
+}
+
+FileResult removeFile(const fs::path& path) {
+  if (const int fault = injectedFileFault(FileStep::Remove, path)) return fileResultOf(fault);
+  return fileResultOf(::unlink(path.c_str()) == 0 ? 0 : errno);
+}
+
+PathKind pathKind(const fs::path& path) {
+  // A link that leads nowhere is missing: a rename replaces the link, not what it names.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return PathKind::Missing;
+  return S_ISREG(st.st_mode) ? PathKind::File : PathKind::NotAFile;
+}
+
+HeldEmptyFile::HeldEmptyFile(const fs::path& path) {
+  if (pathKind(path) == PathKind::NotAFile) return;
+  if (injectedFileFault(FileStep::Create, path)) return;
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+HeldEmptyFile::~HeldEmptyFile() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool matchesWildcard(std::string_view name, std::string_view pattern) {
@@ -64,8 +94,7 @@ int deleteMatching(const fs::path& folder, std::string_view pattern) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     if (!matchesWildcard(it->path().filename().string(), pattern)) continue;
-    std::error_code removeError;
-    if (fs::remove(it->path(), removeError)) ++count;
+    if (removeFile(it->path()).ok()) ++count;
   }
   return count;
 }

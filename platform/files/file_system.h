@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/file_result.h"
+
 namespace plat {
 
 // True when the path names an existing plain file that is not hidden (on Linux a name
@@ -13,12 +15,38 @@ bool fileExists(const std::filesystem::path& path);
 
 // Renames a file, replacing the target when it exists. False when it fails.
 bool renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same, with the reason when it fails.
+FileResult renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes one file (not a folder); removing a missing file fails with NoFolder.
+FileResult removeFile(const std::filesystem::path& path);
+
+// What stands at a path: nothing, a plain file (a link to one counts), or something else
+// (a folder, a pipe, a device) that no file operation of the programs may touch.
+enum class PathKind { Missing, File, NotAFile };
+PathKind pathKind(const std::filesystem::path& path);
+
+// An empty file created (or emptied) and held open until the object goes. Whatever is not a
+// plain file under that name is left alone and nothing is held; so is a name that cannot be
+// created. It never waits (a pipe without a reader is not opened).
+class HeldEmptyFile {
+ public:
+  explicit HeldEmptyFile(const std::filesystem::path& path);
+  ~HeldEmptyFile();
+  HeldEmptyFile(const HeldEmptyFile&) = delete;
+  HeldEmptyFile& operator=(const HeldEmptyFile&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
 
 // True when the file name matches a wildcard pattern of "*" and "?" (case-insensitive,
 // as the file names of the programs are).
 bool matchesWildcard(std::string_view name, std::string_view pattern);
 
 // Deletes every plain file of the folder whose name matches the pattern; returns the count.
+// Folders and other entries of a matching name are left alone.
 int deleteMatching(const std::filesystem::path& folder, std::string_view pattern);
 
 // The folder that holds the running program file (overridable, for tests and tools).

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/files/fault_injection.h"
 #include "platform/files/file_system.h"
 #include "platform/print/printer.h"
 #include "platform/time/clock.h"
@@ -17,6 +18,7 @@ void CleanSlate::reset() {
   ui::setFontDialogHook({});
   setTimeOfDaySource({});
   setProgramFolder({});
+  setFileFaultHook({});
   setBackendOverride({});
   // A test never prints on a real printer, also after one started a program's set-up.
   setSystemPrinterBackend({});

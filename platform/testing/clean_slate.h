@@ -8,9 +8,9 @@
 namespace plat::testkit {
 
 // Resets the message hook and the program title, the printer and font dialog hooks, the
-// injected clock, the program folder, the back-end override and the system printer,
-// PLOVANA_PDF_DIR and PLOVANA_PRINT_LOG, and the process's printer (no open job, its
-// starting state, jobs counted from 1).
+// injected clock, the program folder, the injected file faults, the back-end override and
+// the system printer, PLOVANA_PDF_DIR and PLOVANA_PRINT_LOG, and the process's printer (no
+// open job, its starting state, jobs counted from 1).
 class CleanSlate {
  public:
   CleanSlate() { reset(); }

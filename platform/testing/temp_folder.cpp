@@ -43,4 +43,14 @@ std::string runCommand(const std::string& command) {
   return out;
 }
 
+long long bytesReadByThisProcess() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
+
 }  // namespace plat::testkit

@@ -24,5 +24,8 @@ std::string fileBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
 // Runs a shell command and returns what it printed.
 std::string runCommand(const std::string& command);
+// The bytes this process has read from files so far (the kernel's count), or -1 where the
+// system keeps no count: what a reader read, without timing it.
+long long bytesReadByThisProcess();
 
 }  // namespace plat::testkit

@@ -32,6 +32,19 @@ TEST(Cp932, ReplacesWhatItCannotHoldWithAQuestionMark) {
   EXPECT_EQ(decodeCp932("ab\x81"), "ab?");
 }
 
+// Bytes that are no CP932 character: a pair of a lead and a trail byte is one character, so
+// it becomes one "?"; a lead byte followed by no trail byte stands alone.
+TEST(Cp932, UndefinedBytesDecodeToOneQuestionMarkEach) {
+  const Cp932Case cases[] = {
+      {.utf8 = "?", .bytes = "\x85\x40"},          // an unassigned pair (lead 85)
+      {.utf8 = "a?z", .bytes = "a\xEB\x9F" "z"},   // an unassigned pair (lead EB)
+      {.utf8 = "?\r\n", .bytes = "\x81\r\n"},     // the line end after a lone lead byte stays
+      {.utf8 = "?\x7F", .bytes = "\x81\x7F"},       // 7F is no trail byte
+      {.utf8 = "?あ", .bytes = "\x85\x40\x82\xA0"},  // the character after the pair is kept
+  };
+  for (const auto& c : cases) EXPECT_EQ(decodeCp932(c.bytes), c.utf8) << c.utf8;
+}
+
 TEST(TextFile, SplitsLinesWithAnyLineEnd) {
   EXPECT_EQ(splitLines("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(splitLines("a\nb"), (std::vector<std::string>{"a", "b"}));

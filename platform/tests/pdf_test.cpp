@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <regex>
 
 #include "platform/print/pdf_backend.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "platform/testing/clean_slate.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
 
 namespace plat {
@@ -74,6 +78,33 @@ TEST_F(Pdf, NumberedFilesNeverShareAName) {
   const auto second = nextPdfPath(folder.path(), "addbasic");
   EXPECT_EQ(first.filename(), "addbasic-0001.pdf");
   EXPECT_EQ(second.filename(), "addbasic-0002.pdf");
+}
+
+TEST_F(Pdf, NumbersGoOnPastTheLargestInt) {
+  testkit::TempFolder folder;
+  testkit::writeBytes(folder / "addbasic-2147483647.pdf", "");
+  testkit::writeBytes(folder / "addbasic-99999999999999999999999.pdf", "");  // too large to be one of ours
+  EXPECT_EQ(nextPdfPath(folder.path(), "addbasic").filename(), "addbasic-2147483648.pdf");
+}
+
+// A PDF folder on a full disk, found out at any of the last steps: the job fails with a
+// message that says so, and no empty PDF file is left behind.
+TEST_F(Pdf, AFullDiskFailsTheJobAndLeavesNoFile) {
+  testkit::TempFolder folder;
+  setenv("PLOVANA_PDF_DIR", folder.path().c_str(), 1);
+  for (const FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Close}) {
+    testkit::failFileStep(step, ENOSPC);
+    Printer p;
+    const PrintJobResult job = printJob(p, [](Printer& printer) { printer.printLine("たしざん"); });
+    EXPECT_FALSE(job.printed()) << static_cast<int>(step);
+    EXPECT_NE(job.message.find("PDF ファイルに書き込めませんでした（ディスクがいっぱいです）"), std::string::npos)
+        << job.message;
+    EXPECT_TRUE(testkit::namesIn(folder.path()).empty()) << static_cast<int>(step);
+  }
+  setFileFaultHook({});
+  Printer p;
+  EXPECT_TRUE(printJob(p, [](Printer& printer) { printer.printLine("たしざん"); }).printed());
+  EXPECT_EQ(testkit::namesIn(folder.path()).size(), 1u);
 }
 
 }  // namespace

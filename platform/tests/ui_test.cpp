@@ -3,7 +3,11 @@
 #include <QDialog>
 #include <QProcess>
 #include <QThread>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
 
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
@@ -51,12 +55,44 @@ TEST_F(Windows, ClipboardHoldsThePlainText) {
   EXPECT_EQ(clipboardText(), " 3 ＋ 4\n 5 ＋ 1\n");
 }
 
-TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
+// The lock's folder is chosen by the environment: each test sets its own and gets the old
+// one back.
+class LockFolders : public ::testing::Test {
+ protected:
+  LockFolders() {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    unsetenv("XDG_CACHE_HOME");
+    std::filesystem::create_directory(folder / "run");
+    std::filesystem::permissions(folder / "run", std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+  }
+  ~LockFolders() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) setenv(name, value->c_str(), 1);
+      else unsetenv(name);
+    }
+  }
+  static mode_t modeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+  }
+  testkit::TempFolder folder;
   const std::string name = "plovana-test-" + std::to_string(::getpid());
+
+ private:
+  static constexpr const char* kNames[] = {"XDG_RUNTIME_DIR", "HOME", "XDG_CACHE_HOME"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(LockFolders, SecondCopyIsRefusedUntilTheFirstEnds) {
   {
     SingleInstanceLock first(name);
-    ASSERT_TRUE(first.acquired());
+    ASSERT_EQ(first.state(), SingleInstanceLock::State::Held);
     SingleInstanceLock second(name);
+    EXPECT_EQ(second.state(), SingleInstanceLock::State::HeldByAnotherCopy);
     EXPECT_FALSE(second.acquired());
     // Another process is refused too.
     const auto lockPath = SingleInstanceLock::lockFolder() / ("plovana-" + name + ".lock");
@@ -64,7 +100,83 @@ TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
     EXPECT_EQ(rc, 1);
   }
   SingleInstanceLock again(name);
-  EXPECT_TRUE(again.acquired());
+  EXPECT_EQ(again.state(), SingleInstanceLock::State::Held);
+}
+
+// Without a runtime folder the lock lives in the user's cache folder, in a folder of the
+// user's alone, never at a shared path that another user could create first.
+TEST_F(LockFolders, WithoutARuntimeFolderTheLockIsInThePrivateFolderOfTheHome) {
+  unsetenv("XDG_RUNTIME_DIR");
+  std::filesystem::create_directory(folder / "home");
+  setenv("HOME", (folder / "home").c_str(), 1);
+  SingleInstanceLock first(name);
+  EXPECT_EQ(first.state(), SingleInstanceLock::State::Held);
+  EXPECT_EQ(SingleInstanceLock(name).state(), SingleInstanceLock::State::HeldByAnotherCopy);
+  const auto private_ = folder / "home" / ".cache" / "plovana";
+  EXPECT_EQ(SingleInstanceLock::lockFolder(), private_);
+  EXPECT_TRUE(S_ISDIR(modeOf(private_)));
+  EXPECT_EQ(modeOf(private_) & 0777, 0700u);
+  EXPECT_TRUE(std::filesystem::exists(private_ / ("plovana-" + name + ".lock")));
+}
+
+// A lock that cannot be made safely keeps no copy from running, and whatever stood in the
+// way is left as it was.
+TEST_F(LockFolders, ALockThatCannotBeMadeLetsTheProgramRun) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directory(elsewhere);
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+  } cases[] = {
+      {.what = "runtime folder is a file",
+       .arrange =
+           [&] {
+             testkit::writeBytes(folder / "file", "");
+             setenv("XDG_RUNTIME_DIR", (folder / "file").c_str(), 1);
+           }},
+      {.what = "runtime folder is missing", .arrange = [&] { setenv("XDG_RUNTIME_DIR", (folder / "gone").c_str(), 1); }},
+      {.what = "lock folder is a link", .arrange = [&] { fs::create_directory_symlink(elsewhere, folder / "run" / "plovana"); }},
+      {.what = "lock folder is a file", .arrange = [&] { testkit::writeBytes(folder / "run" / "plovana", ""); }},
+      {.what = "lock file is a link",
+       .arrange =
+           [&] {
+             fs::create_directory(folder / "run" / "plovana");
+             fs::permissions(folder / "run" / "plovana", fs::perms::owner_all);
+             fs::create_symlink(elsewhere / "x", folder / "run" / "plovana" / ("plovana-" + name + ".lock"));
+           }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder / "run" / "plovana");
+    setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+    c.arrange();
+    SingleInstanceLock lock(name);
+    EXPECT_EQ(lock.state(), SingleInstanceLock::State::CannotBeMade) << c.what;
+    EXPECT_TRUE(lock.acquired()) << c.what;
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << c.what;
+  }
+}
+
+TEST_F(LockFolders, ALockFolderOpenedUpByTheUserIsClosedAgain) {
+  const auto lockFolder = folder / "run" / "plovana";
+  std::filesystem::create_directory(lockFolder);
+  std::filesystem::permissions(lockFolder, std::filesystem::perms::all);
+  SingleInstanceLock lock(name);
+  EXPECT_EQ(lock.state(), SingleInstanceLock::State::Held);
+  EXPECT_EQ(modeOf(lockFolder) & 0777, 0700u);
+}
+
+// Only root can give a folder to another user, so the check runs as root (as in CI).
+TEST_F(LockFolders, AFolderOfAnotherUserIsNeverUsed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder of another user";
+  const auto lockFolder = folder / "run" / "plovana";
+  std::filesystem::create_directory(lockFolder);
+  std::filesystem::permissions(lockFolder, std::filesystem::perms::all);
+  ASSERT_EQ(::chown(lockFolder.c_str(), 65534, 65534), 0);
+  SingleInstanceLock lock(name);
+  EXPECT_EQ(lock.state(), SingleInstanceLock::State::CannotBeMade);
+  EXPECT_EQ(modeOf(lockFolder) & 0777, 0777u);
+  EXPECT_TRUE(std::filesystem::is_empty(lockFolder));
 }
 
 TEST(StartProgram, RunsInItsWorkingFolderAndRefusesAMissingFile) {

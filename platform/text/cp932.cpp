@@ -50,7 +50,17 @@ size_t utf8SequenceLength(const char* p, size_t left) {
   return n <= left ? n : left;
 }
 
-size_t oneByte(const char*, size_t) { return 1; }
+// A lead byte with a trail byte after it is one character even where the pair has no
+// character of its own: both become one "?". A lead byte without a trail byte is one alone,
+// so that a line end after it stays a line end.
+size_t cp932Character(const char* p, size_t left) {
+  const auto lead = static_cast<unsigned char>(p[0]);
+  const bool isLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+  if (!isLead || left < 2) return 1;
+  const auto trail = static_cast<unsigned char>(p[1]);
+  const bool isTrail = (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC);
+  return isTrail ? 2 : 1;
+}
 
 }  // namespace
 
@@ -59,7 +69,7 @@ std::string encodeCp932(std::string_view utf8) {
 }
 
 std::string decodeCp932(std::string_view bytes) {
-  return convert("UTF-8", "CP932", bytes, oneByte);
+  return convert("UTF-8", "CP932", bytes, cp932Character);
 }
 
 bool isCp932Encodable(std::string_view utf8) {

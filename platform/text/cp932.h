@@ -9,7 +9,7 @@ namespace plat {
 // UTF-8 to CP932 bytes. A character that CP932 cannot hold becomes "?".
 std::string encodeCp932(std::string_view utf8);
 
-// CP932 bytes to UTF-8. A byte sequence that is not CP932 becomes "?".
+// CP932 bytes to UTF-8. A byte or double-byte pair that is not a CP932 character becomes one "?".
 std::string decodeCp932(std::string_view bytes);
 
 // True when every character of the UTF-8 text has a CP932 form.

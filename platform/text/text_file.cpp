@@ -1,21 +1,83 @@
 #include "platform/text/text_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+#include "platform/files/atomic_write.h"
+#include "platform/files/file_system.h"
 #include "platform/text/cp932.h"
 
 namespace plat {
+namespace {
+
+// A plain file opened for reading, closed when it goes. A folder, a pipe or a device is never
+// opened for long: it is refused before it could block the reader or be read without end.
+class PlainFileForReading {
+ public:
+  explicit PlainFileForReading(const std::filesystem::path& path) {
+    if (pathKind(path) != PathKind::File) return;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~PlainFileForReading() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PlainFileForReading(const PlainFileForReading&) = delete;
+  PlainFileForReading& operator=(const PlainFileForReading&) = delete;
+  bool isOpen() const { return fd_ >= 0; }
+
+  // Appends up to `count` bytes to `bytes`: the number read (0 at the end), -1 on an error.
+  ssize_t readInto(std::string& bytes, std::size_t count) {
+    const std::size_t before = bytes.size();
+    bytes.resize(before + count);
+    ssize_t n;
+    do n = ::read(fd_, bytes.data() + before, count);
+    while (n < 0 && errno == EINTR);
+    bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    return n;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
+
+// The bytes of the file up to the end of its `maxLines`-th line (all of it when it has fewer).
+std::optional<std::string> readLeadingBytes(const std::filesystem::path& path, std::size_t maxLines) {
+  PlainFileForReading file(path);
+  if (!file.isOpen()) return std::nullopt;
+  std::string bytes;
+  std::size_t lineEnds = 0;
+  while (lineEnds < maxLines) {
+    const std::size_t from = bytes.size();
+    const ssize_t n = file.readInto(bytes, kReadChunkBytes);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    // LF is never the second byte of a CP932 character, so lines are counted on the bytes.
+    for (std::size_t i = from; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n' && ++lineEnds == maxLines) {
+        bytes.resize(i + 1);
+        break;
+      }
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-  // A folder or a device is not a text file (an ifstream would open a folder).
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return readLeadingBytes(path, std::numeric_limits<std::size_t>::max());
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -43,6 +105,12 @@ std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::pa
   return splitLines(decodeCp932(*bytes));
 }
 
+std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, std::size_t maxLines) {
+  auto bytes = readLeadingBytes(path, maxLines);
+  if (!bytes) return std::nullopt;
+  return splitLines(decodeCp932(*bytes));
+}
+
 std::optional<std::string> readCp932Text(const std::filesystem::path& path) {
   auto bytes = readFileBytes(path);
   if (!bytes) return std::nullopt;
@@ -50,12 +118,11 @@ std::optional<std::string> readCp932Text(const std::filesystem::path& path) {
 }
 
 bool writeCp932Text(const std::filesystem::path& path, std::string_view utf8) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const std::string bytes = encodeCp932(utf8);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  return replaceCp932Text(path, utf8).ok();
+}
+
+FileResult replaceCp932Text(const std::filesystem::path& path, std::string_view utf8) {
+  return replaceFile(path, encodeCp932(utf8));
 }
 
 bool writeCp932Lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {

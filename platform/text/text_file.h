@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/file_result.h"
+
 namespace plat {
 
-// The whole file as bytes; nullopt when it cannot be read.
+// The whole file as bytes; nullopt when it cannot be read or is not a plain file (a folder,
+// a pipe or a device is never read).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Splits text into lines: CR LF, LF alone and a last line without an end are all accepted.
@@ -18,13 +21,17 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // The file's lines converted from CP932 to UTF-8; nullopt when it cannot be read.
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path);
+// Only the first `maxLines` lines: the file is read no further than their end.
+std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, std::size_t maxLines);
 
 // The file's whole text converted from CP932 to UTF-8, line ends kept as they are.
 std::optional<std::string> readCp932Text(const std::filesystem::path& path);
 
-// Writes UTF-8 text converted to CP932 exactly as given (no line end added).
-// Returns false when the file cannot be created or written.
+// Writes UTF-8 text converted to CP932 exactly as given (no line end added), whole or not at
+// all (replaceFile). Returns false when it cannot be written; the file is then unchanged.
 bool writeCp932Text(const std::filesystem::path& path, std::string_view utf8);
+// The same, with the reason when it fails.
+FileResult replaceCp932Text(const std::filesystem::path& path, std::string_view utf8);
 
 // Writes each line converted to CP932 and followed by CR LF.
 bool writeCp932Lines(const std::filesystem::path& path, const std::vector<std::string>& lines);

@@ -8,20 +8,27 @@
 
 namespace plat::ui {
 
-// Holds a lock in the user's runtime folder while the program runs. A second copy of the
-// same program finds the lock taken.
+// Holds a lock while the program runs, in a folder of the user's own (mode 0700, owned by
+// the user): "plovana" in the user's runtime folder (XDG_RUNTIME_DIR), or in the user's cache
+// folder when there is none. A second copy of the same program finds the lock taken. A lock
+// that cannot be made (no such folder can be had safely, a file of another user in the way)
+// keeps no copy from running: the program starts without one.
 class SingleInstanceLock {
  public:
+  enum class State { Held, HeldByAnotherCopy, CannotBeMade };
   explicit SingleInstanceLock(const std::string& programName);
   ~SingleInstanceLock();
   SingleInstanceLock(const SingleInstanceLock&) = delete;
   SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
-  // False when another copy holds the lock.
-  bool acquired() const { return fd_ >= 0; }
+  // False only when another copy holds the lock: the program may run.
+  bool acquired() const { return state_ != State::HeldByAnotherCopy; }
+  State state() const { return state_; }
+  // The private folder of the locks, made and checked; empty when none can be had safely.
   static std::filesystem::path lockFolder();
 
  private:
   int fd_ = -1;
+  State state_ = State::CannotBeMade;
 };
 
 // Starts the program file at `path` with `workingFolder` as its current folder.

@@ -1,92 +1,131 @@
 #include "drills/framework/core/problem_file.h"
 
-#include <system_error>
-
-#include "platform/files/file_system.h"
+#include "platform/files/atomic_write.h"
 #include "platform/text/cp932.h"
 
 namespace drill {
 namespace fs = std::filesystem;
+using plat::PathKind;
 
-bool recoverProblemScratchFile(const fs::path& folder) {
+namespace {
+std::string quoted(const std::string& name) { return "「" + name + "」"; }
+}  // namespace
+
+std::string writeFailedMessage(const plat::FileResult& why) {
+  return "問題ファイルを書き込めませんでした（" + why.reason() + "）。フォルダーに書き込めるか確かめてください。";
+}
+
+std::string notAFileMessage(const std::string& name) {
+  return "問題ファイルを書き込めませんでした。" + quoted(name) +
+         "がファイルではありません（フォルダーなど）。別の場所に移してください。";
+}
+
+Recovery recoverProblemScratchFile(const fs::path& folder) {
   const fs::path scratch = folder / kScratchFileName;
-  if (!plat::fileExists(scratch)) return false;
+  if (!plat::fileExists(scratch)) return {};
+  const std::string couldNot = "エラーを解決できませんでした。";
   const fs::path problemFile = folder / kProblemFileName;
-  if (plat::fileExists(problemFile)) {
-    // Both are there: the problem file is the complete one.
-    std::error_code ec;
-    fs::remove(scratch, ec);
-  } else {
-    plat::renameReplacing(scratch, problemFile);
+  switch (plat::pathKind(problemFile)) {
+    case PathKind::NotAFile:
+      return {Recovery::Kind::CouldNotPutRight, couldNot + quoted(kProblemFileName) + "がファイルではありません。"};
+    case PathKind::File:
+      // Both are there: the problem file is the whole one (every sheet is written whole).
+      if (const plat::FileResult removed = plat::removeFile(scratch); !removed) {
+        return {Recovery::Kind::CouldNotPutRight,
+                couldNot + quoted(kScratchFileName) + "を消せません（" + removed.reason() + "）。"};
+      }
+      break;
+    case PathKind::Missing:
+      if (const plat::FileResult renamed = plat::renameFile(scratch, problemFile); !renamed) {
+        return {Recovery::Kind::CouldNotPutRight, couldNot + quoted(kScratchFileName) + "を" +
+                                                      quoted(kProblemFileName) + "に戻せません（" +
+                                                      renamed.reason() + "）。"};
+      }
+      break;
   }
-  return true;
+  return {Recovery::Kind::PutRight, kRecoveredMessage};
 }
 
 ProblemFileWriter::ProblemFileWriter(fs::path folder) : folder_(std::move(folder)) {
-  // A stale "ppp1.dat" is simply replaced by the rename (or emptied by problem 1).
-  movedAside_ = plat::renameReplacing(folder_ / kProblemFileName, folder_ / kScratchFileName);
+  for (const char* name : {kProblemFileName, kScratchFileName}) {
+    if (plat::pathKind(folder_ / name) == PathKind::NotAFile) {
+      failure_ = notAFileMessage(name);
+      blocked_ = true;
+      return;
+    }
+  }
+  if (plat::pathKind(folder_ / kProblemFileName) != PathKind::File) return;  // the first sheet of the folder
+  if (const plat::FileResult moved = plat::renameFile(folder_ / kProblemFileName, folder_ / kScratchFileName);
+      !moved) {
+    failure_ = writeFailedMessage(moved);
+    blocked_ = true;
+  }
 }
 
 ProblemFileWriter::~ProblemFileWriter() {
-  if (!finished_) closeAll();
+  if (!finished_) abandon();
 }
 
 void ProblemFileWriter::beginProblem(int i) {
+  if (blocked_ || i <= 1) return;
   const fs::path path = folder_ / ("ppp" + std::to_string(i) + ".dat");
-  if (i == 1) {
-    sheet_.open(path, std::ios::binary | std::ios::trunc);
-    if (!sheet_) failed_ = true;
-    return;
-  }
-  auto side = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+  // A side file holds nothing: one that cannot be made changes nothing of the sheet.
+  auto side = std::make_unique<plat::HeldEmptyFile>(path);
+  if (side->held()) sideFileNames_.push_back(path);
   sideFiles_.push_back(std::move(side));
 }
 
 void ProblemFileWriter::writeLine(const std::string& utf8) {
-  if (!sheet_.is_open()) {
-    failed_ = true;
-    return;
-  }
-  const std::string bytes = plat::encodeCp932(utf8);
-  sheet_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  sheet_.write("\r\n", 2);
-  if (!sheet_) failed_ = true;
+  sheet_ += plat::encodeCp932(utf8);
+  sheet_ += "\r\n";
 }
 
 void ProblemFileWriter::writeLines(const std::vector<std::string>& lines) {
   for (const auto& l : lines) writeLine(l);
 }
 
-void ProblemFileWriter::closeAll() {
-  if (sheet_.is_open()) {
-    sheet_.close();
-    if (sheet_.fail()) failed_ = true;
-  }
+void ProblemFileWriter::releaseSideFiles() {
+  // Gone before the renames, so that their names never take the room a rename needs.
   sideFiles_.clear();
+  for (const fs::path& path : sideFileNames_) plat::removeFile(path);
+  sideFileNames_.clear();
 }
 
 bool ProblemFileWriter::finish() {
-  closeAll();
+  if (finished_) return failure_.empty();
   finished_ = true;
+  releaseSideFiles();
+  if (blocked_) return false;
   const fs::path scratch = folder_ / kScratchFileName;
-  const fs::path problemFile = folder_ / kProblemFileName;
-  if (failed_) {
-    // Nothing new was written completely: keep what stood aside as the problem file.
-    if (plat::fileExists(scratch) && (movedAside_ || !plat::fileExists(problemFile))) {
-      plat::renameReplacing(scratch, problemFile);
-    }
-    plat::deleteMatching(folder_, kScratchPattern);
+  if (const plat::FileResult written = plat::replaceFile(scratch, sheet_); !written) {
+    failure_ = writeFailedMessage(written);
+    putOldSheetBack();
     return false;
   }
-  const bool renamed = plat::renameReplacing(scratch, problemFile);
+  if (const plat::FileResult renamed = plat::renameFile(scratch, folder_ / kProblemFileName); !renamed) {
+    // The new sheet is whole under the scratch name; the next start's recovery renames it.
+    failure_ = writeFailedMessage(renamed);
+    return false;
+  }
   plat::deleteMatching(folder_, kScratchPattern);
-  return renamed;
+  return true;
 }
 
 void ProblemFileWriter::abandon() {
   if (finished_) return;
-  failed_ = true;
-  finish();
+  finished_ = true;
+  releaseSideFiles();
+  if (!blocked_) putOldSheetBack();
+}
+
+void ProblemFileWriter::putOldSheetBack() {
+  const fs::path scratch = folder_ / kScratchFileName;
+  const fs::path problemFile = folder_ / kProblemFileName;
+  if (plat::pathKind(scratch) == PathKind::File && plat::pathKind(problemFile) == PathKind::Missing) {
+    // When even this fails, the old sheet waits under the scratch name for the recovery.
+    if (!plat::renameFile(scratch, problemFile)) return;
+  }
+  if (plat::pathKind(problemFile) == PathKind::File) plat::deleteMatching(folder_, kScratchPattern);
 }
 
 bool writeProblemFile(const fs::path& folder, const std::vector<std::string>& answerPart,

@@ -3,11 +3,12 @@
 // files, and the order of renames, writes and deletes while a sheet is made.
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/files/file_result.h"
+#include "platform/files/file_system.h"
 
 namespace drill {
 
@@ -18,19 +19,40 @@ inline constexpr const char* kRecoveredMessage = "エラーを解決しました
 inline constexpr const char* kWriteFailedMessage =
     "問題ファイルを書き込めませんでした。フォルダーに書き込めるか確かめてください。";
 
-// Puts back a problem file left over by an interrupted run: when "ppp1.dat" is in the
-// folder it becomes "kwo.dat" (an existing "kwo.dat" is kept and "ppp1.dat" removed).
-// True when the recovery message is to be shown.
-bool recoverProblemScratchFile(const std::filesystem::path& folder);
+// The write failure with its reason: "問題ファイルを書き込めませんでした（ディスクがいっぱいです）。…".
+std::string writeFailedMessage(const plat::FileResult& why);
+// A name of the protocol held by a folder, a pipe or the like, which nothing here touches.
+std::string notAFileMessage(const std::string& name);
+
+// What the start of a program did about a problem file left by an interrupted run.
+struct Recovery {
+  enum class Kind { NothingToDo, PutRight, CouldNotPutRight };
+  Kind kind = Kind::NothingToDo;
+  std::string message;  // what to show the user; empty when there was nothing to do
+  // True when the folder was put right (the recovery message is shown).
+  explicit operator bool() const { return kind == Kind::PutRight; }
+};
+
+// Puts back a problem file left over by an interrupted run. With no plain file "ppp1.dat"
+// there is nothing to do. Otherwise it becomes "kwo.dat", or, when a whole "kwo.dat" is
+// there already, "ppp1.dat" is removed; either way the recovery message is to be shown.
+// When the folder cannot be put right (a read-only folder, "kwo.dat" not a file) nothing is
+// changed and the message says so, and why.
+Recovery recoverProblemScratchFile(const std::filesystem::path& folder);
 
 // Writes one sheet by the protocol:
-//   1. "kwo.dat" is renamed "ppp1.dat" (nothing to move aside in a folder without one);
-//   2. for problem i, beginProblem(i) opens "ppp<i>.dat": for i = 1 the scratch file itself,
-//      emptied, which receives every line; for i > 1 an empty side file kept open;
-//   3. finish() closes all files, renames "ppp1.dat" to "kwo.dat" and deletes "ppp*.dat".
-// When a file cannot be written, finish() returns false and the folder is put back to a
-// problem file and no scratch files. abandon() does the same for a sheet that is given up
-// before it is complete: when no problem was begun, the old problem file stands again.
+//   1. "kwo.dat" is renamed "ppp1.dat" (nothing to move aside in a folder without one; a
+//      stale "ppp1.dat" is replaced);
+//   2. for problem i, beginProblem(i) begins the problem: for i > 1 it creates the empty side
+//      file "ppp<i>.dat", held open; every line goes to the new sheet;
+//   3. finish() closes and removes the side files, writes the new sheet whole as "ppp1.dat"
+//      (over the old one only once it is complete), renames it "kwo.dat" and deletes
+//      "ppp*.dat".
+// Whatever fails, the folder holds the old sheet byte for byte or the new one whole: under
+// "kwo.dat", or under "ppp1.dat" when even the rename back failed (the recovery of the next
+// start puts it back; "ppp1.dat" is never deleted unless "kwo.dat" is whole). A "kwo.dat" or
+// "ppp1.dat" that is not a plain file is never renamed, removed, read or written: the sheet
+// is not made. abandon() gives up a sheet before it is complete: the old sheet stands again.
 class ProblemFileWriter {
  public:
   explicit ProblemFileWriter(std::filesystem::path folder);
@@ -41,16 +63,21 @@ class ProblemFileWriter {
   void beginProblem(int i);
   void writeLine(const std::string& utf8);
   void writeLines(const std::vector<std::string>& lines);
+  // True when the new sheet stands as "kwo.dat".
   bool finish();
   void abandon();
+  // What to tell the user when the sheet could not be written; empty while nothing failed.
+  const std::string& failureMessage() const { return failure_; }
 
  private:
-  void closeAll();
+  void releaseSideFiles();
+  void putOldSheetBack();
   std::filesystem::path folder_;
-  std::ofstream sheet_;
-  std::vector<std::unique_ptr<std::ofstream>> sideFiles_;
-  bool movedAside_ = false;
-  bool failed_ = false;
+  std::string sheet_;  // the new sheet in CP932, written whole by finish()
+  std::vector<std::unique_ptr<plat::HeldEmptyFile>> sideFiles_;
+  std::vector<std::filesystem::path> sideFileNames_;  // the side files this sheet created
+  std::string failure_;
+  bool blocked_ = false;  // step 1 could not be done: the folder is left as it is
   bool finished_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "drills/framework/sheets/print_handlers.h"
 
+#include <algorithm>
+
 #include "drills/framework/sheets/sheet_printing.h"
 #include "platform/files/file_system.h"
 #include "platform/print/print_job.h"
@@ -80,7 +82,10 @@ PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const
   if (settings.guard == Guard::On && mode != PrintMode::AnswersAtBottom && !plat::fileExists(problemFile)) {
     return {PrintOutcome::Kind::CloseWindow, {}};
   }
-  auto lines = plat::fileExists(problemFile) ? plat::readCp932Lines(problemFile) : std::nullopt;
+  // Only the lines the job prints: a huge file costs no more than a small one.
+  const int layoutLines = settings.layout ? settings.layout->linesRead() : 0;
+  const auto linesPrinted = static_cast<size_t>(std::max(0, settings.answerCount) + layoutLines);
+  auto lines = plat::fileExists(problemFile) ? plat::readCp932Lines(problemFile, linesPrinted) : std::nullopt;
   if (!lines) return {PrintOutcome::Kind::Failed, kNoProblemFileMessage};
   plat::LineReader file(std::move(*lines));
   const plat::PrintJobResult job = plat::printJob(printer, [&](plat::Printer& p) {

@@ -50,6 +50,21 @@ class PrintActions : public plat::testkit::PlatformTest {
   plat::Printer printer;
 };
 
+// A huge problem file (here a sparse tail of 512 MB after the sheet) costs a print no more
+// than the sheet: the action reads the lines it prints and no further.
+TEST_F(PrintActions, AHugeFileIsReadOnlyAsFarAsTheSheet) {
+  writeSheet(20);
+  fs::resize_file(file(), fs::file_size(file()) + (512ull << 20));
+  const long long before = plat::testkit::bytesReadByThisProcess();
+  if (before < 0) GTEST_SKIP() << "no read count in /proc/self/io";
+  const auto outcome =
+      runPrintAction(PrintMode::AnswersAtBottom, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
+  EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Printed);
+  EXPECT_EQ(textsStarting('A').size(), 20u);
+  EXPECT_EQ(textsStarting('P').size(), 20u);
+  EXPECT_LT(plat::testkit::bytesReadByThisProcess() - before, 1ll << 20);
+}
+
 TEST_F(PrintActions, ProblemSheetSkipsTheAnswersAndPrintsOnePage) {
   writeSheet(20);
   const auto outcome = runPrintAction(PrintMode::ProblemSheet, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);

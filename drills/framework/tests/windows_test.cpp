@@ -7,12 +7,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "drills/framework/core/problem_file.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "platform/testing/file_faults.h"
+#include "platform/text/cp932.h"
 #include "platform/text/text_file.h"
 #include "platform/ui/twips.h"
 
@@ -163,6 +168,42 @@ TEST_F(Windows, SaveAddsOneLineEndAndOtherNamesLeaveTheProblemFile) {
   EXPECT_TRUE(messages[1].contains("保存できませんでした"));
 }
 
+// A save that fails (here on a full disk) leaves the problem file as it was and says why; the
+// print buttons then print that sheet, not an empty one.
+TEST_F(Windows, AFailedSaveKeepsTheProblemFileAndSaysWhy) {
+  auto recording = std::make_shared<plat::Recording>();
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  form.button(controls::kMakeProblems)->click();
+  const std::string made = fileBytes(problemFile());
+  form.problemText()->setPlainText("編集した");
+  plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+  form.button(controls::kSave)->click();
+  plat::setFileFaultHook({});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "「kwo.dat」に保存できませんでした（ディスクがいっぱいです）。ファイル名と保存先を確かめてください。");
+  EXPECT_EQ(fileBytes(problemFile()), made);
+
+  form.button(controls::kPrintSheet)->click();
+  const std::string firstProblem = plat::splitLines(plat::decodeCp932(made)).at(4);  // after 4 answer lines
+  const auto texts = recording->texts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == firstProblem; }))
+      << "prints the sheet that stayed";
+}
+
+// A pipe named "kwo.dat" would freeze a writer or a reader that opened it: making a sheet
+// names it and leaves it, and the window shows no text.
+TEST_F(Windows, APipeNamedLikeTheProblemFileIsNamedAndLeftAlone) {
+  ASSERT_EQ(::mkfifo(problemFile().c_str(), 0600), 0);
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  form.button(controls::kMakeProblems)->click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].toStdString(), notAFileMessage("kwo.dat"));
+  EXPECT_TRUE(std::filesystem::is_fifo(problemFile()));
+  EXPECT_EQ(plat::testkit::namesIn(folder()), std::vector<std::string>{"kwo.dat"});
+  EXPECT_TRUE(form.problemText()->toPlainText().isEmpty());
+}
+
 TEST_F(Windows, CopyTakesTheEditedText) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
   form.button(controls::kMakeProblems)->click();
@@ -212,6 +253,20 @@ TEST_F(Windows, MenuRecoversAnInterruptedSheetBeforeItShows) {
   EXPECT_EQ(plat::ui::programTitle(), "たし算");
   GradeMenuForm again(sampleProgram());
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// In a read-only folder the interrupted sheet cannot be put back: the menu says so instead of
+// claiming that the error was solved, at every start until it can.
+TEST_F(Windows, MenuSaysWhenItCannotPutTheFolderRight) {
+  writeBytes(folder() / "ppp1.dat", "half\r\n");
+  plat::testkit::makeFoldersReadOnly();
+  for (int start = 1; start <= 2; ++start) {
+    GradeMenuForm menu(sampleProgram());
+    ASSERT_EQ(messages.size(), static_cast<size_t>(start));
+    EXPECT_EQ(messages.back(), "エラーを解決できませんでした。「ppp1.dat」を「kwo.dat」に戻せません（読み取り専用です）。");
+  }
+  EXPECT_EQ(fileBytes(folder() / "ppp1.dat"), "half\r\n");
+  EXPECT_FALSE(std::filesystem::exists(problemFile()));
 }
 
 TEST_F(Windows, MenuButtonsCarryTagsAndLabels) {

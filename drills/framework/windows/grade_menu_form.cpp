@@ -98,8 +98,8 @@ GradeMenuForm::GradeMenuForm(const DrillProgram& program, QWidget* parent) : QDi
   for (const MenuRect& r : menu.rects) addRect(this, r);
 
   // Load step: put back a problem file left by an interrupted run.
-  if (recoverProblemScratchFile(plat::programFolder())) {
-    plat::ui::showMessage(kRecoveredMessage);
+  if (const Recovery recovery = recoverProblemScratchFile(plat::programFolder()); !recovery.message.empty()) {
+    plat::ui::showMessage(QString::fromStdString(recovery.message));
   }
   plat::ui::centreOnScreen(this);
 }

@@ -155,7 +155,7 @@ void WorksheetForm::makeProblems() {
   fileNameBox_->setEnabled(true);
 
   const std::filesystem::path folder = plat::programFolder();
-  const char* failure = nullptr;
+  std::string failure;
   {
     ProblemFileWriter writer(folder);
     try {
@@ -165,7 +165,7 @@ void WorksheetForm::makeProblems() {
         writer.writeLines(answer);
       });
       writer.writeLines(sheet.problemPart);
-      if (!writer.finish()) failure = kWriteFailedMessage;
+      if (!writer.finish()) failure = writer.failureMessage();
     } catch (const std::logic_error&) {
       // The sheet's rules admit no problem: a fault of its table, not of the folder.
       writer.abandon();
@@ -175,7 +175,7 @@ void WorksheetForm::makeProblems() {
       failure = kWriteFailedMessage;
     }
   }
-  if (failure) plat::ui::showMessage(failure, plat::ui::MessageButtons::Ok, this);
+  if (!failure.empty()) plat::ui::showMessage(QString::fromStdString(failure), plat::ui::MessageButtons::Ok, this);
   fileNameBox_->setText(program_.fullPathInFileBox ? QString::fromStdString(problemFilePath().string())
                                                    : QString(kProblemFileName));
   showProblemFile();
@@ -209,8 +209,11 @@ void WorksheetForm::saveProblemTextAs() {
   }
   std::filesystem::path path = name.toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
-  if (!plat::writeCp932Text(path, fromDisplay(problemText_->toPlainText()) + "\r\n")) {
-    plat::ui::showMessage("「" + name + "」に保存できませんでした。ファイル名と保存先を確かめてください。",
+  // Whole or not at all: a failed save leaves the file as it was.
+  const plat::FileResult saved = plat::replaceCp932Text(path, fromDisplay(problemText_->toPlainText()) + "\r\n");
+  if (!saved) {
+    plat::ui::showMessage("「" + name + "」に保存できませんでした（" + QString::fromStdString(saved.reason()) +
+                              "）。ファイル名と保存先を確かめてください。",
                           plat::ui::MessageButtons::Ok, this);
   }
 }

@@ -1,0 +1,29 @@
+#pragma once
+// Failures that tests inject into the file steps of the platform layer, so that a full disk,
+// a read-only folder or a failing close is shown without a real one.
+
+#include <filesystem>
+#include <functional>
+
+namespace plat {
+
+enum class FileStep {
+  Create,  // a new file is created (the temporary file of a whole write, a side file)
+  Write,   // bytes are written
+  Sync,    // written bytes are flushed to the disk
+  Close,   // the file is closed
+  Rename,  // a file is renamed (`path` is the new name)
+  Remove,  // a file is removed
+};
+
+// Called before each step with the file it concerns (for the steps of a whole write: the
+// target, not its temporary file). Returns the errno value to fail the step with, or 0.
+using FileFaultHook = std::function<int(FileStep step, const std::filesystem::path& path)>;
+
+// Installs the hook; an empty one (the default) injects nothing.
+void setFileFaultHook(FileFaultHook hook);
+
+// The errno value the hook injects for this step, 0 when none.
+int injectedFileFault(FileStep step, const std::filesystem::path& path);
+
+}  // namespace plat

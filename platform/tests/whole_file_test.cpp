@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/files/atomic_write.h"
+#include "platform/files/file_system.h"
+#include "platform/testing/clean_slate.h"
+#include "platform/testing/file_faults.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/text/text_file.h"
+
+namespace plat {
+namespace {
+namespace fs = std::filesystem;
+using testkit::fileBytes;
+using testkit::namesIn;
+using testkit::writeBytes;
+
+using Names = std::vector<std::string>;
+using WholeFile = testkit::PlatformTest;
+
+// Every step of a whole write failing, over an existing file and where there was none: the
+// target is the old file byte for byte (or still missing), no new file is left, and the
+// caller gets the reason.
+TEST_F(WholeFile, AnyFailingStepLeavesTheTargetAsItWas) {
+  struct Case {
+    FileStep step;
+    int error;
+    FileProblem problem;
+  };
+  const Case cases[] = {
+      {.step = FileStep::Create, .error = EACCES, .problem = FileProblem::ReadOnly},
+      {.step = FileStep::Write, .error = ENOSPC, .problem = FileProblem::DiskFull},
+      {.step = FileStep::Sync, .error = EIO, .problem = FileProblem::Failed},
+      {.step = FileStep::Close, .error = EDQUOT, .problem = FileProblem::DiskFull},
+      {.step = FileStep::Rename, .error = EROFS, .problem = FileProblem::ReadOnly},
+  };
+  for (const Case& c : cases) {
+    for (const bool existed : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(c.step) << (existed ? " over a file" : " new"));
+      testkit::TempFolder folder;
+      if (existed) writeBytes(folder / "kwo.dat", "old sheet\r\n");
+      testkit::failFileStep(c.step, c.error);
+      const FileResult result = replaceFile(folder / "kwo.dat", "new sheet\r\n");
+      EXPECT_EQ(result.problem, c.problem);
+      EXPECT_FALSE(result.reason().empty());
+      EXPECT_EQ(namesIn(folder.path()), existed ? Names{"kwo.dat"} : Names{});
+      if (existed) {
+        EXPECT_EQ(fileBytes(folder / "kwo.dat"), "old sheet\r\n");
+      }
+    }
+  }
+}
+
+// A disk that fills up after the first megabyte: part of the new file was written already.
+TEST_F(WholeFile, AWriteFailingHalfWayLeavesTheTargetAsItWas) {
+  testkit::TempFolder folder;
+  writeBytes(folder / "big.dat", "old");
+  int writes = 0;
+  setFileFaultHook([&](FileStep step, const fs::path&) { return step == FileStep::Write && ++writes == 2 ? ENOSPC : 0; });
+  EXPECT_EQ(replaceFile(folder / "big.dat", std::string(3 << 20, 'x')).problem, FileProblem::DiskFull);
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(fileBytes(folder / "big.dat"), "old");
+  EXPECT_EQ(namesIn(folder.path()), Names{"big.dat"});
+}
+
+// While it is written, the new file is one hidden file beside the target: no program's name,
+// unmatched by the scratch files' wildcard and not a file to FileExists.
+TEST_F(WholeFile, TheNewFileIsHiddenBesideTheTargetUntilItIsWhole) {
+  testkit::TempFolder folder;
+  writeBytes(folder / "kwo.dat", "old");
+  fs::permissions(folder / "kwo.dat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Names duringWrite;
+  setFileFaultHook([&](FileStep step, const fs::path&) {
+    if (step == FileStep::Sync) duringWrite = namesIn(folder.path());
+    return 0;
+  });
+  ASSERT_TRUE(replaceFile(folder / "kwo.dat", "new"));
+  ASSERT_EQ(duringWrite.size(), 2u);
+  const std::string temporary = duringWrite[0] == "kwo.dat" ? duringWrite[1] : duringWrite[0];
+  EXPECT_EQ(temporary.front(), '.');
+  EXPECT_FALSE(matchesWildcard(temporary, "ppp*.dat"));
+  EXPECT_FALSE(matchesWildcard(temporary, "kwo.dat"));
+  EXPECT_EQ(fileBytes(folder / "kwo.dat"), "new");
+  EXPECT_EQ(namesIn(folder.path()), Names{"kwo.dat"});
+  EXPECT_EQ(fs::status(folder / "kwo.dat").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+      << "the file keeps its permissions";
+}
+
+// A folder or a pipe under the target's name is neither replaced nor opened (a pipe would
+// block the writer).
+TEST_F(WholeFile, AFolderOrAPipeInTheWayIsLeftAlone) {
+  testkit::TempFolder folder;
+  fs::create_directory(folder / "kwo.dat");
+  writeBytes(folder / "kwo.dat" / "inside", "kept");
+  ASSERT_EQ(::mkfifo((folder / "ppp1.dat").c_str(), 0600), 0);
+  for (const char* name : {"kwo.dat", "ppp1.dat"}) {
+    EXPECT_EQ(replaceFile(folder / name, "new").problem, FileProblem::NotAFile) << name;
+    EXPECT_FALSE(writeCp932Text(folder / name, "new")) << name;
+  }
+  EXPECT_EQ(fileBytes(folder / "kwo.dat" / "inside"), "kept");
+  EXPECT_TRUE(fs::is_fifo(folder / "ppp1.dat"));
+  EXPECT_EQ(namesIn(folder.path()), (Names{"kwo.dat", "ppp1.dat"}));
+  EXPECT_EQ(replaceFile(folder / "no-folder" / "a.dat", "x").problem, FileProblem::NoFolder);
+}
+
+// A file the user made read-only stays as it was (root may write any file: skipped).
+TEST_F(WholeFile, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  testkit::TempFolder folder;
+  writeBytes(folder / "mine.txt", "kept");
+  fs::permissions(folder / "mine.txt", fs::perms::owner_read);
+  EXPECT_EQ(replaceFile(folder / "mine.txt", "new").problem, FileProblem::ReadOnly);
+  EXPECT_EQ(fileBytes(folder / "mine.txt"), "kept");
+}
+
+// The text writers of the suite are whole writes: a full disk leaves the old text.
+TEST_F(WholeFile, TheTextWritersLeaveTheOldTextOnAFullDisk) {
+  testkit::TempFolder folder;
+  writeBytes(folder / "kwo.dat", "old\r\n");
+  testkit::failFileStep(FileStep::Write, ENOSPC);
+  EXPECT_FALSE(writeCp932Text(folder / "kwo.dat", "new\r\n"));
+  EXPECT_FALSE(writeCp932Lines(folder / "kwo.dat", {"new"}));
+  EXPECT_EQ(replaceCp932Text(folder / "kwo.dat", "new\r\n").reason(), "ディスクがいっぱいです");
+  EXPECT_EQ(fileBytes(folder / "kwo.dat"), "old\r\n");
+}
+
+// A reader that needs two lines reads no further than their end, however large the file.
+TEST(TextReaders, StopAtTheLinesTheyNeed) {
+  testkit::TempFolder folder;
+  const fs::path path = folder / "kwo.dat";
+  writeBytes(path, "one\r\ntwo\r\nthree\r\n");
+  EXPECT_EQ(*readCp932Lines(path, 2), (Names{"one", "two"}));
+  EXPECT_EQ(*readCp932Lines(path, 10), (Names{"one", "two", "three"}));
+  writeBytes(folder / "last.dat", "one\r\ntwo");
+  EXPECT_EQ(*readCp932Lines(folder / "last.dat", 5), (Names{"one", "two"}));
+
+  fs::resize_file(path, 512ull << 20);  // a sparse tail of 512 MB after the lines
+  const long long before = testkit::bytesReadByThisProcess();
+  if (before < 0) GTEST_SKIP() << "no read count in /proc/self/io";
+  EXPECT_EQ(*readCp932Lines(path, 2), (Names{"one", "two"}));
+  EXPECT_LT(testkit::bytesReadByThisProcess() - before, 1ll << 20);
+}
+
+// A pipe or a folder named like the file is not read (a pipe would block the reader).
+TEST(TextReaders, RefuseAPipeOrAFolder) {
+  testkit::TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "kwo.dat").c_str(), 0600), 0);
+  fs::create_directory(folder / "ppp1.dat");
+  for (const char* name : {"kwo.dat", "ppp1.dat"}) {
+    EXPECT_FALSE(readFileBytes(folder / name)) << name;
+    EXPECT_FALSE(readCp932Text(folder / name)) << name;
+    EXPECT_FALSE(readCp932Lines(folder / name, 3)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace plat
