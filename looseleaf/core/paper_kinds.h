@@ -1,0 +1,60 @@
+#pragma once
+// The 24 paper kinds of the list and the member that draws a kind for one paper size, rule
+// style and target. Every kind is one drawing routine and one row of the table; a kind whose
+// routine is not built yet has none and cannot be printed or previewed.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "looseleaf/core/sheet_context.h"
+#include "platform/print/surface.h"
+
+namespace looseleaf {
+
+inline constexpr int kPaperKindCount = 24;
+
+// Draws the paper below the name field: rules, grid or frame, and the logo line.
+using PaperDrawing = void (*)(plat::Surface& surface, const SheetContext& sheet);
+
+// The kinds marked "※" in the list draw the same whatever rule style is chosen.
+enum class StyleVariants { DottedAndSolid, OneForBoth };
+
+struct PaperKind {
+  int type;                // 1 to 24
+  const char* listText;    // as the list shows it
+  const char* word;        // the kind's part of its members' names
+  StyleVariants styles = StyleVariants::DottedAndSolid;
+  const char* previewCaption;  // the style word and a blank follow unless OneForBoth
+  PaperDrawing draw = nullptr;  // none: not available yet
+};
+
+const std::array<PaperKind, kPaperKindCount>& paperKindTable();
+// The kind of a paper type (1 to 24); throws std::out_of_range for any other.
+const PaperKind& paperKind(int type);
+
+// One member of a kind's family: the kind for one size, style (none when one drawing serves
+// both) and target.
+struct PaperMember {
+  const PaperKind* kind = nullptr;
+  SheetSize size = SheetSize::A4;
+  std::optional<RuleStyle> style;
+  DrawTarget target = DrawTarget::Printer;
+
+  bool available() const { return kind->draw != nullptr; }
+  // "PrintRuledB5Dotted", "PreviewBlankA4".
+  std::string name() const;
+  bool operator==(const PaperMember&) const = default;
+};
+
+PaperMember paperMember(int type, SheetSize size, RuleStyle style, DrawTarget target);
+PaperMember paperMember(const LeafSettings& settings, DrawTarget target);
+
+// The caption of the preview window's label for the chosen kind and style.
+std::string previewCaption(const LeafSettings& settings);
+
+// What the user is told when the chosen kind cannot be printed or previewed yet; none when
+// it can.
+std::optional<std::string> unavailableMessage(const LeafSettings& settings);
+
+}  // namespace looseleaf

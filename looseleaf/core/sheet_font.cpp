@@ -1,0 +1,14 @@
+#include "looseleaf/core/sheet_font.h"
+
+namespace looseleaf {
+
+const char* defaultSheetFace(const LeafSettings& settings) {
+  const bool vertical = settings.nameField == NameFieldKind::Box && settings.direction == NameDirection::Vertical;
+  return vertical ? kVerticalSheetFace : kSheetFace;
+}
+
+bool chosenFontInForce(const std::optional<ChosenFont>& chosen, const plat::Surface& printer) {
+  return chosen && chosen->font.name == printer.fontName();
+}
+
+}  // namespace looseleaf

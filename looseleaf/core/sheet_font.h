@@ -1,0 +1,27 @@
+#pragma once
+// The font of a sheet: the one chosen in the font dialog while the printer still holds it,
+// otherwise the program's own face (the vertical-writing face for a vertical boxed field).
+
+#include <optional>
+
+#include "looseleaf/core/leaf_settings.h"
+#include "platform/print/surface.h"
+
+namespace looseleaf {
+
+inline constexpr const char* kSheetFace = "ＭＳゴシック";
+inline constexpr const char* kVerticalSheetFace = "@ＭＳゴシック";
+
+// What the font dialog gave: applied to the printer at once, and kept by the main window.
+struct ChosenFont {
+  plat::FontSpec font;
+  plat::Rgb colour;
+  bool operator==(const ChosenFont&) const = default;
+};
+
+const char* defaultSheetFace(const LeafSettings& settings);
+
+// True while the printer's current face is still the chosen font's (names compared exactly).
+bool chosenFontInForce(const std::optional<ChosenFont>& chosen, const plat::Surface& printer);
+
+}  // namespace looseleaf

@@ -1,0 +1,117 @@
+// The paper list, the member that draws each kind for every size, style and target, the
+// preview captions and the kinds that cannot be drawn yet.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "looseleaf/core/paper_kinds.h"
+
+namespace looseleaf {
+namespace {
+
+constexpr int kStyleFree[] = {14, 15, 19, 20, 21, 22};
+
+bool styleFree(int type) {
+  for (int t : kStyleFree)
+    if (t == type) return true;
+  return false;
+}
+
+TEST(PaperList, HoldsTheTwentyFourKindsInOrderWithTheirMarks) {
+  const auto& table = paperKindTable();
+  ASSERT_EQ(table.size(), 24u);
+  EXPECT_STREQ(table[0].listText, "１．罫線用紙（横罫）");
+  EXPECT_STREQ(table[8].listText, "９．観察・記録用紙（四角枠＋横罫）");
+  EXPECT_STREQ(table[9].listText, "10．観察・記録用紙（四角枠＋縦罫）");
+  EXPECT_STREQ(table[18].listText, "19．英字用四線紙（行間4\uFF5E5mmが適当）※");
+  EXPECT_STREQ(table[19].listText, "20．音楽用五線紙（行間3\uFF5E4mmが適当）※");
+  EXPECT_STREQ(table[20].listText, "21．白紙※");
+  EXPECT_STREQ(table[23].listText, "24．製図用紙（等角図）");
+  for (const PaperKind& kind : table) {
+    SCOPED_TRACE(kind.listText);
+    const std::string text = kind.listText;
+    EXPECT_EQ(text.find("※") != std::string::npos, styleFree(kind.type));
+    EXPECT_EQ(kind.styles == StyleVariants::OneForBoth, styleFree(kind.type));
+    EXPECT_EQ(&paperKind(kind.type), &kind);
+  }
+  EXPECT_THROW(paperKind(0), std::out_of_range);
+  EXPECT_THROW(paperKind(25), std::out_of_range);
+}
+
+TEST(PaperMembers, EveryChoiceResolvesToExactlyOneMemberOfItsKind) {
+  std::set<std::string> names;
+  for (int type = 1; type <= kPaperKindCount; ++type)
+    for (SheetSize size : {SheetSize::B5, SheetSize::A4})
+      for (DrawTarget target : {DrawTarget::Printer, DrawTarget::Preview}) {
+        const PaperMember dotted = paperMember(type, size, RuleStyle::Dotted, target);
+        const PaperMember solid = paperMember(type, size, RuleStyle::Solid, target);
+        for (const PaperMember& m : {dotted, solid}) {
+          EXPECT_EQ(m.kind->type, type);
+          EXPECT_EQ(m.size, size);
+          EXPECT_EQ(m.target, target);
+          names.insert(m.name());
+        }
+        // One drawing for both styles where the kind has no variant.
+        EXPECT_EQ(dotted == solid, styleFree(type)) << dotted.name();
+      }
+  // 18 kinds × 2 sizes × 2 styles × 2 targets, and 6 kinds × 2 sizes × 2 targets.
+  EXPECT_EQ(names.size(), 144u + 24u);
+}
+
+TEST(PaperMembers, AreNamedByTargetKindSizeAndStyle) {
+  struct Case {
+    int type;
+    SheetSize size;
+    RuleStyle style;
+    DrawTarget target;
+    const char* name;
+  } cases[] = {
+      {1, SheetSize::B5, RuleStyle::Dotted, DrawTarget::Printer, "PrintRuledB5Dotted"},
+      {1, SheetSize::A4, RuleStyle::Solid, DrawTarget::Preview, "PreviewRuledA4Solid"},
+      {2, SheetSize::B5, RuleStyle::Solid, DrawTarget::Printer, "PrintRuledCentreLineB5Solid"},
+      {9, SheetSize::A4, RuleStyle::Dotted, DrawTarget::Preview, "PreviewObservationRuledA4Dotted"},
+      {12, SheetSize::A4, RuleStyle::Solid, DrawTarget::Preview, "PreviewGridThickRowsEvery5A4Solid"},
+      {19, SheetSize::B5, RuleStyle::Solid, DrawTarget::Preview, "PreviewFourLineB5"},
+      {21, SheetSize::B5, RuleStyle::Dotted, DrawTarget::Printer, "PrintBlankB5"},
+      {22, SheetSize::B5, RuleStyle::Solid, DrawTarget::Printer, "PrintBlankFramedB5"},
+      {24, SheetSize::A4, RuleStyle::Dotted, DrawTarget::Printer, "PrintIsometricGridA4Dotted"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(paperMember(c.type, c.size, c.style, c.target).name(), c.name);
+}
+
+TEST(PaperMembers, OnlyPlainRuledPaperIsAvailableSoFar) {
+  for (int type = 1; type <= kPaperKindCount; ++type) {
+    const LeafSettings settings{.paperType = type};
+    EXPECT_EQ(paperMember(settings, DrawTarget::Printer).available(), type == 1) << type;
+    EXPECT_EQ(unavailableMessage(settings).has_value(), type != 1) << type;
+  }
+  EXPECT_EQ(*unavailableMessage(LeafSettings{.paperType = 11}),
+            "「11．方眼紙（方眼）」は、まだ印刷もプレビューもできません。ほかの用紙を選んでください。");
+}
+
+TEST(PreviewCaptions, NameThePaperAndTheStyleUnlessTheKindHasNone) {
+  struct Case {
+    int type;
+    RuleStyle style;
+    const char* caption;
+  } cases[] = {
+      {1, RuleStyle::Dotted, "　罫線用紙（横罫）　点線　"},
+      {1, RuleStyle::Solid, "　罫線用紙（横罫）　実線　"},
+      {4, RuleStyle::Solid, "　罫線用紙（横罫・中央縦罫線・外枠付き）　実線　"},
+      {11, RuleStyle::Dotted, "　方眼紙　点線　"},
+      {11, RuleStyle::Solid, "　方眼紙　実線　"},
+      {12, RuleStyle::Dotted, "　方眼紙（方眼・５本ごとに太横罫線）点線　"},
+      {13, RuleStyle::Solid, "　方眼紙（方眼・５本ごとに太縦横罫線）実線　"},
+      {14, RuleStyle::Dotted, "　方眼紙（実線マスに点線十字）　"},
+      {19, RuleStyle::Solid, "　英字用四線紙　"},
+      {21, RuleStyle::Dotted, "　白紙　"},
+      {21, RuleStyle::Solid, "　白紙　"},
+      {23, RuleStyle::Solid, "　製図用紙（キャビネット図）実線　"},
+      {24, RuleStyle::Dotted, "　製図用紙（等角図）点線　"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(previewCaption(LeafSettings{.paperType = c.type, .ruleStyle = c.style}), c.caption) << c.type;
+}
+
+}  // namespace
+}  // namespace looseleaf

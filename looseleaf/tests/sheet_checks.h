@@ -1,0 +1,43 @@
+#pragma once
+// Helpers of the loose-leaf tests: a sheet or a paper drawn through the recorder, and checks of
+// recorded lines and texts against figures in millimetres.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "looseleaf/core/sheet.h"
+#include "platform/print/recorder.h"
+
+namespace looseleaf::testing {
+
+inline constexpr double kToleranceMm = 0.05;
+
+// The operations of one drawing on a surface of their own (no print job).
+struct Drawn {
+  std::vector<plat::RecordedOp> ops;
+  std::vector<plat::RecordedOp> of(plat::RecordedOp::Kind kind) const;
+  std::vector<plat::RecordedOp> lines() const { return of(plat::RecordedOp::Kind::Line); }
+  std::vector<plat::RecordedOp> texts() const { return of(plat::RecordedOp::Kind::Text); }
+  std::vector<plat::RecordedOp> circles() const { return of(plat::RecordedOp::Kind::Circle); }
+};
+
+// Only the paper of the settings' kind, as its member draws it after the name field; the
+// surface's text colour is `textColour` before it starts.
+Drawn drawPaper(const LeafSettings& settings, DrawTarget target, plat::Rgb textColour = {});
+// The whole sheet as the print and the preview draw it.
+Drawn drawWholeSheet(const SheetRequest& request, DrawTarget target);
+
+// The settings with no name field (and so no label set).
+LeafSettings withoutNameField(LeafSettings settings);
+
+// A sheet of these settings with no chosen font.
+SheetRequest plainRequest(const LeafSettings& settings);
+
+void expectLine(const plat::RecordedOp& op, double x1, double y1, double x2, double y2);
+// The text op whose text is `text`: at (x, y), once.
+void expectTextAt(const std::vector<plat::RecordedOp>& texts, const std::string& text, double x, double y);
+
+}  // namespace looseleaf::testing

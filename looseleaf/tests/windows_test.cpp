@@ -1,0 +1,432 @@
+// The main window and the preview windows through their real controls: the start values, the
+// rules between the controls, the logo file, the exit question, printing (also cancelled, and
+// of a kind not available yet), the previews of both sizes, the font dialog, a second copy, a
+// printed PDF of each size, and the built program started from its own folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <regex>
+
+#include "looseleaf/core/logo_file.h"
+#include "looseleaf/core/paper_kinds.h"
+#include "looseleaf/windows/leaf_main.h"
+#include "looseleaf/windows/preview_window.h"
+#include "platform/files/file_system.h"
+#include "platform/print/recorder.h"
+#include "platform/testing/clean_slate.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/page_preview.h"
+#include "platform/ui/process.h"
+#include "platform/ui/windows.h"
+
+namespace looseleaf {
+namespace {
+
+namespace fs = std::filesystem;
+using plat::RecordedOp;
+using plat::testkit::fileBytes;
+using plat::testkit::runCommand;
+using plat::testkit::writeBytes;
+
+// Each test: a clean slate, a program folder of its own, recorded messages and jobs, and a
+// printer dialog that answers with `printerAnswer` (counting its calls).
+class LeafWindows : public plat::testkit::PlatformTest {
+ protected:
+  void SetUp() override {
+    plat::setProgramFolder(folder.path());
+    plat::ui::setMessageHook([this](const plat::ui::MessageRequest& r) {
+      messages.push_back(r);
+      return messageAnswer;
+    });
+    plat::setBackendOverride(plat::recorderFactory(recording));
+    plat::ui::setPrinterDialogHook([this] {
+      ++printerDialogs;
+      return printerAnswer;
+    });
+  }
+
+  template <typename T>
+  static T* get(const QWidget& window, const char* name) {
+    T* control = window.findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  static bool isChecked(const QWidget& window, const char* name) {
+    return get<QAbstractButton>(window, name)->isChecked();
+  }
+  static void click(const QWidget& window, const char* name) { get<QAbstractButton>(window, name)->click(); }
+
+  // Runs `inspect` on the modal window that `open` shows, once it is up; the inspection must
+  // close it.
+  static void whileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& inspect) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      seen = true;
+      inspect(*modal);
+      if (modal->isVisible()) modal->close();  // never leave a failed test hanging
+    });
+    open();
+    EXPECT_TRUE(seen);
+  }
+
+  plat::testkit::TempFolder folder;
+  std::vector<plat::ui::MessageRequest> messages;
+  plat::ui::MessageAnswer messageAnswer = plat::ui::MessageAnswer::Ok;
+  std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
+  std::optional<plat::ui::PrinterChoice> printerAnswer = plat::ui::PrinterChoice{};
+  int printerDialogs = 0;
+};
+
+TEST_F(LeafWindows, StartsWithTheDefaultsAndTheSavedLogo) {
+  fs::copy_file(fs::path(LOOSELEAF_TEST_DATA) / "logo.txt", folder / kLogoFileName);  // CP932, two lines
+  LeafMain window;
+  EXPECT_EQ(window.windowTitle(), "ルーズリーフ自動作成  Linolet");
+  EXPECT_EQ(window.settings(), (LeafSettings{.logoText = "もみじ小"}));
+  for (const char* name : {"Option12", "Option10", "Option8", "Option3", "Option4", "Option13", "Option16"})
+    EXPECT_TRUE(isChecked(window, name)) << name;
+  for (const char* name : {"Option11", "Option9", "Check1", "Check2"}) EXPECT_FALSE(isChecked(window, name)) << name;
+  auto* papers = get<QListWidget>(window, "youshi");
+  ASSERT_EQ(papers->count(), 24);
+  EXPECT_EQ(papers->currentRow(), 0);
+  for (int row = 0; row < 24; ++row) EXPECT_EQ(papers->item(row)->text(), paperKindTable()[row].listText);
+  EXPECT_TRUE(get<QScrollBar>(window, "HScroll2")->isEnabled());
+  EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "1");
+  EXPECT_EQ(get<QLineEdit>(window, "Text1")->text(), "10");
+  EXPECT_EQ(get<QLineEdit>(window, "Text3")->text(), "もみじ小");
+  EXPECT_TRUE(messages.empty());
+  // Every frame lies wholly inside the window.
+  for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
+    EXPECT_TRUE(window.rect().contains(frame->geometry())) << frame->objectName().toStdString();
+}
+
+TEST_F(LeafWindows, AMissingLogoFileGivesAnEmptyLogoAndANormalStart) {
+  LeafMain window;
+  EXPECT_EQ(get<QLineEdit>(window, "Text3")->text(), "");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LeafWindows, DottedRulesHoldTheWidthAtOne) {
+  LeafMain window;
+  auto* width = get<QScrollBar>(window, "HScroll2");
+  width->setValue(6);
+  EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "6");
+  click(window, "Option9");
+  EXPECT_EQ(width->value(), 1);
+  EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "1");
+  EXPECT_FALSE(width->isEnabled());
+  EXPECT_EQ(window.settings().ruleStyle, RuleStyle::Dotted);
+  click(window, "Option10");
+  EXPECT_TRUE(width->isEnabled());
+  EXPECT_EQ(width->value(), 1);
+}
+
+TEST_F(LeafWindows, EachNameFieldKindSetsTheLabelsAndTheDirection) {
+  LeafMain window;
+  click(window, "Option5");  // vertical
+  click(window, "Option1");  // hiragana
+  click(window, "Option7");  // underline
+  EXPECT_TRUE(isChecked(window, "Option4"));
+  EXPECT_TRUE(isChecked(window, "Option3"));
+  EXPECT_FALSE(get<QGroupBox>(window, "Frame4")->isEnabled());
+  EXPECT_TRUE(get<QGroupBox>(window, "Frame1")->isEnabled());
+  click(window, "Option6");  // no field
+  for (const char* name : {"Option1", "Option2", "Option3"}) EXPECT_FALSE(isChecked(window, name)) << name;
+  EXPECT_FALSE(get<QGroupBox>(window, "Frame1")->isEnabled());
+  EXPECT_FALSE(get<QGroupBox>(window, "Frame4")->isEnabled());
+  EXPECT_EQ(window.settings().labelSet, std::nullopt);
+  EXPECT_EQ(window.settings().nameField, NameFieldKind::None);
+  click(window, "Option8");  // box
+  EXPECT_TRUE(get<QGroupBox>(window, "Frame1")->isEnabled());
+  EXPECT_TRUE(get<QGroupBox>(window, "Frame4")->isEnabled());
+  EXPECT_TRUE(isChecked(window, "Option3"));
+  click(window, "Option5");
+  EXPECT_EQ(window.settings().direction, NameDirection::Vertical);
+}
+
+TEST_F(LeafWindows, TheBoxesEchoTheirScrollBarsAndTheSettingsFollowTheControls) {
+  LeafMain window;
+  get<QScrollBar>(window, "HScroll1")->setValue(50);
+  get<QScrollBar>(window, "HScroll2")->setValue(10);
+  get<QListWidget>(window, "youshi")->setCurrentRow(20);
+  for (const char* name : {"Option11", "Option2", "Option15", "Option23", "Check1", "Check2"}) click(window, name);
+  EXPECT_EQ(get<QLineEdit>(window, "Text1")->text(), "50");
+  EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "10");
+  const LeafSettings s = window.settings();
+  EXPECT_EQ(s, (LeafSettings{.size = SheetSize::B5, .paperType = 21, .ruleWidthDots = 10, .pitchMm = 50,
+                             .labelSet = NameLabelSet::FullName, .binding = Binding::Right,
+                             .wideBottomMargin = true, .colourOption = 7, .colourRulesOnly = true}));
+}
+
+TEST_F(LeafWindows, SavesTheLogoOrSaysItCouldNot) {
+  LeafMain window;
+  auto* logo = get<QLineEdit>(window, "Text3");
+  QTest::keyClicks(logo, "Linolet 2024 Class 3-2 extra");  // the box takes 18 characters
+  EXPECT_EQ(logo->text(), "Linolet 2024 Class");
+  click(window, "Command6");
+  EXPECT_EQ(fileBytes(folder / kLogoFileName), "Linolet 2024 Class\r\n");
+  EXPECT_TRUE(messages.empty());
+  plat::setProgramFolder(folder / "gone");
+  window.show();
+  click(window, "Command6");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, kLogoSaveFailedMessage);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(fileBytes(folder / kLogoFileName), "Linolet 2024 Class\r\n");
+}
+
+TEST_F(LeafWindows, EscapeAsksBeforeTheProgramEnds) {
+  LeafMain window;
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  messageAnswer = plat::ui::MessageAnswer::No;
+  QTest::keyClick(&window, Qt::Key_Escape);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "終了しますか？\n");
+  EXPECT_EQ(messages[0].title, "終了");
+  EXPECT_EQ(messages[0].buttons, plat::ui::MessageButtons::YesNo);
+  EXPECT_TRUE(window.isVisible());
+  messageAnswer = plat::ui::MessageAnswer::Yes;
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(LeafWindows, PrintsOneSheetOrNothingWhenTheDialogIsCancelled) {
+  LeafMain window;
+  click(window, "Option11");
+  printerAnswer = plat::ui::PrinterChoice{.copies = 3};
+  click(window, "insatsu");
+  EXPECT_EQ(printerDialogs, 1);
+  ASSERT_EQ(recording->jobsEnded(), 1);
+  const auto begin = recording->of(RecordedOp::Kind::Begin).front();
+  EXPECT_EQ(begin.setup.paperCode, plat::kPaperB5);
+  EXPECT_EQ(begin.setup.copies, 3);
+  EXPECT_EQ(recording->pageCount(1), 1);
+  EXPECT_NE(recording->findText("名　前"), nullptr);
+  printerAnswer = std::nullopt;
+  click(window, "insatsu");
+  EXPECT_EQ(printerDialogs, 2);
+  EXPECT_EQ(recording->jobsBegun(), 1);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LeafWindows, AKindNotAvailableYetIsToldAndNeitherPrintedNorPreviewed) {
+  LeafMain window;
+  get<QListWidget>(window, "youshi")->setCurrentRow(10);
+  click(window, "insatsu");
+  click(window, "Command2");  // would block in its modal loop if a preview opened
+  ASSERT_EQ(messages.size(), 2u);
+  const QString expected = QString::fromStdString(*unavailableMessage(LeafSettings{.paperType = 11}));
+  EXPECT_EQ(messages[0].text, expected);
+  EXPECT_EQ(messages[1].text, expected);
+  EXPECT_EQ(printerDialogs, 0);
+  EXPECT_EQ(recording->jobsBegun(), 0);
+}
+
+// A dark pixel near a point of the sheet picture, in millimetres.
+bool darkNear(const plat::ui::PagePreview& view, double xMm, double yMm) {
+  const QImage& image = view.picture();
+  const double perMm = view.dpi() / 25.4;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QPoint p(int(xMm * perMm) + dx, int(yMm * perMm) + dy);
+      if (image.rect().contains(p) && qGray(image.pixel(p)) < 160) return true;
+    }
+  return false;
+}
+
+TEST_F(LeafWindows, ThePreviewOfEachSizeShowsTheSheetUnshiftedWithItsCaption) {
+  struct Case {
+    const char* sizeOption;
+    const char* window;
+    const char* title;
+    double rightMm;  // of the box
+    double widthMm;  // of the picture
+  } cases[] = {
+      {.sizeOption = "Option11", .window = "preb5", .title = "ﾌﾟﾚﾋﾞｭｰ(B5)", .rightMm = 164, .widthMm = 176.4},
+      {.sizeOption = "Option12", .window = "prea4", .title = "ﾌﾟﾚﾋﾞｭｰ(A4)", .rightMm = 190, .widthMm = 204.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    LeafMain window;
+    window.show();
+    click(window, c.sizeOption);
+    click(window, "Option9");   // dotted
+    click(window, "Option14");  // left binding: printed sheets only
+    whileModal([&] { click(window, "Command2"); },
+               [&](QWidget& preview) {
+                 EXPECT_EQ(preview.objectName(), c.window);
+                 EXPECT_EQ(preview.windowTitle(), c.title);
+                 EXPECT_EQ(get<QLabel>(preview, "Label1")->text(), "　罫線用紙（横罫）　点線　");
+                 auto* view = get<plat::ui::PagePreview>(preview, "Picture2");
+                 EXPECT_NEAR(view->picture().width() * 25.4 / view->dpi(), c.widthMm, 0.5);
+                 // The box's left and right edges where an unshifted sheet has them; no hole.
+                 EXPECT_TRUE(darkNear(*view, 15, 23));
+                 EXPECT_TRUE(darkNear(*view, c.rightMm, 23));
+                 EXPECT_FALSE(darkNear(*view, 19, 23));
+                 EXPECT_FALSE(darkNear(*view, 10 + 2.6, c.rightMm == 164 ? 85.5 : 105.5));
+                 // The first rule, solid, across the sheet.
+                 EXPECT_TRUE(darkNear(*view, 100, 41));
+                 click(preview, "Command1");
+                 EXPECT_FALSE(preview.isVisible());
+               });
+    EXPECT_EQ(recording->jobsBegun(), 0);
+  }
+}
+
+TEST_F(LeafWindows, PrintingFromThePreviewClosesItUnlessTheDialogIsCancelled) {
+  LeafMain window;
+  window.show();
+  printerAnswer = std::nullopt;
+  whileModal([&] { click(window, "Command2"); },
+             [&](QWidget& preview) {
+               click(preview, "Command3");
+               EXPECT_TRUE(preview.isVisible());  // cancelled: the preview stays
+               printerAnswer = plat::ui::PrinterChoice{};
+               click(preview, "Command3");
+               EXPECT_FALSE(preview.isVisible());
+             });
+  EXPECT_EQ(printerDialogs, 2);
+  EXPECT_EQ(recording->jobsEnded(), 1);
+  EXPECT_EQ(recording->of(RecordedOp::Kind::Begin).front().setup.paperCode, plat::kPaperA4);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LeafWindows, TheChosenFontGoesToThePrinterAtOnceAndPrintsTheLabels) {
+  LeafMain window;
+  plat::ui::setFontDialogHook([](const plat::FontSpec&, plat::Rgb colour) {
+    return std::optional<plat::ui::FontChoice>({.font = {.name = "IPAMincho", .size = 14, .bold = true}, .colour = colour});
+  });
+  click(window, "Command3");
+  EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
+  EXPECT_EQ(plat::printer().fontSize(), 14);
+  EXPECT_TRUE(plat::printer().font().bold);
+  click(window, "insatsu");
+  const RecordedOp* label = recording->findText("名　前");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->font.name, "IPAMincho");
+  EXPECT_EQ(label->font.size, 10);
+  // A cancelled dialog changes nothing.
+  plat::ui::setFontDialogHook([](const plat::FontSpec&, plat::Rgb) { return std::optional<plat::ui::FontChoice>(); });
+  click(window, "Command3");
+  EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
+  EXPECT_EQ(window.chosenFont()->font.name, "IPAMincho");
+}
+
+TEST_F(LeafWindows, TheFixedManuscriptButtonSaysItIsNotThereYet) {
+  LeafMain window;
+  click(window, "Command5");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, kFixedManuscriptNotYetMessage);
+}
+
+TEST_F(LeafWindows, ASecondCopyIsRefusedWithTheMessage) {
+  const std::string name = "linolet-test-" + std::to_string(QCoreApplication::applicationPid());
+  plat::ui::SingleInstanceLock first(name);
+  ASSERT_TRUE(first.acquired());
+  plat::ui::SingleInstanceLock second(name);
+  EXPECT_EQ(startLeafMain(second), nullptr);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "すでに実行されています");
+  EXPECT_EQ(messages[0].title, "ルーズリーフ自動作成  Linolet");
+  EXPECT_NE(startLeafMain(first), nullptr);
+}
+
+// Rows of the page image (grey, 150 dpi) around y mm hold a dark run across the ruled width.
+int darkestAcross(const QImage& page, double yMm, double x1Mm, double x2Mm) {
+  const double perMm = 150 / 25.4;
+  int darkest = 255;
+  for (int y = int(yMm * perMm) - 2; y <= int(yMm * perMm) + 2; ++y) {
+    int rowMax = 0;  // the lightest pixel along the row: the whole run must be dark
+    for (int x = int(x1Mm * perMm) + 3; x < int(x2Mm * perMm) - 3; ++x) rowMax = std::max(rowMax, qGray(page.pixel(x, y)));
+    darkest = std::min(darkest, rowMax);
+  }
+  return darkest;
+}
+
+TEST_F(LeafWindows, PrintsEachSizeToAPdfWithItsFrameAndWords) {
+  struct Case {
+    const char* sizeOption;
+    const char* pageSize;  // as pdfinfo gives it, in points
+    double rightMm;
+    double lastRuleMm;
+  } cases[] = {
+      {.sizeOption = "Option11", .pageSize = "516 x 729", .rightMm = 164, .lastRuleMm = 231},
+      {.sizeOption = "Option12", .pageSize = "595 x 842", .rightMm = 190, .lastRuleMm = 271},
+  };
+  plat::setBackendOverride({});
+  plat::ui::setPrinterDialogHook({});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sizeOption);
+    plat::testkit::TempFolder pdfs;
+    setenv("PLOVANA_PDF_DIR", pdfs.path().c_str(), 1);
+    LeafMain window;
+    get<QLineEdit>(window, "Text3")->setText("Linolet");
+    click(window, c.sizeOption);
+    click(window, "insatsu");
+    ASSERT_TRUE(messages.empty());
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(pdfs.path())) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string pdf = files[0].string();
+    const std::string info = runCommand("pdfinfo '" + pdf + "'");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
+    EXPECT_EQ(std::to_string(int(std::stod(m[1]) + 0.5)) + " x " + std::to_string(int(std::stod(m[2]) + 0.5)), c.pageSize);
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
+    const std::string text = runCommand("pdftotext -layout -enc UTF-8 '" + pdf + "' -");
+    for (const char* word : {"№", "年", "組", "名", "前", "月", "日", "Linolet"})
+      EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    runCommand("pdftoppm -png -gray -r 150 -singlefile '" + pdf + "' '" + (pdfs / "page").string() + "'");
+    QImage page((pdfs / "page.png").string().c_str());
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LT(darkestAcross(page, 41, 15, c.rightMm), 128);           // the first rule, emphasised
+    EXPECT_LT(darkestAcross(page, c.lastRuleMm, 15, c.rightMm), 128);  // the last
+    EXPECT_LT(darkestAcross(page, 15, 15, c.rightMm), 128);           // the box's top edge
+    EXPECT_GT(darkestAcross(page, 46, 15, c.rightMm), 250);           // nothing between rules
+  }
+}
+
+TEST_F(LeafWindows, TheBuiltProgramStartsFromItsOwnFolderAndKeepsRunning) {
+  const fs::path home = folder / "linolet";
+  fs::create_directories(home);
+  fs::copy_file(LINOLET_PROGRAM, home / "linolet");
+  writeBytes(home / kLogoFileName, "Linolet\r\n");
+  const fs::path runtime = folder / "runtime";
+  fs::create_directories(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+  program.setProcessEnvironment(env);
+  program.setWorkingDirectory(QString::fromStdString(home.string()));
+  program.start(QString::fromStdString((home / "linolet").string()), {});
+  ASSERT_TRUE(program.waitForStarted(5000));
+  EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+  EXPECT_EQ(program.state(), QProcess::Running);
+  program.kill();
+  program.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace looseleaf

@@ -1,0 +1,59 @@
+#pragma once
+// The start-up window of the loose-leaf generator: paper kind, size, rule style, width and
+// spacing, name field, binding side, colour and logo text; it prints the sheet, shows it in the
+// preview window of its size, and keeps the logo text in "logo.txt".
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "looseleaf/core/leaf_settings.h"
+#include "looseleaf/core/sheet_font.h"
+
+namespace plat::ui {
+class SingleInstanceLock;
+}
+
+namespace looseleaf {
+
+inline constexpr const char* kMainCaption = "ルーズリーフ自動作成  Linolet";
+inline constexpr const char* kAlreadyRunning = "すでに実行されています";
+inline constexpr const char* kExitQuestion = "終了しますか？\n";
+inline constexpr const char* kExitTitle = "終了";
+inline constexpr const char* kLogoSaveFailedMessage =
+    "ロゴの文字を保存できませんでした。プログラムのフォルダーに書き込めるか確かめてください。";
+inline constexpr const char* kFixedManuscriptNotYetMessage = "定型原稿用紙の画面は、まだ用意されていません。";
+
+class LeafMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The load steps after the single-instance test: the paper list and the logo text.
+  explicit LeafMain(QWidget* parent = nullptr);
+
+  // The settings as the controls hold them now.
+  LeafSettings settings() const;
+  // The font dialog's last choice (none until the user confirmed it once).
+  const std::optional<ChosenFont>& chosenFont() const { return chosenFont_; }
+
+  // Prints one sheet of the current settings, with the printer dialog shown over
+  // `dialogParent`. True when the sheet was printed; a cancelled dialog is silent, a failure
+  // and a kind not available yet are told.
+  bool printSheet(QWidget* dialogParent);
+  void showPreview();
+  void chooseFont();
+  void saveLogo();
+  void confirmExit();
+  void showFixedManuscript();
+
+ private:
+  void applyNameFieldKind();
+  void applyRuleStyle();
+
+  std::optional<ChosenFont> chosenFont_;
+};
+
+// Start-up: null, after the message, when another copy holds `lock`; otherwise the window.
+std::unique_ptr<LeafMain> startLeafMain(const plat::ui::SingleInstanceLock& lock);
+
+}  // namespace looseleaf
