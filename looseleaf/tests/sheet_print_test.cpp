@@ -59,7 +59,11 @@ TEST_F(SheetPrint, EverySheetStartsFromTheSameStateWhateverTheLastOneLeft) {
 }
 
 TEST_F(SheetPrint, TheChosenFontPrintsWhileThePrinterHoldsItsFace) {
-  chosen = ChosenFont{.font = {.name = "IPAMincho", .size = 20, .bold = true}, .colour = plat::paletteColour(9)};
+  chosen.emplace();
+  chosen->font.name = "IPAMincho";
+  chosen->font.size = 20;
+  chosen->font.bold = true;
+  chosen->colour = plat::paletteColour(9);
   plat::printer().setFont(chosen->font);
   plat::printer().setForeColour(chosen->colour);
   const LeafSettings rulesOnly{.colourRulesOnly = true};

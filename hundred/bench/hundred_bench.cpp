@@ -1,0 +1,81 @@
+// Making the slowest hundred-problem sheets (the kinds that accept fewest draws), writing the
+// problem file by its protocol, and rendering the two pages to the recorder and to PDF.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+
+#include "hundred/core/hundred_file.h"
+#include "hundred/core/hundred_print.h"
+#include "hundred/core/hundred_sheet.h"
+#include "platform/print/pdf_backend.h"
+#include "platform/print/recorder.h"
+#include "platform/testing/temp_folder.h"
+
+namespace {
+
+using namespace hundred;
+
+void BM_MakeSheet(benchmark::State& state, const char* button) {
+  const HundredKind& kind = *kindByButton(button);
+  uint32_t seed = 0;
+  for (auto _ : state) {
+    plat::Random random(seed++ % 6000);
+    benchmark::DoNotOptimize(makeHundredProblems(kind, random));
+  }
+}
+// Fewest accepted draws: 288 of 10000 and 576 of 10000, with the repeat test.
+BENCHMARK_CAPTURE(BM_MakeSheet, Command3, "Command3");
+BENCHMARK_CAPTURE(BM_MakeSheet, Command8, "Command8");
+BENCHMARK_CAPTURE(BM_MakeSheet, Command21, "Command21");
+
+void BM_WriteProblemFile(benchmark::State& state) {
+  plat::testkit::TempFolder folder;
+  plat::Random random(742);
+  const HundredKind& kind = *kindByButton("Command21");
+  const auto lines = hundredSheetLines(kind, makeHundredProblems(kind, random), EqualsSign::With);
+  for (auto _ : state) writeHundredProblemFile(folder.path(), lines);
+}
+BENCHMARK(BM_WriteProblemFile)->Unit(benchmark::kMillisecond);
+
+void printWithAnswers(benchmark::State& state, const plat::BackendFactory& factory) {
+  plat::testkit::TempFolder folder;
+  plat::Random random(742);
+  const HundredKind& kind = *kindByButton("Command21");
+  writeHundredProblemFile(folder.path(), hundredSheetLines(kind, makeHundredProblems(kind, random), EqualsSign::With));
+  plat::setBackendOverride(factory);
+  plat::Printer printer;
+  for (auto _ : state) {
+    printHundred({.mode = HundredPrintMode::WithAnswers, .scale = 1, .heading = KindGroup::Division},
+                 folder / "kwo.txt", printer);
+  }
+  plat::setBackendOverride({});
+}
+
+void BM_PrintWithAnswersToRecorder(benchmark::State& state) {
+  auto recording = std::make_shared<plat::Recording>();
+  auto record = plat::recorderFactory(recording);
+  printWithAnswers(state, [recording, record](const plat::JobInfo& info) {
+    recording->clear();
+    return record(info);
+  });
+}
+BENCHMARK(BM_PrintWithAnswersToRecorder)->Unit(benchmark::kMillisecond);
+
+void BM_PrintWithAnswersToPdf(benchmark::State& state) {
+  const auto path = std::filesystem::temp_directory_path() / "plovana-bench-hundred.pdf";
+  printWithAnswers(state, [path](const plat::JobInfo&) { return std::make_unique<plat::PdfBackend>(path); });
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_PrintWithAnswersToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The hundred-problem file "kwo.txt" in the program's folder, its scratch file "ppp1.txt"
+// and the empty side files "ppp2.txt" to "ppp100.txt" that stand only while a sheet is made.
+//
+// A sheet is written whole as "ppp1.txt" and only then renamed over "kwo.txt", so that
+// "kwo.txt" is always a whole sheet: the old one or the new one. A "ppp1.txt" found at start
+// is a sheet whose making was interrupted.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hundred {
+
+inline constexpr const char* kHundredProblemFileName = "kwo.txt";
+inline constexpr const char* kHundredScratchFileName = "ppp1.txt";
+inline constexpr const char* kHundredScratchPattern = "ppp*.txt";
+inline constexpr int kLastSideFile = 100;
+
+inline constexpr const char* kRecoveredMessage = "エラーを解決しました。正常に動作します。";
+inline constexpr const char* kNotRecoveredMessage = "中断された問題ファイル（ppp1.txt）を元に戻せませんでした。";
+inline constexpr const char* kFolderNotWritableReason = "フォルダーに書き込めません。";
+inline constexpr const char* kWriteFailedMessage =
+    "問題ファイル（kwo.txt）を書き込めませんでした。フォルダーに書き込めるか、ディスクに空きがあるか確かめてください。";
+
+// What a name of the protocol stands for in the folder.
+enum class EntryKind { Missing, File, InTheWay };  // InTheWay: a folder, a FIFO, a dangling link …
+EntryKind entryKind(const std::filesystem::path& path);
+
+// "「kwo.txt」はファイルではありません。…": the message when a name of the protocol is taken
+// by something that is not a file.
+std::string inTheWayMessage(const char* fileName);
+
+struct Recovery {
+  enum class Kind { NothingFound, Recovered, NotRecovered };
+  Kind kind = Kind::NothingFound;
+  std::string message;  // for the user; empty when nothing was found
+};
+
+// Puts back a sheet left by an interrupted making: a "ppp1.txt" becomes "kwo.txt"; when a
+// "kwo.txt" stands beside it, that whole sheet is kept and "ppp1.txt" removed. The message
+// says so only when the folder was put right, and why not otherwise.
+Recovery recoverHundredScratchFile(const std::filesystem::path& folder);
+
+struct WriteOutcome {
+  bool written = false;
+  std::string message;  // when not written: for the user
+};
+
+// Writes a sheet's lines (CP932, CR LF) by the protocol: "ppp1.txt" whole, the side files,
+// the side files removed, "ppp1.txt" renamed over "kwo.txt", every "ppp*.txt" deleted. On a
+// failure "kwo.txt" stays as it was; nothing is written when a name is taken by something
+// that is not a file.
+WriteOutcome writeHundredProblemFile(const std::filesystem::path& folder, const std::vector<std::string>& lines);
+
+}  // namespace hundred

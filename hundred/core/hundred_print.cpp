@@ -1,0 +1,36 @@
+#include "hundred/core/hundred_print.h"
+
+#include "hundred/core/hundred_pages.h"
+#include "hundred/core/hundred_sheet.h"
+#include "platform/files/file_system.h"
+#include "platform/print/print_job.h"
+#include "platform/text/text_file.h"
+
+namespace hundred {
+
+namespace {
+constexpr double kJobSizePt = 13;
+}
+
+HundredPrintOutcome printHundred(const HundredPrintSettings& settings, const std::filesystem::path& sheetFile,
+                                 plat::Printer& printer) {
+  auto lines = plat::fileExists(sheetFile) ? plat::readCp932Lines(sheetFile) : std::nullopt;
+  if (!lines) return {HundredPrintOutcome::Kind::NoProblemFile, kNoProblemFileMessage};
+  plat::LineReader file(std::move(*lines));
+  const double k = settings.scale;
+  printer.setFontSize(kJobSizePt * k);
+  const plat::PrintJobResult job = plat::printJob(printer, [&](plat::Printer& p) {
+    p.setScaleMode(plat::ScaleMode::Millimetres);
+    if (settings.mode == HundredPrintMode::WithAnswers) {
+      drawHundredAnswerPage(p, k, file);
+      p.newPage();
+    } else {
+      for (int i = 0; i < kProblemsPerSheet; ++i) file.next();
+    }
+    drawHundredProblemPage(p, k, settings.heading, file);
+  });
+  if (!job.printed()) return {HundredPrintOutcome::Kind::Failed, std::string(kPrintFailedMessage) + job.message};
+  return {};
+}
+
+}  // namespace hundred

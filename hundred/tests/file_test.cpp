@@ -1,0 +1,168 @@
+// The hundred-problem file's protocol: the first sheet, a new sheet over an old one, names
+// taken by something that is not a file, a folder that cannot be written, and the recovery
+// of an interrupted making at start.
+#include <gtest/gtest.h>
+
+#include "hundred/core/hundred_file.h"
+#include "hundred/tests/support.h"
+#include "platform/testing/temp_folder.h"
+
+namespace hundred {
+namespace {
+
+using plat::testkit::fileBytes;
+using plat::testkit::writeBytes;
+using testing::HundredTest;
+using testing::namesIn;
+
+class HundredFile : public HundredTest {};
+
+const std::vector<std::string> kNewSheet = {" 23 ＋ 8 ＝ 31 ", " 23 ＋ 8 "};
+const std::string kNewSheetBytes = " 23 \x81\x7B 8 \x81\x81 31 \r\n 23 \x81\x7B 8 \r\n";
+
+TEST_F(HundredFile, TheFirstSheetOfAFolderIsWrittenWithNothingToMoveAside) {
+  const WriteOutcome outcome = writeHundredProblemFile(folder(), kNewSheet);
+  EXPECT_TRUE(outcome.written) << outcome.message;
+  EXPECT_EQ(fileBytes(sheetFile()), kNewSheetBytes);
+  EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"kwo.txt"});
+}
+
+TEST_F(HundredFile, ANewSheetReplacesTheOldAndEveryScratchFileGoes) {
+  writeBytes(sheetFile(), testing::fixture("old_sheet.txt"));
+  for (const char* name : {"ppp1.txt", "ppp7.txt", "PPP9.TXT", "ppp.txt", "ppp100.txt"}) writeBytes(folder() / name, "x");
+  for (const char* name : {"kwo.dat", "notes.txt", "ppp1.dat", "xppp1.txt"}) writeBytes(folder() / name, "keep");
+  EXPECT_TRUE(writeHundredProblemFile(folder(), kNewSheet).written);
+  EXPECT_EQ(fileBytes(sheetFile()), kNewSheetBytes);
+  EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"kwo.dat", "kwo.txt", "notes.txt", "ppp1.dat", "xppp1.txt"}));
+}
+
+TEST_F(HundredFile, ANameTakenByAFolderOrAFifoIsSaidAndNothingIsTouched) {
+  enum class Thing { Folder, Fifo };
+  struct Case {
+    const char* name;
+    Thing thing;
+  };
+  const Case cases[] = {{.name = "kwo.txt", .thing = Thing::Folder},
+                        {.name = "kwo.txt", .thing = Thing::Fifo},
+                        {.name = "ppp1.txt", .thing = Thing::Folder},
+                        {.name = "ppp1.txt", .thing = Thing::Fifo}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.thing == Thing::Fifo ? " FIFO" : " folder"));
+    plat::testkit::TempFolder place;
+    const bool sheetInTheWay = std::string(c.name) == "kwo.txt";
+    if (!sheetInTheWay) writeBytes(place / "kwo.txt", testing::fixture("old_sheet.txt"));
+    if (c.thing == Thing::Folder) {
+      std::filesystem::create_directory(place / c.name);
+      writeBytes(place / c.name / "inside.txt", "mine");
+    } else {
+      testing::makeFifo(place / c.name);
+    }
+    const auto before = namesIn(place.path());
+    const WriteOutcome outcome = writeHundredProblemFile(place.path(), kNewSheet);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.message, inTheWayMessage(c.name));
+    EXPECT_NE(outcome.message.find(std::string("「") + c.name + "」"), std::string::npos);
+    EXPECT_EQ(namesIn(place.path()), before);
+    EXPECT_EQ(entryKind(place / c.name), EntryKind::InTheWay);
+    if (!sheetInTheWay) {
+      EXPECT_EQ(fileBytes(place / "kwo.txt"), testing::fixture("old_sheet.txt"));
+    }
+    if (c.thing == Thing::Folder) {
+      EXPECT_EQ(fileBytes(place / c.name / "inside.txt"), "mine");
+    }
+  }
+}
+
+TEST_F(HundredFile, ASideFileNameTakenByAFifoIsPassedOver) {
+  testing::makeFifo(folder() / "ppp5.txt");
+  EXPECT_TRUE(writeHundredProblemFile(folder(), kNewSheet).written);
+  EXPECT_EQ(fileBytes(sheetFile()), kNewSheetBytes);
+  EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"kwo.txt", "ppp5.txt"}));
+}
+
+TEST_F(HundredFile, AFolderThatCannotBeWrittenKeepsTheOldSheetAndSaysSo) {
+  writeBytes(sheetFile(), testing::fixture("old_sheet.txt"));
+  const int status = testing::runWithoutWriteAccess(folder(), [&] {
+    const WriteOutcome outcome = writeHundredProblemFile(folder(), kNewSheet);
+    return !outcome.written && outcome.message == kWriteFailedMessage ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(fileBytes(sheetFile()), testing::fixture("old_sheet.txt"));
+  EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"kwo.txt"});
+}
+
+// What stands in the folder before and after the recovery at start.
+struct Files {
+  std::string sheet;    // "kwo.txt": "" missing, "/" a folder, else its bytes
+  std::string scratch;  // "ppp1.txt" likewise
+};
+
+void lay(const std::filesystem::path& folder, const Files& files) {
+  const std::pair<const char*, const std::string*> entries[] = {{"kwo.txt", &files.sheet},
+                                                                {"ppp1.txt", &files.scratch}};
+  for (const auto& [name, content] : entries) {
+    if (*content == "/") std::filesystem::create_directory(folder / name);
+    else if (!content->empty()) writeBytes(folder / name, *content);
+  }
+}
+
+Files found(const std::filesystem::path& folder) {
+  auto one = [&](const char* name) -> std::string {
+    const auto path = folder / name;
+    if (std::filesystem::is_directory(path)) return "/";
+    return std::filesystem::exists(path) ? fileBytes(path) : "";
+  };
+  return {.sheet = one("kwo.txt"), .scratch = one("ppp1.txt")};
+}
+
+TEST_F(HundredFile, RecoveryPutsAnInterruptedSheetBackOrSaysWhyNot) {
+  const std::string notWritable = std::string(kNotRecoveredMessage) + kFolderNotWritableReason;
+  const std::string sheetNotAFile = std::string(kNotRecoveredMessage) + "「kwo.txt」がファイルではありません。";
+  struct Case {
+    const char* what;
+    Files before;
+    bool writable;
+    Recovery::Kind kind;
+    std::string message;
+    Files after;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {.what = "nothing to recover", .before = {}, .writable = true,
+       .kind = Recovery::Kind::NothingFound, .message = "", .after = {}},
+      {.what = "a sheet alone", .before = {.sheet = "old"}, .writable = true,
+       .kind = Recovery::Kind::NothingFound, .message = "", .after = {.sheet = "old"}},
+      {.what = "the scratch file alone", .before = {.scratch = "interrupted"}, .writable = true,
+       .kind = Recovery::Kind::Recovered, .message = kRecoveredMessage, .after = {.sheet = "interrupted"}},
+      {.what = "both", .before = {.sheet = "whole", .scratch = "interrupted"}, .writable = true,
+       .kind = Recovery::Kind::Recovered, .message = kRecoveredMessage, .after = {.sheet = "whole"}},
+      {.what = "a folder named ppp1.txt", .before = {.scratch = "/"}, .writable = true,
+       .kind = Recovery::Kind::NothingFound, .message = "", .after = {.scratch = "/"}},
+      {.what = "a folder named kwo.txt", .before = {.sheet = "/", .scratch = "interrupted"}, .writable = true,
+       .kind = Recovery::Kind::NotRecovered, .message = sheetNotAFile, .after = {.sheet = "/", .scratch = "interrupted"}},
+      {.what = "read-only, the scratch file alone", .before = {.scratch = "interrupted"}, .writable = false,
+       .kind = Recovery::Kind::NotRecovered, .message = notWritable, .after = {.scratch = "interrupted"}},
+      {.what = "read-only, both", .before = {.sheet = "whole", .scratch = "interrupted"}, .writable = false,
+       .kind = Recovery::Kind::NotRecovered, .message = notWritable, .after = {.sheet = "whole", .scratch = "interrupted"}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::testkit::TempFolder place;
+    lay(place.path(), c.before);
+    auto matches = [&](const Recovery& r) { return r.kind == c.kind && r.message == c.message; };
+    if (c.writable) {
+      const Recovery r = recoverHundredScratchFile(place.path());
+      EXPECT_EQ(r.kind, c.kind);
+      EXPECT_EQ(r.message, c.message);
+    } else {
+      EXPECT_EQ(testing::runWithoutWriteAccess(place.path(), [&] { return matches(recoverHundredScratchFile(place.path())) ? 0 : 1; }), 0);
+    }
+    const Files after = found(place.path());
+    EXPECT_EQ(after.sheet, c.after.sheet);
+    EXPECT_EQ(after.scratch, c.after.scratch);
+  }
+}
+
+}  // namespace
+}  // namespace hundred

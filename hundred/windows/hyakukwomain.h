@@ -1,0 +1,67 @@
+#pragma once
+// The hundred-problem window `hyakukwomain`: the 18 generator buttons in four frames, each
+// with its kind marker, the sheet's text and file path, the equals-sign check box, the paper
+// options, and the print and copy buttons.
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hundred/core/hundred_kinds.h"
+#include "hundred/core/hundred_print.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace plat::ui {
+class SingleInstanceLock;
+}
+
+namespace hundred {
+
+inline constexpr const char* kMainCaption = "100問計算プリント自動作成　Centrel";
+inline constexpr const char* kAlreadyRunningMessage = "すでに実行されています";
+inline constexpr const char* kProgramLockName = "centrel";
+
+class HyakuKwoMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HyakuKwoMain(QWidget* parent = nullptr);
+
+  // A generator button: a new sheet of the kind in "kwo.txt", shown; its marker alone set.
+  void makeHundredProblems(const HundredKind& kind);
+  // The copy button: the sheet's text on the clipboard, with the notice.
+  void copyHundredText();
+  // The print buttons.
+  void printHundredSheet(HundredPrintMode mode);
+
+  // The paper factor of the chosen paper option.
+  double paperScale() const;
+  // The kind markers that are set.
+  std::vector<std::string> setMarkers() const;
+
+ private:
+  QAbstractButton* button(const char* name) const;
+  void clearMarkers();
+  std::filesystem::path sheetPath() const;
+
+  QPlainTextEdit* sheetText_ = nullptr;
+  QLineEdit* pathBox_ = nullptr;
+  QCheckBox* equalsBox_ = nullptr;
+  std::vector<QButtonGroup*> markerGroups_;
+  std::vector<QRadioButton*> markers_;
+  std::vector<QRadioButton*> paperOptions_;
+};
+
+// The start-up: a second copy (the lock held by another) ends with its message; a sheet left
+// by an interrupted making is put back, with a message; then the window, centred.
+std::unique_ptr<QWidget> startCentrel(const plat::ui::SingleInstanceLock* lock);
+
+}  // namespace hundred
