@@ -1,0 +1,96 @@
+#pragma once
+// The school-name and title records of the centre column: up to 100 records in a file beside
+// the program, stepped through one at a time. The book holds the records, the number of the
+// one shown and the record label; the window moves text between its cells and the book.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "manuscript/core/record_file.h"
+
+namespace manuscript {
+
+struct RecordKind {
+  const char* fileName;
+  int fieldCount;  // one per cell
+  const char* missingMessage;
+  const char* notOpenMessage;
+  const char* addNewQuestion;
+  const char* writeFailedMessage;
+  const char* tooManyMessage;
+};
+
+inline constexpr RecordKind kSchoolNameRecords{
+    .fileName = "koumei.csv",
+    .fieldCount = 8,
+    .missingMessage = "koumei.csvがありません",
+    .notOpenMessage = "校名のデータが開かれていません",
+    .addNewQuestion = "新規に校名を追加登録しますか？",
+    .writeFailedMessage = "koumei.csvに書き込めませんでした。校名は保存されていません。",
+    .tooManyMessage = "koumei.csvには100件を超える校名があります。最初の100件を開きます。"
+                      "101件目からは、保存しても変えずに残します。",
+};
+
+inline constexpr RecordKind kTitleRecords{
+    .fileName = "daimei.csv",
+    .fieldCount = 10,
+    .missingMessage = "daimei.csvがありません",
+    .notOpenMessage = "題名のデータが開かれていません",
+    .addNewQuestion = "新規に題名を追加登録しますか？",
+    .writeFailedMessage = "daimei.csvに書き込めませんでした。題名は保存されていません。",
+    .tooManyMessage = "daimei.csvには100件を超える題名があります。最初の100件を開きます。"
+                      "101件目からは、保存しても変えずに残します。",
+};
+
+class RecordBook {
+ public:
+  static constexpr int kMaxRecords = 100;
+
+  // The records of `kind` in the file of that name in `folder`.
+  RecordBook(const RecordKind& kind, std::filesystem::path folder);
+
+  // What an action leaves for the window to do.
+  struct Outcome {
+    std::string message;         // to show with an OK button; empty: none
+    bool showRecord = false;     // the cells take shownRecord()
+    bool focusFirstCell = false;
+  };
+
+  // Reads the file anew: its first record is shown. A missing file leaves no record open.
+  Outcome open();
+  // Stores the cells as the shown record and writes the file.
+  Outcome save(const Record& cells);
+  // Stores and writes as save does, then shows the record before (nothing on the first).
+  Outcome previous(const Record& cells);
+  // Stores and writes as save does, then shows the record after; on the last record
+  // `addNew` is asked whether to start a new one (nothing on record 100).
+  Outcome next(const Record& cells, const std::function<bool()>& addNew);
+
+  // The cells of the shown record (empty cells for a new one).
+  Record shownRecord() const;
+  // "3/12", "13/新規"; "0/100" until the first opening.
+  const std::string& label() const { return label_; }
+  int index() const { return index_; }
+  int count() const { return count_; }
+  const RecordKind& kind() const { return kind_; }
+
+ private:
+  bool storeShown(const Record& cells);
+  void adoptShownRecord();
+  bool writeWholeFile() const;
+  // Stores the cells and writes the file; the message of the first failure, or empty.
+  std::string storeAndWrite(const Record& cells);
+  void setLabel();
+
+  const RecordKind& kind_;
+  std::filesystem::path file_;
+  std::vector<Record> records_;  // records 1 … kMaxRecords
+  int index_ = 0;                // the shown record; 0 while none is open
+  int count_ = 0;
+  std::string rest_;             // the file past record 100, kept as it was read
+  std::string label_ = "0/100";
+};
+
+}  // namespace manuscript

@@ -1,0 +1,212 @@
+// Printing and previewing from the main window and from the preview windows: the dialog, the
+// paper, one job per print, the preview drawn by the print routine, errors said and survived.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "manuscript/core/sheet_dispatch.h"
+#include "manuscript/tests/sheet_test_support.h"
+#include "manuscript/tests/window_test_support.h"
+#include "manuscript/windows/sheet_preview.h"
+#include "platform/print/printer.h"
+#include "platform/ui/page_preview.h"
+
+namespace manuscript {
+namespace {
+
+using plat::RecordedOp;
+using testing::expectLine;
+
+class PrintPreviewTest : public testing::WindowTest {
+ protected:
+  // B5, 12 mm cells, solid rules 3 dots wide, left binding.
+  void chooseSolidB5() {
+    click("Option1");
+    control<QScrollBar>("HScroll1")->setValue(12);
+    click("Option10");
+    control<QScrollBar>("HScroll2")->setValue(3);
+    click("Option14");
+  }
+  static void clickIn(QWidget* window, const char* name) {
+    auto* button = window->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+  }
+};
+
+TEST_F(PrintPreviewTest, ThePrintButtonPrintsTheChosenSheetAfterTheDialog) {
+  window();
+  chooseSolidB5();
+  dialogAnswer = plat::ui::PrinterChoice{.copies = 2, .orientation = plat::Orientation::Portrait};
+  click("insatsu");
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(recording->jobsEnded(), 1);
+  EXPECT_EQ(recording->of(RecordedOp::Kind::Begin)[0].setup,
+            (plat::PageSetup{.paperCode = plat::kPaperB5, .orientation = plat::Orientation::Portrait, .copies = 2}));
+  // B5 at 12 mm: 8 columns of 16.8 mm leave 14.6 mm, cut to 14 and halved: 7; binding +8.
+  const auto lines = recording->lines(1);
+  ASSERT_FALSE(lines.empty());
+  expectLine(lines[0], 30, 31, 42, 31, "first cell edge");
+  EXPECT_EQ(lines[0].pen, (plat::Pen{.widthDots = 3, .style = plat::LineStyle::Solid}));
+
+  // Every print shows the dialog again.
+  click("insatsu");
+  EXPECT_EQ(dialogsShown, 2);
+  EXPECT_EQ(recording->jobsEnded(), 2);
+}
+
+TEST_F(PrintPreviewTest, ACancelledDialogPrintsAndSaysNothing) {
+  window();
+  click("Option2");
+  dialogAnswer = std::nullopt;
+  click("insatsu");
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_TRUE(recording->ops.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PrintPreviewTest, AFailedPrintSaysWhyAndLeavesNoJob) {
+  window();
+  click("Option2");
+  plat::setBackendOverride([](const plat::JobInfo&) { return std::unique_ptr<plat::PageBackend>(); });
+  click("insatsu");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith("印刷できませんでした。プリンターが見つかりません")) << messages[0].text.toStdString();
+  EXPECT_FALSE(plat::printer().jobOpen());
+}
+
+TEST_F(PrintPreviewTest, TheB4PapersSayTheyAreNotAvailableYet) {
+  window();
+  for (const char* paper : {"Option6", "Option3"}) {
+    click(paper);
+    messages.clear();
+    click("insatsu");
+    click("Command2");
+    ASSERT_EQ(messages.size(), 2u) << paper;
+    EXPECT_EQ(messages[0].text, kB4NotAvailableMessage);
+    EXPECT_EQ(messages[1].text, kB4NotAvailableMessage);
+  }
+  EXPECT_EQ(dialogsShown, 0);
+  EXPECT_TRUE(recording->ops.empty());
+}
+
+TEST_F(PrintPreviewTest, ThePreviewShowsTheSheetInTheWindowOfItsPaper) {
+  const struct {
+    const char* paper;
+    const char* window;
+    const char* caption;
+    Qt::ScrollBarPolicy horizontal;
+    double outerLeftMm, outerTopMm;  // the outer frame's top-left corner at 10 mm cells
+  } cases[] = {
+      {.paper = "Option2", .window = "prea4", .caption = "ﾌﾟﾚﾋﾞｭｰ(A4)", .horizontal = Qt::ScrollBarAsNeeded,
+       .outerLeftMm = 17.5, .outerTopMm = 30},
+      {.paper = "Option1", .window = "preb5", .caption = "ﾌﾟﾚﾋﾞｭｰ(B5)", .horizontal = Qt::ScrollBarAlwaysOff,
+       .outerLeftMm = 18.5, .outerTopMm = 30},
+  };
+  window();
+  for (const auto& c : cases) {
+    click(c.paper);
+    bool shown = false;
+    whenModalShown([&](QWidget* preview) {
+      shown = true;
+      EXPECT_EQ(preview->objectName(), c.window);
+      EXPECT_EQ(preview->windowTitle(), c.caption);
+      auto* picture = preview->findChild<plat::ui::PagePreview*>("Picture2");
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->horizontalScrollBarPolicy(), c.horizontal);
+      // The outer frame, four dots wide at the screen's resolution, is dark; inside the
+      // first blank strip is light.
+      const QImage& image = picture->picture();
+      const double dotsPerMm = picture->dpi() / 25.4;
+      auto gray = [&](double xMm, double yMm) { return qGray(image.pixel(int(xMm * dotsPerMm), int(yMm * dotsPerMm))); };
+      EXPECT_LT(gray(c.outerLeftMm, 100), 128);
+      EXPECT_LT(gray(100, c.outerTopMm), 128);
+      EXPECT_GT(gray(c.outerLeftMm + 13, 100), 200);
+      clickIn(preview, "Command1");
+    });
+    click("Command2");
+    EXPECT_TRUE(shown) << c.window;
+  }
+  EXPECT_TRUE(recording->ops.empty()) << "a preview prints nothing";
+  EXPECT_EQ(dialogsShown, 0);
+}
+
+TEST_F(PrintPreviewTest, PrintingFromThePreviewClosesItOnlyOnceThePrintWentThrough) {
+  window();
+  chooseSolidB5();
+  bool stayedOpen = false;
+  bool stayedOpenAfterFailure = false;
+  whenModalShown([&](QWidget* preview) {
+    dialogAnswer = std::nullopt;  // cancelled
+    clickIn(preview, "Command3");
+    stayedOpen = preview->isVisible();
+    dialogAnswer = plat::ui::PrinterChoice{};
+    plat::setBackendOverride([](const plat::JobInfo&) { return std::unique_ptr<plat::PageBackend>(); });
+    clickIn(preview, "Command3");  // no printer
+    stayedOpenAfterFailure = preview->isVisible();
+    plat::setBackendOverride(plat::recorderFactory(recording));
+    clickIn(preview, "Command3");
+  });
+  click("Command2");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(stayedOpenAfterFailure);
+  EXPECT_EQ(dialogsShown, 3);
+  ASSERT_EQ(messages.size(), 1u) << "only the failure is told";
+  EXPECT_TRUE(messages[0].text.startsWith("印刷できませんでした。"));
+  EXPECT_EQ(recording->jobsEnded(), 1);
+  expectLine(recording->lines(recording->lastJob())[0], 30, 31, 42, 31, "the preview's sheet printed");
+}
+
+TEST_F(PrintPreviewTest, AFailedPreviewDrawingClosesThePreviewAndSaysSo) {
+  // A paper without a drawing stands for any failure of the drawing routine.
+  SheetSettings b4;
+  b4.paper = PaperChoice::LandscapeB4;
+  SheetPreview preview(previewFormFor(PreviewWindowKind::B4), [](QWidget*) { return true; });
+  preview.show();
+  EXPECT_FALSE(preview.load(b4));
+  EXPECT_FALSE(preview.isVisible());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, plat::ui::kPreviewFailedMessage);
+}
+
+// One printed PDF per sheet kind: its paper and its texts.
+TEST_F(PrintPreviewTest, PortraitSheetsPrintToPdf) {
+  plat::setBackendOverride({});
+  plat::ui::setPrinterDialogHook({});  // the PDF folder passes the dialog over
+  plat::testkit::TempFolder pdfs;
+  setenv("PLOVANA_PDF_DIR", pdfs.path().c_str(), 1);
+  const struct {
+    const char* paper;
+    double widthMm, heightMm;
+  } cases[] = {{.paper = "Option2", .widthMm = 210, .heightMm = 297}, {.paper = "Option1", .widthMm = 182, .heightMm = 257}};
+  window();
+  std::set<std::filesystem::path> seen;
+  for (const auto& c : cases) {
+    click(c.paper);
+    click("insatsu");
+    ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    std::filesystem::path pdf;
+    for (const auto& entry : std::filesystem::directory_iterator(pdfs.path()))
+      if (!seen.count(entry.path())) pdf = entry.path();
+    ASSERT_FALSE(pdf.empty()) << c.paper;
+    seen.insert(pdf);
+    const std::string info = plat::testkit::runCommand("pdfinfo '" + pdf.string() + "'");
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(info, size, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
+    EXPECT_NEAR(std::stod(size[1]), c.widthMm * 72 / 25.4, 0.5) << c.paper;
+    EXPECT_NEAR(std::stod(size[2]), c.heightMm * 72 / 25.4, 0.5) << c.paper;
+    const std::string text = plat::testkit::runCommand("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("№"), std::string::npos) << text;
+    EXPECT_NE(text.find("Quadrel"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace manuscript

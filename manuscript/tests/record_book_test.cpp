@@ -1,0 +1,230 @@
+// The school-name and title records: opening, stepping, adding and saving, checked on the
+// bytes of the record files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "manuscript/core/record_book.h"
+#include "platform/testing/clean_slate.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/text/cp932.h"
+
+namespace manuscript {
+namespace {
+
+namespace fs = std::filesystem;
+using plat::testkit::fileBytes;
+using plat::testkit::writeBytes;
+
+const fs::path kData = MANUSCRIPT_TEST_DATA;
+
+class RecordBookTest : public plat::testkit::PlatformTest {
+ protected:
+  fs::path schoolFile() const { return folder_ / kSchoolNameRecords.fileName; }
+  fs::path titleFile() const { return folder_ / kTitleRecords.fileName; }
+  void useSchoolFixture() { fs::copy_file(kData / "koumei_three.csv", schoolFile()); }
+  static bool yes() { return true; }
+  static bool no() { return false; }
+  // A question that must not be asked.
+  static bool unasked() {
+    ADD_FAILURE() << "asked whether to add a record";
+    return false;
+  }
+
+  plat::testkit::TempFolder folder_;
+  RecordBook schools{kSchoolNameRecords, folder_.path()};
+  RecordBook titles{kTitleRecords, folder_.path()};
+};
+
+const Record kSakura{"桜", "ヶ", "丘", "小", "学", "校", "", ""};
+const Record kMidori{"み", "ど", "り", "小", "学", "校", "", ""};
+const Record kAoba{"青", "葉", "台", "小", "学", "校", "　", ""};
+const Record kWakaba{"若", "葉", "小", "", "", "", "", ""};
+
+// A record line as the file holds it.
+std::string fileLine(const Record& record) {
+  std::string line;
+  for (size_t f = 0; f < record.size(); ++f) line += (f ? ",\"" : "\"") + record[f] + "\"";
+  return plat::encodeCp932(line + "\r\n");
+}
+
+TEST_F(RecordBookTest, OpeningShowsTheFirstRecord) {
+  EXPECT_EQ(schools.label(), "0/100");
+  useSchoolFixture();
+  const auto opened = schools.open();
+  EXPECT_EQ(opened.message, "");
+  EXPECT_TRUE(opened.showRecord);
+  EXPECT_EQ(schools.label(), "1/3");
+  EXPECT_EQ(schools.shownRecord(), kSakura);
+}
+
+TEST_F(RecordBookTest, AMissingFileSaysSoAndNothingCanBeSaved) {
+  const auto opened = schools.open();
+  EXPECT_EQ(opened.message, "koumei.csvがありません");
+  EXPECT_FALSE(opened.showRecord);
+  EXPECT_EQ(schools.label(), "0/0");
+  EXPECT_EQ(schools.save(kWakaba).message, "校名のデータが開かれていません");
+  EXPECT_EQ(schools.previous(kWakaba).message, "校名のデータが開かれていません");
+  EXPECT_EQ(schools.next(kWakaba, unasked).message, "校名のデータが開かれていません");
+  EXPECT_FALSE(fs::exists(schoolFile())) << "opening and saving never create the file";
+  EXPECT_EQ(titles.open().message, "daimei.csvがありません");
+  EXPECT_EQ(titles.save(Record(10)).message, "題名のデータが開かれていません");
+}
+
+TEST_F(RecordBookTest, AFailedOpeningLeavesNoRecordOfTheFileBeforeToSave) {
+  useSchoolFixture();
+  schools.open();
+  schools.next(kSakura, unasked);
+  schools.next(kMidori, unasked);
+  ASSERT_EQ(schools.label(), "3/3");
+  fs::remove(schoolFile());
+  EXPECT_EQ(schools.open().message, "koumei.csvがありません");
+  EXPECT_EQ(schools.label(), "0/0");
+  // Saving would otherwise write record 3 as the only record of a new file.
+  EXPECT_EQ(schools.save(kWakaba).message, "校名のデータが開かれていません");
+  EXPECT_FALSE(fs::exists(schoolFile()));
+}
+
+TEST_F(RecordBookTest, NextOnTheLastRecordAddsANewOneThatSavingCounts) {
+  useSchoolFixture();
+  const std::string before = fileBytes(schoolFile());
+  schools.open();
+  EXPECT_TRUE(schools.next(kSakura, unasked).showRecord);
+  EXPECT_EQ(schools.label(), "2/3");
+  EXPECT_EQ(schools.shownRecord(), kMidori);
+  const auto third = schools.next(kMidori, unasked);
+  EXPECT_TRUE(third.focusFirstCell);
+  EXPECT_EQ(schools.label(), "3/3");
+  // Every step rewrites the file; unchanged records give the same bytes.
+  EXPECT_EQ(fileBytes(schoolFile()), before);
+
+  const auto added = schools.next(kAoba, yes);
+  EXPECT_TRUE(added.showRecord);
+  EXPECT_TRUE(added.focusFirstCell);
+  EXPECT_EQ(schools.label(), "4/新規");
+  EXPECT_EQ(schools.shownRecord(), Record(8));
+  EXPECT_EQ(fileBytes(schoolFile()), before) << "a new record is not written before it is saved";
+
+  EXPECT_EQ(schools.save(kWakaba).message, "");
+  EXPECT_EQ(schools.label(), "4/4");
+  EXPECT_EQ(fileBytes(schoolFile()), before + fileLine(kWakaba));
+}
+
+TEST_F(RecordBookTest, NextAnsweredNoStoresTheShownRecordAndStays) {
+  useSchoolFixture();
+  schools.open();
+  schools.next(kSakura, unasked);
+  schools.next(kMidori, unasked);
+  const auto declined = schools.next(kWakaba, no);
+  EXPECT_FALSE(declined.showRecord);
+  EXPECT_FALSE(declined.focusFirstCell);
+  EXPECT_EQ(schools.label(), "3/3");
+  EXPECT_EQ(fileBytes(schoolFile()), fileLine(kSakura) + fileLine(kMidori) + fileLine(kWakaba));
+}
+
+TEST_F(RecordBookTest, PreviousStoresTheShownRecordAndShowsTheOneBefore) {
+  useSchoolFixture();
+  schools.open();
+  schools.next(kSakura, unasked);
+  const auto back = schools.previous(kWakaba);
+  EXPECT_TRUE(back.showRecord);
+  EXPECT_EQ(schools.label(), "1/3");
+  EXPECT_EQ(schools.shownRecord(), kSakura);
+  EXPECT_EQ(fileBytes(schoolFile()), fileLine(kSakura) + fileLine(kWakaba) + fileLine(kAoba));
+}
+
+TEST_F(RecordBookTest, PreviousOnTheFirstAndNextOnTheHundredthDoNothing) {
+  // A hand-written file: any rewrite would change its bytes.
+  std::string hundred;
+  for (int r = 1; r <= 100; ++r) hundred += "a" + std::to_string(r) + ",b,c,d,e,f,g,h\r\n";
+  writeBytes(schoolFile(), hundred);
+  schools.open();
+  const auto first = schools.previous(kWakaba);
+  EXPECT_FALSE(first.showRecord);
+  EXPECT_EQ(first.message, "");
+  EXPECT_EQ(fileBytes(schoolFile()), hundred);
+  EXPECT_EQ(schools.label(), "1/100");
+
+  for (int r = 1; r < 100; ++r) schools.next(schools.shownRecord(), unasked);
+  ASSERT_EQ(schools.label(), "100/100");
+  EXPECT_EQ(schools.shownRecord()[0], "a100");
+  writeBytes(schoolFile(), "unchanged");
+  const auto last = schools.next(kWakaba, unasked);
+  EXPECT_FALSE(last.showRecord);
+  EXPECT_EQ(fileBytes(schoolFile()), "unchanged");
+  EXPECT_EQ(schools.label(), "100/100");
+}
+
+TEST_F(RecordBookTest, AShortLastRecordTakesNoFieldsOfTheFileReadBefore) {
+  useSchoolFixture();
+  schools.open();
+  writeBytes(schoolFile(), plat::encodeCp932("\"甲\",\"乙\"\r\n"));
+  schools.open();
+  EXPECT_EQ(schools.label(), "1/1");
+  EXPECT_EQ(schools.shownRecord(), (Record{"甲", "乙", "", "", "", "", "", ""}));
+}
+
+TEST_F(RecordBookTest, LinesOfUnevenLengthAreReadAsOneStreamOfFields) {
+  fs::copy_file(kData / "daimei_uneven.csv", titleFile());
+  titles.open();
+  EXPECT_EQ(titles.label(), "1/3");
+  EXPECT_EQ(titles.shownRecord(), (Record{"春", "の", "作", "文", "", "", "", "", "", ""}));
+  titles.next(titles.shownRecord(), unasked);
+  EXPECT_EQ(titles.shownRecord(), (Record{"夏", "休", "み", "の", "思", "い", "出", "", "", ""}));
+  titles.next(titles.shownRecord(), unasked);
+  EXPECT_EQ(titles.shownRecord(), (Record{"秋", "の", "空", "", "", "", "", "", "", ""}));
+  // The steps wrote the file back in the one-record-a-line form.
+  EXPECT_EQ(fileBytes(titleFile()),
+            fileLine({"春", "の", "作", "文", "", "", "", "", "", ""}) +
+                fileLine({"夏", "休", "み", "の", "思", "い", "出", "", "", ""}) +
+                fileLine({"秋", "の", "空", "", "", "", "", "", "", ""}));
+}
+
+TEST_F(RecordBookTest, AnEmptyFileOpensAndItsFirstSaveWritesRecordOne) {
+  writeBytes(titleFile(), "");
+  titles.open();
+  EXPECT_EQ(titles.label(), "1/0");
+  EXPECT_EQ(titles.shownRecord(), Record(10));
+  const Record typed{"\"", "題", "", "", "", "", "", "", "", "　"};
+  EXPECT_EQ(titles.save(typed).message, "");
+  EXPECT_EQ(titles.label(), "1/1");
+  // The typed quote is doubled: the file still reads as ten fields.
+  EXPECT_EQ(fileBytes(titleFile()), "\"\"\"\",\"\x91\xe8\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\x81\x40\"\r\n");
+  RecordBook again(kTitleRecords, folder_.path());
+  again.open();
+  EXPECT_EQ(again.label(), "1/1");
+  EXPECT_EQ(again.shownRecord(), typed);
+}
+
+TEST_F(RecordBookTest, AFailedWriteSaysSoAndDoesNotMove) {
+  useSchoolFixture();
+  schools.open();
+  fs::remove(schoolFile());
+  fs::create_directory(schoolFile());  // the file cannot be written now
+  const std::string failed = "koumei.csvに書き込めませんでした。校名は保存されていません。";
+  EXPECT_EQ(schools.save(kWakaba).message, failed);
+  const auto next = schools.next(kWakaba, unasked);
+  EXPECT_EQ(next.message, failed);
+  EXPECT_FALSE(next.showRecord);
+  EXPECT_EQ(schools.label(), "1/3");
+  EXPECT_EQ(schools.shownRecord(), kWakaba) << "what was typed stays in the record";
+}
+
+TEST_F(RecordBookTest, MoreThanAHundredRecordsOpenTheirFirstHundredAndKeepTheRest) {
+  std::string first100, rest;
+  for (int r = 1; r <= 100; ++r) first100 += fileLine({"第", std::to_string(r), "", "", "", "", "", ""});
+  for (int r = 101; r <= 120; ++r) rest += "\"残\"," + std::to_string(r) + ",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  writeBytes(schoolFile(), first100 + plat::encodeCp932(rest));
+  const auto opened = schools.open();
+  EXPECT_EQ(opened.message,
+            "koumei.csvには100件を超える校名があります。最初の100件を開きます。101件目からは、保存しても変えずに残します。");
+  EXPECT_TRUE(opened.showRecord);
+  EXPECT_EQ(schools.label(), "1/100");
+
+  EXPECT_EQ(schools.save(kWakaba).message, "");
+  EXPECT_EQ(fileBytes(schoolFile()), fileLine(kWakaba) + first100.substr(fileLine({"第", "1", "", "", "", "", "", ""}).size()) +
+                                         plat::encodeCp932(rest));
+}
+
+}  // namespace
+}  // namespace manuscript

@@ -1,0 +1,122 @@
+// The centre page's editors through their buttons: opening fills the cells, the arrows step and
+// add, saving writes the file, closing and a change of paper lock the cells.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "manuscript/tests/window_test_support.h"
+#include "platform/text/cp932.h"
+
+namespace manuscript {
+namespace {
+
+namespace fs = std::filesystem;
+using plat::testkit::fileBytes;
+using plat::ui::MessageAnswer;
+using plat::ui::MessageButtons;
+
+const fs::path kData = MANUSCRIPT_TEST_DATA;
+
+class RecordEditorTest : public testing::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    fs::copy_file(kData / "koumei_three.csv", folder / "koumei.csv");
+  }
+  // The school-name cells, top to bottom.
+  QStringList schoolCells() {
+    QStringList texts;
+    for (int n = 1; n <= 8; ++n) texts << textOf(("Text" + std::to_string(n) + "moji").c_str());
+    return texts;
+  }
+  void type(const char* cell, const QString& text) { control<QLineEdit>(cell)->setText(text); }
+};
+
+TEST_F(RecordEditorTest, OpeningFillsTheCellsAndUnlocksTheEditor) {
+  click("Command5");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(textOf("lblrec"), "1/3");
+  EXPECT_EQ(schoolCells(), (QStringList{"桜", "ヶ", "丘", "小", "学", "校", "", ""}));
+  for (const char* c : {"Text1moji", "Text8moji", "Command3", "rew", "ff", "FrameSchoolNameEditor", "lblrec"})
+    EXPECT_TRUE(enabled(c)) << c;
+  // The title editor is another kind with its own file and stays locked.
+  EXPECT_FALSE(enabled("Text11moji"));
+  EXPECT_EQ(textOf("Lblrec1"), "0/100");
+  EXPECT_EQ(window().settings().schoolNameCells[1], "ヶ");
+}
+
+TEST_F(RecordEditorTest, TheArrowsStepAddAndSaveThroughTheFile) {
+  const std::string before = fileBytes(folder / "koumei.csv");
+  click("Command5");
+  click("ff");
+  EXPECT_EQ(textOf("lblrec"), "2/3");
+  EXPECT_EQ(schoolCells()[0], "み");
+  EXPECT_EQ(window().focusWidget(), control<QWidget>("Text1moji"));
+  click("ff");
+  EXPECT_EQ(textOf("lblrec"), "3/3");
+  EXPECT_TRUE(messages.empty());
+
+  answers.push_back(MessageAnswer::Yes);
+  click("ff");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "新規に校名を追加登録しますか？");
+  EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(textOf("lblrec"), "4/新規");
+  EXPECT_EQ(schoolCells(), QStringList(8, ""));
+  type("Text1moji", "若");
+  type("Text2moji", "葉");
+  click("Command3");
+  EXPECT_EQ(textOf("lblrec"), "4/4");
+  EXPECT_EQ(fileBytes(folder / "koumei.csv"),
+            before + plat::encodeCp932("\"若\",\"葉\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+
+  click("rew");
+  EXPECT_EQ(textOf("lblrec"), "3/4");
+  EXPECT_EQ(schoolCells()[0], "青");
+}
+
+TEST_F(RecordEditorTest, ClosingLocksTheCellsAndOpeningAgainDropsUnsavedTyping) {
+  click("Command5");
+  type("Text1moji", "X");
+  click("Command6");
+  EXPECT_EQ(schoolCells(), QStringList(8, "　"));
+  EXPECT_FALSE(enabled("Text1moji"));
+  EXPECT_FALSE(enabled("Command3"));
+  EXPECT_EQ(textOf("lblrec"), "1/3") << "the label keeps its text";
+  click("Command5");
+  EXPECT_EQ(schoolCells()[0], "桜");
+}
+
+TEST_F(RecordEditorTest, AMissingTitleFileSaysSoAndSavingThenSaysNothingIsOpen) {
+  click("Command11");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "daimei.csvがありません");
+  EXPECT_EQ(textOf("Lblrec1"), "0/0");
+  EXPECT_TRUE(enabled("Text11moji"));
+  click("Command12");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text, "題名のデータが開かれていません");
+  EXPECT_FALSE(fs::exists(folder / "daimei.csv"));
+}
+
+TEST_F(RecordEditorTest, AChangeOfPaperLocksTheEditorsUntilAFileIsOpenedAgain) {
+  click("Command5");
+  click("ff");
+  click("Option3");  // B4 landscape: the editors can be opened, their cells are locked
+  EXPECT_EQ(schoolCells(), QStringList(8, "　"));
+  EXPECT_FALSE(enabled("Text1moji"));
+  EXPECT_TRUE(enabled("Command5"));
+  EXPECT_EQ(textOf("lblrec"), "2/3");
+  click("Option2");  // A4 portrait: the whole centre page is locked
+  EXPECT_FALSE(enabled("Command5"));
+  EXPECT_FALSE(enabled("Command13"));
+  click("Option6");
+  click("Command5");
+  EXPECT_EQ(textOf("lblrec"), "1/3");
+  EXPECT_EQ(schoolCells()[0], "桜");
+}
+
+}  // namespace
+}  // namespace manuscript

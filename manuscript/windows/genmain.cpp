@@ -1,0 +1,566 @@
+#include "manuscript/windows/genmain.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <span>
+
+#include "manuscript/core/capacity.h"
+#include "manuscript/core/sheet_dispatch.h"
+#include "manuscript/windows/form_places.h"
+#include "manuscript/windows/record_editor.h"
+#include "manuscript/windows/sheet_preview.h"
+#include "platform/files/file_system.h"
+#include "platform/print/printer.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/process.h"
+#include "platform/ui/windows.h"
+
+namespace manuscript {
+namespace {
+
+constexpr int kClientWidthTwips = 12120;
+constexpr int kClientHeightTwips = 6840;
+constexpr int kStartCellSideMm = 10;
+const QString kBlankCapacity(13, ' ');  // the capacity box while the fixed sheets are chosen
+
+const QColor kRed(192, 0, 0);
+const QColor kDarkYellow(160, 144, 0);
+const QColor kBlue(0, 0, 192);
+const QColor kGreen(0, 128, 0);
+
+// One option button of a group; `id` is the value it stands for.
+struct OptionRow {
+  const char* name;
+  const char* caption;
+  int id;
+  PlaceTwips place;
+};
+
+constexpr int id(PaperChoice paper) { return static_cast<int>(paper); }
+constexpr int id(PresetCount preset) { return static_cast<int>(preset); }
+constexpr int id(BindingShift binding) { return static_cast<int>(binding); }
+constexpr int id(RuleStyle style) { return static_cast<int>(style); }
+
+// Two columns of option buttons in a frame.
+constexpr PlaceTwips leftOption(int row) { return {.xTwips = 180, .yTwips = 300 + 270 * row, .widthTwips = 2040, .heightTwips = 255}; }
+constexpr PlaceTwips rightOption(int row) { return {.xTwips = 2400, .yTwips = 300 + 270 * row, .widthTwips = 2100, .heightTwips = 255}; }
+
+const OptionRow kPaperOptions[] = {
+    {.name = "Option6", .caption = "B4/A4定型", .id = id(PaperChoice::FixedB4), .place = leftOption(0)},
+    {.name = "Option1", .caption = "B5縦", .id = id(PaperChoice::PortraitB5), .place = leftOption(1)},
+    {.name = "Option2", .caption = "A4縦", .id = id(PaperChoice::PortraitA4), .place = rightOption(1)},
+    {.name = "Option3", .caption = "B4/A4横", .id = id(PaperChoice::LandscapeB4), .place = rightOption(0)},
+};
+const OptionRow kPresetOptions[] = {
+    {.name = "Option4", .caption = "400字（20×20）", .id = id(PresetCount::Chars400), .place = leftOption(0)},
+    {.name = "Option5", .caption = "240字（15×16）", .id = id(PresetCount::Chars240), .place = rightOption(0)},
+    {.name = "Option7", .caption = "182字（13×14）", .id = id(PresetCount::Chars182), .place = leftOption(1)},
+    {.name = "Option8", .caption = "100字（10×10）", .id = id(PresetCount::Chars100), .place = rightOption(1)},
+};
+const OptionRow kBindingOptions[] = {
+    {.name = "Option13", .caption = "標準", .id = id(BindingShift::Standard), .place = leftOption(0)},
+    {.name = "Option14", .caption = "左綴じ/右寄り", .id = id(BindingShift::LeftBound), .place = rightOption(0)},
+    {.name = "Option15", .caption = "右綴じ/左寄り", .id = id(BindingShift::RightBound), .place = rightOption(1)},
+};
+const OptionRow kRuleStyleOptions[] = {
+    {.name = "Option9", .caption = "点線", .id = id(RuleStyle::Dotted),
+     .place = {.xTwips = 300, .yTwips = 540, .widthTwips = 1380, .heightTwips = 255}},
+    {.name = "Option10", .caption = "実線", .id = id(RuleStyle::Solid),
+     .place = {.xTwips = 2490, .yTwips = 540, .widthTwips = 1380, .heightTwips = 255}},
+};
+const OptionRow kMarksOptions[] = {
+    {.name = "Option11", .caption = "マークをつけない", .id = 0,
+     .place = {.xTwips = 180, .yTwips = 330, .widthTwips = 2160, .heightTwips = 255}},
+    {.name = "Option12", .caption = "マークをつける", .id = 1,
+     .place = {.xTwips = 180, .yTwips = 720, .widthTwips = 2160, .heightTwips = 255}},
+};
+
+// The colour options, in two rows of four; each caption but the first in its colour.
+struct ColourOptionRow {
+  const char* name;
+  const char* caption;
+};
+const ColourOptionRow kColourOptions[] = {
+    {.name = "Option16", .caption = "■B"}, {.name = "Option17", .caption = "■G"},
+    {.name = "Option18", .caption = "■C"}, {.name = "Option19", .caption = "■G"},
+    {.name = "Option20", .caption = "■LB"}, {.name = "Option21", .caption = "■R"},
+    {.name = "Option22", .caption = "■M"}, {.name = "Option23", .caption = "■Y"},
+};
+
+struct LabelRow {
+  const char* name;
+  const char* caption;
+  PlaceTwips place;
+};
+
+// The page buttons, the preview and print buttons: pictures over their captions.
+struct PictureButtonRow {
+  const char* name;
+  const char* caption;
+  const char* toolTip;
+  QStyle::StandardPixmap picture;
+  PlaceTwips place;
+};
+constexpr PlaceTwips pictureButton(int row) { return {.xTwips = 120, .yTwips = 300 + 1000 * row, .widthTwips = 1320, .heightTwips = 940}; }
+const PictureButtonRow kPageButtons[] = {
+    {.name = "Command7", .caption = "基本設定(&B)", .toolTip = "基本設定の画面を表示します。",
+     .picture = QStyle::SP_FileDialogDetailedView, .place = pictureButton(0)},
+    {.name = "Command8", .caption = "中央部分(&C)", .toolTip = "Ｂ４版中央部設定の画面を表示します。",
+     .picture = QStyle::SP_FileDialogListView, .place = pictureButton(1)},
+    {.name = "Command9", .caption = "ﾏｰｸの設定(&M)", .toolTip = "Ｂ４版中央部設定の画面を表示します。",
+     .picture = QStyle::SP_DialogApplyButton, .place = pictureButton(2)},
+};
+const PictureButtonRow kOutputButtons[] = {
+    {.name = "Command2", .caption = "ﾌﾟﾚﾋﾞｭｰ(&V)", .toolTip = "印刷のイメージを表示します。",
+     .picture = QStyle::SP_FileDialogContentsView, .place = pictureButton(0)},
+    {.name = "insatsu", .caption = "印刷(&P)", .toolTip = "用紙に印刷をします。",
+     .picture = QStyle::SP_FileIcon, .place = pictureButton(1)},
+};
+
+QGroupBox* frameOn(QWidget* parent, const char* name, const char* caption, const PlaceTwips& place) {
+  return placed(new QGroupBox(QString::fromUtf8(caption), parent), name, place);
+}
+
+QButtonGroup* optionsIn(QWidget* frame, std::span<const OptionRow> rows, std::vector<QWidget*>* members = nullptr) {
+  auto* group = new QButtonGroup(frame);
+  for (const OptionRow& row : rows) {
+    auto* option = placed(new QRadioButton(QString::fromUtf8(row.caption), frame), row.name, row.place);
+    group->addButton(option, row.id);
+    if (members) members->push_back(option);
+  }
+  return group;
+}
+
+QLabel* labelIn(QWidget* parent, const LabelRow& row) {
+  return placed(new QLabel(QString::fromUtf8(row.caption), parent), row.name, row.place);
+}
+
+QLineEdit* readOnlyBox(QWidget* parent, const char* name, int maxLength, Qt::Alignment alignment, const char* toolTip,
+                       const PlaceTwips& place) {
+  auto* box = placed(new QLineEdit(parent), name, place);
+  box->setReadOnly(true);
+  box->setAlignment(alignment);
+  if (maxLength > 0) box->setMaxLength(maxLength);
+  if (toolTip) box->setToolTip(QString::fromUtf8(toolTip));
+  return box;
+}
+
+QScrollBar* barIn(QWidget* parent, const char* name, int minimum, int maximum, int largeStep, const PlaceTwips& place) {
+  auto* bar = placed(new QScrollBar(Qt::Horizontal, parent), name, place);
+  bar->setRange(minimum, maximum);
+  bar->setSingleStep(1);
+  bar->setPageStep(largeStep);
+  return bar;
+}
+
+QToolButton* pictureButtonIn(QWidget* parent, const PictureButtonRow& row) {
+  auto* button = placed(new QToolButton(parent), row.name, row.place);
+  button->setText(QString::fromUtf8(row.caption));
+  button->setToolTip(QString::fromUtf8(row.toolTip));
+  button->setIcon(parent->style()->standardIcon(row.picture));
+  button->setIconSize(QSize(32, 32));
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  return button;
+}
+
+// The small pictures over the rule-style options: a dotted and a solid rule.
+QLabel* rulePicture(QWidget* parent, Qt::PenStyle style, const PlaceTwips& place) {
+  auto* picture = placed(new QLabel(parent), style == Qt::DotLine ? "PictureDotted" : "PictureSolid", place);
+  QPixmap pixmap(picture->size());
+  pixmap.fill(Qt::white);
+  QPainter painter(&pixmap);
+  painter.setPen(QPen(Qt::black, 1, style));
+  for (int y = 3; y < pixmap.height(); y += 5) painter.drawLine(2, y, pixmap.width() - 3, y);
+  painter.end();
+  picture->setPixmap(pixmap);
+  return picture;
+}
+
+void setAllEnabled(const std::vector<QWidget*>& controls, bool on) {
+  for (QWidget* control : controls) control->setEnabled(on);
+}
+
+// Clears every option of a group (an exclusive group keeps one chosen otherwise).
+void clearGroup(QButtonGroup* group) {
+  group->setExclusive(false);
+  for (QAbstractButton* option : group->buttons()) option->setChecked(false);
+  group->setExclusive(true);
+}
+
+// What choosing a paper does to the groups of the window.
+enum class Group { Disabled, Enabled };
+struct PaperState {
+  PaperChoice paper;
+  Group binding;        // enabled with 標準 chosen; disabled with none chosen
+  Group cellSize;       // the cell side back at 10 mm
+  Group presetCount;    // enabled with 400 chosen; disabled with none chosen
+  Group fineShift;      // reset to 0 either way
+  Group editorButtons;  // the centre editors' open and close buttons (their cells locked either way)
+  Group marksSwitch;
+};
+const PaperState kPaperStates[] = {
+    {.paper = PaperChoice::FixedB4, .binding = Group::Disabled, .cellSize = Group::Disabled,
+     .presetCount = Group::Enabled, .fineShift = Group::Enabled, .editorButtons = Group::Enabled,
+     .marksSwitch = Group::Enabled},
+    {.paper = PaperChoice::PortraitB5, .binding = Group::Enabled, .cellSize = Group::Enabled,
+     .presetCount = Group::Disabled, .fineShift = Group::Disabled, .editorButtons = Group::Disabled,
+     .marksSwitch = Group::Disabled},
+    {.paper = PaperChoice::PortraitA4, .binding = Group::Enabled, .cellSize = Group::Enabled,
+     .presetCount = Group::Disabled, .fineShift = Group::Disabled, .editorButtons = Group::Disabled,
+     .marksSwitch = Group::Disabled},
+    {.paper = PaperChoice::LandscapeB4, .binding = Group::Disabled, .cellSize = Group::Enabled,
+     .presetCount = Group::Disabled, .fineShift = Group::Enabled, .editorButtons = Group::Enabled,
+     .marksSwitch = Group::Enabled},
+};
+
+const PaperState& stateOf(PaperChoice paper) {
+  for (const PaperState& state : kPaperStates)
+    if (state.paper == paper) return state;
+  return kPaperStates[0];
+}
+
+}  // namespace
+
+Genmain::Genmain(const std::filesystem::path& folder, QWidget* parent) : QWidget(parent) {
+  setObjectName("genmain");
+  setWindowTitle(kMainCaption);
+  plat::ui::setProgramTitle(kProgramTitle);
+
+  pages_ = placed(new QTabWidget(this), "SSTab1", {.xTwips = 120, .yTwips = 120, .widthTwips = 10200, .heightTwips = 6600});
+  auto* basic = new QWidget;
+  auto* centre = new QWidget;
+  auto* marks = new QWidget;
+  pages_->addTab(basic, "基本設定 （定型 , B5縦 , A4縦 , B4/A4横）");
+  pages_->addTab(centre, "中央部分の設定 （定型 , B4/A4横）");
+  pages_->addTab(marks, "マークの設定 （定型 , B4/A4横）");
+  buildBasicPage(basic);
+  buildCentrePage(centre, folder);
+  buildMarksPage(marks);
+  buildButtons();
+
+  plat::ui::makeFixedWindow(this, kClientWidthTwips + plat::ui::kFrameWidthTwips,
+                            kClientHeightTwips + plat::ui::kFrameHeightTwips);
+  // A main window, not a dialog: the fixed frame keeps its close box and loses the other two.
+  setWindowFlags((windowFlags() & ~Qt::Dialog) | Qt::Window);
+
+  connectHandlers();
+
+  // Start: the dotted-rule state, then the state of the fixed sheets (no binding, no cell size,
+  // 400 characters, locked centre editors), then the marks switched off.
+  ruleStyleChosen(RuleStyle::Dotted);
+  paperChosen(PaperChoice::FixedB4);
+  marksSwitched(false);
+  pages_->setCurrentIndex(0);
+  plat::ui::centreOnScreen(this);
+}
+
+Genmain::~Genmain() = default;
+
+void Genmain::buildBasicPage(QWidget* page) {
+  // 用紙: the paper.
+  addBand(page, "　用紙　", kRed, {.xTwips = 120, .yTwips = 120, .widthTwips = 4860, .heightTwips = 1380});
+  QGroupBox* paperFrame = frameOn(page, "FramePaper", "用紙のサイズ",
+                                  {.xTwips = 240, .yTwips = 450, .widthTwips = 4620, .heightTwips = 930});
+  paperGroup_ = optionsIn(paperFrame, kPaperOptions);
+  paperGroup_->button(id(PaperChoice::FixedB4))->setChecked(true);
+
+  // 定型: the character count of the fixed sheets.
+  addBand(page, "　定型　", kDarkYellow, {.xTwips = 120, .yTwips = 1620, .widthTwips = 4860, .heightTwips = 1380});
+  QGroupBox* presetFrame = frameOn(page, "FramePreset", "文字数",
+                                   {.xTwips = 240, .yTwips = 1950, .widthTwips = 4620, .heightTwips = 930});
+  presetControls_.push_back(presetFrame);
+  presetGroup_ = optionsIn(presetFrame, kPresetOptions, &presetControls_);
+  presetGroup_->button(id(PresetCount::Chars400))->setChecked(true);
+
+  // カスタマイズ: the cell size and the binding of the sheets of chosen cell size.
+  addBand(page, "　カスタマイズ　", kBlue, {.xTwips = 120, .yTwips = 3120, .widthTwips = 4860, .heightTwips = 2880});
+  QGroupBox* cellFrame = frameOn(page, "FrameCellSize", "マスの大きさ/文字数",
+                                 {.xTwips = 240, .yTwips = 3450, .widthTwips = 4620, .heightTwips = 1260});
+  cellSizeControls_.push_back(cellFrame);
+  cellSizeControls_.push_back(
+      labelIn(cellFrame, {.name = "LabelCellSide", .caption = "マスの１辺",
+                          .place = {.xTwips = 120, .yTwips = 330, .widthTwips = 960, .heightTwips = 255}}));
+  cellSideText_ = readOnlyBox(cellFrame, "Text1", 2, Qt::AlignRight | Qt::AlignVCenter,
+                              "左のスクロールバーを動かして入力して下さい。",
+                              {.xTwips = 1080, .yTwips = 300, .widthTwips = 420, .heightTwips = 315});
+  cellSideText_->setText("10");
+  cellSizeControls_.push_back(cellSideText_);
+  cellSizeControls_.push_back(labelIn(
+      cellFrame, {.name = "LabelCellMm", .caption = "mm",
+                  .place = {.xTwips = 1560, .yTwips = 330, .widthTwips = 360, .heightTwips = 255}}));
+  cellSide_ = barIn(cellFrame, "HScroll1", 5, 40, 5,
+                    {.xTwips = 1980, .yTwips = 330, .widthTwips = 2520, .heightTwips = 255});
+  cellSide_->setValue(kStartCellSideMm);
+  cellSizeControls_.push_back(cellSide_);
+  cellSizeControls_.push_back(labelIn(
+      cellFrame, {.name = "LabelCapacity", .caption = "文字数（縦×横）",
+                  .place = {.xTwips = 120, .yTwips = 780, .widthTwips = 1440, .heightTwips = 255}}));
+  capacityText_ = readOnlyBox(cellFrame, "Text4", 0, Qt::AlignCenter, nullptr,
+                              {.xTwips = 1560, .yTwips = 750, .widthTwips = 2940, .heightTwips = 315});
+  cellSizeControls_.push_back(capacityText_);
+
+  QGroupBox* bindingFrame = frameOn(page, "FrameBinding", "印刷の位置",
+                                    {.xTwips = 240, .yTwips = 4830, .widthTwips = 4620, .heightTwips = 1050});
+  bindingControls_.push_back(bindingFrame);
+  bindingGroup_ = optionsIn(bindingFrame, kBindingOptions, &bindingControls_);
+  bindingGroup_->button(id(BindingShift::Standard))->setChecked(true);
+
+  // 設定: the rules, the fine shift of the B4 sheets, the colour.
+  addBand(page, "　設定　", kGreen, {.xTwips = 5100, .yTwips = 120, .widthTwips = 4860, .heightTwips = 5880});
+  QGroupBox* ruleFrame = frameOn(page, "FrameRule", "罫線の種類",
+                                 {.xTwips = 5220, .yTwips = 450, .widthTwips = 4620, .heightTwips = 1560});
+  rulePicture(ruleFrame, Qt::DotLine, {.xTwips = 300, .yTwips = 270, .widthTwips = 1380, .heightTwips = 240});
+  rulePicture(ruleFrame, Qt::SolidLine, {.xTwips = 2490, .yTwips = 270, .widthTwips = 1380, .heightTwips = 240});
+  ruleStyleGroup_ = optionsIn(ruleFrame, kRuleStyleOptions);
+  ruleStyleGroup_->button(id(RuleStyle::Dotted))->setChecked(true);
+  ruleStyleGroup_->button(id(RuleStyle::Dotted))->setToolTip("点線で印刷します。");
+  ruleStyleGroup_->button(id(RuleStyle::Solid))->setToolTip("実線で印刷します。");
+  const LabelRow widthLabels[] = {
+      {.name = "LabelWidth", .caption = "太さ", .place = {.xTwips = 120, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
+      {.name = "LabelThin", .caption = "細い", .place = {.xTwips = 600, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
+      {.name = "LabelThick", .caption = "太い", .place = {.xTwips = 3540, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
+  };
+  for (const LabelRow& row : widthLabels) ruleWidthControls_.push_back(labelIn(ruleFrame, row));
+  ruleWidth_ = barIn(ruleFrame, "HScroll2", 1, 10, 1,
+                     {.xTwips = 1080, .yTwips = 1020, .widthTwips = 2400, .heightTwips = 255});
+  ruleWidthControls_.push_back(ruleWidth_);
+  ruleWidthText_ = readOnlyBox(ruleFrame, "Text2", 0, Qt::AlignCenter, "右のスクロールバーを動かして入力して下さい。",
+                               {.xTwips = 4020, .yTwips = 990, .widthTwips = 420, .heightTwips = 315});
+  ruleWidthText_->setText("1");
+  ruleWidthControls_.push_back(ruleWidthText_);
+
+  QGroupBox* shiftFrame = frameOn(page, "FrameFineShift", "位置の微調整(Ｂ４用紙)",
+                                  {.xTwips = 5220, .yTwips = 2130, .widthTwips = 4620, .heightTwips = 900});
+  fineShiftControls_.push_back(shiftFrame);
+  const LabelRow shiftLabels[] = {
+      {.name = "LabelLeftward", .caption = "左へ", .place = {.xTwips = 120, .yTwips = 390, .widthTwips = 480, .heightTwips = 255}},
+      {.name = "LabelRightward", .caption = "右へ", .place = {.xTwips = 3060, .yTwips = 390, .widthTwips = 480, .heightTwips = 255}},
+      {.name = "LabelShiftMm", .caption = "mm", .place = {.xTwips = 4020, .yTwips = 390, .widthTwips = 420, .heightTwips = 255}},
+  };
+  for (const LabelRow& row : shiftLabels) fineShiftControls_.push_back(labelIn(shiftFrame, row));
+  fineShift_ = barIn(shiftFrame, "HScroll3", -20, 20, 5,
+                     {.xTwips = 600, .yTwips = 390, .widthTwips = 2400, .heightTwips = 255});
+  fineShiftControls_.push_back(fineShift_);
+  fineShiftText_ = readOnlyBox(shiftFrame, "Text3", 3, Qt::AlignCenter, "左のスクロールバーを動かして入力して下さい。",
+                               {.xTwips = 3540, .yTwips = 360, .widthTwips = 420, .heightTwips = 315});
+  fineShiftText_->setText("0");
+  fineShiftControls_.push_back(fineShiftText_);
+
+  QGroupBox* colourFrame = frameOn(page, "FrameColour", "罫線の色",
+                                   {.xTwips = 5220, .yTwips = 3150, .widthTwips = 4620, .heightTwips = 1140});
+  colourGroup_ = new QButtonGroup(colourFrame);
+  for (int i = 0; i < static_cast<int>(std::size(kColourOptions)); ++i) {
+    auto* option = placed(new QRadioButton(QString::fromUtf8(kColourOptions[i].caption), colourFrame),
+                          kColourOptions[i].name,
+                          {.xTwips = 180 + (i % 4) * 1110, .yTwips = 330 + (i / 4) * 420, .widthTwips = 1050, .heightTwips = 255});
+    if (i > 0) {
+      const plat::Rgb c = plat::paletteColour(kRuleColourTable[static_cast<size_t>(i)]);
+      option->setStyleSheet(QString("QRadioButton { color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
+    }
+    colourGroup_->addButton(option, i);
+  }
+  colourGroup_->button(0)->setChecked(true);
+}
+
+void Genmain::buildCentrePage(QWidget* page, const std::filesystem::path& folder) {
+  addBand(page, "　中段　", kRed, {.xTwips = 120, .yTwips = 120, .widthTwips = 4860, .heightTwips = 4380});
+  titleEditor_ = new RecordEditor(kTitleEditor, page, folder);
+  addBand(page, "　下段　", kBlue, {.xTwips = 5100, .yTwips = 120, .widthTwips = 4860, .heightTwips = 4380});
+  schoolNameEditor_ = new RecordEditor(kSchoolNameEditor, page, folder);
+  auto* note = labelIn(page, {.name = "LabelCentreNote",
+                              .caption = "※中段・下段の編集は、各マスに１文字ずつ入力して下さい。"
+                                         "「Tab」キーで次のマスに移動できます。",
+                              .place = {.xTwips = 120, .yTwips = 4680, .widthTwips = 9840, .heightTwips = 600}});
+  note->setWordWrap(true);
+}
+
+void Genmain::buildMarksPage(QWidget* page) {
+  addBand(page, "　マークの設定　", kGreen, {.xTwips = 120, .yTwips = 120, .widthTwips = 9840, .heightTwips = 3000});
+  QGroupBox* onOff = frameOn(page, "FrameMarksOnOff", "マークの有無",
+                             {.xTwips = 240, .yTwips = 450, .widthTwips = 2520, .heightTwips = 1200});
+  marksSwitchControls_.push_back(onOff);
+  marksGroup_ = optionsIn(onOff, kMarksOptions, &marksSwitchControls_);
+  marksGroup_->button(0)->setChecked(true);
+
+  QGroupBox* places = frameOn(page, "FrameMarkPlaces", "マークの位置と種類",
+                              {.xTwips = 2880, .yTwips = 450, .widthTwips = 6960, .heightTwips = 2400});
+  markPlaceControls_.push_back(places);
+  markPlaceControls_.push_back(
+      labelIn(places, {.name = "Label21", .caption = "題名書き出し位置のマーク",
+                       .place = {.xTwips = 180, .yTwips = 330, .widthTwips = 4800, .heightTwips = 255}}));
+  titleMark_ = placed(new QCheckBox("１行目４マス目の横に★印をつける", places), "Check1",
+                      {.xTwips = 420, .yTwips = 660, .widthTwips = 4560, .heightTwips = 255});
+  markPlaceControls_.push_back(titleMark_);
+  markPlaceControls_.push_back(
+      labelIn(places, {.name = "Label22", .caption = "本文書き出し位置のマーク",
+                       .place = {.xTwips = 180, .yTwips = 1140, .widthTwips = 4800, .heightTwips = 255}}));
+  bodyMark_ = placed(new QCheckBox("３行目２マス目の横に★印をつける", places), "Check2",
+                     {.xTwips = 420, .yTwips = 1470, .widthTwips = 4560, .heightTwips = 255});
+  markPlaceControls_.push_back(bodyMark_);
+  titleMark_->setChecked(true);
+  bodyMark_->setChecked(true);
+}
+
+void Genmain::buildButtons() {
+  QGroupBox* pageButtons = frameOn(this, "FramePages", "",
+                                   {.xTwips = 10440, .yTwips = 120, .widthTwips = 1560, .heightTwips = 3360});
+  for (int n = 0; n < static_cast<int>(std::size(kPageButtons)); ++n) {
+    QToolButton* button = pictureButtonIn(pageButtons, kPageButtons[n]);
+    connect(button, &QToolButton::clicked, this, [this, n] { pages_->setCurrentIndex(n); });
+  }
+  QGroupBox* outputButtons = frameOn(this, "FrameOutput", "",
+                                     {.xTwips = 10440, .yTwips = 3600, .widthTwips = 1560, .heightTwips = 2360});
+  connect(pictureButtonIn(outputButtons, kOutputButtons[0]), &QToolButton::clicked, this, &Genmain::showPreview);
+  connect(pictureButtonIn(outputButtons, kOutputButtons[1]), &QToolButton::clicked, this,
+          [this] { printDispatch(this); });
+
+  // The small end button is the window's cancel button: Esc presses it.
+  auto* end = placed(new QPushButton("end", this), "Command4",
+                     {.xTwips = 10440, .yTwips = 6360, .widthTwips = 1560, .heightTwips = 375});
+  connect(end, &QPushButton::clicked, this, &Genmain::confirmExit);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, end, &QPushButton::click);
+}
+
+void Genmain::connectHandlers() {
+  connect(paperGroup_, &QButtonGroup::idToggled, this, [this](int paper, bool chosen) {
+    if (chosen) paperChosen(static_cast<PaperChoice>(paper));
+  });
+  connect(ruleStyleGroup_, &QButtonGroup::idToggled, this, [this](int style, bool chosen) {
+    if (chosen) ruleStyleChosen(static_cast<RuleStyle>(style));
+  });
+  connect(marksGroup_, &QButtonGroup::idToggled, this, [this](int on, bool chosen) {
+    if (chosen) marksSwitched(on == 1);
+  });
+  connect(cellSide_, &QScrollBar::valueChanged, this, &Genmain::cellSideChanged);
+  connect(ruleWidth_, &QScrollBar::valueChanged, this,
+          [this](int width) { ruleWidthText_->setText(QString::number(width)); });
+  connect(fineShift_, &QScrollBar::valueChanged, this,
+          [this](int shift) { fineShiftText_->setText(QString::number(shift)); });
+}
+
+PaperChoice Genmain::paper() const { return static_cast<PaperChoice>(paperGroup_->checkedId()); }
+
+void Genmain::paperChosen(PaperChoice paper) {
+  const PaperState& state = stateOf(paper);
+
+  setAllEnabled(bindingControls_, state.binding == Group::Enabled);
+  if (state.binding == Group::Enabled) bindingGroup_->button(id(BindingShift::Standard))->setChecked(true);
+  else clearGroup(bindingGroup_);
+
+  setAllEnabled(cellSizeControls_, state.cellSize == Group::Enabled);
+  cellSide_->setValue(kStartCellSideMm);  // runs the change handler when the bar held another side
+  if (const auto area = gridAreaFor(paper)) {
+    cellSideText_->setText(QString::number(kStartCellSideMm));
+    capacityText_->setText(QString::fromStdString(capacityLabel(capacityOf(*area, kStartCellSideMm))));
+  } else {
+    cellSideText_->setText(" ");
+    capacityText_->setText(kBlankCapacity);
+  }
+
+  setAllEnabled(presetControls_, state.presetCount == Group::Enabled);
+  if (state.presetCount == Group::Enabled) presetGroup_->button(id(PresetCount::Chars400))->setChecked(true);
+  else clearGroup(presetGroup_);
+
+  setAllEnabled(fineShiftControls_, state.fineShift == Group::Enabled);
+  fineShiftText_->setText("0");
+  fineShift_->setValue(0);
+
+  titleEditor_->lock(state.editorButtons == Group::Enabled);
+  schoolNameEditor_->lock(state.editorButtons == Group::Enabled);
+
+  setAllEnabled(marksSwitchControls_, state.marksSwitch == Group::Enabled);
+}
+
+void Genmain::cellSideChanged(int sideMm) {
+  cellSideText_->setText(QString::number(sideMm));
+  // The fixed sheets have no grid area: their label stays as it is.
+  if (const auto area = gridAreaFor(paper()))
+    capacityText_->setText(QString::fromStdString(capacityLabel(capacityOf(*area, sideMm))));
+}
+
+void Genmain::ruleStyleChosen(RuleStyle style) {
+  // Dotted rules are always one dot wide.
+  if (style == RuleStyle::Dotted) ruleWidth_->setValue(1);
+  setAllEnabled(ruleWidthControls_, style == RuleStyle::Solid);
+}
+
+void Genmain::marksSwitched(bool on) { setAllEnabled(markPlaceControls_, on); }
+
+SheetSettings Genmain::settings() const {
+  SheetSettings s;
+  s.paper = paper();
+  s.preset = presetGroup_->checkedId() < 0 ? PresetCount::None : static_cast<PresetCount>(presetGroup_->checkedId());
+  // The layouts take the cell side from its text box, which follows the bar.
+  s.pitchMm = cellSideText_->text().trimmed().toInt();
+  s.binding = bindingGroup_->checkedId() < 0 ? BindingShift::None : static_cast<BindingShift>(bindingGroup_->checkedId());
+  s.ruleStyle = static_cast<RuleStyle>(ruleStyleGroup_->checkedId());
+  s.ruleWidthDots = ruleWidth_->value();
+  s.fineShiftMm = fineShiftText_->text().toInt();
+  s.colourChoice = colourGroup_->checkedId();
+  s.marks = {.on = marksGroup_->checkedId() == 1, .titleMark = titleMark_->isChecked(), .bodyMark = bodyMark_->isChecked()};
+  const Record titles = titleEditor_->cells();
+  const Record schoolName = schoolNameEditor_->cells();
+  for (size_t k = 0; k < s.titleCells.size() && k < titles.size(); ++k) s.titleCells[k] = titles[k];
+  for (size_t k = 0; k < s.schoolNameCells.size() && k < schoolName.size(); ++k) s.schoolNameCells[k] = schoolName[k];
+  return s;
+}
+
+bool Genmain::printDispatch(QWidget* dialogParent) {
+  const SheetSettings s = settings();
+  if (!sheetAvailable(s)) {
+    plat::ui::showMessage(kB4NotAvailableMessage, plat::ui::MessageButtons::Ok, dialogParent);
+    return false;
+  }
+  const auto choice = plat::ui::choosePrinter(dialogParent);
+  if (!choice) return false;  // cancelled: nothing is printed and nothing said
+  const SheetPrintResult result =
+      printSheet(plat::printer(), s, {.copies = choice->copies, .orientation = choice->orientation});
+  if (result.printed()) return true;
+  plat::ui::showMessage(QString::fromStdString(result.message), plat::ui::MessageButtons::Ok, dialogParent);
+  return false;
+}
+
+void Genmain::showPreview() {
+  const SheetSettings s = settings();
+  if (!sheetAvailable(s)) {
+    plat::ui::showMessage(kB4NotAvailableMessage, plat::ui::MessageButtons::Ok, this);
+    return;
+  }
+  SheetPreview preview(previewFormFor(sheetChoiceFor(s.paper).preview),
+                       [this](QWidget* dialogParent) { return printDispatch(dialogParent); }, this);
+  if (!preview.load(s)) return;
+  preview.exec();
+}
+
+void Genmain::confirmExit() {
+  // The question carries its own title.
+  const QString title = plat::ui::programTitle();
+  plat::ui::setProgramTitle(kConfirmExitTitle);
+  const auto answer = plat::ui::showMessage(kConfirmExitPrompt, plat::ui::MessageButtons::YesNo, this);
+  plat::ui::setProgramTitle(title);
+  if (answer == plat::ui::MessageAnswer::Yes) close();
+}
+
+std::unique_ptr<Genmain> startQuadrel(const plat::ui::SingleInstanceLock& lock) {
+  plat::ui::setProgramTitle(kProgramTitle);
+  if (!lock.acquired()) {
+    plat::ui::showMessage(kAlreadyRunning);
+    return nullptr;
+  }
+  return std::make_unique<Genmain>(plat::programFolder());
+}
+
+}  // namespace manuscript

@@ -1,0 +1,97 @@
+#pragma once
+// The manuscript-paper generator's main window: three pages of settings (paper, cell size,
+// binding, rules, fine shift, colour; the centre column's title and school name; the star
+// marks), the page, preview and print buttons and the end button. Every setting lives in the
+// controls; a sheet is drawn from a snapshot of them taken when it is printed or previewed.
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "manuscript/core/sheet_settings.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QScrollBar;
+class QTabWidget;
+
+namespace plat::ui {
+class SingleInstanceLock;
+}
+
+namespace manuscript {
+
+class RecordEditor;
+
+inline constexpr const char* kMainCaption = "原稿用紙自動作成  Quadrel";
+inline constexpr const char* kProgramTitle = "Quadrel";
+inline constexpr const char* kAlreadyRunning = "すでに実行されています";
+inline constexpr const char* kConfirmExitPrompt = "終了しますか？\n";
+inline constexpr const char* kConfirmExitTitle = "終了";
+
+class Genmain : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window in its start state; the record files lie in `folder`.
+  explicit Genmain(const std::filesystem::path& folder, QWidget* parent = nullptr);
+  ~Genmain() override;
+
+  // What the controls hold now.
+  SheetSettings settings() const;
+
+  // The print action: the printer dialog over `dialogParent`, then the sheet as one job. True
+  // once the sheet printed; a cancelled dialog prints and says nothing, a failure says why.
+  bool printDispatch(QWidget* dialogParent);
+  // The preview button: the preview window of the paper, shown modally.
+  void showPreview();
+  // The end button: asks, and on Yes closes the window, which ends the program.
+  void confirmExit();
+
+ private:
+  void buildBasicPage(QWidget* page);
+  void buildCentrePage(QWidget* page, const std::filesystem::path& folder);
+  void buildMarksPage(QWidget* page);
+  void buildButtons();
+  void connectHandlers();
+
+  PaperChoice paper() const;
+  void paperChosen(PaperChoice paper);
+  void cellSideChanged(int sideMm);
+  void ruleStyleChosen(RuleStyle style);
+  void marksSwitched(bool on);
+
+  QTabWidget* pages_ = nullptr;
+  QButtonGroup* paperGroup_ = nullptr;
+  QButtonGroup* presetGroup_ = nullptr;
+  QButtonGroup* bindingGroup_ = nullptr;
+  QButtonGroup* ruleStyleGroup_ = nullptr;
+  QButtonGroup* colourGroup_ = nullptr;
+  QButtonGroup* marksGroup_ = nullptr;
+  QScrollBar* cellSide_ = nullptr;    // HScroll1
+  QScrollBar* ruleWidth_ = nullptr;   // HScroll2
+  QScrollBar* fineShift_ = nullptr;   // HScroll3
+  QLineEdit* cellSideText_ = nullptr;  // Text1
+  QLineEdit* ruleWidthText_ = nullptr; // Text2
+  QLineEdit* fineShiftText_ = nullptr; // Text3
+  QLineEdit* capacityText_ = nullptr;  // Text4
+  QCheckBox* titleMark_ = nullptr;     // Check1
+  QCheckBox* bodyMark_ = nullptr;      // Check2
+  // The controls that the handlers enable and disable together.
+  std::vector<QWidget*> bindingControls_;
+  std::vector<QWidget*> cellSizeControls_;
+  std::vector<QWidget*> presetControls_;
+  std::vector<QWidget*> fineShiftControls_;
+  std::vector<QWidget*> ruleWidthControls_;
+  std::vector<QWidget*> marksSwitchControls_;
+  std::vector<QWidget*> markPlaceControls_;
+  RecordEditor* titleEditor_ = nullptr;
+  RecordEditor* schoolNameEditor_ = nullptr;
+};
+
+// Start-up: null, after the message, when another copy holds `lock`; else the main window.
+std::unique_ptr<Genmain> startQuadrel(const plat::ui::SingleInstanceLock& lock);
+
+}  // namespace manuscript
