@@ -1,0 +1,53 @@
+#pragma once
+// Helpers of the word-list tests: a data folder of the test's own, the fixtures of
+// tests/data, and message boxes that are recorded and answered.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/testing/clean_slate.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/windows.h"
+
+class QWidget;
+
+namespace wordlist::testing {
+
+namespace fs = std::filesystem;
+
+// Each test starts from a clean slate, in an empty folder that is also the current folder,
+// with its message boxes recorded and answered by `answer` (Yes by default).
+class WordListTest : public plat::testkit::PlatformTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  fs::path folder() const { return folder_.path(); }
+  QStringList messages;
+  plat::ui::MessageAnswer answer = plat::ui::MessageAnswer::Yes;
+
+ private:
+  plat::testkit::TempFolder folder_;
+  fs::path previousCurrent_;
+};
+
+// A fixture of tests/data.
+fs::path fixture(const std::string& name);
+// Copies a fixture into `folder` under its own name or `as`.
+void copyFixture(const std::string& name, const fs::path& folder, const std::string& as = {});
+// The fixture's lines in UTF-8, as a word-list reader of the test's own reads them (CP932).
+std::vector<std::string> fixtureLines(const std::string& name);
+// UTF-8 text as CP932 bytes (the bytes a file of that text holds).
+std::string cp932(const std::string& utf8);
+// Lines joined, each followed by CR LF.
+std::string crlfLines(const std::vector<std::string>& lines);
+
+// Runs `act` once the next modal dialog is showing (after exec starts); fails when none shows.
+void whenModalShows(const std::function<void(QWidget* dialog)>& act);
+
+}  // namespace wordlist::testing
