@@ -12,7 +12,11 @@
 
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/process.h"
+#include "wordlist/core/sheet_lines.h"
+#include "wordlist/core/word_list.h"
+#include "wordlist/kanji/core/kanji_print.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 #include "wordlist/windows/banded_text.h"
@@ -144,6 +148,7 @@ KanjiMain::KanjiMain(wordlist::MainWindowHost& host) : host_(host) {
   auto* fontButton = makeButton(this, kFontButton);
   auto* editButton = makeButton(this, kEditButton);
   printButton_ = makeButton(this, kPrintButton);
+  connect(printButton_, &QPushButton::clicked, this, &KanjiMain::print);
 
   connect(browser_, &wordlist::WordListBrowser::fileChosen, this, &KanjiMain::openChosenFile);
   connect(shuffleButton, &QPushButton::clicked, this, &KanjiMain::shuffle);
@@ -195,6 +200,28 @@ void KanjiMain::shuffle() {
   }
   fileName_->setText(chosen);
   preview_->setText(result.text);
+}
+
+void KanjiMain::print() {
+  const KanjiPrintRequest request{.sheetType = sheetType(),
+                                  .paper = paper(),
+                                  .answers = answerMode(),
+                                  .practiceSquares = practiceSquares(),
+                                  .font = font_,
+                                  .workingCopy = wordlist::inFolder(browser_->folder(), kKanjiFiles.workingCopy)};
+  if (!canPrint(request)) {
+    plat::ui::showMessage(kNotBuiltMessage, plat::ui::MessageButtons::Ok, this);
+    return;
+  }
+  const auto choice = plat::ui::choosePrinter(this);
+  if (!choice) {
+    plat::ui::showMessage(wordlist::kPrintFailedMessage, plat::ui::MessageButtons::Ok, this);
+    return;
+  }
+  plat::printer().setCopies(choice->copies);
+  plat::printer().setOrientation(choice->orientation);
+  const KanjiPrintOutcome outcome = printKanjiSheets(request, plat::printer());
+  if (!outcome.printed) plat::ui::showMessage(QString::fromStdString(outcome.message), plat::ui::MessageButtons::Ok, this);
 }
 
 void KanjiMain::chooseFont() { wordlist::choosePrinterFont(font_, plat::printer(), this); }

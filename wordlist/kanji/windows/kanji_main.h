@@ -64,6 +64,8 @@ class KanjiMain : public QWidget {
   void shuffle();
   void chooseFont();
   void showEditor();
+  // The print button: the printer dialog, then the sheet and the pages the options ask for.
+  void print();
 
  private:
   wordlist::MainWindowHost& host_;

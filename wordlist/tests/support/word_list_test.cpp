@@ -83,3 +83,36 @@ void whenModalShows(const std::function<void(QWidget* dialog)>& act) {
 }
 
 }  // namespace wordlist::testing
+
+namespace wordlist::testing {
+
+RecordedPage::RecordedPage()
+    : recording(std::make_shared<plat::Recording>()),
+      surface(std::make_unique<plat::RecorderBackend>(recording, 1)) {}
+
+void expectText(const plat::RecordedOp& op, const std::string& text, double xMm, double yMm, double sizePt,
+                const std::string& where) {
+  EXPECT_EQ(op.kind, plat::RecordedOp::Kind::Text) << where;
+  EXPECT_EQ(op.text, text) << where;
+  EXPECT_NEAR(op.x1, xMm, kMmTolerance) << where << " " << text;
+  EXPECT_NEAR(op.y1, yMm, kMmTolerance) << where << " " << text;
+  EXPECT_NEAR(op.font.size, sizePt, 0.01) << where << " " << text;
+}
+
+void expectShape(const plat::RecordedOp& op, double x1Mm, double y1Mm, double x2Mm, double y2Mm, int widthDots,
+                 plat::LineStyle style, const std::string& where) {
+  EXPECT_NEAR(op.x1, x1Mm, kMmTolerance) << where;
+  EXPECT_NEAR(op.y1, y1Mm, kMmTolerance) << where;
+  EXPECT_NEAR(op.x2, x2Mm, kMmTolerance) << where;
+  EXPECT_NEAR(op.y2, y2Mm, kMmTolerance) << where;
+  EXPECT_EQ(op.pen.widthDots, widthDots) << where;
+  EXPECT_EQ(op.pen.style, style) << where;
+}
+
+std::vector<std::string> numberedLines(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("L" + std::to_string(i));
+  return lines;
+}
+
+}  // namespace wordlist::testing

@@ -51,3 +51,30 @@ std::string crlfLines(const std::vector<std::string>& lines);
 void whenModalShows(const std::function<void(QWidget* dialog)>& act);
 
 }  // namespace wordlist::testing
+
+#include <memory>
+
+#include "platform/print/recorder.h"
+#include "platform/print/surface.h"
+
+namespace wordlist::testing {
+
+// A page drawn onto the recorder: the oracle of the sheet routines.
+struct RecordedPage {
+  RecordedPage();
+  std::shared_ptr<plat::Recording> recording;
+  plat::Surface surface;
+};
+
+inline constexpr double kMmTolerance = 0.05;
+
+// Checks a recorded text, box or line against the figures (mm ± 0.05, points ± 0.01).
+void expectText(const plat::RecordedOp& op, const std::string& text, double xMm, double yMm, double sizePt,
+                const std::string& where = {});
+void expectShape(const plat::RecordedOp& op, double x1Mm, double y1Mm, double x2Mm, double y2Mm, int widthDots,
+                 plat::LineStyle style, const std::string& where = {});
+
+// The working copy text of `lines` lines "L1", "L2", … as a reader gets them.
+std::vector<std::string> numberedLines(int count);
+
+}  // namespace wordlist::testing
