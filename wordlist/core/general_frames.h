@@ -1,0 +1,18 @@
+#pragma once
+// The header box of the word-list sheets and the frames of the two general templates: name
+// and score labels, the problem numbers and a numbered answer box on every row.
+
+#include "platform/print/surface.h"
+
+namespace wordlist {
+
+// The `KanjiHeaderBox`: a box from (15, 15) to (160, 33) with the end of the title area at
+// x 79 (width 6), the end of the name label at x 85 and of the name field at x 143 (width 3).
+void drawKanjiHeaderBox(plat::Surface& s, double k);
+
+// The frame of general sheet 1 (rows 19 mm apart) and of general sheet 2 (16 mm apart, which
+// leaves the foot of the page for the answer strip). Leaves width 1, solid, 12 pt × k.
+void drawSheetGeneral1(plat::Surface& s, double k);
+void drawSheetGeneral2(plat::Surface& s, double k);
+
+}  // namespace wordlist

@@ -1,0 +1,29 @@
+#pragma once
+// The font of a word-list sheet: the face chosen in the font dialog while the printer still
+// uses it, else the program's own face.
+
+#include <string>
+#include <string_view>
+
+#include "platform/print/print_types.h"
+
+namespace wordlist {
+
+// What the font dialog of a main window keeps: the face last chosen and its colour. It lives
+// as long as the window.
+struct ChosenFont {
+  bool chosen = false;
+  std::string name;
+  plat::Rgb colour;
+};
+
+// The kanji printer's face: vertical gothic.
+inline constexpr const char* kKanjiSheetFace = "@ＭＳゴシック";
+
+// The chosen face when one was chosen and the printer's font is still that face; else `ownFace`.
+std::string sheetFontName(const ChosenFont& kept, std::string_view printerFontName, std::string_view ownFace);
+
+// The text colour a job starts with: the chosen font's colour, black when none was chosen.
+plat::Rgb startingTextColour(const ChosenFont& kept);
+
+}  // namespace wordlist

@@ -1,0 +1,38 @@
+#pragma once
+// The working copy as the sheet routines of one print job read it: forwards, one line per
+// read, and reading past its end is an error that ends the job.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace wordlist {
+
+// What every failed word-list print tells the user, whatever the cause.
+inline constexpr const char* kPrintFailedMessage =
+    "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。";
+
+class WorkingCopyTooShort : public std::runtime_error {
+ public:
+  WorkingCopyTooShort() : std::runtime_error("the working copy ends before the sheet does") {}
+};
+
+class SheetLines {
+ public:
+  explicit SheetLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  // The next line; throws WorkingCopyTooShort past the last one.
+  const std::string& next();
+  // Lines read so far.
+  size_t read() const { return position_; }
+
+ private:
+  std::vector<std::string> lines_;
+  size_t position_ = 0;
+};
+
+// The working copy's lines; nullopt when there is none (no list opened in the folder).
+std::optional<SheetLines> openWorkingCopy(const std::filesystem::path& file);
+
+}  // namespace wordlist

@@ -1,0 +1,81 @@
+#pragma once
+// What the word-list printers do with the files of a data folder: open a word list into the
+// working copy, shuffle its questions together with their answers, and save or delete a list
+// from the editor. Every file is opened and closed inside one call.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/time/clock.h"
+
+namespace wordlist {
+
+// The working copy that printing reads and the shuffle's temporary file, by bare name.
+struct WorkingFileNames {
+  const char* workingCopy;  // "kkwo.da1"
+  const char* shuffleTemp;  // "kkwo.da0"
+};
+
+// ---- Open -------------------------------------------------------------------------------
+
+struct OpenResult {
+  enum class Kind { Opened, Unreadable, WorkingCopyNotWritten };
+  Kind kind = Kind::Opened;
+  std::string text;  // Opened: the loaded list text (every line followed by CR LF)
+  bool opened() const { return kind == Kind::Opened; }
+};
+
+// Opens `fileName` of `folder`: reads it, deletes a leftover shuffle temporary file and writes
+// the working copy (the text and one more line end). When the file cannot be read nothing
+// in the folder changes; when the working copy cannot be written the old one is left as the
+// writer leaves it.
+OpenResult openWordList(const std::filesystem::path& folder, std::string_view fileName, const WorkingFileNames& names);
+
+// ---- Shuffle ----------------------------------------------------------------------------
+
+// Slot s (0 to 9) holds the line number (4 to 13) of the question that goes to place s + 1.
+using ShuffleSlots = std::array<int, 10>;
+
+// Ten different line numbers 4 to 13, each drawn as the integer part of 100 × r and drawn
+// again while it is outside 4 to 13 or already taken.
+ShuffleSlots drawShuffleSlots(plat::Random& random);
+
+// The shuffled text: lines 1 to 3, the questions in slot order, then their answers in the
+// same order, every line followed by CR LF. `source` must hold at least 23 lines.
+std::string shuffledText(const std::vector<std::string>& source, const ShuffleSlots& slots);
+
+struct ShuffleResult {
+  enum class Kind { Shuffled, NotOpened, NoFileChosen, SourceUnreadable, SourceTooShort, WriteFailed };
+  Kind kind = Kind::Shuffled;
+  std::string text;  // Shuffled: the 23 lines of the result, each followed by CR LF
+  bool shuffled() const { return kind == Kind::Shuffled; }
+};
+
+// Shuffles `sourceName` of `folder` into its working copy, which must exist (a list has been
+// opened in that folder). The shuffled text is made first; the working copy is replaced, through
+// the temporary file, only once it is whole, so a failed shuffle leaves the working copy as it
+// was. A leftover temporary file is deleted first and never part of the result.
+ShuffleResult shuffleWordList(const std::filesystem::path& folder, std::string_view sourceName,
+                              const WorkingFileNames& names, plat::Random& random);
+
+// The generator of the shuffles: one per process, seeded from the clock once, so that two
+// shuffles in a row differ.
+plat::Random& shuffleRandom();
+
+// ---- Editor's save and delete -----------------------------------------------------------
+
+// True for a name that names a file inside the folder: not empty, no folder separators,
+// not "." or "..".
+bool isPlainFileName(std::string_view name);
+
+// Writes `text` (the editor's text, lines ended with CR LF) and one more CR LF to `name` in
+// `folder`, creating or replacing it. False when the name is no plain file name, the folder
+// does not exist or the file cannot be written.
+bool saveWordList(const std::filesystem::path& folder, std::string_view name, std::string_view text);
+
+// Deletes the one file `name` of `folder`. False when there is no such file.
+bool deleteWordList(const std::filesystem::path& folder, std::string_view name);
+
+}  // namespace wordlist

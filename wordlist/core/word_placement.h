@@ -1,0 +1,39 @@
+#pragma once
+// The words of a sheet: the three header lines and the ten questions of the working copy,
+// each at its own place and size. One routine serves every template; a template is a row.
+
+#include <array>
+
+#include "platform/print/surface.h"
+#include "wordlist/core/sheet_lines.h"
+
+namespace wordlist {
+
+struct TextPlace {
+  double sizePt;
+  double xMm;
+  double yMm;
+};
+
+struct WordPlacement {
+  std::array<TextPlace, 3> header;  // lines 1 to 3
+  double questionSizePt;
+  double firstColumnXMm;
+  double secondColumnXMm = 0;  // 0: one column of ten; else questions 6 to 10 stand here
+  double firstRowYMm;
+  double rowPitchMm;
+};
+
+// Reads the next 13 lines (header and questions) and prints them; times k.
+void printWords(const WordPlacement& placement, plat::Surface& s, SheetLines& lines, double k);
+
+// The two general templates: one column at a pitch of 19, and at 16 leaving the foot of the
+// page free for the answer strip.
+inline constexpr WordPlacement kWordsGeneral1{
+    .header = {{{.sizePt = 16, .xMm = 18, .yMm = 17}, {.sizePt = 12, .xMm = 18, .yMm = 26}, {.sizePt = 12, .xMm = 15, .yMm = 35}}},
+    .questionSizePt = 12, .firstColumnXMm = 19, .firstRowYMm = 48, .rowPitchMm = 19};
+inline constexpr WordPlacement kWordsGeneral2{
+    .header = {{{.sizePt = 16, .xMm = 18, .yMm = 17}, {.sizePt = 12, .xMm = 18, .yMm = 26}, {.sizePt = 12, .xMm = 15, .yMm = 35}}},
+    .questionSizePt = 12, .firstColumnXMm = 19, .firstRowYMm = 48, .rowPitchMm = 16};
+
+}  // namespace wordlist

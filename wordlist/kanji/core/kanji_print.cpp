@@ -1,0 +1,75 @@
+#include "wordlist/kanji/core/kanji_print.h"
+
+#include "platform/print/print_job.h"
+#include "wordlist/core/answer_placements.h"
+#include "wordlist/core/sheet_lines.h"
+#include "wordlist/kanji/core/kanji_sheet_pairs.h"
+
+namespace kanji {
+namespace {
+
+plat::Rgb red() { return plat::paletteColour(12); }
+
+bool needsExtraPage(const KanjiPrintRequest& r) {
+  // Practice squares, the reading test and the read-and-write page are yet to come.
+  return r.practiceSquares || r.answers == KanjiAnswerMode::ReadingTest || r.answers == KanjiAnswerMode::ReadWrite;
+}
+
+// The page unit and the face by the sheet font rule.
+void applySheetFont(plat::Printer& p, const wordlist::ChosenFont& font) {
+  p.setScaleMode(plat::ScaleMode::Millimetres);
+  p.setFontName(wordlist::sheetFontName(font, p.fontName(), wordlist::kKanjiSheetFace));
+}
+
+void beginExtraPage(plat::Printer& p, const wordlist::ChosenFont& font) {
+  p.newPage();
+  applySheetFont(p, font);
+}
+
+void printSheet(const KanjiSheetPair& pair, plat::Printer& p, wordlist::SheetLines& lines, double k) {
+  wordlist::printWords(*pair.words, p, lines, k);
+  pair.frame(p, k);
+}
+
+KanjiPrintOutcome failed() { return {.printed = false, .message = wordlist::kPrintFailedMessage}; }
+
+}  // namespace
+
+bool canPrint(const KanjiPrintRequest& r) {
+  if (r.sheetType < 0 || r.sheetType >= static_cast<int>(kKanjiSheetTypes.size())) return false;
+  return kanjiSheetPair(r.sheetType).frame != nullptr && !needsExtraPage(r);
+}
+
+KanjiPrintOutcome printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& printer) {
+  if (!canPrint(r)) return {.printed = false, .message = kNotBuiltMessage};
+  const KanjiSheetPair& pair = kanjiSheetPair(r.sheetType);
+  const double k = wordlist::paperFactor(r.paper);
+  const bool answers = r.answers == KanjiAnswerMode::Answers;
+
+  auto lines = wordlist::openWorkingCopy(r.workingCopy);
+  if (!lines) return failed();
+  const plat::PrintJobResult sheet = plat::printJob(printer, [&](plat::Printer& p) {
+    applySheetFont(p, r.font);
+    p.setForeColour(wordlist::startingTextColour(r.font));
+    printSheet(pair, p, *lines, k);
+    if (answers && r.sheetType == 1) wordlist::printBottomAnswerStrip(p, *lines, k, red());
+    if (answers && r.sheetType >= 2) {
+      beginExtraPage(p, r.font);
+      wordlist::printAnswerPage(p, *lines, k, {.text = kAnswerCheckHeading, .sizePt = 20});
+    }
+  });
+  if (!sheet.printed()) return failed();
+  if (!(answers && r.sheetType == 0)) return {};
+
+  // The red answer copy: the same sheet again as a job of its own, with the answers on its rows.
+  auto again = wordlist::openWorkingCopy(r.workingCopy);
+  if (!again) return failed();
+  const plat::PrintJobResult copy = plat::printJob(printer, [&](plat::Printer& p) {
+    p.setForeColour(wordlist::startingTextColour(r.font));
+    printSheet(pair, p, *again, k);
+    wordlist::printAnswersBesideRows(p, *again, k, red());
+  });
+  return copy.printed() ? KanjiPrintOutcome{} : failed();
+}
+
+}  // namespace kanji

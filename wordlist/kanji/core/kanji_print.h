@@ -1,0 +1,42 @@
+#pragma once
+// The kanji printer's print action after the printer dialog: the worksheet of the chosen
+// type from the working copy, then the pages the options ask for, or the answers. Every
+// failure aborts the job and comes back as the one failure message.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/print/printer.h"
+#include "wordlist/core/paper_scale.h"
+#include "wordlist/core/sheet_font.h"
+#include "wordlist/kanji/core/kanji_sheets.h"
+
+namespace kanji {
+
+inline constexpr const char* kAnswerCheckHeading = "▽答えあわせをしましょう。";
+inline constexpr const char* kNotBuiltMessage =
+    "この用紙（またはこの組み合わせ）の印刷は、このバージョンではまだできません。";
+
+struct KanjiPrintRequest {
+  int sheetType = 0;
+  wordlist::PaperChoice paper = wordlist::PaperChoice::A4;
+  KanjiAnswerMode answers = KanjiAnswerMode::None;
+  bool practiceSquares = false;
+  wordlist::ChosenFont font;          // what the font dialog of the window keeps
+  std::filesystem::path workingCopy;  // of the folder the browser shows
+};
+
+// False when the request needs a frame or page that this build cannot print yet.
+bool canPrint(const KanjiPrintRequest& request);
+
+struct KanjiPrintOutcome {
+  bool printed = true;
+  std::string message;  // not printed: for the user
+};
+
+// Prints the request: one job, and a second with the red answer copy of type 0. Every job
+// starts from the sheet font rule and the chosen font's text colour (black when none), so red
+// answers never carry over into the next sheet.
+KanjiPrintOutcome printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);
+
+}  // namespace kanji

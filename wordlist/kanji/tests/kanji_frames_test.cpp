@@ -1,0 +1,145 @@
+// The one-column grade frames and the words of the grade templates on the recorder, against
+// the figures of the sheets.
+#include <gtest/gtest.h>
+
+#include "wordlist/core/sheet_drawing.h"
+#include "wordlist/core/sheet_lines.h"
+#include "wordlist/kanji/core/kanji_sheet_pairs.h"
+#include "wordlist/kanji/core/one_column_frames.h"
+#include "wordlist/tests/support/word_list_test.h"
+
+namespace kanji {
+namespace {
+
+using plat::LineStyle;
+using wordlist::circledNumber;
+using wordlist::SheetLines;
+using wordlist::testing::expectShape;
+using wordlist::testing::expectText;
+using wordlist::testing::numberedLines;
+using wordlist::testing::RecordedPage;
+
+class KanjiFrames : public wordlist::testing::WordListTest {};
+
+struct Label {
+  const char* text;
+  double x, y, size;
+};
+struct OneColumnCase {
+  const char* name;
+  void (*frame)(plat::Surface&, double);
+  std::vector<Label> labels;  // name and score labels, then the note
+  double top, bottom;         // of row ①'s boxes
+};
+
+const std::vector<OneColumnCase>& oneColumnCases() {
+  static const std::vector<OneColumnCase> cases{
+      {"lower", drawSheetLower1,
+       {{"え", 80, 17, 12}, {"ま", 80, 22, 12}, {"な", 80, 27, 12}, {"ん", 156, 16, 9}, {"て", 156, 19, 9},
+        {"▽もういちど", 125, 34, 9}, {"れんしゅうしよう。", 132, 37, 9}},
+       41, 58},
+      {"middle", drawSheetMiddle1,
+       {{"え", 80, 17, 12}, {"ま", 80, 22, 12}, {"名", 80, 27, 12}, {"ん", 156, 16, 9}, {"て", 156, 19, 9},
+        {"▽もう一度", 125, 34, 9}, {"れんしゅうしよう。", 132, 37, 9}},
+       42, 57},
+      {"upper", drawSheetUpper1,
+       {{"前", 80, 18, 12}, {"名", 80, 26, 12}, {"点", 155, 16, 12}, {"▽もう一度練習しよう。", 125, 36, 9}},
+       42, 57},
+  };
+  return cases;
+}
+
+TEST_F(KanjiFrames, OneColumnFramesHaveTheirLabelsNumbersAndTwoBoxesARow) {
+  for (const OneColumnCase& c : oneColumnCases()) {
+    for (double k : {1.0, 1.17, 0.82, 0.7}) {
+      const std::string where = std::string(c.name) + " k " + std::to_string(k);
+      RecordedPage page;
+      c.frame(page.surface, k);
+      const auto texts = page.recording->texts();
+      const size_t labelsBefore = c.labels.size() - (c.labels.size() == 7 ? 2 : 1);  // the note comes after the numbers
+      ASSERT_EQ(texts.size(), c.labels.size() + 10) << where;
+      for (size_t i = 0; i < labelsBefore; ++i) {
+        const Label& l = c.labels[i];
+        expectText(texts[i], l.text, l.x * k, l.y * k, l.size * k, where);
+      }
+      for (int i = 0; i < 10; ++i) {
+        expectText(texts[labelsBefore + i], circledNumber(i + 1), 13 * k, (48 + 19 * i) * k, (i < 8 ? 14 : 15) * k, where);
+      }
+      for (size_t i = labelsBefore; i < c.labels.size(); ++i) {
+        const Label& l = c.labels[i];
+        expectText(texts[i + 10], l.text, l.x * k, l.y * k, l.size * k, where);
+      }
+      EXPECT_EQ(page.recording->lines().size(), 7u) << where;  // the header box
+      const auto boxes = page.recording->boxes();
+      ASSERT_EQ(boxes.size(), 20u) << where;
+      for (int i = 0; i < 10; ++i) {
+        expectShape(boxes[i], 85 * k, (c.top + 19 * i) * k, 120 * k, (c.bottom + 19 * i) * k, 5, LineStyle::Solid, where);
+        expectShape(boxes[10 + i], 125 * k, (c.top + 19 * i) * k, 160 * k, (c.bottom + 19 * i) * k, 1, LineStyle::Dotted,
+                    where);
+      }
+      EXPECT_EQ(page.surface.drawWidth(), 1);
+      EXPECT_EQ(page.surface.drawStyle(), LineStyle::Dotted);
+      EXPECT_NEAR(page.surface.fontSize(), 9 * k, 1e-9);
+    }
+  }
+}
+
+TEST_F(KanjiFrames, TheLowerFramesTenthRowEndsOneMillimetreLower) {
+  RecordedPage lower, upper, a4;
+  drawSheetLower1(lower.surface, 1);
+  drawSheetUpper1(upper.surface, 1);
+  drawSheetMiddle1(a4.surface, 1.17);
+  EXPECT_NEAR(lower.recording->boxes()[9].y2, 229, 0.05);
+  EXPECT_NEAR(upper.recording->boxes()[9].y2, 228, 0.05);
+  EXPECT_NEAR(a4.recording->boxes()[19].x2, 187.2, 0.05);  // the retry boxes end at x 187.2 on A4
+}
+
+TEST_F(KanjiFrames, TheWordsOfEveryTemplateStandAtTheirRows) {
+  const struct {
+    int type;
+    double line1[3], line2[3], line3[3];  // size, x, y
+    double size, x1, x2;
+    std::vector<double> rows;
+  } cases[] = {
+      {0, {16, 18, 17}, {12, 18, 26}, {12, 15, 35}, 12, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
+      {1, {16, 18, 17}, {12, 18, 26}, {12, 15, 35}, 12, 19, 0, {48, 64, 80, 96, 112, 128, 144, 160, 176, 192}},
+      {2, {18, 18, 17}, {15, 18, 26}, {14, 15, 34}, 15, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
+      {3, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {47, 74, 101, 128, 155}},
+      {4, {18, 18, 17}, {15, 18, 26}, {15, 15, 35}, 15, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
+      {5, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {47, 73, 99, 125, 151}},
+      {6, {18, 18, 17}, {15, 18, 26}, {15, 15, 35}, 14, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
+      {7, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {46, 71, 96, 121, 146}},
+      {8, {18, 35, 17}, {15, 35, 26}, {10, 53, 36}, 14, 59, 0, {47, 66, 85, 104, 123, 142, 161, 180, 199, 218}},
+  };
+  for (const auto& c : cases) {
+    for (double k : {1.0, 0.82}) {
+      const std::string where = "type " + std::to_string(c.type) + " k " + std::to_string(k);
+      RecordedPage page;
+      SheetLines lines(numberedLines(23));
+      wordlist::printWords(*kanjiSheetPair(c.type).words, page.surface, lines, k);
+      EXPECT_EQ(lines.read(), 13u) << where;
+      const auto texts = page.recording->texts();
+      ASSERT_EQ(texts.size(), 13u) << where;
+      expectText(texts[0], "L1", c.line1[1] * k, c.line1[2] * k, c.line1[0] * k, where);
+      expectText(texts[1], "L2", c.line2[1] * k, c.line2[2] * k, c.line2[0] * k, where);
+      expectText(texts[2], "L3", c.line3[1] * k, c.line3[2] * k, c.line3[0] * k, where);
+      for (int q = 0; q < 10; ++q) {
+        const bool second = c.x2 != 0 && q >= 5;
+        const double y = c.rows[static_cast<size_t>(c.x2 != 0 ? q % 5 : q)];
+        expectText(texts[3 + q], "L" + std::to_string(4 + q), (second ? c.x2 : c.x1) * k, y * k, c.size * k, where);
+      }
+    }
+  }
+}
+
+TEST_F(KanjiFrames, EveryTypeHasItsWordsAndTheBuiltFrames) {
+  for (int type = 0; type < 9; ++type) {
+    EXPECT_EQ(kanjiSheetPair(type).sheetType, type);
+    EXPECT_NE(kanjiSheetPair(type).words, nullptr);
+  }
+  for (int type : {0, 1, 2, 4, 6}) EXPECT_NE(kanjiSheetPair(type).frame, nullptr) << type;
+  EXPECT_THROW(kanjiSheetPair(9), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace kanji

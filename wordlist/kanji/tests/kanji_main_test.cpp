@@ -1,0 +1,333 @@
+// The kanji printer's main window through its real controls: its initial state, opening and
+// shuffling word lists, the font button, the editor's return and the single copy.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QThread>
+#include <cstdlib>
+
+#include "platform/print/printer.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/process.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
+#include "wordlist/kanji/windows/kanji_main.h"
+#include "wordlist/tests/support/word_list_test.h"
+#include "wordlist/windows/browser.h"
+#include "wordlist/windows/messages.h"
+
+namespace kanji {
+namespace {
+
+using plat::testkit::fileBytes;
+using plat::testkit::writeBytes;
+using wordlist::testing::copyFixture;
+using wordlist::testing::cp932;
+using wordlist::testing::crlfLines;
+using wordlist::testing::fixtureLines;
+namespace fs = std::filesystem;
+
+class KanjiMainWindow : public wordlist::testing::WordListTest {
+ protected:
+  void SetUp() override {
+    WordListTest::SetUp();
+    window = makeKanjiMainWindow();
+    window->show();
+  }
+  void TearDown() override {
+    window.reset();
+    WordListTest::TearDown();
+  }
+  template <class T>
+  T* control(const char* name) const {
+    T* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  KanjiMain& controls() const { return *qobject_cast<KanjiMain*>(window->content()); }
+  QString previewText() const { return control<QPlainTextEdit>("Text2")->toPlainText(); }
+  QString fileNameText() const { return control<QLineEdit>("Text1")->text(); }
+  void clickFile(const QString& name) {
+    QListWidget* files = control<QListWidget>("File1");
+    const auto found = files->findItems(name, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+  }
+  // The preview's lines of the text box (LF ends) as a list.
+  static std::string shown(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    return text;
+  }
+
+  std::unique_ptr<wordlist::MainWindowHost> window;
+};
+
+TEST_F(KanjiMainWindow, StartsInItsInitialState) {
+  EXPECT_EQ(window->objectName(), "kkwomain");
+  EXPECT_EQ(window->windowTitle(), "漢字プリント自動作成　Glyphet");
+  EXPECT_EQ(plat::ui::outerSizeTwips(window.get()), QSize(11220, 8250));
+  EXPECT_EQ(fileNameText(), "*.DAT");
+  EXPECT_TRUE(control<QLineEdit>("Text1")->isReadOnly());
+  EXPECT_TRUE(previewText().isEmpty());
+  EXPECT_TRUE(control<QPlainTextEdit>("Text2")->isReadOnly());
+
+  QComboBox* sheets = control<QComboBox>("youshi");
+  QStringList captions;
+  for (int i = 0; i < sheets->count(); ++i) captions << sheets->itemText(i);
+  EXPECT_EQ(captions, (QStringList{"一般用紙１（別紙に解答）", "一般用紙２（用紙左端に解答）", "低学年用紙１", "低学年用紙２",
+                                   "中学年用紙１", "中学年用紙２", "高学年用紙１", "高学年用紙２",
+                                   "高学年用紙３（１枚で２回テスト）"}));
+  EXPECT_EQ(sheets->currentIndex(), 0);
+
+  const struct {
+    const char* name;
+    const char* caption;
+    bool checked;
+  } options[] = {{"Option5", "A4(&4)", true},
+                 {"Option6", "A5(&5)", false},
+                 {"Option7", "B5(&6)", false},
+                 {"Option8", "B6(&7)", false},
+                 {"Option1", "印刷しない(&N)", true},
+                 {"Option2", "印刷する(&Y)", false},
+                 {"Option3", "「漢字の読みテスト」として印刷(&R)", false},
+                 {"Option4", "「読み書き練習用紙」として印刷(&W)", false}};
+  for (const auto& o : options) {
+    auto* option = control<QRadioButton>(o.name);
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(), o.caption);
+    EXPECT_EQ(option->isChecked(), o.checked) << o.name;
+  }
+  EXPECT_FALSE(control<QCheckBox>("Check1")->isChecked());
+  EXPECT_EQ(control<QCheckBox>("Check1")->text(), "練習マスも印刷する(&M)");
+
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* toolTip;
+  } buttons[] = {{"Command2", "並べ替え(&K)", "漢字データをランダムに並べ替えます。"},
+                 {"Command4", "ﾌｫﾝﾄ(&F)", "フォントを変更します。＠のついたフォント（縦書き用）を選択して下さい。"},
+                 {"insatsu1", "印刷(&P)", "用紙に印刷します。"},
+                 {"Command3", "ﾃﾞｰﾀ編集(&E)", "漢字データを編集します。"}};
+  for (const auto& b : buttons) {
+    auto* button = control<QPushButton>(b.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), b.caption);
+    EXPECT_EQ(button->toolTip(), b.toolTip);
+    EXPECT_TRUE(window->rect().contains(button->geometry())) << b.name;
+  }
+  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
+  EXPECT_EQ(controls().answerMode(), KanjiAnswerMode::None);
+}
+
+TEST_F(KanjiMainWindow, OptionsOfOneFrameExcludeEachOther) {
+  control<QRadioButton>("Option7")->click();
+  EXPECT_FALSE(control<QRadioButton>("Option5")->isChecked());
+  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::B5);
+  control<QRadioButton>("Option3")->click();
+  EXPECT_FALSE(control<QRadioButton>("Option1")->isChecked());
+  EXPECT_TRUE(control<QRadioButton>("Option7")->isChecked());
+  EXPECT_EQ(controls().answerMode(), KanjiAnswerMode::ReadingTest);
+}
+
+TEST_F(KanjiMainWindow, ClickingAFileShowsItAndWritesTheWorkingCopy) {
+  copyFixture("kanji30.dat", folder());
+  controls().browser()->refreshFiles();
+  clickFile("kanji30.dat");
+  EXPECT_EQ(fileNameText(), "kanji30.dat");
+  EXPECT_EQ(previewText().toStdString(), shown(fixtureLines("kanji30.dat")));  // all 30 lines
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::testing::fixture("kanji30.dat")) + "\r\n");
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(KanjiMainWindow, AFileThatCannotBeOpenedLeavesTheWindowAsItWas) {
+  copyFixture("kanji23.dat", folder());
+  copyFixture("kanji20.dat", folder());
+  controls().browser()->refreshFiles();
+  clickFile("kanji23.dat");
+  const QString before = previewText();
+  fs::remove(folder() / "kanji20.dat");  // gone since the list was made
+  clickFile("kanji20.dat");
+  EXPECT_EQ(messages, QStringList{wordlist::kOpenUnreadableMessage});
+  EXPECT_EQ(previewText(), before);
+  EXPECT_EQ(fileNameText(), "kanji23.dat");
+  EXPECT_EQ(controls().browser()->selectedFile(), "kanji23.dat");
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::testing::fixture("kanji23.dat")) + "\r\n");
+}
+
+TEST_F(KanjiMainWindow, AFolderWhereTheWorkingCopyCannotBeWrittenSaysSo) {
+  copyFixture("kanji23.dat", folder());
+  fs::create_directory(folder() / "kkwo.da1");
+  controls().browser()->refreshFiles();
+  clickFile("kanji23.dat");
+  EXPECT_EQ(messages, QStringList{wordlist::kWorkingCopyNotWrittenMessage});
+  EXPECT_EQ(fileNameText(), "*.DAT");
+  EXPECT_TRUE(previewText().isEmpty());
+}
+
+TEST_F(KanjiMainWindow, ShuffleShowsQuestionsInANewOrderWithTheirAnswers) {
+  copyFixture("kanji23.dat", folder());
+  controls().browser()->refreshFiles();
+  clickFile("kanji23.dat");
+  control<QPushButton>("Command2")->click();
+  EXPECT_TRUE(messages.isEmpty());
+  const QStringList lines = previewText().split('\n');
+  ASSERT_EQ(lines.size(), 24);
+  const auto source = fixtureLines("kanji23.dat");
+  for (int place = 0; place < 10; ++place) {
+    const auto at = std::find(source.begin(), source.end(), lines[3 + place].toStdString()) - source.begin();
+    ASSERT_TRUE(at >= 3 && at < 13);
+    EXPECT_EQ(lines[13 + place].toStdString(), source[at + 10]);
+  }
+  EXPECT_EQ(fileNameText(), "kanji23.dat");
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), cp932(crlfLines(std::vector<std::string>(
+                                                    [&] {
+                                                      std::vector<std::string> v;
+                                                      for (int i = 0; i < 23; ++i) v.push_back(lines[i].toStdString());
+                                                      return v;
+                                                    }()))) +
+                                                    "\r\n");
+}
+
+TEST_F(KanjiMainWindow, AFailedShuffleSaysSoAndTheFileNameBecomesTheWildcard) {
+  copyFixture("kanji20.dat", folder());
+  controls().browser()->refreshFiles();
+  control<QPushButton>("Command2")->click();  // nothing opened in this folder
+  EXPECT_EQ(messages, QStringList{"並べ替えるデータが読み込まれていません。"});
+  clickFile("kanji20.dat");
+  messages.clear();
+  const std::string workingCopy = fileBytes(folder() / "kkwo.da1");
+  control<QPushButton>("Command2")->click();  // too short to shuffle
+  EXPECT_EQ(messages, QStringList{"並べ替えるデータが読み込まれていません。"});
+  EXPECT_EQ(fileNameText(), "*.DAT");
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), workingCopy);  // still printable
+}
+
+TEST_F(KanjiMainWindow, TheFontButtonSetsThePrintersTextSettings) {
+  plat::FontSpec offered;
+  plat::ui::setFontDialogHook([&](const plat::FontSpec& initial, plat::Rgb) {
+    offered = initial;
+    plat::ui::FontChoice choice;
+    choice.font = {.name = "IPAMincho", .size = 20, .bold = true, .underline = true};
+    choice.colour = {0, 0, 128};
+    return std::optional<plat::ui::FontChoice>(choice);
+  });
+  control<QPushButton>("Command4")->click();
+  EXPECT_EQ(offered.name, plat::kDefaultPrinterFace);
+  EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
+  EXPECT_EQ(plat::printer().fontSize(), 20);
+  EXPECT_TRUE(plat::printer().font().bold);
+  EXPECT_TRUE(plat::printer().font().underline);
+  EXPECT_EQ(plat::printer().foreColour(), (plat::Rgb{0, 0, 128}));
+  EXPECT_TRUE(controls().chosenFont().chosen);
+  EXPECT_EQ(controls().chosenFont().name, "IPAMincho");
+
+  // Cancelled: nothing changes.
+  plat::ui::setFontDialogHook([](const plat::FontSpec&, plat::Rgb) { return std::optional<plat::ui::FontChoice>(); });
+  control<QPushButton>("Command4")->click();
+  EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(KanjiMainWindow, TheEditorsReturnBringsTheWindowBackInItsInitialStateAfterTheNotice) {
+  copyFixture("kanji23.dat", folder());
+  controls().browser()->refreshFiles();
+  clickFile("kanji23.dat");
+  control<QRadioButton>("Option8")->click();
+  control<QComboBox>("youshi")->setCurrentIndex(4);
+  QPointer<QWidget> before = window->content();
+  wordlist::testing::whenModalShows([](QWidget* editor) {
+    EXPECT_EQ(editor->objectName(), "hensyuu");
+    editor->findChild<QPushButton*>("Command2")->click();
+  });
+  control<QPushButton>("Command3")->click();
+  ASSERT_NE(window->notice(), nullptr);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(window->notice()->isVisible());
+  EXPECT_EQ(window->notice()->findChild<QLabel*>()->text(), "しばらくお待ち下さい...");
+  EXPECT_EQ(window->notice()->timer()->interval(), 700);
+  QTest::qWait(400);
+  EXPECT_FALSE(window->isVisible());  // still waiting
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 3000));
+  EXPECT_EQ(window->notice(), nullptr);
+  EXPECT_TRUE(before.isNull());  // the controls were made anew
+  EXPECT_NE(window->content(), nullptr);
+  EXPECT_EQ(fileNameText(), "*.DAT");
+  EXPECT_TRUE(previewText().isEmpty());
+  EXPECT_EQ(control<QComboBox>("youshi")->currentIndex(), 0);
+  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
+  // The working copy stays on disk.
+  EXPECT_TRUE(fs::exists(folder() / "kkwo.da1"));
+}
+
+TEST_F(KanjiMainWindow, ClosingTheEditorWithItsCloseBoxReturnsToTheWindowAsItWas) {
+  copyFixture("kanji23.dat", folder());
+  controls().browser()->refreshFiles();
+  clickFile("kanji23.dat");
+  QWidget* before = window->content();
+  wordlist::testing::whenModalShows([](QWidget* editor) { editor->close(); });
+  control<QPushButton>("Command3")->click();
+  EXPECT_EQ(window->notice(), nullptr);
+  EXPECT_EQ(window->content(), before);
+  EXPECT_EQ(fileNameText(), "kanji23.dat");
+}
+
+// A runtime folder of the test's own, where the single-instance locks live.
+class PrivateRuntime {
+ public:
+  explicit PrivateRuntime(const fs::path& folder) {
+    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
+    fs::create_directories(folder);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+  }
+  ~PrivateRuntime() {
+    if (old_.empty()) unsetenv("XDG_RUNTIME_DIR");
+    else setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
+  }
+
+ private:
+  std::string old_;
+};
+
+TEST_F(KanjiMainWindow, TheProgramStartsFromItsSuiteFolderAndASecondCopyIsRefused) {
+  PrivateRuntime runtime(folder() / "runtime");
+  const fs::path program = GLYPHET_PROGRAM;
+  ASSERT_EQ(program.parent_path().filename(), "glyphetkit");
+  QProcess first;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder() / "runtime").string()));
+  first.setProcessEnvironment(env);
+  first.setWorkingDirectory(QString::fromStdString(program.parent_path().string()));
+  first.start(QString::fromStdString(program.string()), {});
+  ASSERT_TRUE(first.waitForStarted(10000));
+  // The running program holds the lock: a second start in this process is refused.
+  std::unique_ptr<plat::ui::SingleInstanceLock> lock;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        lock = std::make_unique<plat::ui::SingleInstanceLock>("glyphet");
+        return !lock->acquired();
+      },
+      10000));
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(startKanjiPrinter(lock.get()), nullptr);
+  EXPECT_EQ(messages, QStringList{"すでに実行されています。"});
+  first.kill();
+  first.waitForFinished(5000);
+  // Once it has ended the lock is free again.
+  plat::ui::SingleInstanceLock after("glyphet");
+  EXPECT_TRUE(after.acquired());
+}
+
+}  // namespace
+}  // namespace kanji

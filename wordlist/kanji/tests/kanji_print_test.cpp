@@ -1,0 +1,174 @@
+// The kanji print action on the recorder: jobs and pages per sheet type and answer mode, the
+// lines it reads, the answers' colour, the font rule, and its one failure message.
+#include <gtest/gtest.h>
+
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/text/text_file.h"
+#include "wordlist/core/sheet_lines.h"
+#include "wordlist/kanji/core/kanji_print.h"
+#include "wordlist/tests/support/word_list_test.h"
+
+namespace kanji {
+namespace {
+
+using wordlist::testing::expectText;
+using wordlist::testing::numberedLines;
+namespace fs = std::filesystem;
+
+class KanjiPrint : public wordlist::testing::WordListTest {
+ protected:
+  void SetUp() override {
+    WordListTest::SetUp();
+    plat::setBackendOverride(plat::recorderFactory(recording));
+  }
+  // A working copy of `count` lines "L1", "L2", …
+  KanjiPrintRequest request(int lines, int sheetType, KanjiAnswerMode answers,
+                            wordlist::PaperChoice paper = wordlist::PaperChoice::B5) {
+    plat::writeCp932Lines(folder() / "kkwo.da1", numberedLines(lines));
+    return {.sheetType = sheetType, .paper = paper, .answers = answers, .workingCopy = folder() / "kkwo.da1"};
+  }
+  std::vector<std::string> textsOf(int job, int page = 0) const {
+    std::vector<std::string> texts;
+    for (const auto& op : recording->texts(job, page)) texts.push_back(op.text);
+    return texts;
+  }
+  std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
+};
+
+const plat::Rgb kRed = plat::paletteColour(12);
+
+TEST_F(KanjiPrint, WithoutAnswersOnePageReadsOnlyTheFirstThirteenLines) {
+  // A working copy of only 13 lines is enough.
+  for (int type : {0, 1, 2, 4, 6}) {
+    recording->clear();
+    plat::printer().restoreStartingState();
+    const auto outcome = printKanjiSheets(request(13, type, KanjiAnswerMode::None), plat::printer());
+    ASSERT_TRUE(outcome.printed) << type;
+    EXPECT_EQ(recording->jobsEnded(), 1);
+    EXPECT_EQ(recording->pageCount(1), 1);
+    const auto texts = textsOf(1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "L13"), 1) << type;
+  }
+}
+
+TEST_F(KanjiPrint, TypeZeroWithAnswersPrintsASecondJobWithRedAnswersOnTheRows) {
+  ASSERT_TRUE(printKanjiSheets(request(23, 0, KanjiAnswerMode::Answers, wordlist::PaperChoice::A4), plat::printer()).printed);
+  ASSERT_EQ(recording->jobsEnded(), 2);
+  EXPECT_EQ(recording->pageCount(1), 1);
+  EXPECT_EQ(recording->pageCount(2), 1);
+  const auto first = textsOf(1);
+  EXPECT_EQ(std::count(first.begin(), first.end(), "L14"), 0);  // the plain sheet
+  const auto second = recording->texts(2);
+  ASSERT_EQ(second.size(), 13u + 23u + 10u);  // words, frame, answers
+  for (int n = 0; n < 10; ++n) {
+    const auto& op = second[36 + n];
+    expectText(op, "L" + std::to_string(14 + n), 120 * 1.17, (48 + 19 * n) * 1.17, 12 * 1.17);
+    EXPECT_EQ(op.colour, kRed);
+  }
+  EXPECT_EQ(second[0].colour, plat::Rgb{});  // the sheet itself in black
+  EXPECT_EQ(second[0].font.name, "@ＭＳゴシック");
+}
+
+TEST_F(KanjiPrint, TypeOneWithAnswersPutsThemBelowADottedRedCutLine) {
+  ASSERT_TRUE(printKanjiSheets(request(23, 1, KanjiAnswerMode::Answers), plat::printer()).printed);
+  EXPECT_EQ(recording->jobsEnded(), 1);
+  EXPECT_EQ(recording->pageCount(1), 1);
+  const auto lines = recording->lines(1);
+  ASSERT_EQ(lines.size(), 8u);  // the header box and the cut line
+  EXPECT_EQ(lines.back().pen.style, plat::LineStyle::Dotted);
+  EXPECT_EQ(lines.back().pen.colour, kRed);
+  EXPECT_NEAR(lines.back().y1, 215, 0.05);
+  const auto* answer = recording->findText("L23");
+  ASSERT_NE(answer, nullptr);
+  expectText(*answer, "L23", 135, 225, 9);
+  EXPECT_EQ(answer->colour, kRed);
+}
+
+TEST_F(KanjiPrint, GradeTypesWithAnswersAddAnAnswerPage) {
+  for (const auto paper : {wordlist::PaperChoice::A4, wordlist::PaperChoice::A5, wordlist::PaperChoice::B5,
+                           wordlist::PaperChoice::B6}) {
+    for (int type : {2, 4, 6}) {
+      recording->clear();
+      plat::printer().restoreStartingState();
+      ASSERT_TRUE(printKanjiSheets(request(23, type, KanjiAnswerMode::Answers, paper), plat::printer()).printed);
+      const double k = wordlist::paperFactor(paper);
+      ASSERT_EQ(recording->jobsEnded(), 1);
+      ASSERT_EQ(recording->pageCount(1), 2);
+      const auto page2 = recording->texts(1, 2);
+      ASSERT_EQ(page2.size(), 11u);
+      expectText(page2[0], "▽答えあわせをしましょう。", 21 * k, 30 * k, 20 * k);
+      expectText(page2[1], "L14", 21 * k, 46 * k, 20 * k);
+      EXPECT_EQ(page2[1].font.name, "@ＭＳゴシック");
+      EXPECT_EQ(page2[10].text, "L23");
+    }
+  }
+}
+
+TEST_F(KanjiPrint, ATwentyTwoLineListPrintsAnEmptyTenthAnswer) {
+  // The working copy of a 22-line list ends with an empty 23rd line.
+  plat::writeCp932Lines(folder() / "kkwo.da1", [] {
+    auto lines = numberedLines(22);
+    lines.push_back("");
+    return lines;
+  }());
+  KanjiPrintRequest r{.sheetType = 2, .paper = wordlist::PaperChoice::B5, .answers = KanjiAnswerMode::Answers,
+                      .workingCopy = folder() / "kkwo.da1"};
+  ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed);
+  EXPECT_EQ(recording->texts(1, 2).size(), 10u);  // heading and nine answers
+}
+
+TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsWithTheOneMessage) {
+  const struct {
+    int lines;
+    int type;
+    KanjiAnswerMode answers;
+    int jobsEnded;  // jobs sent before the failure
+  } cases[] = {{12, 2, KanjiAnswerMode::None, 0},
+               {20, 2, KanjiAnswerMode::Answers, 0},
+               {20, 1, KanjiAnswerMode::Answers, 0},
+               {20, 0, KanjiAnswerMode::Answers, 1}};  // the plain sheet went before the answer copy failed
+  for (const auto& c : cases) {
+    recording->clear();
+    plat::printer().restoreStartingState();
+    const auto outcome = printKanjiSheets(request(c.lines, c.type, c.answers), plat::printer());
+    EXPECT_FALSE(outcome.printed);
+    EXPECT_EQ(outcome.message, wordlist::kPrintFailedMessage);
+    EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << c.lines << " " << c.type;
+    EXPECT_EQ(recording->jobsAborted(), 1) << c.lines << " " << c.type;
+    EXPECT_FALSE(plat::printer().jobOpen());
+  }
+  fs::remove(folder() / "kkwo.da1");
+  const auto missing = printKanjiSheets(
+      {.sheetType = 0, .answers = KanjiAnswerMode::None, .workingCopy = folder() / "kkwo.da1"}, plat::printer());
+  EXPECT_EQ(missing.message, wordlist::kPrintFailedMessage);
+}
+
+TEST_F(KanjiPrint, TheNextSheetAfterRedAnswersStartsInTheChosenFontsColour) {
+  ASSERT_TRUE(printKanjiSheets(request(23, 1, KanjiAnswerMode::Answers), plat::printer()).printed);
+  EXPECT_EQ(plat::printer().foreColour(), kRed);
+  ASSERT_TRUE(printKanjiSheets(request(23, 2, KanjiAnswerMode::None), plat::printer()).printed);
+  EXPECT_EQ(recording->texts(2).front().colour, plat::Rgb{});
+  // With a font chosen in the dialog (and still the printer's), its face and colour.
+  plat::printer().setFontName("IPAMincho");
+  auto r = request(23, 2, KanjiAnswerMode::None);
+  r.font = {.chosen = true, .name = "IPAMincho", .colour = {0, 0, 128}};
+  ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed);
+  EXPECT_EQ(recording->texts(3).front().colour, (plat::Rgb{0, 0, 128}));
+  EXPECT_EQ(recording->texts(3).front().font.name, "IPAMincho");
+}
+
+TEST_F(KanjiPrint, FramesAndPagesYetToComeAreRefusedBeforeAnythingPrints) {
+  for (int type : {3, 5, 7, 8}) EXPECT_FALSE(canPrint({.sheetType = type})) << type;
+  EXPECT_FALSE(canPrint({.sheetType = 0, .practiceSquares = true}));
+  EXPECT_FALSE(canPrint({.sheetType = 2, .answers = KanjiAnswerMode::ReadingTest}));
+  EXPECT_FALSE(canPrint({.sheetType = 2, .answers = KanjiAnswerMode::ReadWrite}));
+  EXPECT_TRUE(canPrint({.sheetType = 6, .answers = KanjiAnswerMode::Answers}));
+  const auto outcome = printKanjiSheets(request(23, 3, KanjiAnswerMode::None), plat::printer());
+  EXPECT_EQ(outcome.message, kNotBuiltMessage);
+  EXPECT_EQ(recording->jobsBegun(), 0);
+}
+
+}  // namespace
+}  // namespace kanji

@@ -1,0 +1,158 @@
+// Printing from the kanji printer's window: the printer dialog, the failure message, and the
+// sheets printed to PDF files and read back.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/dialogs.h"
+#include "wordlist/core/sheet_lines.h"
+#include "wordlist/kanji/core/kanji_print.h"
+#include "wordlist/kanji/windows/kanji_main.h"
+#include "wordlist/tests/support/word_list_test.h"
+#include "wordlist/windows/browser.h"
+
+namespace kanji {
+namespace {
+
+using plat::testkit::runCommand;
+using wordlist::testing::copyFixture;
+using wordlist::testing::fixtureLines;
+namespace fs = std::filesystem;
+
+class KanjiPrintWindow : public wordlist::testing::WordListTest {
+ protected:
+  void SetUp() override {
+    WordListTest::SetUp();
+    window = makeKanjiMainWindow();
+    window->show();
+    copyFixture("kanji23.dat", folder());
+    controls().browser()->refreshFiles();
+  }
+  void TearDown() override {
+    window.reset();
+    WordListTest::TearDown();
+  }
+  KanjiMain& controls() const { return *qobject_cast<KanjiMain*>(window->content()); }
+  void open(const QString& name) { controls().openChosenFile(name); }
+  void choose(int sheetType, const char* answerOption) {
+    window->findChild<QComboBox*>("youshi")->setCurrentIndex(sheetType);
+    window->findChild<QRadioButton*>(answerOption)->click();
+  }
+  void print() { window->findChild<QPushButton*>("insatsu1")->click(); }
+
+  std::unique_ptr<wordlist::MainWindowHost> window;
+};
+
+TEST_F(KanjiPrintWindow, ACancelledPrinterDialogPrintsNothingAndSaysSo) {
+  auto recording = std::make_shared<plat::Recording>();
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(); });
+  open("kanji23.dat");
+  print();
+  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(recording->jobsBegun(), 0);
+}
+
+TEST_F(KanjiPrintWindow, NoWorkingCopyInTheFolderShowsTheMessageAfterTheDialog) {
+  auto recording = std::make_shared<plat::Recording>();
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  int dialogs = 0;
+  plat::ui::setPrinterDialogHook([&] {
+    ++dialogs;
+    return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{});
+  });
+  print();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(recording->jobsBegun(), 0);
+  // A choice this build cannot print yet is refused before the dialog.
+  messages.clear();
+  open("kanji23.dat");
+  choose(3, "Option1");
+  print();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(messages, QStringList{kNotBuiltMessage});
+}
+
+TEST_F(KanjiPrintWindow, TheDialogsCopiesAndOrientationGoToThePrinter) {
+  auto recording = std::make_shared<plat::Recording>();
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  plat::ui::setPrinterDialogHook([] {
+    return std::optional<plat::ui::PrinterChoice>(
+        plat::ui::PrinterChoice{.copies = 3, .orientation = plat::Orientation::Portrait});
+  });
+  open("kanji23.dat");
+  window->findChild<QRadioButton*>("Option7")->click();  // B5
+  print();
+  EXPECT_TRUE(messages.isEmpty());
+  const auto begins = recording->of(plat::RecordedOp::Kind::Begin);
+  ASSERT_EQ(begins.size(), 1u);
+  EXPECT_EQ(begins[0].setup.copies, 3);
+  // The sheet as the working copy holds it, from its title on.
+  EXPECT_NE(recording->findText(fixtureLines("kanji23.dat")[0]), nullptr);
+  EXPECT_EQ(recording->texts().front().x1, 18);
+}
+
+// The text of a PDF in drawing order, without blanks and line ends (the turned characters of
+// vertical runs come out one a line).
+std::string pdfLetters(const fs::path& pdf) {
+  std::string text = runCommand("pdftotext -raw -enc UTF-8 '" + pdf.string() + "' -");
+  std::string letters;
+  for (char c : text)
+    if (c != ' ' && c != '\n' && c != '\f') letters += c;
+  return letters;
+}
+
+int pdfPages(const fs::path& pdf) {
+  const std::string info = runCommand("pdfinfo '" + pdf.string() + "'");
+  const auto at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+std::vector<fs::path> pdfsIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST_F(KanjiPrintWindow, SheetsPrintToPdfWithTheirWordsAndAnswers) {
+  const fs::path pdfs = folder() / "pdf";
+  fs::create_directory(pdfs);
+  setenv("PLOVANA_PDF_DIR", pdfs.c_str(), 1);
+  const auto words = fixtureLines("kanji23.dat");
+  open("kanji23.dat");
+  const struct {
+    int type;
+    const char* answers;
+    std::vector<int> pages;  // of each document printed
+    const char* frameText;   // a label of the frame
+  } cases[] = {{0, "Option2", {1, 1}, "点"}, {1, "Option2", {1}, "点"}, {2, "Option2", {2}, "▽もういちどれんしゅうしよう。"},
+               {4, "Option1", {1}, "えま名んて"}, {6, "Option2", {2}, "▽もう一度練習しよう。"}};
+  for (const auto& c : cases) {
+    for (const auto& f : fs::directory_iterator(pdfs)) fs::remove(f.path());
+    choose(c.type, c.answers);
+    print();
+    ASSERT_TRUE(messages.isEmpty()) << c.type;
+    const auto files = pdfsIn(pdfs);
+    ASSERT_EQ(files.size(), c.pages.size()) << c.type;
+    std::string all;
+    for (size_t i = 0; i < files.size(); ++i) {
+      EXPECT_EQ(pdfPages(files[i]), c.pages[i]) << c.type;
+      all += pdfLetters(files[i]);
+    }
+    EXPECT_NE(all.find(c.frameText), std::string::npos) << c.type << all;
+    for (int line : {3, 12}) EXPECT_NE(all.find(words[static_cast<size_t>(line)]), std::string::npos) << c.type << " " << line;
+    const bool answers = std::string(c.answers) == "Option2";
+    EXPECT_EQ(all.find(words[22]) != std::string::npos, answers) << c.type;
+  }
+}
+
+}  // namespace
+}  // namespace kanji

@@ -1,0 +1,226 @@
+// The word-list editor through its real controls: open, save, delete, shuffle and the two
+// ways out, with the message boxes answered.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/testing/temp_folder.h"
+#include "wordlist/core/word_list.h"
+#include "wordlist/tests/support/word_list_test.h"
+#include "wordlist/windows/browser.h"
+#include "wordlist/windows/editor.h"
+#include "wordlist/windows/messages.h"
+
+namespace wordlist {
+namespace {
+
+using plat::testkit::fileBytes;
+using plat::testkit::writeBytes;
+using testing::copyFixture;
+using testing::cp932;
+using testing::crlfLines;
+using testing::fixtureLines;
+namespace fs = std::filesystem;
+
+class Editor : public testing::WordListTest {
+ protected:
+  EditorSettings settings;
+};
+
+QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(name); }
+QLineEdit* nameBox(QWidget& w) { return w.findChild<QLineEdit*>("Text1"); }
+QPlainTextEdit* textBox(QWidget& w) { return w.findChild<QPlainTextEdit*>("Text2"); }
+
+void clickFile(WordListEditor& editor, const QString& name) {
+  QListWidget* files = editor.browser()->fileList();
+  const auto found = files->findItems(name, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+}
+
+TEST_F(Editor, HasItsControls) {
+  WordListEditor editor(settings);
+  EXPECT_EQ(editor.objectName(), "hensyuu");
+  EXPECT_EQ(editor.windowTitle(), "漢字データの編集");
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* toolTip;
+  } buttons[] = {{"Command1", "並べ替え(&K)", "漢字データをランダムに並べ替えます。"},
+                 {"Command3", "保存(&S)", "漢字データを上のファイル名で保存します。"},
+                 {"sakujyo", "削除(&D)", "上のファイル名の漢字データを削除します。"},
+                 {"Command2", "戻る(&X)", "メイン画面に戻ります。"}};
+  for (const auto& b : buttons) {
+    ASSERT_NE(button(editor, b.name), nullptr) << b.name;
+    EXPECT_EQ(button(editor, b.name)->text(), b.caption);
+    EXPECT_EQ(button(editor, b.name)->toolTip(), b.toolTip);
+  }
+  EXPECT_TRUE(nameBox(editor)->text().isEmpty());
+  EXPECT_TRUE(textBox(editor)->toPlainText().isEmpty());
+  EXPECT_FALSE(textBox(editor)->isReadOnly());
+  EXPECT_EQ(textBox(editor)->toolTip(), "この画面で編集できます。");
+  EXPECT_EQ(editor.browser()->folder(), fs::current_path());
+}
+
+TEST_F(Editor, OpeningAFileShowsItAndWritesTheWorkingCopy) {
+  copyFixture("kanji23.dat", folder());
+  writeBytes(folder() / "kkwo.da0", "left over");
+  WordListEditor editor(settings);
+  editor.show();
+  clickFile(editor, "kanji23.dat");
+  EXPECT_EQ(nameBox(editor)->text(), "kanji23.dat");
+  // The box shows every line followed by a line end.
+  std::string shown;
+  for (const std::string& line : fixtureLines("kanji23.dat")) shown += line + "\n";
+  EXPECT_EQ(textBox(editor)->toPlainText().toStdString(), shown);
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(testing::fixture("kanji23.dat")) + "\r\n");
+  EXPECT_FALSE(fs::exists(folder() / "kkwo.da0"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Editor, SavingAfterYesWritesTheTextWithOneMoreLineEndAndShowsTheEditorAgain) {
+  copyFixture("kanji23.dat", folder());
+  WordListEditor editor(settings);
+  editor.show();
+  clickFile(editor, "kanji23.dat");
+  textBox(editor)->appendPlainText("追加");
+  nameBox(editor)->setText("new.dat");
+  button(editor, "Command3")->click();
+  EXPECT_EQ(messages, QStringList{kSaveQuestion});
+  EXPECT_EQ(editor.exitKind(), EditorExit::ShowAgain);
+  EXPECT_FALSE(editor.isVisible());
+  // The opened text ends with a line end already, so the saved file ends with an empty line.
+  EXPECT_EQ(fileBytes(folder() / "new.dat"),
+            cp932(crlfLines(fixtureLines("kanji23.dat")) + "\r\n追加\r\n"));
+}
+
+TEST_F(Editor, AnsweringNoLeavesEverythingAlone) {
+  writeBytes(folder() / "a.dat", "a\r\n");
+  answer = plat::ui::MessageAnswer::No;
+  WordListEditor editor(settings);
+  editor.show();
+  nameBox(editor)->setText("a.dat");
+  textBox(editor)->setPlainText("changed");
+  button(editor, "Command3")->click();
+  button(editor, "sakujyo")->click();
+  EXPECT_EQ(messages, (QStringList{kSaveQuestion, kDeleteQuestion}));
+  EXPECT_EQ(fileBytes(folder() / "a.dat"), "a\r\n");
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.exitKind(), EditorExit::Closed);
+}
+
+TEST_F(Editor, AFailedSaveOrDeleteSaysSoAndKeepsTheText) {
+  WordListEditor editor(settings);
+  editor.show();
+  textBox(editor)->setPlainText("大事な文");
+  const struct {
+    const char* name;
+    const char* button;
+    const char* message;
+  } cases[] = {{"", "Command3", kSaveFailedMessage},
+               {"no/such/folder.dat", "Command3", kSaveFailedMessage},
+               {"", "sakujyo", kDeleteFailedMessage},
+               {"missing.dat", "sakujyo", kDeleteFailedMessage}};
+  for (const auto& c : cases) {
+    messages.clear();
+    nameBox(editor)->setText(c.name);
+    button(editor, c.button)->click();
+    EXPECT_EQ(messages, (QStringList{c.button == std::string("Command3") ? kSaveQuestion : kDeleteQuestion, c.message}))
+        << c.name;
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(textBox(editor)->toPlainText(), "大事な文");
+  }
+}
+
+TEST_F(Editor, DeletingAfterYesRemovesTheNamedFile) {
+  writeBytes(folder() / "old.dat", "x");
+  WordListEditor editor(settings);
+  editor.show();
+  nameBox(editor)->setText("old.dat");
+  button(editor, "sakujyo")->click();
+  EXPECT_FALSE(fs::exists(folder() / "old.dat"));
+  EXPECT_EQ(editor.exitKind(), EditorExit::ShowAgain);
+}
+
+TEST_F(Editor, ShuffleWithoutAWorkingCopyShowsTheEditorsMessage) {
+  copyFixture("kanji23.dat", folder());
+  WordListEditor editor(settings);
+  editor.show();
+  button(editor, "Command1")->click();
+  EXPECT_EQ(messages, QStringList{"並べ替えるデータが読み込まれていません"});
+  EXPECT_TRUE(nameBox(editor)->text().isEmpty());
+}
+
+TEST_F(Editor, ShuffleShowsTheQuestionsWithTheirAnswers) {
+  copyFixture("kanji23.dat", folder());
+  WordListEditor editor(settings);
+  editor.show();
+  clickFile(editor, "kanji23.dat");
+  button(editor, "Command1")->click();
+  EXPECT_TRUE(messages.isEmpty());
+  const QStringList lines = textBox(editor)->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 24);  // 23 lines and the end of the last
+  const auto source = fixtureLines("kanji23.dat");
+  for (int place = 0; place < 10; ++place) {
+    const std::string question = lines[3 + place].toStdString();
+    const auto at = std::find(source.begin(), source.end(), question) - source.begin();
+    ASSERT_TRUE(at >= 3 && at < 13) << question;
+    EXPECT_EQ(lines[13 + place].toStdString(), source[at + 10]);
+  }
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), cp932(testing::crlfLines([&] {
+              std::vector<std::string> v;
+              for (int i = 0; i < 23; ++i) v.push_back(lines[i].toStdString());
+              return v;
+            }())) + "\r\n");
+}
+
+TEST_F(Editor, TheReturnButtonAndEscapeGoBackToTheMainWindowTheCloseBoxDoesNot) {
+  {
+    WordListEditor editor(settings);
+    editor.show();
+    button(editor, "Command2")->click();
+    EXPECT_EQ(editor.exitKind(), EditorExit::ReturnToMain);
+  }
+  {
+    WordListEditor editor(settings);
+    editor.show();
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_EQ(editor.exitKind(), EditorExit::ReturnToMain);
+  }
+  {
+    WordListEditor editor(settings);
+    editor.show();
+    editor.close();
+    EXPECT_EQ(editor.exitKind(), EditorExit::Closed);
+  }
+}
+
+TEST_F(Editor, AfterASaveTheEditorComesBackEmptyWithTheNewFileListed) {
+  int shown = 0;
+  std::function<void(QWidget*)> act = [&](QWidget* dialog) {
+    ++shown;
+    auto& editor = *qobject_cast<WordListEditor*>(dialog);
+    if (shown == 1) {
+      textBox(editor)->setPlainText("一行");
+      nameBox(editor)->setText("saved.dat");
+      button(editor, "Command3")->click();
+      testing::whenModalShows(act);
+    } else {
+      EXPECT_TRUE(nameBox(editor)->text().isEmpty());
+      EXPECT_TRUE(textBox(editor)->toPlainText().isEmpty());
+      EXPECT_FALSE(editor.browser()->fileList()->findItems("saved.dat", Qt::MatchExactly).isEmpty());
+      button(editor, "Command2")->click();
+    }
+  };
+  testing::whenModalShows(act);
+  EXPECT_EQ(runEditor(settings, nullptr), EditorExit::ReturnToMain);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(fileBytes(folder() / "saved.dat"), cp932("一行\r\n"));
+}
+
+}  // namespace
+}  // namespace wordlist

@@ -1,0 +1,108 @@
+// What the browsers list: word-list files by pattern, the folder list, the drive list's
+// mount points; and the paper factors and the sheet font rule.
+#include <gtest/gtest.h>
+
+#include "platform/testing/temp_folder.h"
+#include "wordlist/core/folders.h"
+#include "wordlist/core/paper_scale.h"
+#include "wordlist/core/sheet_font.h"
+#include "wordlist/core/word_list.h"
+#include "wordlist/tests/support/word_list_test.h"
+
+namespace wordlist {
+namespace {
+
+using plat::testkit::writeBytes;
+namespace fs = std::filesystem;
+
+class Folders : public testing::WordListTest {};
+
+TEST_F(Folders, ThePatternMatchesWithoutRegardToCase) {
+  const struct {
+    const char* name;
+    bool matches;
+  } cases[] = {{"list.dat", true}, {"LIST.DAT", true}, {"Words.Txt", true}, {"a.dat.bak", false},
+               {"a.csv", false},   {"dat", false},     {".dat", true},      {"kkwo.da1", false}};
+  for (const auto& c : cases) EXPECT_EQ(matchesPatternList(c.name, kWordListPattern), c.matches) << c.name;
+}
+
+TEST_F(Folders, TheFileListHoldsTheMatchingPlainFilesSorted) {
+  for (const char* name : {"b.TXT", "a.dat", "C.DAT", "kkwo.da1", "notes.csv", ".hidden.dat"}) writeBytes(folder() / name, "x");
+  fs::create_directory(folder() / "folder.dat");
+  EXPECT_EQ(listMatchingFiles(folder(), kWordListPattern), (std::vector<std::string>{"a.dat", "b.TXT", "C.DAT"}));
+  EXPECT_TRUE(listMatchingFiles(folder() / "missing", kWordListPattern).empty());
+}
+
+TEST_F(Folders, TheFolderListRunsFromTheRootToTheFolderAndItsSubFolders) {
+  fs::create_directories(folder() / "words" / "zeta");
+  fs::create_directories(folder() / "words" / "Alpha");
+  fs::create_directories(folder() / "words" / ".cache");
+  writeBytes(folder() / "words" / "file.dat", "x");
+  const fs::path words = folder() / "words";
+  const auto entries = folderListEntries(words);
+  const size_t depth = std::distance(words.begin(), words.end());
+  ASSERT_EQ(entries.size(), depth + 2);
+  EXPECT_EQ(entries.front().path, fs::path("/"));
+  EXPECT_EQ(entries.front().kind, FolderEntry::Kind::Above);
+  const FolderEntry& chosen = entries[depth - 1];
+  EXPECT_EQ(chosen.kind, FolderEntry::Kind::Chosen);
+  EXPECT_EQ(chosen.path, folder() / "words");
+  EXPECT_EQ(chosen.name, "words");
+  EXPECT_EQ(entries[depth].name, "Alpha");
+  EXPECT_EQ(entries[depth + 1].name, "zeta");
+  EXPECT_EQ(entries[depth + 1].path, folder() / "words" / "zeta");
+  EXPECT_EQ(entries[depth + 1].kind, FolderEntry::Kind::Below);
+  EXPECT_EQ(entries[depth + 1].depth, chosen.depth + 1);
+  // The root alone.
+  const auto root = folderListEntries("/");
+  ASSERT_FALSE(root.empty());
+  EXPECT_EQ(root.front().kind, FolderEntry::Kind::Chosen);
+  EXPECT_EQ(root.front().name, "/");
+}
+
+TEST_F(Folders, TheDriveListHoldsTheRootAndTheMountsOfUsersFiles) {
+  const std::vector<MountPoint> all{
+      {.root = "/proc", .fileSystem = "proc", .device = "proc"},
+      {.root = "/", .fileSystem = "ext4", .device = "/dev/sda1"},
+      {.root = "/home", .fileSystem = "ext4", .device = "/dev/sda2"},
+      {.root = "/dev/shm", .fileSystem = "tmpfs", .device = "shm"},
+      {.root = "/sys/fs/cgroup", .fileSystem = "cgroup2", .device = "cgroup"},
+      {.root = "/etc/hosts", .fileSystem = "ext4", .device = "/dev/sda1"},
+      {.root = "/run/user/1000", .fileSystem = "tmpfs", .device = "tmpfs"},
+      {.root = "/run/media/user/STICK", .fileSystem = "vfat", .device = "/dev/sdb1"},
+      {.root = "/tmp", .fileSystem = "ext4", .device = "/dev/sda3"},
+  };
+  std::vector<fs::path> roots;
+  for (const MountPoint& m : userMountPointsOf(all)) roots.push_back(m.root);
+  // "/run/media/…" is not there on this machine, so it is left out like a file mount.
+  EXPECT_EQ(roots, (std::vector<fs::path>{"/", "/home", "/tmp"}));
+  EXPECT_EQ(userMountPointsOf({}).front().root, fs::path("/"));
+  EXPECT_EQ(userMountPoints().front().root, fs::path("/"));
+}
+
+TEST_F(Folders, AFolderBelongsToTheLongestMountThatHoldsIt) {
+  const std::vector<fs::path> roots{"/", "/home", "/home/user/usb"};
+  EXPECT_EQ(mountPointOf("/home/user/usb/words", roots), fs::path("/home/user/usb"));
+  EXPECT_EQ(mountPointOf("/home/user", roots), fs::path("/home"));
+  EXPECT_EQ(mountPointOf("/homework", roots), fs::path("/"));
+  EXPECT_EQ(mountPointOf("/", roots), fs::path("/"));
+}
+
+TEST_F(Folders, PaperFactorsAndTheSheetFont) {
+  EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::A4), 1.17);
+  EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::A5), 0.82);
+  EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::B5), 1.0);
+  EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::B6), 0.7);
+
+  const ChosenFont none;
+  const ChosenFont mincho{.chosen = true, .name = "IPAMincho", .colour = {0, 0, 255}};
+  EXPECT_EQ(sheetFontName(none, "IPAPGothic", kKanjiSheetFace), "@ＭＳゴシック");
+  EXPECT_EQ(sheetFontName(mincho, "IPAMincho", kKanjiSheetFace), "IPAMincho");
+  // The printer no longer uses the chosen face: the program's own.
+  EXPECT_EQ(sheetFontName(mincho, "@ＭＳゴシック", kKanjiSheetFace), "@ＭＳゴシック");
+  EXPECT_EQ(startingTextColour(none), plat::Rgb{});
+  EXPECT_EQ(startingTextColour(mincho), (plat::Rgb{0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace wordlist

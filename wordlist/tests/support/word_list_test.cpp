@@ -1,0 +1,118 @@
+#include "wordlist/tests/support/word_list_test.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <iconv.h>
+#include <memory>
+
+#include "platform/testing/temp_folder.h"
+
+namespace wordlist::testing {
+
+void WordListTest::SetUp() {
+  previousCurrent_ = fs::current_path();
+  fs::current_path(folder_.path());
+  plat::ui::setMessageHook([this](const plat::ui::MessageRequest& r) {
+    messages.push_back(r.text);
+    return r.buttons == plat::ui::MessageButtons::YesNo ? answer : plat::ui::MessageAnswer::Ok;
+  });
+}
+
+void WordListTest::TearDown() { fs::current_path(previousCurrent_); }
+
+fs::path fixture(const std::string& name) { return fs::path(WORDLIST_TEST_DATA) / name; }
+
+void copyFixture(const std::string& name, const fs::path& folder, const std::string& as) {
+  fs::copy_file(fixture(name), folder / (as.empty() ? name : as), fs::copy_options::overwrite_existing);
+}
+
+namespace {
+// A converter of the test's own, so that the oracle does not come from the code under test.
+std::string convert(const char* to, const char* from, const std::string& in) {
+  iconv_t cd = iconv_open(to, from);
+  std::string out(in.size() * 4 + 16, '\0');
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char* dst = out.data();
+  size_t dstLeft = out.size();
+  iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+  iconv_close(cd);
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+}  // namespace
+
+std::vector<std::string> fixtureLines(const std::string& name) {
+  const std::string text = convert("UTF-8", "CP932", plat::testkit::fileBytes(fixture(name)));
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string cp932(const std::string& utf8) { return convert("CP932", "UTF-8", utf8); }
+
+std::string crlfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+void whenModalShows(const std::function<void(QWidget* dialog)>& act) {
+  auto tries = std::make_shared<int>(0);
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [act, tries, poll] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      act(modal);
+      return;
+    }
+    if (++*tries > 200) {
+      ADD_FAILURE() << "no modal dialog showed";
+      return;
+    }
+    QTimer::singleShot(10, *poll);
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+}  // namespace wordlist::testing
+
+namespace wordlist::testing {
+
+RecordedPage::RecordedPage()
+    : recording(std::make_shared<plat::Recording>()),
+      surface(std::make_unique<plat::RecorderBackend>(recording, 1)) {}
+
+void expectText(const plat::RecordedOp& op, const std::string& text, double xMm, double yMm, double sizePt,
+                const std::string& where) {
+  EXPECT_EQ(op.kind, plat::RecordedOp::Kind::Text) << where;
+  EXPECT_EQ(op.text, text) << where;
+  EXPECT_NEAR(op.x1, xMm, kMmTolerance) << where << " " << text;
+  EXPECT_NEAR(op.y1, yMm, kMmTolerance) << where << " " << text;
+  EXPECT_NEAR(op.font.size, sizePt, 0.01) << where << " " << text;
+}
+
+void expectShape(const plat::RecordedOp& op, double x1Mm, double y1Mm, double x2Mm, double y2Mm, int widthDots,
+                 plat::LineStyle style, const std::string& where) {
+  EXPECT_NEAR(op.x1, x1Mm, kMmTolerance) << where;
+  EXPECT_NEAR(op.y1, y1Mm, kMmTolerance) << where;
+  EXPECT_NEAR(op.x2, x2Mm, kMmTolerance) << where;
+  EXPECT_NEAR(op.y2, y2Mm, kMmTolerance) << where;
+  EXPECT_EQ(op.pen.widthDots, widthDots) << where;
+  EXPECT_EQ(op.pen.style, style) << where;
+}
+
+std::vector<std::string> numberedLines(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("L" + std::to_string(i));
+  return lines;
+}
+
+}  // namespace wordlist::testing

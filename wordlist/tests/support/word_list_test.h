@@ -1,0 +1,80 @@
+#pragma once
+// Helpers of the word-list tests: a data folder of the test's own, the fixtures of
+// tests/data, and message boxes that are recorded and answered.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/testing/clean_slate.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/windows.h"
+
+class QWidget;
+
+namespace wordlist::testing {
+
+namespace fs = std::filesystem;
+
+// Each test starts from a clean slate, in an empty folder that is also the current folder,
+// with its message boxes recorded and answered by `answer` (Yes by default).
+class WordListTest : public plat::testkit::PlatformTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  fs::path folder() const { return folder_.path(); }
+  QStringList messages;
+  plat::ui::MessageAnswer answer = plat::ui::MessageAnswer::Yes;
+
+ private:
+  plat::testkit::TempFolder folder_;
+  fs::path previousCurrent_;
+};
+
+// A fixture of tests/data.
+fs::path fixture(const std::string& name);
+// Copies a fixture into `folder` under its own name or `as`.
+void copyFixture(const std::string& name, const fs::path& folder, const std::string& as = {});
+// The fixture's lines in UTF-8, as a word-list reader of the test's own reads them (CP932).
+std::vector<std::string> fixtureLines(const std::string& name);
+// UTF-8 text as CP932 bytes (the bytes a file of that text holds).
+std::string cp932(const std::string& utf8);
+// Lines joined, each followed by CR LF.
+std::string crlfLines(const std::vector<std::string>& lines);
+
+// Runs `act` once the next modal dialog is showing (after exec starts); fails when none shows.
+void whenModalShows(const std::function<void(QWidget* dialog)>& act);
+
+}  // namespace wordlist::testing
+
+#include <memory>
+
+#include "platform/print/recorder.h"
+#include "platform/print/surface.h"
+
+namespace wordlist::testing {
+
+// A page drawn onto the recorder: the oracle of the sheet routines.
+struct RecordedPage {
+  RecordedPage();
+  std::shared_ptr<plat::Recording> recording;
+  plat::Surface surface;
+};
+
+inline constexpr double kMmTolerance = 0.05;
+
+// Checks a recorded text, box or line against the figures (mm ± 0.05, points ± 0.01).
+void expectText(const plat::RecordedOp& op, const std::string& text, double xMm, double yMm, double sizePt,
+                const std::string& where = {});
+void expectShape(const plat::RecordedOp& op, double x1Mm, double y1Mm, double x2Mm, double y2Mm, int widthDots,
+                 plat::LineStyle style, const std::string& where = {});
+
+// The working copy text of `lines` lines "L1", "L2", … as a reader gets them.
+std::vector<std::string> numberedLines(int count);
+
+}  // namespace wordlist::testing

@@ -1,0 +1,150 @@
+#include "wordlist/windows/editor.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
+#include "wordlist/windows/banded_text.h"
+#include "wordlist/windows/browser.h"
+#include "wordlist/windows/messages.h"
+#include "wordlist/windows/places.h"
+
+namespace wordlist {
+namespace {
+
+constexpr PlaceTwips kReadLabel{.xTwips = 120, .yTwips = 60, .widthTwips = 2900, .heightTwips = 240};
+constexpr PlaceTwips kBrowser{.xTwips = 120, .yTwips = 330, .widthTwips = 2900, .heightTwips = 5580};
+constexpr PlaceTwips kText{.xTwips = 3180, .yTwips = 120, .widthTwips = 7005, .heightTwips = 4170};
+constexpr PlaceTwips kEditLabel{.xTwips = 3180, .yTwips = 4380, .widthTwips = 3000, .heightTwips = 240};
+constexpr PlaceTwips kNameLabel{.xTwips = 3180, .yTwips = 4710, .widthTwips = 900, .heightTwips = 300};
+constexpr PlaceTwips kName{.xTwips = 4080, .yTwips = 4680, .widthTwips = 6105, .heightTwips = 330};
+constexpr PlaceTwips kNameNote{.xTwips = 4080, .yTwips = 5040, .widthTwips = 6105, .heightTwips = 240};
+
+constexpr PlaceTwips buttonAt(int xTwips) { return {.xTwips = xTwips, .yTwips = 5370, .widthTwips = 1500, .heightTwips = 540}; }
+
+}  // namespace
+
+WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
+  setObjectName("hensyuu");
+  setWindowTitle(settings.caption);
+  plat::ui::makeFixedWindow(this, settings.outerWidthTwips, settings.outerHeightTwips);
+
+  auto* readLabel = new QLabel("【データの読み込み】", this);
+  readLabel->setGeometry(rectOf(kReadLabel));
+  browser_ = new WordListBrowser(this);
+  browser_->setGeometry(rectOf(kBrowser));
+
+  text_ = new BandedTextBox(BandLabels::None, TextEditing::Editable, this);
+  text_->setGeometry(rectOf(kText));
+  text_->textBox()->setToolTip("この画面で編集できます。");
+
+  auto* editLabel = new QLabel("【データの編集】", this);
+  editLabel->setGeometry(rectOf(kEditLabel));
+  auto* nameLabel = new QLabel("ﾌｧｲﾙ名 ：", this);
+  nameLabel->setGeometry(rectOf(kNameLabel));
+  name_ = new QLineEdit(this);
+  name_->setObjectName("Text1");
+  name_->setToolTip("ファイル名を入力して下さい。");
+  name_->setGeometry(rectOf(kName));
+  auto* note = new QLabel("ﾌｧｲﾙ名の拡張子は、.txt または .dat にして下さい。", this);
+  note->setGeometry(rectOf(kNameNote));
+
+  const ButtonRow buttons[] = {
+      {.name = "Command1", .caption = "並べ替え(&K)", .toolTip = settings.shuffleToolTip, .place = buttonAt(3180)},
+      {.name = "Command3", .caption = "保存(&S)", .toolTip = settings.saveToolTip, .place = buttonAt(4800)},
+      {.name = "sakujyo", .caption = "削除(&D)", .toolTip = settings.deleteToolTip, .place = buttonAt(6420)},
+      {.name = "Command2", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。", .place = buttonAt(8685)},
+  };
+  QPushButton* made[4];
+  for (int i = 0; i < 4; ++i) {
+    made[i] = new QPushButton(buttons[i].caption, this);
+    made[i]->setObjectName(buttons[i].name);
+    made[i]->setToolTip(buttons[i].toolTip);
+    made[i]->setAutoDefault(false);
+    made[i]->setGeometry(rectOf(buttons[i].place));
+  }
+  connect(made[0], &QPushButton::clicked, this, &WordListEditor::shuffle);
+  connect(made[1], &QPushButton::clicked, this, &WordListEditor::save);
+  connect(made[2], &QPushButton::clicked, this, &WordListEditor::remove);
+  connect(made[3], &QPushButton::clicked, this, &WordListEditor::returnToMain);
+  connect(browser_, &WordListBrowser::fileChosen, this, &WordListEditor::openChosenFile);
+
+  plat::ui::centreOnScreen(this);
+  // Centred on the main window.
+  if (parent) move(parent->window()->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void WordListEditor::openChosenFile(const QString& name) {
+  const OpenResult result = openWordList(browser_->folder(), name.toStdString(), settings_.files);
+  switch (result.kind) {
+    case OpenResult::Kind::Opened:
+      name_->setText(name);
+      text_->setText(result.text);
+      return;
+    case OpenResult::Kind::Unreadable: plat::ui::showMessage(kOpenUnreadableMessage, plat::ui::MessageButtons::Ok, this); break;
+    case OpenResult::Kind::WorkingCopyNotWritten:
+      plat::ui::showMessage(kWorkingCopyNotWrittenMessage, plat::ui::MessageButtons::Ok, this);
+      break;
+  }
+  // The editor stays as it was, the file list's choice included.
+  browser_->selectFile(name_->text());
+}
+
+void WordListEditor::shuffle() {
+  const QString chosen = browser_->selectedFile();
+  const ShuffleResult result = shuffleWordList(browser_->folder(), chosen.toStdString(), settings_.files, shuffleRandom());
+  if (!result.shuffled()) {
+    plat::ui::showMessage(settings_.shuffleFailedMessage, plat::ui::MessageButtons::Ok, this);
+    return;
+  }
+  name_->setText(chosen);
+  text_->setText(result.text);
+}
+
+void WordListEditor::save() {
+  if (plat::ui::showMessage(kSaveQuestion, plat::ui::MessageButtons::YesNo, this) != plat::ui::MessageAnswer::Yes) return;
+  if (!saveWordList(browser_->folder(), name_->text().toStdString(), text_->text())) {
+    plat::ui::showMessage(kSaveFailedMessage, plat::ui::MessageButtons::Ok, this);
+    return;
+  }
+  exit_ = EditorExit::ShowAgain;
+  accept();
+}
+
+void WordListEditor::remove() {
+  if (plat::ui::showMessage(kDeleteQuestion, plat::ui::MessageButtons::YesNo, this) != plat::ui::MessageAnswer::Yes) return;
+  if (!deleteWordList(browser_->folder(), name_->text().toStdString())) {
+    plat::ui::showMessage(kDeleteFailedMessage, plat::ui::MessageButtons::Ok, this);
+    return;
+  }
+  exit_ = EditorExit::ShowAgain;
+  accept();
+}
+
+void WordListEditor::returnToMain() {
+  exit_ = EditorExit::ReturnToMain;
+  accept();
+}
+
+void WordListEditor::keyPressEvent(QKeyEvent* event) {
+  // Escape is the return button's key; only the close box closes the editor alone.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    returnToMain();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+EditorExit runEditor(const EditorSettings& settings, QWidget* parent) {
+  for (;;) {
+    WordListEditor editor(settings, parent);
+    editor.exec();
+    if (editor.exitKind() != EditorExit::ShowAgain) return editor.exitKind();
+  }
+}
+
+}  // namespace wordlist

@@ -1,0 +1,64 @@
+#pragma once
+// The word-list editor `hensyuu`: its own browser, the list being edited, its name, and
+// shuffle, save, delete and return. Saving and deleting show the editor anew; the return
+// button (and Escape) ends editing and has the main window made anew; the close box only
+// closes the editor.
+
+#include <QDialog>
+#include <QString>
+
+#include "wordlist/core/word_list_files.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace wordlist {
+
+class BandedTextBox;
+class WordListBrowser;
+
+struct EditorSettings {
+  const char* caption = "漢字データの編集";
+  int outerWidthTwips = 10395;
+  int outerHeightTwips = 6330;
+  WorkingFileNames files{.workingCopy = "kkwo.da1", .shuffleTemp = "kkwo.da0"};
+  const char* shuffleToolTip = "漢字データをランダムに並べ替えます。";
+  const char* saveToolTip = "漢字データを上のファイル名で保存します。";
+  const char* deleteToolTip = "上のファイル名の漢字データを削除します。";
+  const char* shuffleFailedMessage = "並べ替えるデータが読み込まれていません";
+};
+
+// How an editor showing ended.
+enum class EditorExit { Closed, ShowAgain, ReturnToMain };
+
+class WordListEditor : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit WordListEditor(const EditorSettings& settings, QWidget* parent = nullptr);
+
+  EditorExit exitKind() const { return exit_; }
+  WordListBrowser* browser() const { return browser_; }
+
+  void openChosenFile(const QString& name);
+  void shuffle();
+  void save();
+  void remove();
+  void returnToMain();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  const EditorSettings& settings_;
+  WordListBrowser* browser_;
+  BandedTextBox* text_;
+  QLineEdit* name_;
+  EditorExit exit_ = EditorExit::Closed;
+};
+
+// Shows the editor modally, again after each save or delete, until it is closed or returns
+// to the main window; says which.
+EditorExit runEditor(const EditorSettings& settings, QWidget* parent);
+
+}  // namespace wordlist

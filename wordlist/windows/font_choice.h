@@ -1,0 +1,17 @@
+#pragma once
+// The font button of a word-list main window: the font dialog's choice goes straight into
+// the printer's text settings, and the window keeps the face and colour chosen.
+
+#include <QWidget>
+
+#include "platform/print/printer.h"
+#include "wordlist/core/sheet_font.h"
+
+namespace wordlist {
+
+// Shows the font dialog from the printer's font. On OK sets the printer's face, size, bold,
+// italic, strikethrough, underline and text colour to the choice and keeps face and colour in
+// `kept`; true. Cancelled: nothing changes; false.
+bool choosePrinterFont(ChosenFont& kept, plat::Printer& printer, QWidget* parent);
+
+}  // namespace wordlist
