@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print/print_types.h"
 
@@ -28,6 +29,10 @@ QFont makeQFont(const FontSpec& font);
 // Characters that keep their horizontal glyph in vertical writing (brackets, long vowel mark):
 // drawn unturned, they read as their vertical forms on the turned sheet.
 bool keepsHorizontalGlyphInVerticalRun(char32_t c);
+
+// A text cut into its runs of other characters and its single blanks, in order ("2  3" gives
+// "2", " ", " ", "3"): how a font with its own blank advance draws it.
+std::vector<QString> splitAtBlanks(const QString& text);
 
 // Measures text of a font, in millimetres, independent of any output device.
 class TextMetrics {

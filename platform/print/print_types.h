@@ -48,6 +48,9 @@ struct FontSpec {
   bool italic = false;
   bool underline = false;
   bool strikethrough = false;
+  // 0: an ASCII blank advances as the face draws it; else by this share of the em (the fraction
+  // rows, laid out for a wider blank than this system's faces have).
+  double blankAdvanceEm = 0;
   bool operator==(const FontSpec&) const = default;
 };
 

@@ -38,6 +38,11 @@ std::vector<LineCase> lineCases() {
   text.colour = Rgb{0, 0, 255};
   text.text = " 3 ＋ 4 = 7 ";
 
+  // A fraction row: its blanks at their own advance.
+  RecordedOp row = op(Kind::Text);
+  row.font = FontSpec{.name = "IPAPGothic", .size = 14, .blankAdvanceEm = 0.3};
+  row.text = "       2      3 ";
+
   RecordedOp line = op(Kind::Line);
   line.x1 = 35, line.y1 = 24, line.x2 = 180.00004, line.y2 = 24;
   line.pen = Pen{.widthDots = 6, .style = LineStyle::Solid, .colour = Rgb{255, 0, 0}};
@@ -59,6 +64,10 @@ std::vector<LineCase> lineCases() {
        R"({"bold":false,"colour":"#0000ff","font":"ＭＳ ゴシック","italic":true,"job":2,"op":"text","page":3,)"
        R"("program":"addbasic","size":18.72,"strikethrough":false,"text":" 3 ＋ 4 = 7 ","underline":true,)"
        R"("x":12.3457,"y":0})"},
+      {"fraction row", row,
+       R"({"blankAdvanceEm":0.3,"bold":false,"colour":"#000000","font":"IPAPGothic","italic":false,"job":1,)"
+       R"("op":"text","page":1,"program":"addbasic","size":14,"strikethrough":false,"text":"       2      3 ",)"
+       R"("underline":false,"x":0,"y":0})"},
       {"line", line,
        R"({"colour":"#ff0000","job":1,"op":"line","page":1,"program":"addbasic","style":"solid","width":6,)"
        R"("x1":35,"x2":180,"y1":24,"y2":24})"},

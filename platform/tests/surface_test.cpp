@@ -197,3 +197,44 @@ TEST(VerticalFaces, DrawEachCharacterTurnedAQuarterTurn) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+// The ink of a text printed at (2, 2) mm on a 300-dpi page in the given font.
+QRect renderInkIn(const FontSpec& font, const std::string& text) {
+  QImage image = ImageBackend::blankPage(80, 20, 300);
+  {
+    Surface s(std::make_unique<ImageBackend>(image, 300));
+    s.setFont(font);
+    s.setCurrentX(2);
+    s.setCurrentY(2);
+    s.printLine(text);
+  }
+  return inkBounds(image);
+}
+
+// A font with its own blank advance measures and draws every blank at that share of the em,
+// and the other characters as the face does.
+TEST(BlankAdvance, EachBlankAdvancesItsShareOfTheEmAsMeasuredAndAsDrawn) {
+  const FontSpec face{.name = kDefaultPrinterFace, .size = 14};
+  FontSpec wide = face;
+  wide.blankAdvanceEm = 0.3;
+  const double em = mmFromPoints(14), eight = TextMetrics::advanceMm(face, "8");
+  EXPECT_NEAR(TextMetrics::advanceMm(wide, "8          8 "), 2 * eight + 11 * 0.3 * em, 1e-9);
+  EXPECT_NEAR(TextMetrics::advanceMm(wide, "8"), eight, 1e-9);
+  EXPECT_LT(TextMetrics::advanceMm(face, " "), 0.3 * em) << "this face's own blank is narrower";
+  EXPECT_EQ(splitAtBlanks("  2 ＋ 1"), (std::vector<QString>{" ", " ", "2", " ", "＋", " ", "1"}));
+
+  const QRect one = renderInkIn(wide, "8");
+  const QRect two = renderInkIn(wide, "8          8");
+  ASSERT_TRUE(one.isValid());
+  ASSERT_TRUE(two.isValid());
+  const double shiftDots = (eight + 10 * 0.3 * em) * 300 / 25.4;
+  EXPECT_EQ(two.left(), one.left());
+  EXPECT_NEAR(two.right(), one.right() + shiftDots, 1.5);
+  EXPECT_LT(renderInkIn(face, "8          8").right(), two.right() - 10) << "drawn wider than the face's blanks";
+}
+
+}  // namespace
+}  // namespace plat
