@@ -49,6 +49,10 @@ void printGrid(const GridLayout& g, plat::Surface& page, plat::LineReader& in) {
 
 void printFraction(const FractionLayout& f, plat::Surface& page, plat::LineReader& in) {
   page.setFontSize(kFractionTextSizePt);
+  plat::FontSpec rowFont = page.font();
+  const double blankBefore = rowFont.blankAdvanceEm;
+  rowFont.blankAdvanceEm = kFractionBlankAdvanceEm;
+  page.setFont(rowFont);
   const bool twoColumns = f.lines == 80;
   const int perColumn = twoColumns ? 40 : f.lines;
   page.setCurrentY(kFractionStartYMm);
@@ -63,6 +67,8 @@ void printFraction(const FractionLayout& f, plat::Surface& page, plat::LineReade
       page.printLine(in.next());
     }
   }
+  rowFont.blankAdvanceEm = blankBefore;
+  page.setFont(rowFont);
   // Bars: 6 mm lines at fixed rows; the row sum is kept as it grows, not rounded.
   double y = kFractionFirstBarYMm;
   for (int row = 0; row < kFractionBarRows; ++row) {

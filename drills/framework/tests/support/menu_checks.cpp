@@ -60,6 +60,15 @@ void expectMenuShowsItsTable(const DrillProgram& program) {
   }
 }
 
+void expectCaptions(const DrillProgram& program, const std::vector<ButtonCaptions>& captions) {
+  ASSERT_EQ(program.menu.buttons.size(), captions.size());
+  for (size_t n = 0; n < captions.size(); ++n) {
+    const MenuButton& b = program.menu.buttons[n];
+    EXPECT_EQ(b.caption, captions[n].button);
+    EXPECT_EQ(program.windows.at(static_cast<size_t>(b.window)).caption, captions[n].window) << b.name;
+  }
+}
+
 void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
                           const std::map<std::string, size_t>& trailing, plat::Rgb tag) {
   ASSERT_EQ(program.menu.buttons.size(), trailing.size());

@@ -34,6 +34,12 @@ void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::ve
 // The menu window shows the program's menu table: its name, caption and button captions.
 void expectMenuShowsItsTable(const DrillProgram& program);
 
+// The caption of each button, in table order, and of the window it opens.
+struct ButtonCaptions {
+  std::string button, window;
+};
+void expectCaptions(const DrillProgram& program, const std::vector<ButtonCaptions>& captions);
+
 // Each menu caption ends in the given number of `blank`s after its last visible character,
 // and every button carries the tag colour.
 void expectCaptionEndings(const DrillProgram& program, const std::string& blank,

@@ -52,7 +52,8 @@ void expectExampleLines(const DrillProgram& program, const std::vector<ExampleLi
     const SheetSpec& sheetSpec = windowNamed(program, e.window).sheet;
     const Values v = valuesOf(sheetSpec, e.operands);
     EXPECT_EQ(sheetSpec.answer(v, e.i), Lines{e.answer}) << e.window << ": " << operandText(e.operands);
-    EXPECT_EQ(sheetSpec.problem(v, e.i), Lines{e.problem}) << e.window << ": " << operandText(e.operands);
+    const Lines problem = e.block.empty() ? Lines{e.problem} : e.block;
+    EXPECT_EQ(sheetSpec.problem(v, e.i), problem) << e.window << ": " << operandText(e.operands);
   }
 }
 
@@ -158,7 +159,7 @@ void expectPrintSettings(const DrillProgram& program, const std::vector<Expected
       EXPECT_EQ(p.guard, *e.guard);
     }
     EXPECT_EQ(p.footerTextSizePt, 12);
-    EXPECT_EQ(p.counterOffset, 0);
+    EXPECT_EQ(p.counterOffset, e.counterOffset);
     EXPECT_EQ(p.answerSheetTextSizePt, 15);
     EXPECT_EQ(p.answerSheetXMm, 35);
     EXPECT_EQ(p.answerSheetYMm, 25);

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "drills/framework/core/problem_file.h"
+#include "drills/framework/tests/support/fraction_bar_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "platform/print/fonts.h"
 #include "platform/print/recorder.h"
@@ -24,6 +25,7 @@ namespace controls = worksheet_controls;
 
 constexpr double kA4Width = 210, kA4Height = 297;
 constexpr double kMmTolerance = 0.05;
+constexpr size_t kFractionBlockLines = 5;
 
 double mm(double points) { return plat::mmFromPoints(points); }
 
@@ -135,15 +137,19 @@ void expectWorksheetPage(const plat::Recording& recording, int job, int page, co
   EXPECT_NEAR(titleText->y1, 26, kMmTolerance);
   EXPECT_DOUBLE_EQ(titleText->font.size, 19);
   for (const std::string& t : worksheetTexts(w, run, pages)) EXPECT_NE(textOn(texts, t), nullptr) << t;
+  // Empty lines (the last line of a fraction block) print nothing to compare.
+  std::vector<std::string> problemLines;
+  std::copy_if(sheet.problems.begin(), sheet.problems.end(), std::back_inserter(problemLines),
+               [](const std::string& l) { return !l.empty(); });
   const std::unordered_set<std::string> answers(sheet.answers.begin(), sheet.answers.end());
-  const std::unordered_set<std::string> problems(sheet.problems.begin(), sheet.problems.end());
+  const std::unordered_set<std::string> problems(problemLines.begin(), problemLines.end());
   std::vector<std::string> answersPrinted, problemsPrinted;
   for (const auto& t : texts) {
     if (answers.count(t.text)) answersPrinted.push_back(t.text);
     if (problems.count(t.text)) problemsPrinted.push_back(t.text);
   }
   EXPECT_EQ(answersPrinted, answersOnPage);
-  EXPECT_EQ(problemsPrinted, sheet.problems) << "every problem line once, in file order";
+  EXPECT_EQ(problemsPrinted, problemLines) << "every problem line once, in file order";
 }
 
 // The answer sheet on the recorder: the answer lines and nothing else, at 15 pt one line
@@ -248,6 +254,7 @@ void expectPageDetails(const plat::Recording& recording, int job, int page, cons
     ASSERT_NE(instruction, nullptr);
     EXPECT_NEAR(instruction->y1, *details.instructionYMm, kMmTolerance);
   }
+  if (details.numbersOverBars) expectNumbersOverBars(recording, job, page, *w.print.layout);
   if (!details.mark.empty()) {
     std::vector<std::string> marked, expected = answersOnPage;
     for (const auto& t : texts) {
@@ -477,22 +484,30 @@ SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, c
   EXPECT_EQ(raw.size(), n + m) << "the lines the print settings and the layout read";
   if (raw.size() != n + m) return {};
   EXPECT_EQ(w.sheet.count, run.problems);
-  if (n != m || n != static_cast<size_t>(run.problems)) {
-    ADD_FAILURE() << "not one answer line and one problem line for each of the " << run.problems << " problems";
+  const size_t perProblem = p.layout->kind == Layout::Kind::Fraction ? kFractionBlockLines : 1;
+  if (m != n * perProblem || n != static_cast<size_t>(run.problems)) {
+    ADD_FAILURE() << "not one answer line and " << perProblem << " problem lines for each of the " << run.problems
+                  << " problems";
     return {};
   }
   SheetFile sheet;
-  for (size_t i = 0; i < n; ++i) {
-    sheet.answers.push_back(plat::decodeCp932(raw[i]));
-    sheet.problems.push_back(plat::decodeCp932(raw[n + i]));
-  }
+  for (size_t i = 0; i < n; ++i) sheet.answers.push_back(plat::decodeCp932(raw[i]));
+  for (size_t j = 0; j < m; ++j) sheet.problems.push_back(plat::decodeCp932(raw[n + j]));
   std::vector<int> keys = w.sheet.repeatKeys;
   if (keys.empty()) {
     for (size_t j = 0; j < w.sheet.operands.size(); ++j) keys.push_back(static_cast<int>(j));
   }
   for (size_t i = 0; i < n; ++i) {
-    const auto operands =
-        run.lines(w, ProblemLines{static_cast<int>(i + 1), sheet.answers[i], sheet.problems[i], raw[i], raw[n + i]});
+    const size_t first = i * perProblem;
+    ProblemLines lines{static_cast<int>(i + 1), sheet.answers[i], sheet.problems[first], raw[i], raw[n + first]};
+    lines.block.assign(sheet.problems.begin() + static_cast<long>(first),
+                       sheet.problems.begin() + static_cast<long>(first + perProblem));
+    lines.blockBytes.assign(raw.begin() + static_cast<long>(n + first),
+                            raw.begin() + static_cast<long>(n + first + perProblem));
+    if (perProblem == kFractionBlockLines) {
+      EXPECT_EQ(lines.block.back(), "") << "a block ends with an empty line: problem " << i + 1;
+    }
+    const auto operands = run.lines(w, lines);
     if (!operands) continue;
     EXPECT_TRUE(admits(w.sheet, *operands)) << "drawn and admitted by the window's rules: " << sheet.answers[i];
     const Values v = valuesOf(w.sheet, *operands);

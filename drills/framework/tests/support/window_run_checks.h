@@ -18,11 +18,13 @@
 
 namespace drill::checks {
 
-// One problem's two lines as kwo.dat holds them.
+// One problem's lines as kwo.dat holds them: its answer line and its problem line, or on a
+// fraction sheet its block of five lines (number, numerators, middle row, denominators, empty).
 struct ProblemLines {
   int i;                                  // the problem's number, from 1
-  std::string answer, problem;            // decoded
+  std::string answer, problem;            // decoded; on a fraction sheet `problem` is the block's number line
   std::string answerBytes, problemBytes;  // as written, in CP932
+  std::vector<std::string> block = {}, blockBytes = {};  // the problem part's lines of this problem
 };
 
 // What a test knows of the lines of a window's sheet: it checks one problem's lines against
@@ -89,6 +91,7 @@ struct PageDetails {
   std::optional<double> problemSizePt = std::nullopt;   // of the problem lines
   std::optional<double> instructionYMm = std::nullopt;  // of the instruction of the title block
   std::string mark = "";  // where given, the texts holding it on a page are exactly its answer and problem lines
+  bool numbersOverBars = false;  // a fraction sheet: its numbers stand over and under its bars (fraction_bar_checks.h)
 };
 
 // What every worksheet page of the program shows, beside each window's title block and the
@@ -114,7 +117,8 @@ struct SheetFile {
 
 // Reads kwo.dat after a sheet was made and checks its bytes: CP932 lines each ended by CR LF
 // (no other line end), as many as the print settings and the layout read, one answer line
-// and one problem line for each of the run's N problems, each pair read by its reader into operands that
+// and one problem line (on a fraction sheet one block of five lines, the last empty) for each
+// of the run's N problems, each read by its reader into operands that
 // the window draws and its rules admit; no problem twice unless the run allows it; no
 // scratch file "ppp*" left in the folder.
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& window, const WindowRun& run);
