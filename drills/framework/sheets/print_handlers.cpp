@@ -77,6 +77,19 @@ PrintSettings sheetPrintSettings(const SheetBasics& basics) {
   return s;
 }
 
+PrintSettings twoLineSheetPrintSettings(const TwoLineSheetBasics& basics) {
+  PrintSettings s = sheetPrintSettings({.answerCount = 40,
+                                        .title = basics.title,
+                                        .header = boxes::PrintNameScoreBox,
+                                        .layout = basics.layout,
+                                        .answersPerRow = 4,
+                                        .guard = basics.guard});
+  s.footerYMm = 245;
+  s.answerTextSizePt = basics.answerSizePt;
+  s.answerGap = std::string(static_cast<size_t>(basics.blanksAfterLine), ' ');
+  return s;
+}
+
 PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
                             plat::Printer& printer) {
   if (settings.guard == Guard::On && mode != PrintMode::AnswersAtBottom && !plat::fileExists(problemFile)) {

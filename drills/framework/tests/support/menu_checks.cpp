@@ -73,4 +73,13 @@ void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
   }
 }
 
+void expectAdvancedProblemsLabel(const DrillProgram& program, int xTwips, int yTwips) {
+  GradeMenuForm menu(program);
+  auto* advanced = menu.findChild<QLabel*>("Label2");
+  ASSERT_NE(advanced, nullptr);
+  EXPECT_EQ(advanced->text(), "　発展問題　");
+  EXPECT_EQ(advanced->pos(), QPoint(plat::ui::pixelsFromTwips(xTwips), plat::ui::pixelsFromTwips(yTwips)));
+  EXPECT_TRUE(advanced->styleSheet().contains("border"));
+}
+
 }  // namespace drill::checks

@@ -39,4 +39,7 @@ void expectMenuShowsItsTable(const DrillProgram& program);
 void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
                           const std::map<std::string, size_t>& trailing, plat::Rgb tag);
 
+// The menu shows the "　発展問題　" mark (Label2) with its border at this place.
+void expectAdvancedProblemsLabel(const DrillProgram& program, int xTwips, int yTwips);
+
 }  // namespace drill::checks

@@ -51,8 +51,11 @@ void expectExampleLines(const DrillProgram& program, const std::vector<ExampleLi
   for (const ExampleLines& e : examples) {
     const SheetSpec& sheetSpec = windowNamed(program, e.window).sheet;
     const Values v = valuesOf(sheetSpec, e.operands);
-    EXPECT_EQ(sheetSpec.answer(v, e.i), Lines{e.answer}) << e.window << ": " << operandText(e.operands);
-    EXPECT_EQ(sheetSpec.problem(v, e.i), Lines{e.problem}) << e.window << ": " << operandText(e.operands);
+    Lines answer{e.answer}, problem{e.problem};
+    if (e.secondAnswer) answer.push_back(*e.secondAnswer);
+    if (e.secondProblem) problem.push_back(*e.secondProblem);
+    EXPECT_EQ(sheetSpec.answer(v, e.i), answer) << e.window << ": " << operandText(e.operands);
+    EXPECT_EQ(sheetSpec.problem(v, e.i), problem) << e.window << ": " << operandText(e.operands);
   }
 }
 

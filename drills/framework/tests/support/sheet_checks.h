@@ -30,12 +30,14 @@ struct Candidate {
 };
 void expectCandidates(const DrillProgram& program, const std::vector<Candidate>& candidates);
 
-// The answer and problem line that a window writes for problem i with these operands.
+// The answer and problem line that a window writes for problem i with these operands, and the
+// second line of each part where its problems take two lines.
 struct ExampleLines {
   std::string window;
   std::vector<Num> operands;
   int i;
   std::string answer, problem;
+  std::optional<std::string> secondAnswer = std::nullopt, secondProblem = std::nullopt;
 };
 void expectExampleLines(const DrillProgram& program, const std::vector<ExampleLines>& examples);
 

@@ -33,6 +33,8 @@ std::string cp932Sign(const std::string& sign) {
   if (sign == "－") return "\x81\x7C";
   if (sign == "×") return "\x81\x7E";
   if (sign == "÷") return "\x81\x80";
+  if (sign == "□") return "\x81\xA0";
+  if (sign == "χ") return "\x83\xD4";
   if (std::all_of(sign.begin(), sign.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return sign;
   throw std::invalid_argument("no CP932 bytes known for the sign " + sign);
 }
@@ -120,6 +122,13 @@ const plat::RecordedOp* textOn(const std::vector<plat::RecordedOp>& texts, const
   return nullptr;
 }
 
+// Where a worksheet page's own texts begin: at its title. Only the answers at the bottom stand
+// before it.
+std::vector<plat::RecordedOp>::const_iterator titleOn(const std::vector<plat::RecordedOp>& texts,
+                                                      const TitleBlock& title) {
+  return std::find_if(texts.begin(), texts.end(), [&](const plat::RecordedOp& t) { return t.text == title.title; });
+}
+
 // One worksheet page on the recorder: the title at (38, 26) in 19 pt, the instruction, the name
 // box and the program's texts; the answer lines it holds (`answersOnPage`, the footer's) and
 // every problem line in file order, and no other answer or problem line.
@@ -137,10 +146,15 @@ void expectWorksheetPage(const plat::Recording& recording, int job, int page, co
   for (const std::string& t : worksheetTexts(w, run, pages)) EXPECT_NE(textOn(texts, t), nullptr) << t;
   const std::unordered_set<std::string> answers(sheet.answers.begin(), sheet.answers.end());
   const std::unordered_set<std::string> problems(sheet.problems.begin(), sheet.problems.end());
+  // A line that both parts hold (the equation of a two-line problem) is an answer before the
+  // title and a problem line after it.
+  const auto worksheetStart = titleOn(texts, title);
   std::vector<std::string> answersPrinted, problemsPrinted;
-  for (const auto& t : texts) {
-    if (answers.count(t.text)) answersPrinted.push_back(t.text);
-    if (problems.count(t.text)) problemsPrinted.push_back(t.text);
+  for (auto t = texts.begin(); t != texts.end(); ++t) {
+    const bool onWorksheet = t >= worksheetStart;
+    const bool answer = answers.count(t->text) > 0, problem = problems.count(t->text) > 0;
+    if (answer && !(onWorksheet && problem)) answersPrinted.push_back(t->text);
+    if (problem && (onWorksheet || !answer)) problemsPrinted.push_back(t->text);
   }
   EXPECT_EQ(answersPrinted, answersOnPage);
   EXPECT_EQ(problemsPrinted, sheet.problems) << "every problem line once, in file order";
@@ -237,8 +251,9 @@ void expectPageDetails(const plat::Recording& recording, int job, int page, cons
     EXPECT_EQ(dotted, *details.workBoxes) << "dotted work boxes";
   }
   if (details.problemSizePt) {
+    const std::vector<plat::RecordedOp> worksheet(titleOn(texts, titleOf(w, run)), texts.end());
     for (const std::string& p : sheet.problems) {
-      const auto* op = textOn(texts, p);
+      const auto* op = textOn(worksheet, p);
       ASSERT_NE(op, nullptr) << p;
       EXPECT_DOUBLE_EQ(op->font.size, *details.problemSizePt) << p;
     }
@@ -320,6 +335,13 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
   const std::string ruleStem = ruleWords.substr(0, ruleWords.find("を"));  // "答え合わせ", "こたえあわせ"
   const bool answersHoldEquals = std::any_of(sheet.answers.begin(), sheet.answers.end(),
                                              [](const auto& a) { return a.find('=') != std::string::npos; });
+  const auto equalsIn = [](const std::vector<std::string>& lines) {
+    size_t n = 0;
+    for (const std::string& l : lines) n += occurrences(l, "=");
+    return n;
+  };
+  // Two-line problems hold "=" in the problem part too.
+  const size_t problemEquals = equalsIn(sheet.problems), answerEquals = equalsIn(sheet.answers);
   const auto expectWorksheet = [&](const std::string& text) {
     for (const std::string& t : texts) expectTextIn(text, t);
     const std::string flat = compact(text);
@@ -328,7 +350,7 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
   const auto expectNoAnswers = [&](const std::string& text) {
     EXPECT_EQ(text.find(ruleStem), std::string::npos) << "no footer on the worksheet";
     if (answersHoldEquals) {
-      EXPECT_EQ(text.find('='), std::string::npos) << "no answers on the worksheet";
+      EXPECT_EQ(occurrences(text, "="), problemEquals) << "no answers on the worksheet";
     }
   };
   const auto expectAnswers = [&](const std::string& text) {
@@ -365,7 +387,7 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
     expectWorksheet(text);
     EXPECT_NE(compact(text).find(compact(footerRule)), std::string::npos) << "the footer rule";
     if (answersHoldEquals) {
-      EXPECT_EQ(occurrences(text, "="), sheet.answers.size());
+      EXPECT_EQ(occurrences(text, "="), answerEquals + problemEquals);
     }
     // A footer row wider than the page loses its end in the PDF; the recorder holds it whole.
     if (!footerMayPassTheEdge) expectAnswers(text);
@@ -402,10 +424,23 @@ LineOracle patternLines(LinePattern pattern, Numbering numbering) {
       ADD_FAILURE() << "line " << l.i << ": '" << l.answer << "' / '" << l.problem << "'";
       return std::nullopt;
     }
-    const std::vector<long long> written = numbersOf(a);
+    std::vector<long long> written = numbersOf(a);
+    if (!pattern.unknownMark.empty()) {
+      const std::string blanks(static_cast<size_t>(pattern.unknownBlanks), ' ');
+      EXPECT_EQ(l.secondProblem, blanks + pattern.unknownMark + "=");
+      EXPECT_EQ(l.secondProblemBytes, blanks + cp932Sign(pattern.unknownMark) + "=");
+      const std::regex valueForm(literal(blanks + pattern.unknownMark + "=") + " (\\d+) ");
+      std::smatch value;
+      if (!std::regex_match(l.secondAnswer, value, valueForm)) {
+        ADD_FAILURE() << "line " << l.i << ", the value of " << pattern.unknownMark << ": '" << l.secondAnswer << "'";
+        return std::nullopt;
+      }
+      EXPECT_EQ(l.secondAnswerBytes, l.secondProblemBytes + value[0].str().substr(l.secondProblem.size()));
+      written.push_back(std::stoll(value[1]));
+    }
     std::vector<long long> operands;
     for (size_t at : pattern.operandAt) operands.push_back(written.at(at));
-    EXPECT_EQ(pattern.written(operands), written) << l.answer;
+    EXPECT_EQ(pattern.written(operands), written) << l.answer << l.secondAnswer;
     EXPECT_EQ(numbersOf(p), std::vector<long long>(written.begin(), written.end() - 1)) << l.problem;
     return std::vector<Num>(operands.begin(), operands.end());
   };
@@ -477,8 +512,10 @@ SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, c
   EXPECT_EQ(raw.size(), n + m) << "the lines the print settings and the layout read";
   if (raw.size() != n + m) return {};
   EXPECT_EQ(w.sheet.count, run.problems);
-  if (n != m || n != static_cast<size_t>(run.problems)) {
-    ADD_FAILURE() << "not one answer line and one problem line for each of the " << run.problems << " problems";
+  const size_t perProblem = static_cast<size_t>(run.linesPerProblem);
+  if (perProblem < 1 || perProblem > 2 || n != m || n != static_cast<size_t>(run.problems) * perProblem) {
+    ADD_FAILURE() << "not " << perProblem << " answer and problem lines for each of the " << run.problems
+                  << " problems";
     return {};
   }
   SheetFile sheet;
@@ -490,14 +527,25 @@ SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, c
   if (keys.empty()) {
     for (size_t j = 0; j < w.sheet.operands.size(); ++j) keys.push_back(static_cast<int>(j));
   }
-  for (size_t i = 0; i < n; ++i) {
-    const auto operands =
-        run.lines(w, ProblemLines{static_cast<int>(i + 1), sheet.answers[i], sheet.problems[i], raw[i], raw[n + i]});
+  for (size_t i = 0; i < n / perProblem; ++i) {
+    const size_t at = i * perProblem;
+    ProblemLines lines{.i = static_cast<int>(i + 1),
+                       .answer = sheet.answers[at],
+                       .problem = sheet.problems[at],
+                       .answerBytes = raw[at],
+                       .problemBytes = raw[n + at]};
+    if (perProblem == 2) {
+      lines.secondAnswer = sheet.answers[at + 1];
+      lines.secondProblem = sheet.problems[at + 1];
+      lines.secondAnswerBytes = raw[at + 1];
+      lines.secondProblemBytes = raw[n + at + 1];
+    }
+    const auto operands = run.lines(w, lines);
     if (!operands) continue;
-    EXPECT_TRUE(admits(w.sheet, *operands)) << "drawn and admitted by the window's rules: " << sheet.answers[i];
+    EXPECT_TRUE(admits(w.sheet, *operands)) << "drawn and admitted by the window's rules: " << sheet.answers[at];
     const Values v = valuesOf(w.sheet, *operands);
     if (!run.repeatsAllowed) {
-      EXPECT_FALSE(isRepeatedProblem(sheet.values, v, keys)) << "repeated: " << sheet.answers[i];
+      EXPECT_FALSE(isRepeatedProblem(sheet.values, v, keys)) << "repeated: " << sheet.answers[at];
     }
     sheet.values.push_back(v);
   }

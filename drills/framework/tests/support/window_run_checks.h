@@ -18,11 +18,14 @@
 
 namespace drill::checks {
 
-// One problem's two lines as kwo.dat holds them.
+// One problem's lines as kwo.dat holds them: its answer line and its problem line, and on a
+// sheet of two-line problems the second line of each part.
 struct ProblemLines {
   int i;                                  // the problem's number, from 1
   std::string answer, problem;            // decoded
   std::string answerBytes, problemBytes;  // as written, in CP932
+  std::string secondAnswer = {}, secondProblem = {};            // decoded; empty on one-line sheets
+  std::string secondAnswerBytes = {}, secondProblemBytes = {};  // as written
 };
 
 // What a test knows of the lines of a window's sheet: it checks one problem's lines against
@@ -47,6 +50,11 @@ struct LinePattern {
   std::function<std::vector<long long>(const std::vector<long long>& operands)> written;  // the numbers it shows
   std::vector<std::string> answerBytes;   // CP932 runs that stand in every answer line
   std::vector<std::string> problemBytes;  // and in every problem line
+  // Two-line problems: the second line of the problem part is this many blanks, the mark and
+  // "="; that of the answer part adds the last written number. The first lines then show the
+  // written numbers but the last, in both parts. No mark: one-line problems.
+  int unknownBlanks = 0;
+  std::string unknownMark = {};
 };
 LineOracle patternLines(LinePattern pattern, Numbering numbering);
 
@@ -72,6 +80,7 @@ struct WindowRun {
   Guard guard = Guard::Off;
   int problems = 0;  // N, on the sheet
   LineOracle lines;
+  int linesPerProblem = 1;            // in each part: 2 on the sheets of two-line problems
   int answersPerRow = 0;              // K, the answers in a footer row
   double answerSizePt = 12;           // of the answers at the bottom
   double footerYMm = 255;             // the footer rule
@@ -113,10 +122,10 @@ struct SheetFile {
 };
 
 // Reads kwo.dat after a sheet was made and checks its bytes: CP932 lines each ended by CR LF
-// (no other line end), as many as the print settings and the layout read, one answer line
-// and one problem line for each of the run's N problems, each pair read by its reader into operands that
-// the window draws and its rules admit; no problem twice unless the run allows it; no
-// scratch file "ppp*" left in the folder.
+// (no other line end), as many as the print settings and the layout read, the run's lines per
+// problem in each part for each of its N problems, each problem's lines read by its reader into
+// operands that the window draws and its rules admit; no problem twice unless the run allows
+// it; no scratch file "ppp*" left in the folder.
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& window, const WindowRun& run);
 
 // The runs cover the program's windows once each, and each run's button opens its window.
