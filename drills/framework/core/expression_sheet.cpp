@@ -46,7 +46,8 @@ SheetSpec expressionSheet(const ExpressionProblem& p) {
   // A reason that names only drawn numbers refuses a draw as soon as those are drawn.
   for (const auto& test : p.drawAgainIf) {
     if (test.reads() <= drawnCount) {
-      sheetSpec.earlyRules.push_back({.operandsNeeded = test.reads(), .test = [test](const Values& v) { return !test(v); }});
+      sheetSpec.earlyRules.push_back(
+          {.operandsNeeded = test.reads(), .test = [test](const Values& v) { return !test(v); }});
     }
   }
   sheetSpec.repeatKeys = p.repeatKeys;

@@ -61,8 +61,7 @@ class OfNumbers {
   OfNumbers() = default;
   template <typename F>
   OfNumbers(F f)  // NOLINT: a table row gives the lambda itself
-      : reads_(static_cast<int>(expression_detail::arityOf<F>)),
-        call_([f = std::move(f)](const Values& v) -> R {
+      : reads_(static_cast<int>(expression_detail::arityOf<F>)), call_([f = std::move(f)](const Values& v) -> R {
           return expression_detail::callWithSlots(f, v, std::make_index_sequence<expression_detail::arityOf<F>>{});
         }) {}
 
@@ -99,15 +98,15 @@ class NumberedLine {
 
 struct ExpressionProblem {
   int count = 20;
-  std::vector<Operand> draws;  // the drawn numbers, slots 0 … n − 1 in draw order
-  OfNumbers<Num> compute;      // the computed number, slot n, from all the drawn ones
+  std::vector<Operand> draws;   // the drawn numbers, slots 0 … n − 1 in draw order
+  OfNumbers<Num> compute;       // the computed number, slot n, from all the drawn ones
   std::vector<int> repeatKeys;  // the slots the repeat test compares
   // The reasons to draw the whole problem again, each reading the first numbers it names.
   std::vector<OfNumbers<bool>> drawAgainIf;
-  NumberedLine answer;                 // the answer part's line (the first of a two-line problem)
-  NumberedLine problem = {};           // the problem part's line; none: the same as the answer's
+  NumberedLine answer;        // the answer part's line (the first of a two-line problem)
+  NumberedLine problem = {};  // the problem part's line; none: the same as the answer's
   std::optional<UnknownValueLine> unknownLine = std::nullopt;  // the second line of a two-line problem
-  OfNumbers<Num> unknownValue = {};    // its value in the answer part
+  OfNumbers<Num> unknownValue = {};                            // its value in the answer part
 };
 
 // The sheet of such problems. Throws std::logic_error for a row whose functions read other

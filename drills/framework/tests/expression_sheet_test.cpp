@@ -23,8 +23,12 @@ TEST(UnknownValueLine, RunOfBlanksMarkEqualsAndTheValue) {
     UnknownValueLine line;
     std::string problem, answer;
   } cases[] = {
-      {.line = {.blanks = 16, .mark = kUnknownBox}, .problem = "                □=", .answer = "                □= 40 "},
-      {.line = {.blanks = 17, .mark = kUnknownBox}, .problem = "                 □=", .answer = "                 □= 40 "},
+      {.line = {.blanks = 16, .mark = kUnknownBox},
+       .problem = "                □=",
+       .answer = "                □= 40 "},
+      {.line = {.blanks = 17, .mark = kUnknownBox},
+       .problem = "                 □=",
+       .answer = "                 □= 40 "},
       {.line = {.blanks = 12, .mark = kUnknownChi}, .problem = "            χ=", .answer = "            χ= 40 "},
   };
   for (const auto& c : cases) {
@@ -39,19 +43,17 @@ TEST(UnknownValueLine, RunOfBlanksMarkEqualsAndTheValue) {
 // D ÷ (b + c) = q, drawn q, b, c: each function sees the numbers by name in draw order, then
 // the computed dividend.
 ExpressionProblem divisionByASum() {
-  return {.count = 5,
-          .draws = {drawn(10), drawn(10), drawn(10)},
-          .compute = [](Num q, Num b, Num c) { return (b + c) * q; },
-          .repeatKeys = {3, 1},
-          .drawAgainIf = {[](Num q) { return q == 0; },
-                          [](Num, Num b, Num c) { return b == 0 || c == 0 || b + c >= 10; },
-                          [](Num, Num, Num, Num D) { return D <= 10; }},
-          .answer = [](int i, Num q, Num b, Num c, Num D) {
-            return line(SquareBracketProblemNumber{i}, D, "÷(", b, "＋", c, ")=", q);
-          },
-          .problem = [](int i, Num, Num b, Num c, Num D) {
-            return line(SquareBracketProblemNumber{i}, D, "÷(", b, "＋", c, ")");
-          }};
+  return {
+      .count = 5,
+      .draws = {drawn(10), drawn(10), drawn(10)},
+      .compute = [](Num q, Num b, Num c) { return (b + c) * q; },
+      .repeatKeys = {3, 1},
+      .drawAgainIf = {[](Num q) { return q == 0; }, [](Num, Num b, Num c) { return b == 0 || c == 0 || b + c >= 10; },
+                      [](Num, Num, Num, Num D) { return D <= 10; }},
+      .answer = [](int i, Num q, Num b, Num c,
+                   Num D) { return line(SquareBracketProblemNumber{i}, D, "÷(", b, "＋", c, ")=", q); },
+      .problem = [](int i, Num, Num b, Num c,
+                    Num D) { return line(SquareBracketProblemNumber{i}, D, "÷(", b, "＋", c, ")"); }};
 }
 
 TEST(ExpressionSheet, FunctionsTakeTheNumbersByNameAndTheComputedOneLast) {

@@ -206,8 +206,8 @@ DrillProgram makeDrillProgram() {
   DrillProgram p;
   p.name = "exprcalc";
   for (const Sheet& s : sheets) {
-    p.windows.push_back(WorksheetWindow{
-        .name = s.name, .caption = s.caption, .sheet = expressionSheet(s.problem), .print = s.print});
+    p.windows.push_back(
+        WorksheetWindow{.name = s.name, .caption = s.caption, .sheet = expressionSheet(s.problem), .print = s.print});
   }
   p.menu.formName = "menu4nen";
   p.menu.caption = "式と計算";

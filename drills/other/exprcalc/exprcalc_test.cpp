@@ -79,54 +79,64 @@ TEST(Exprcalc, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 TEST(Exprcalc, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 30); }
 
 // The distinct repeat keys that each sheet's rules admit, counted by enumerating the rules
-// apart from this program (shiki1 and shiki12 as their description states: 36 and 276), and
-// what holds for every admitted draw. shiki8 draws 10^8 candidates and is left to the
-// samples of WindowsKeepTheirRulesOverManySheets.
+// apart from this program (shiki1: the 36 ordered pairs of hundreds a > b; shiki12: the 276
+// pairs of factors from 2 with a product below 100), and what holds for every admitted draw.
+// shiki8 draws 10^8 candidates and is left to the samples of WindowsKeepTheirRulesOverManySheets.
 TEST(Exprcalc, RulesAdmitTheCountedProblems) {
   checks::expectAdmissible(
       program(),
       {
           {.window = "shiki1",
            .problems = 36,
-           .each = [](const Operands& o) { const long long x = o[0] - o[1] - o[2]; return x >= 10 && x % 10 == 0; }},
+           .each =
+               [](const Operands& o) {
+                 const long long x = o[0] - o[1] - o[2];
+                 return x >= 10 && x % 10 == 0;
+               }},
           {.window = "shiki2",
            .problems = 1691,
-           .each = [](const Operands& o) {
-             const long long x = o[0] - (o[1] - o[2]);
-             return o[1] < 200 && o[1] > o[2] && x > 0 && x % 10 == 0;
-           }},
+           .each =
+               [](const Operands& o) {
+                 const long long x = o[0] - (o[1] - o[2]);
+                 return o[1] < 200 && o[1] > o[2] && x > 0 && x % 10 == 0;
+               }},
           {.window = "shiki3",
            .problems = 810,
            .each = [](const Operands& o) { return o[0] >= 10 && o[1] >= 10 && 2 <= o[2] && o[2] <= 9; }},
           {.window = "shiki4",
            .problems = 122,
-           .each = [](const Operands& o) {
-             const long long d = o[1] - o[2];
-             return 1 <= d && d <= 9 && o[0] * d >= 10;
-           }},
+           .each =
+               [](const Operands& o) {
+                 const long long d = o[1] - o[2];
+                 return 1 <= d && d <= 9 && o[0] * d >= 10;
+               }},
           {.window = "shiki5",
            .problems = 171,
-           .each = [](const Operands& o) {
-             const long long divisor = o[1] + o[2];
-             return 2 <= divisor && divisor <= 9 && divisor * o[0] > 10;
-           }},
+           .each =
+               [](const Operands& o) {
+                 const long long divisor = o[1] + o[2];
+                 return 2 <= divisor && divisor <= 9 && divisor * o[0] > 10;
+               }},
           {.window = "shiki6",
            .problems = 2065,
-           .each = [](const Operands& o) {
-             return o[0] * o[2] + o[1] < 100 && 2 <= o[2] && o[2] <= 9 && 2 <= o[0] && o[0] <= 9;
-           }},
+           .each =
+               [](const Operands& o) {
+                 return o[0] * o[2] + o[1] < 100 && 2 <= o[2] && o[2] <= 9 && 2 <= o[0] && o[0] <= 9;
+               }},
           {.window = "shiki7",
            .problems = 704,
-           .each = [](const Operands& o) {
-             const long long d = o[0] - o[2];
-             return 10 <= d && d <= 90 && d % 10 == 0 && o[1] >= 2;
-           }},
+           .each =
+               [](const Operands& o) {
+                 const long long d = o[0] - o[2];
+                 return 10 <= d && d <= 90 && d % 10 == 0 && o[1] >= 2;
+               }},
           {.window = "shiki9",
            .problems = 3038,
-           .each = [](const Operands& o) {
-             const long long D = (o[3] - o[0]) * (o[1] - o[2]);
-             return 1 <= D && D <= 81 && o[0] < 50 && o[3] > o[0];
-           }},
+           .each =
+               [](const Operands& o) {
+                 const long long D = (o[3] - o[0]) * (o[1] - o[2]);
+                 return 1 <= D && D <= 81 && o[0] < 50 && o[3] > o[0];
+               }},
           {.window = "shiki10", .problems = 4005},
           {.window = "shiki11", .problems = 3240, .each = [](const Operands& o) { return o[0] + o[1] < 100; }},
           {.window = "shiki12", .problems = 276, .each = [](const Operands& o) { return o[0] * o[1] < 100; }},
@@ -135,6 +145,7 @@ TEST(Exprcalc, RulesAdmitTheCountedProblems) {
 }
 
 TEST(Exprcalc, RulesAtTheirEdges) {
+  // clang-format off
   // Operands in draw order: shiki5 and shiki6 draw the quotient first, shiki9 the whole value last.
   checks::expectCandidates(program(),
                            {
@@ -170,9 +181,11 @@ TEST(Exprcalc, RulesAtTheirEdges) {
                                {"shiki13", {2, 99}, Admitted},         {"shiki13", {10, 20}, Refused},
                                {"shiki13", {1, 5}, Refused},           {"shiki13", {5, 1}, Refused},
                            });
+  // clang-format on
 }
 
 TEST(Exprcalc, LinesAsTheSheetsWriteThem) {
+  // clang-format off
   const std::string box16(16, ' '), box17(17, ' '), box15(15, ' ');
   checks::expectExampleLines(
       program(),
@@ -213,14 +226,14 @@ TEST(Exprcalc, LinesAsTheSheetsWriteThem) {
            .answer = " ( 3 )□ ÷ 15 = 13 ", .problem = " ( 3 )□ ÷ 15 = 13 ",
            .secondAnswer = box15 + "□= 195 ", .secondProblem = box15 + "□="},
       });
+  // clang-format on
 }
 
 // The repeat test compares the pair as printed: on shiki5 the dividend and the first term of
 // the divisor, on shiki6 the first term and the subtrahend, on shiki9 the first term and the
 // dividend; elsewhere the first two numbers drawn.
 TEST(Exprcalc, RepeatTestComparesThePrintedPair) {
-  const std::map<std::string, std::vector<int>> keys = {
-      {"shiki5", {3, 1}}, {"shiki6", {3, 1}}, {"shiki9", {0, 4}}};
+  const std::map<std::string, std::vector<int>> keys = {{"shiki5", {3, 1}}, {"shiki6", {3, 1}}, {"shiki9", {0, 4}}};
   for (const WorksheetWindow& w : program().windows) {
     const auto k = keys.find(w.name);
     const std::vector<int> expected = k == keys.end() ? std::vector<int>{0, 1} : k->second;
@@ -295,8 +308,7 @@ checks::LineOracle equationLines(const std::string& answer, const std::string& p
 }
 
 // CP932 of the glyphs: "＋" 81 7B, "－" 81 7C, "×" 81 7E, "÷" 81 80, "□" 81 A0.
-const std::string kPlus = "\x81\x7B", kMinus = "\x81\x7C", kTimes = "\x81\x7E", kDivide = "\x81\x80",
-                  kBox = "\x81\xA0";
+const std::string kPlus = "\x81\x7B", kMinus = "\x81\x7C", kTimes = "\x81\x7E", kDivide = "\x81\x80", kBox = "\x81\xA0";
 
 // clang-format off
 const std::vector<checks::WindowRun> kRuns = {

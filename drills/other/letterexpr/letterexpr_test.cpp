@@ -50,29 +50,34 @@ TEST(Letterexpr, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(pro
 TEST(Letterexpr, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 30); }
 
 // The distinct pairs each sheet's rules admit, counted by enumerating the rules apart from
-// this program (shiki7's 81 as its description states), and what holds for every one.
+// this program (shiki7: the 81 pairs of divisor and quotient from 2 to 10), and what holds for
+// every one.
 TEST(Letterexpr, RulesAdmitTheCountedProblems) {
   checks::expectAdmissible(
       program(),
       {
           {.window = "shiki1", .problems = 4656, .each = [](const Operands& o) { return o[0] >= 3 && o[1] > o[0]; }},
           {.window = "shiki2", .problems = 4656, .each = [](const Operands& o) { return o[0] >= 3 && o[1] > o[0]; }},
-          {.window = "shiki3", .problems = 4656, .each = [](const Operands& o) { return o[0] >= 3 && o[0] + o[1] < 100; }},
+          {.window = "shiki3",
+           .problems = 4656,
+           .each = [](const Operands& o) { return o[0] >= 3 && o[0] + o[1] < 100; }},
           {.window = "shiki4",
            .problems = 360,
            .each = [](const Operands& o) { return 2 <= o[0] && o[0] <= 9 && o[0] * o[1] < 200; }},
           {.window = "shiki5",
            .problems = 174,
-           .each = [](const Operands& o) {
-             return 2 <= o[0] && o[0] <= 9 && 3 <= o[2] && o[2] <= 9 && o[0] * o[1] + o[2] <= 100;
-           }},
+           .each =
+               [](const Operands& o) {
+                 return 2 <= o[0] && o[0] <= 9 && 3 <= o[2] && o[2] <= 9 && o[0] * o[1] + o[2] <= 100;
+               }},
           // Without the refusal of a negative right side it would be 196: (2, 1) and (3, 1).
           {.window = "shiki6",
            .problems = 194,
-           .each = [](const Operands& o) {
-             const long long s = o[0] * o[1] - o[2];
-             return 2 <= o[0] && o[0] <= 9 && 3 <= o[2] && o[2] <= 9 && 0 < s && s <= 100;
-           }},
+           .each =
+               [](const Operands& o) {
+                 const long long s = o[0] * o[1] - o[2];
+                 return 2 <= o[0] && o[0] <= 9 && 3 <= o[2] && o[2] <= 9 && 0 < s && s <= 100;
+               }},
           {.window = "shiki7",
            .problems = 81,
            .each = [](const Operands& o) { return 2 <= o[0] && o[0] <= 10 && 2 <= o[1] && o[1] <= 10; }},
@@ -81,6 +86,7 @@ TEST(Letterexpr, RulesAdmitTheCountedProblems) {
 }
 
 TEST(Letterexpr, RulesAtTheirEdges) {
+  // clang-format off
   // Operands in draw order: shiki4 to shiki6 draw the multiplier a, then the value x of χ.
   checks::expectCandidates(program(),
                            {
@@ -104,9 +110,11 @@ TEST(Letterexpr, RulesAtTheirEdges) {
                                {"shiki7", {11, 2}, Refused},     {"shiki7", {1, 6}, Refused},
                                {"shiki7", {4, 1}, Refused},      {"shiki7", {2, 11}, Refused},
                            });
+  // clang-format on
 }
 
 TEST(Letterexpr, LinesAsTheSheetsWriteThem) {
+  // clang-format off
   const std::string chi = std::string(16, ' ') + "χ=";
   checks::expectExampleLines(
       program(),
@@ -128,6 +136,7 @@ TEST(Letterexpr, LinesAsTheSheetsWriteThem) {
           {.window = "shiki7", .operands = {4, 6}, .i = 12, .answer = "[ 12 ]χ÷ 4 = 6 ",
            .problem = "[ 12 ]χ÷ 4 = 6 ", .secondAnswer = chi + " 24 ", .secondProblem = chi},
       });
+  // clang-format on
 }
 
 // On shiki4 to shiki6 no sheet holds the same multiplier and the same value of χ twice, though
@@ -180,8 +189,7 @@ checks::LineOracle letterLines(const std::string& equation, std::vector<size_t> 
 }
 
 // CP932 of the glyphs: "χ" 83 D4, "＋" 81 7B, "－" 81 7C, "×" 81 7E, "÷" 81 80.
-const std::string kChi = "\x83\xD4", kPlus = "\x81\x7B", kMinus = "\x81\x7C", kTimes = "\x81\x7E",
-                  kDivide = "\x81\x80";
+const std::string kChi = "\x83\xD4", kPlus = "\x81\x7B", kMinus = "\x81\x7C", kTimes = "\x81\x7E", kDivide = "\x81\x80";
 
 checks::WindowRun run(const char* button, const char* window, checks::LineOracle lines) {
   return {.button = button,
