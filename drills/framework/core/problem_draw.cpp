@@ -26,8 +26,6 @@ std::shared_ptr<const AdmittedDraws> admittedDrawsOf(const SheetSpec& sheetSpec)
     memo.forget();
     if (auto draws = walkAdmittedDraws(sheetSpec, budget())) {
       memo.admitted = std::make_shared<const AdmittedDraws>(std::move(*draws));
-    } else {
-      memo.tooLargeToWalk = true;
     }
     memo.generation = generation();
   }
