@@ -32,11 +32,16 @@ function(suite_test)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# suite_benchmark(NAME <name> SOURCES ... LIBS ...): a Google Benchmark target, not a test.
+# suite_benchmark(NAME <name> SOURCES ... LIBS ... [OWN_MAIN]): a Google Benchmark target, not
+# a test. Without OWN_MAIN it gets the suite's benchmark main (an offscreen Qt application).
 function(suite_benchmark)
-  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
-  add_executable(${B_NAME} ${B_SOURCES})
-  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+  cmake_parse_arguments(B "OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(B_OWN_MAIN)
+    add_executable(${B_NAME} ${B_SOURCES})
+  else()
+    add_executable(${B_NAME} ${B_SOURCES} $<TARGET_OBJECTS:plovana_bench_main>)
+  endif()
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark Qt6::Gui)
   set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
 endfunction()
 
@@ -67,6 +72,6 @@ function(add_drill_program)
     suite_test(NAME ${D_NAME}_tests WIDGETS SOURCES ${D_TESTS} LIBS ${D_NAME}_tables drill_testing)
   endif()
   if(D_BENCH)
-    suite_benchmark(NAME ${D_NAME}_bench SOURCES $<TARGET_OBJECTS:drill_bench_objects> LIBS ${D_NAME}_tables)
+    suite_benchmark(NAME ${D_NAME}_bench OWN_MAIN SOURCES $<TARGET_OBJECTS:drill_bench_objects> LIBS ${D_NAME}_tables)
   endif()
 endfunction()

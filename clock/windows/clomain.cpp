@@ -153,10 +153,7 @@ void ClockMain::printSheet() {
 
 std::unique_ptr<ClockMain> startClockProgram(const plat::ui::SingleInstanceLock& lock) {
   plat::ui::setProgramTitle(kClockWindowCaption);  // the message comes before the window
-  if (!lock.acquired()) {
-    plat::ui::showMessage(kClockAlreadyRunning);
-    return nullptr;
-  }
+  if (plat::ui::isSecondCopy(&lock, kClockAlreadyRunning)) return nullptr;
   return std::make_unique<ClockMain>();
 }
 

@@ -4,12 +4,15 @@
 #include <QPushButton>
 
 #include "looseleaf/core/paper_kinds.h"
-#include "looseleaf/windows/place.h"
 #include "platform/print/fonts.h"
 #include "platform/ui/page_preview.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
 namespace looseleaf {
+
+using plat::ui::PlaceTwips;
+using plat::ui::rectOf;
 namespace {
 
 struct PreviewForm {
