@@ -97,7 +97,6 @@ struct SheetPages {
   std::string footerRule = kStandardFooterRule;
   std::vector<std::string> texts = {};     // e.g. the name box's words as the test knows them
   bool fullPathInFileBox = false;          // the file-name box shows kwo.dat's full path
-  std::set<std::string> widerThanA4 = {};  // windows whose answers at the bottom may pass the A4 width
   std::function<PageDetails(const WorksheetWindow&)> details = {};  // what the test knows of each window's page
 };
 
