@@ -15,6 +15,7 @@
 
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/menu_checks.h"
 
 namespace drill::checks {
 
@@ -152,6 +153,9 @@ class WindowRunSuite : public WindowRunTest, public ::testing::WithParamInterfac
 #define DRILL_WINDOW_RUN_TESTS(Program, runs, pages)                            \
   TEST(Program, RunTableCoversEveryWindowOnce) {                                \
     ::drill::checks::expectRunsCoverProgram(::drill::thisDrillProgram(), runs); \
+  }                                                                             \
+  TEST(Program, MenuDrawsTheNumberOfEveryCaption) {                             \
+    ::drill::checks::expectMenuDrawsEveryCaptionsNumber(::drill::thisDrillProgram()); \
   }                                                                             \
   using EveryWindow = ::drill::checks::WindowRunSuite;                          \
   TEST_P(EveryWindow, MakesShowsAndPrintsItsSheet) {                            \
