@@ -136,6 +136,8 @@ GradeMenuForm::GradeMenuForm(const DrillProgram& program, QWidget* parent) : QDi
   for (const MenuLabel& l : menu.labels) addLabel(this, l);
   for (const MenuLine& l : menu.lines) addLine(this, l);
   for (const MenuRect& r : menu.rects) addRect(this, r);
+  // Some menus were laid out for a thinner title bar than the frame their outer size assumes.
+  plat::ui::growToHoldControls(this);
 
   // Load step: put back a problem file left by an interrupted run.
   if (recoverProblemScratchFile(plat::programFolder())) {

@@ -617,6 +617,7 @@ void WindowRunTest::expectMakesShowsAndPrints(const DrillProgram& program, const
   visitWindow(menu, run.button, [&](WorksheetForm& form) {
     EXPECT_EQ(form.objectName().toStdString(), run.window);
     EXPECT_EQ(form.windowTitle().toStdString(), w.caption);
+    expectControlsInsideWindow(form);
     const SheetFile sheet = makeSheet(form, w, run, pages);
     ASSERT_FALSE(sheet.answers.empty());
     expectRecordedPrints(form, w, run, pages, sheet);

@@ -124,8 +124,8 @@ void expectRunsCoverProgram(const DrillProgram& program, const std::vector<Windo
 
 class WindowRunTest : public DrillProgramTest {
  protected:
-  // Opens the window of `run` from the menu: it is the window of its name and caption; it
-  // makes a sheet (makeSheet) and prints it in the three modes, on the recorder (every
+  // Opens the window of `run` from the menu: it is the window of its name and caption, its
+  // controls inside it; it makes a sheet (makeSheet) and prints it in the three modes, on the recorder (every
   // worksheet page, the answer sheet, the footer rows) and to PDF; no message is shown.
   void expectMakesShowsAndPrints(const DrillProgram& program, const WindowRun& run, const SheetPages& pages);
 
@@ -156,6 +156,10 @@ class WindowRunSuite : public WindowRunTest, public ::testing::WithParamInterfac
   }                                                                             \
   TEST(Program, MenuDrawsTheNumberOfEveryCaption) {                             \
     ::drill::checks::expectMenuDrawsEveryCaptionsNumber(::drill::thisDrillProgram()); \
+  }                                                                             \
+  TEST(Program, MenuHoldsEveryControlInside) {                                  \
+    ::drill::GradeMenuForm menu(::drill::thisDrillProgram());                   \
+    ::drill::checks::expectControlsInsideWindow(menu);                          \
   }                                                                             \
   using EveryWindow = ::drill::checks::WindowRunSuite;                          \
   TEST_P(EveryWindow, MakesShowsAndPrintsItsSheet) {                            \
