@@ -8,6 +8,7 @@
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/text_extent.h"
 #include "platform/text/text_file.h"
 
 namespace drill {
@@ -149,12 +150,7 @@ TEST_F(PrintActions, AnswersAtBottomMakeFullRowsUnderTheRule) {
   }
 }
 
-// Where a text's last visible character ends.
-double visibleEnd(const plat::RecordedOp& op) {
-  std::string text = op.text;
-  while (text.ends_with(' ')) text.pop_back();
-  return op.x1 + plat::TextMetrics::advanceMm(op.font, text);
-}
+using plat::testkit::visibleEndMm;
 
 // Five 9-pt answers of the large-number division sheet and their gaps need about 216 mm; a row
 // of short answers fits. On a printer whose printable area is narrower than the paper, a row
@@ -191,7 +187,8 @@ TEST_F(PrintActions, AFooterRowPastThePrintableWidthIsCondensedAsAWhole) {
     ASSERT_GE(texts.end() - first, 18);
     for (size_t row = 0; row < 2; ++row) {
       SCOPED_TRACE("row " + std::to_string(row + 1));
-      const std::vector<plat::RecordedOp> pieces(first + static_cast<long>(9 * row), first + static_cast<long>(9 * row + 9));
+      const auto start = first + static_cast<long>(9 * row);
+      const std::vector<plat::RecordedOp> pieces(start, start + 9);
       plat::FontSpec own = pieces[0].font;
       own.stretchPercent = 100;
       double ownEnd = 0;  // the row's visible end at the face's own width
@@ -201,17 +198,15 @@ TEST_F(PrintActions, AFooterRowPastThePrintableWidthIsCondensedAsAWhole) {
         EXPECT_DOUBLE_EQ(pieces[k].font.size, 9) << "the same size";
         if (k + 1 < pieces.size()) ownEnd += plat::TextMetrics::advanceMm(own, pieces[k].text);
       }
-      std::string last = pieces.back().text;
-      while (last.ends_with(' ')) last.pop_back();
-      ownEnd += plat::TextMetrics::advanceMm(own, last);
+      ownEnd += visibleEndMm(pieces.back(), 100) - pieces.back().x1;
       const int stretch = pieces[0].font.stretchPercent;
       EXPECT_EQ(stretch < 100, c.rowCondensed[row]);
-      EXPECT_LE(visibleEnd(pieces.back()), c.rightMm);
+      EXPECT_LE(visibleEndMm(pieces.back()), c.rightMm);
       if (stretch < 100) {
         EXPECT_GT(ownEnd, c.rightMm);
         EXPECT_GT(ownEnd * (stretch + 1) / 100, c.rightMm) << "the widest stretch that fits";
       } else {
-        EXPECT_NEAR(visibleEnd(pieces.back()), ownEnd, 1e-9) << "a row that fits prints as it always has";
+        EXPECT_NEAR(visibleEndMm(pieces.back()), ownEnd, 1e-9) << "a row that fits prints as it always has";
       }
     }
     EXPECT_EQ(printer.fontStretch(), 100) << "the stretch is put back";
@@ -230,8 +225,8 @@ TEST_F(PrintActions, AnAnswerSheetLinePastThePrintableWidthIsCondensed) {
   EXPECT_LT(condensed->font.stretchPercent, 100);
   EXPECT_DOUBLE_EQ(condensed->x1, 35);
   EXPECT_DOUBLE_EQ(condensed->font.size, 15);
-  EXPECT_LE(visibleEnd(*condensed), 210);
-  EXPECT_GT(visibleEnd(*condensed), 205) << "condensed just enough";
+  EXPECT_LE(visibleEndMm(*condensed), 210);
+  EXPECT_GT(visibleEndMm(*condensed), 205) << "condensed just enough";
   const plat::RecordedOp* blanks = recording->findText(blanksPastTheEdge);
   ASSERT_NE(blanks, nullptr);
   EXPECT_EQ(blanks->font.stretchPercent, 100);

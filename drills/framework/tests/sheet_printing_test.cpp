@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "drills/framework/sheets/sheet_printing.h"
-#include "platform/print/fonts.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
+#include "platform/testing/text_extent.h"
 
 namespace drill {
 namespace {
@@ -204,15 +204,6 @@ TEST_F(SheetPrinting, GridLayoutsPrintRowByRowThenDottedBoxes) {
   EXPECT_DOUBLE_EQ(texts()[0].font.size, 15);
 }
 
-// Where a text's last visible character ends, and where it would at its face's own width.
-double visibleEnd(const plat::RecordedOp& op, int stretchPercent) {
-  std::string text = op.text;
-  while (text.ends_with(' ')) text.pop_back();
-  plat::FontSpec font = op.font;
-  font.stretchPercent = stretchPercent;
-  return op.x1 + plat::TextMetrics::advanceMm(font, text);
-}
-
 // A problem line keeps inside its column or box: a list's first column ends where the second
 // starts and the second at the page's width; a grid's text ends at its box's right edge. Only
 // a line that would pass is condensed, by the widest stretch that brings it inside.
@@ -258,9 +249,12 @@ TEST_F(SheetPrinting, ProblemLinesKeepInsideTheirColumnOrBox) {
       EXPECT_EQ(t[i].text, p.text);
       EXPECT_DOUBLE_EQ(t[i].font.size, c.layout->kind == Layout::Kind::Grid ? 15 : 14) << "the same size";
       const int stretch = t[i].font.stretchPercent;
-      EXPECT_LE(visibleEnd(t[i], stretch), p.rightMm);
-      EXPECT_EQ(stretch < 100, visibleEnd(t[i], 100) > p.rightMm) << "condensed only where it would pass";
-      if (stretch < 100) EXPECT_GT(visibleEnd(t[i], stretch + 1), p.rightMm) << "the widest stretch that fits";
+      EXPECT_LE(plat::testkit::visibleEndMm(t[i]), p.rightMm);
+      EXPECT_EQ(stretch < 100, plat::testkit::visibleEndMm(t[i], 100) > p.rightMm)
+          << "condensed only where it would pass";
+      if (stretch < 100) {
+        EXPECT_GT(plat::testkit::visibleEndMm(t[i], stretch + 1), p.rightMm) << "the widest stretch that fits";
+      }
     }
     EXPECT_EQ(printer.fontStretch(), 100);
   }

@@ -15,6 +15,7 @@
 #include "platform/print/fonts.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/text_extent.h"
 #include "platform/text/cp932.h"
 
 namespace drill::checks {
@@ -120,25 +121,8 @@ const plat::RecordedOp* textOn(const std::vector<plat::RecordedOp>& texts, const
   return nullptr;
 }
 
-// A text ends where its last visible character ends: blanks after it lose nothing past an edge.
-std::string visiblePart(std::string text) {
-  for (;;) {
-    if (text.ends_with(' ')) {
-      text.pop_back();
-    } else if (text.ends_with("\u3000")) {
-      text.resize(text.size() - 3);
-    } else {
-      return text;
-    }
-  }
-}
-double visibleEnd(const plat::RecordedOp& op) {
-  return op.x1 + plat::TextMetrics::advanceMm(op.font, visiblePart(op.text));
-}
-plat::FontSpec unstretched(plat::FontSpec font) {
-  font.stretchPercent = 100;
-  return font;
-}
+using plat::testkit::visibleEndMm;
+using plat::testkit::withoutTrailingBlanks;
 
 // Where a problem line printed at x must end: in a list's first column where the second column
 // starts, over a grid's work box at the box's right edge, elsewhere at the page's width.
@@ -160,12 +144,10 @@ double problemRightEdge(const Layout& layout, double xMm) {
 // A line that keeps inside `right`: it ends by it, and a condensed line would not have fitted
 // at its face's own width nor one percent wider.
 void expectLineWithin(const plat::RecordedOp& op, double right) {
-  EXPECT_LE(visibleEnd(op), right + 1e-6) << "ends past " << right << " mm: " << op.text;
+  EXPECT_LE(visibleEndMm(op), right + 1e-6) << "ends past " << right << " mm: " << op.text;
   if (op.font.stretchPercent == 100) return;
-  const double ownWidth = plat::TextMetrics::advanceMm(unstretched(op.font), visiblePart(op.text));
-  EXPECT_GT(op.x1 + ownWidth, right) << "condensed though it fits: " << op.text;
-  EXPECT_GT(op.x1 + ownWidth * (op.font.stretchPercent + 1) / 100.0, right)
-      << "condensed more than it needs: " << op.text;
+  EXPECT_GT(visibleEndMm(op, 100), right) << "condensed though it fits: " << op.text;
+  EXPECT_GT(visibleEndMm(op, op.font.stretchPercent + 1), right) << "condensed more than it needs: " << op.text;
 }
 
 // Every text of a page ends inside the A4 width, and every problem line inside its column or box.
@@ -173,7 +155,7 @@ void expectTextsInside(const plat::Recording& recording, int job, int page, cons
                        const SheetFile& sheet) {
   const std::unordered_set<std::string> problems(sheet.problems.begin(), sheet.problems.end());
   for (const auto& t : recording.texts(job, page)) {
-    EXPECT_LE(visibleEnd(t), kA4Width + 1e-6) << "past the A4 width: " << t.text;
+    EXPECT_LE(visibleEndMm(t), kA4Width + 1e-6) << "past the A4 width: " << t.text;
     EXPECT_LE(t.y1 + mm(t.font.size), kA4Height) << "below the A4 page: " << t.text;
     if (problems.count(t.text)) expectLineWithin(t, problemRightEdge(*w.print.layout, t.x1));
   }
@@ -234,10 +216,11 @@ void expectFooterRowWithin(const std::vector<plat::RecordedOp>& texts, size_t pe
   double ownWidth = 0;  // to the end of the row's last visible character, at the face's own width
   for (const auto& piece : row) {
     EXPECT_EQ(piece.font.stretchPercent, stretch) << "one stretch for the row: " << piece.text;
-    const double visible = plat::TextMetrics::advanceMm(unstretched(piece.font), visiblePart(piece.text));
-    if (visible > 0) ownWidth = (piece.x1 - row.front().x1) * 100.0 / stretch + visible;
+    if (!withoutTrailingBlanks(piece.text).empty()) {
+      ownWidth = (piece.x1 - row.front().x1) * 100.0 / stretch + visibleEndMm(piece, 100) - piece.x1;
+    }
   }
-  EXPECT_LE(visibleEnd(row.back()), kA4Width + 1e-6) << "the row ends past the A4 width: " << row.back().text;
+  EXPECT_LE(visibleEndMm(row.back()), kA4Width + 1e-6) << "the row ends past the A4 width: " << row.back().text;
   if (stretch == 100) return;
   EXPECT_GT(row.front().x1 + ownWidth, kA4Width) << "a row condensed though it fits";
   EXPECT_GT(row.front().x1 + ownWidth * (stretch + 1) / 100.0, kA4Width) << "a row condensed more than it needs";
