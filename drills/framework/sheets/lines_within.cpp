@@ -2,9 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace drill {
 namespace {
+
+// The text without the ASCII and full-width blanks at its end.
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  static constexpr std::string_view kFullWidthBlank = "\u3000";
+  for (;;) {
+    if (text.ends_with(' ')) {
+      text.remove_suffix(1);
+    } else if (text.ends_with(kFullWidthBlank)) {
+      text.remove_suffix(kFullWidthBlank.size());
+    } else {
+      return text;
+    }
+  }
+}
 
 // From the row's start to the end of its last visible character, at the page's font.
 double visibleWidth(const plat::Surface& page, const std::vector<std::string>& texts) {
@@ -29,19 +44,6 @@ int condensingToFit(plat::Surface& page, const std::vector<std::string>& texts, 
 }
 
 }  // namespace
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-  static constexpr std::string_view kFullWidthBlank = "\u3000";
-  for (;;) {
-    if (text.ends_with(' ')) {
-      text.remove_suffix(1);
-    } else if (text.ends_with(kFullWidthBlank)) {
-      text.remove_suffix(kFullWidthBlank.size());
-    } else {
-      return text;
-    }
-  }
-}
 
 void printWithin(plat::Surface& page, const std::vector<std::string>& texts, double right, LineEnd end) {
   if (texts.empty()) return;

@@ -4,15 +4,11 @@
 // A line ends where its last visible character ends: blanks after it lose nothing past the edge.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/print/surface.h"
 
 namespace drill {
-
-// The text without the ASCII and full-width blanks at its end.
-std::string_view withoutTrailingBlanks(std::string_view text);
 
 // How a row of texts ends: the last text ends the line, or the position stays after it.
 enum class LineEnd { End, Keep };
