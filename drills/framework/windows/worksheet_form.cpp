@@ -108,6 +108,9 @@ WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow&
   textFont.setPointSize(12);
   problemText_->setFont(textFont);
 
+  // The close button and the text box reach the bottom of the client area of the outer size.
+  plat::ui::growToHoldControls(this);
+
   for (const char* name : c::kNeedingASheet) button(name)->setEnabled(false);
   fileNameLabel_->setEnabled(false);
   fileNameBox_->setEnabled(false);

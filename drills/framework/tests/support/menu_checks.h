@@ -34,6 +34,11 @@ void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::ve
 // The menu window shows the program's menu table: its name, caption and button captions.
 void expectMenuShowsItsTable(const DrillProgram& program);
 
+// Every button of the menu, drawn offscreen, draws its caption whole or without some of its
+// trailing blanks (never a word less), its text stays the caption, and the start "(n)" of
+// what it draws stands inside the button.
+void expectMenuDrawsEveryCaptionsNumber(const DrillProgram& program);
+
 // Each menu caption ends in the given number of `blank`s after its last visible character,
 // and every button carries the tag colour.
 void expectCaptionEndings(const DrillProgram& program, const std::string& blank,

@@ -15,6 +15,7 @@
 #include "platform/print/fonts.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/text_extent.h"
 #include "platform/text/cp932.h"
 
 namespace drill::checks {
@@ -120,6 +121,46 @@ const plat::RecordedOp* textOn(const std::vector<plat::RecordedOp>& texts, const
   return nullptr;
 }
 
+using plat::testkit::visibleEndMm;
+using plat::testkit::withoutTrailingBlanks;
+
+// Where a problem line printed at x must end: in a list's first column where the second column
+// starts, over a grid's work box at the box's right edge, elsewhere at the page's width.
+double problemRightEdge(const Layout& layout, double xMm) {
+  if (layout.kind == Layout::Kind::List && layout.list.column2XMm > 0 &&
+      std::abs(xMm - layout.list.column1XMm) < kMmTolerance) {
+    return layout.list.column2XMm;
+  }
+  if (layout.kind == Layout::Kind::Grid) {
+    for (int column = 0; column < 3; ++column) {
+      if (std::abs(xMm - (kGridTextXMm + kGridColumnStepMm * column)) < kMmTolerance) {
+        return kGridBoxXMm + kGridColumnStepMm * column + kGridBoxWidthMm;
+      }
+    }
+  }
+  return kA4Width;
+}
+
+// A line that keeps inside `right`: it ends by it, and a condensed line would not have fitted
+// at its face's own width nor one percent wider.
+void expectLineWithin(const plat::RecordedOp& op, double right) {
+  EXPECT_LE(visibleEndMm(op), right + 1e-6) << "ends past " << right << " mm: " << op.text;
+  if (op.font.stretchPercent == 100) return;
+  EXPECT_GT(visibleEndMm(op, 100), right) << "condensed though it fits: " << op.text;
+  EXPECT_GT(visibleEndMm(op, op.font.stretchPercent + 1), right) << "condensed more than it needs: " << op.text;
+}
+
+// Every text of a page ends inside the A4 width, and every problem line inside its column or box.
+void expectTextsInside(const plat::Recording& recording, int job, int page, const WorksheetWindow& w,
+                       const SheetFile& sheet) {
+  const std::unordered_set<std::string> problems(sheet.problems.begin(), sheet.problems.end());
+  for (const auto& t : recording.texts(job, page)) {
+    EXPECT_LE(visibleEndMm(t), kA4Width + 1e-6) << "past the A4 width: " << t.text;
+    EXPECT_LE(t.y1 + mm(t.font.size), kA4Height) << "below the A4 page: " << t.text;
+    if (problems.count(t.text)) expectLineWithin(t, problemRightEdge(*w.print.layout, t.x1));
+  }
+}
+
 // One worksheet page on the recorder: the title at (38, 26) in 19 pt, the instruction, the name
 // box and the program's texts; the answer lines it holds (`answersOnPage`, the footer's) and
 // every problem line in file order, and no other answer or problem line.
@@ -144,10 +185,11 @@ void expectWorksheetPage(const plat::Recording& recording, int job, int page, co
   }
   EXPECT_EQ(answersPrinted, answersOnPage);
   EXPECT_EQ(problemsPrinted, sheet.problems) << "every problem line once, in file order";
+  expectTextsInside(recording, job, page, w, sheet);
 }
 
 // The answer sheet on the recorder: the answer lines and nothing else, at 15 pt one line
-// apart from (35, 25).
+// apart from (35, 25), each ending inside the A4 width.
 void expectAnswerSheetPage(const plat::Recording& recording, int job, const SheetFile& sheet) {
   SCOPED_TRACE("answer sheet");
   std::vector<plat::RecordedOp> printed;
@@ -160,13 +202,34 @@ void expectAnswerSheetPage(const plat::Recording& recording, int job, const Shee
     EXPECT_NEAR(printed[j].x1, 35, kMmTolerance);
     EXPECT_NEAR(printed[j].y1, 25 + mm(15) * static_cast<double>(j), kMmTolerance);
     EXPECT_DOUBLE_EQ(printed[j].font.size, 15);
+    expectLineWithin(printed[j], kA4Width);
   }
+}
+
+// A footer row (its K answers and the gaps between them, at the front of `texts`) ends inside
+// the A4 width; a condensed row shares one stretch, the widest at which it fits.
+void expectFooterRowWithin(const std::vector<plat::RecordedOp>& texts, size_t perRow) {
+  const size_t pieces = 2 * perRow - 1;
+  ASSERT_GE(texts.size(), pieces);
+  const std::vector<plat::RecordedOp> row(texts.begin(), texts.begin() + static_cast<long>(pieces));
+  const int stretch = row.front().font.stretchPercent;
+  double ownWidth = 0;  // to the end of the row's last visible character, at the face's own width
+  for (const auto& piece : row) {
+    EXPECT_EQ(piece.font.stretchPercent, stretch) << "one stretch for the row: " << piece.text;
+    if (!withoutTrailingBlanks(piece.text).empty()) {
+      ownWidth = (piece.x1 - row.front().x1) * 100.0 / stretch + visibleEndMm(piece, 100) - piece.x1;
+    }
+  }
+  EXPECT_LE(visibleEndMm(row.back()), kA4Width + 1e-6) << "the row ends past the A4 width: " << row.back().text;
+  if (stretch == 100) return;
+  EXPECT_GT(row.front().x1 + ownWidth, kA4Width) << "a row condensed though it fits";
+  EXPECT_GT(row.front().x1 + ownWidth * (stretch + 1) / 100.0, kA4Width) << "a row condensed more than it needs";
 }
 
 // The answers at the bottom on the recorder: first the rule at (0, footerY) in 12 pt and an
 // empty line; then the N answer lines in file order in N / K full rows of K at the answer
-// size one line apart, each answer but a row's last followed by the gap; every text of the
-// page inside the A4 height and, unless the window is exempted, the A4 width.
+// size one line apart, each answer but a row's last followed by the gap; the rule and every
+// row inside the A4 width.
 void expectFooter(const plat::Recording& recording, int job, const WorksheetWindow& w, const WindowRun& run,
                   const SheetPages& pages, const SheetFile& sheet) {
   SCOPED_TRACE("footer");
@@ -182,12 +245,14 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
   const size_t perRow = static_cast<size_t>(run.answersPerRow);
   ASSERT_GT(perRow, 0u);
   EXPECT_EQ(n % perRow, 0u) << "the last row is full";
+  expectLineWithin(rule, kA4Width);
   size_t t = 1;
   while (t < texts.size() && texts[t].text.empty()) ++t;
   const double firstRowY = run.footerYMm + 2 * mm(12);
   for (size_t j = 0; j < n; ++j) {
     SCOPED_TRACE("answer " + std::to_string(j + 1));
     ASSERT_LT(t, texts.size());
+    if (j % perRow == 0) expectFooterRowWithin(std::vector(texts.begin() + static_cast<long>(t), texts.end()), perRow);
     const plat::RecordedOp& a = texts[t++];
     EXPECT_EQ(a.text, sheet.answers[j]) << "in file order";
     EXPECT_DOUBLE_EQ(a.font.size, run.answerSizePt);
@@ -201,14 +266,6 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
     if ((j + 1) % perRow != 0) {
       ASSERT_LT(t, texts.size());
       EXPECT_EQ(texts[t++].text, w.print.answerGap) << "the gap after the answer";
-    }
-  }
-  const bool mayBeWider = pages.widerThanA4.count(w.name) > 0;
-  for (const auto& text : texts) {
-    EXPECT_LE(text.y1 + mm(text.font.size), kA4Height) << "below the A4 page: " << text.text;
-    if (!mayBeWider) {
-      EXPECT_LE(text.x1 + plat::TextMetrics::advanceMm(text.font, text.text), kA4Width)
-          << "past the A4 width: " << text.text;
     }
   }
 }
@@ -314,7 +371,7 @@ void expectRecordedPrints(WorksheetForm& form, const WorksheetWindow& w, const W
 // the answers on page 1 and the worksheet on page 2, and the worksheet with every answer
 // under the footer rule.
 void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vector<std::string>& texts,
-                     const std::string& footerRule, const SheetFile& sheet, bool footerMayPassTheEdge) {
+                     const std::string& footerRule, const SheetFile& sheet) {
   std::string ruleWords = footerRule;
   std::erase_if(ruleWords, [](char c) { return c == '-' || c == ' '; });
   const std::string ruleStem = ruleWords.substr(0, ruleWords.find("を"));  // "答え合わせ", "こたえあわせ"
@@ -367,8 +424,7 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
     if (answersHoldEquals) {
       EXPECT_EQ(occurrences(text, "="), sheet.answers.size());
     }
-    // A footer row wider than the page loses its end in the PDF; the recorder holds it whole.
-    if (!footerMayPassTheEdge) expectAnswers(text);
+    expectAnswers(text);
   }
 }
 
@@ -544,6 +600,7 @@ void WindowRunTest::expectMakesShowsAndPrints(const DrillProgram& program, const
   visitWindow(menu, run.button, [&](WorksheetForm& form) {
     EXPECT_EQ(form.objectName().toStdString(), run.window);
     EXPECT_EQ(form.windowTitle().toStdString(), w.caption);
+    expectControlsInsideWindow(form);
     const SheetFile sheet = makeSheet(form, w, run, pages);
     ASSERT_FALSE(sheet.answers.empty());
     expectRecordedPrints(form, w, run, pages, sheet);
@@ -552,7 +609,7 @@ void WindowRunTest::expectMakesShowsAndPrints(const DrillProgram& program, const
       const auto more = pages.details(w).texts;
       texts.insert(texts.end(), more.begin(), more.end());
     }
-    expectPdfPrints(form, folder() / "pdf", texts, pages.footerRule, sheet, pages.widerThanA4.count(w.name) > 0);
+    expectPdfPrints(form, folder() / "pdf", texts, pages.footerRule, sheet);
     EXPECT_TRUE(form.isVisible());
   });
   EXPECT_TRUE(messages.empty());
@@ -598,7 +655,7 @@ SheetFile WindowRunTest::expectPrintedPage(const DrillProgram& program, const Wi
     std::vector<std::string> texts = page.texts;
     const TitleBlock& title = titleOf(w, run);
     texts.insert(texts.end(), {title.title, title.instruction});
-    expectPdfPrints(form, folder() / "pdf", texts, pages.footerRule, sheet, pages.widerThanA4.count(w.name) > 0);
+    expectPdfPrints(form, folder() / "pdf", texts, pages.footerRule, sheet);
   });
   EXPECT_TRUE(messages.empty());
   return sheet;

@@ -15,6 +15,7 @@
 
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/menu_checks.h"
 
 namespace drill::checks {
 
@@ -97,7 +98,6 @@ struct SheetPages {
   std::string footerRule = kStandardFooterRule;
   std::vector<std::string> texts = {};     // e.g. the name box's words as the test knows them
   bool fullPathInFileBox = false;          // the file-name box shows kwo.dat's full path
-  std::set<std::string> widerThanA4 = {};  // windows whose answers at the bottom may pass the A4 width
   std::function<PageDetails(const WorksheetWindow&)> details = {};  // what the test knows of each window's page
 };
 
@@ -124,8 +124,8 @@ void expectRunsCoverProgram(const DrillProgram& program, const std::vector<Windo
 
 class WindowRunTest : public DrillProgramTest {
  protected:
-  // Opens the window of `run` from the menu: it is the window of its name and caption; it
-  // makes a sheet (makeSheet) and prints it in the three modes, on the recorder (every
+  // Opens the window of `run` from the menu: it is the window of its name and caption, its
+  // controls inside it; it makes a sheet (makeSheet) and prints it in the three modes, on the recorder (every
   // worksheet page, the answer sheet, the footer rows) and to PDF; no message is shown.
   void expectMakesShowsAndPrints(const DrillProgram& program, const WindowRun& run, const SheetPages& pages);
 
@@ -153,6 +153,13 @@ class WindowRunSuite : public WindowRunTest, public ::testing::WithParamInterfac
 #define DRILL_WINDOW_RUN_TESTS(Program, runs, pages)                            \
   TEST(Program, RunTableCoversEveryWindowOnce) {                                \
     ::drill::checks::expectRunsCoverProgram(::drill::thisDrillProgram(), runs); \
+  }                                                                             \
+  TEST(Program, MenuDrawsTheNumberOfEveryCaption) {                             \
+    ::drill::checks::expectMenuDrawsEveryCaptionsNumber(::drill::thisDrillProgram()); \
+  }                                                                             \
+  TEST(Program, MenuHoldsEveryControlInside) {                                  \
+    ::drill::GradeMenuForm menu(::drill::thisDrillProgram());                   \
+    ::drill::checks::expectControlsInsideWindow(menu);                          \
   }                                                                             \
   using EveryWindow = ::drill::checks::WindowRunSuite;                          \
   TEST_P(EveryWindow, MakesShowsAndPrintsItsSheet) {                            \
