@@ -96,10 +96,49 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
   return lines;
 }
 
-std::vector<long long> numbersOf(const std::smatch& match) {
+std::vector<long long> numbersOf(const std::vector<std::string>& groups) {
   std::vector<long long> n;
-  for (size_t g = 1; g < match.size(); ++g) n.push_back(std::stoll(match[g]));
+  for (const std::string& g : groups) n.push_back(std::stoll(g));
   return n;
+}
+
+// A decimal from the digits of its print form: ".85" is 85 hundredths.
+Num decimalOf(const std::string& digits) {
+  const auto point = digits.find('.');
+  if (point == std::string::npos) return Num(std::stoll(digits));
+  const std::string places = digits.substr(point + 1);
+  return Num::decimal(std::stoll(digits.substr(0, point) + places), static_cast<int>(places.size()));
+}
+
+// " a s b ... " with each part followed by one blank.
+std::string spaced(std::initializer_list<std::string> parts) {
+  std::string text = " ";
+  for (const std::string& part : parts) text.append(part).append(" ");
+  return text;
+}
+
+// The groups of one problem's answer and problem line after their number head; nothing (a
+// failure reported) where a line lacks its head or is not of its form.
+struct LineGroups {
+  std::vector<std::string> answer, problem;
+};
+std::optional<LineGroups> groupsOf(const ProblemLines& l, Numbering numbering, const std::regex& answerForm,
+                                   const std::regex& problemForm) {
+  const std::string head = numberHead(numbering, l.i);
+  if (!l.answer.starts_with(head) || !l.problem.starts_with(head)) {
+    ADD_FAILURE() << "line " << l.i << " without its number: '" << l.answer << "' / '" << l.problem << "'";
+    return std::nullopt;
+  }
+  const std::string answer = l.answer.substr(head.size()), problem = l.problem.substr(head.size());
+  std::smatch a, p;
+  if (!std::regex_match(answer, a, answerForm) || !std::regex_match(problem, p, problemForm)) {
+    ADD_FAILURE() << "line " << l.i << ": '" << l.answer << "' / '" << l.problem << "'";
+    return std::nullopt;
+  }
+  LineGroups groups;
+  for (size_t g = 1; g < a.size(); ++g) groups.answer.push_back(a[g]);
+  for (size_t g = 1; g < p.size(); ++g) groups.problem.push_back(p[g]);
+  return groups;
 }
 
 const TitleBlock& titleOf(const WorksheetWindow& w, const WindowRun& run) {
@@ -447,22 +486,13 @@ LineOracle patternLines(LinePattern pattern, Numbering numbering) {
              const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
     for (const auto& run : pattern.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
     for (const auto& run : pattern.problemBytes) EXPECT_NE(l.problemBytes.find(run), std::string::npos) << l.problem;
-    const std::string head = numberHead(numbering, l.i);
-    if (!l.answer.starts_with(head) || !l.problem.starts_with(head)) {
-      ADD_FAILURE() << "line " << l.i << " without its number: '" << l.answer << "' / '" << l.problem << "'";
-      return std::nullopt;
-    }
-    const std::string answer = l.answer.substr(head.size()), problem = l.problem.substr(head.size());
-    std::smatch a, p;
-    if (!std::regex_match(answer, a, answerForm) || !std::regex_match(problem, p, problemForm)) {
-      ADD_FAILURE() << "line " << l.i << ": '" << l.answer << "' / '" << l.problem << "'";
-      return std::nullopt;
-    }
-    const std::vector<long long> written = numbersOf(a);
+    const auto groups = groupsOf(l, numbering, answerForm, problemForm);
+    if (!groups) return std::nullopt;
+    const std::vector<long long> written = numbersOf(groups->answer);
     std::vector<long long> operands;
     for (size_t at : pattern.operandAt) operands.push_back(written.at(at));
     EXPECT_EQ(pattern.written(operands), written) << l.answer;
-    EXPECT_EQ(numbersOf(p), std::vector<long long>(written.begin(), written.end() - 1)) << l.problem;
+    EXPECT_EQ(numbersOf(groups->problem), std::vector<long long>(written.begin(), written.end() - 1)) << l.problem;
     return std::vector<Num>(operands.begin(), operands.end());
   };
 }
@@ -470,11 +500,6 @@ LineOracle patternLines(LinePattern pattern, Numbering numbering) {
 LineOracle operationLines(const std::string& answerSign, const std::string& problemSign,
                           std::function<long long(long long a, long long b)> result, Numbering numbering,
                           const char* number) {
-  const auto spaced = [](std::initializer_list<std::string> parts) {
-    std::string text = " ";
-    for (const std::string& part : parts) text.append(part).append(" ");
-    return text;
-  };
   return patternLines({.answer = spaced({number, literal(answerSign), number, "=", number}),
                        .problem = spaced({number, literal(problemSign), number}),
                        .operandAt = {0, 1},
@@ -485,6 +510,25 @@ LineOracle operationLines(const std::string& answerSign, const std::string& prob
                        .answerBytes = {spaced({cp932Sign(answerSign)})},
                        .problemBytes = {spaced({cp932Sign(problemSign)})}},
                       numbering);
+}
+
+LineOracle decimalOperationLines(const std::string& answerSign, const std::string& problemSign,
+                                 std::function<Num(Num a, Num b)> result, Numbering numbering) {
+  const std::string n = kDecimalNumber;
+  const std::regex answerForm(spaced({n, literal(answerSign), n, "=", n}));
+  const std::regex problemForm(spaced({n, literal(problemSign), n}));
+  const std::string answerSignBytes = spaced({cp932Sign(answerSign)}),
+                    problemSignBytes = spaced({cp932Sign(problemSign)});
+  return [=](const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
+    EXPECT_NE(l.answerBytes.find(answerSignBytes), std::string::npos) << l.answer;
+    EXPECT_NE(l.problemBytes.find(problemSignBytes), std::string::npos) << l.problem;
+    const auto groups = groupsOf(l, numbering, answerForm, problemForm);
+    if (!groups) return std::nullopt;
+    const Num a = decimalOf(groups->answer[0]), b = decimalOf(groups->answer[1]);
+    EXPECT_EQ(decimalOf(groups->answer[2]), result(a, b)) << l.answer;
+    EXPECT_EQ(groups->problem, std::vector<std::string>(groups->answer.begin(), groups->answer.end() - 1)) << l.problem;
+    return std::vector<Num>{a, b};
+  };
 }
 
 LineOracle divisionLines(Remainder remainderMark, Numbering numbering) {
@@ -513,10 +557,16 @@ LineOracle divisionLines(Remainder remainderMark, Numbering numbering) {
   };
 }
 
-PageDetails divisionPage(const WorksheetWindow& window) {
+namespace {
+// A list sheet (20 or 40 problems) has no work boxes, a grid sheet (9, 12 or 15) one a problem.
+PageDetails markedPage(const WorksheetWindow& window, const std::string& mark) {
   const int n = window.sheet.count;
-  return {.workBoxes = n <= 15 ? n : 0, .instructionYMm = 34, .mark = "÷"};
+  return {.workBoxes = n <= 15 ? n : 0, .instructionYMm = 34, .mark = mark};
 }
+}  // namespace
+
+PageDetails divisionPage(const WorksheetWindow& window) { return markedPage(window, "÷"); }
+PageDetails decimalPage(const WorksheetWindow& window) { return markedPage(window, "."); }
 
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, const WindowRun& run) {
   const std::string bytes = plat::testkit::fileBytes(problemFile);

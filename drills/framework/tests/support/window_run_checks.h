@@ -60,6 +60,11 @@ inline LineOracle operationLines(const std::string& sign, std::function<long lon
                                  Numbering numbering, const char* number = kPositiveNumber) {
   return operationLines(sign, sign, std::move(result), numbering, number);
 }
+// The same of decimals in their print form (".13", "7.8", "12"; no 0 before the point, no
+// trailing zeros), r = result(a, b) exactly; the operands are a and b.
+inline constexpr const char* kDecimalNumber = "(0|[1-9][0-9]*(?:\\.[0-9]*[1-9])?|\\.[0-9]*[1-9])";
+LineOracle decimalOperationLines(const std::string& answerSign, const std::string& problemSign,
+                                 std::function<Num(Num a, Num b)> result, Numbering numbering);
 // "D ÷ d = q", with " ... r" on a remainder sheet (0 < r < d), and "D ÷ d", where
 // D = d × q + r; the operands are d, q and r.
 enum class Remainder { Without, With };
@@ -105,6 +110,9 @@ struct SheetPages {
 // sheet (9, 12 or 15 problems) has a work box per problem and a list (20 or 40) none, and the
 // instruction stands at y 34.
 PageDetails divisionPage(const WorksheetWindow& window);
+// The worksheet page of a decimal sheet likewise: the texts holding a decimal point are
+// exactly its lines (every problem of these sheets has a decimal operand).
+PageDetails decimalPage(const WorksheetWindow& window);
 
 // A sheet as kwo.dat holds it.
 struct SheetFile {
