@@ -499,5 +499,34 @@ TEST(DrawSpace, AWalkIsKeptForItsSheetUntilTheWalksAreCleared) {
   EXPECT_EQ(walkedDrawsOf(sheetSpec), nullptr);
 }
 
+// A wide draw space (1000 × 1000, with an early rule so that its whole tree is not known to be
+// over the budget) is walked only when its rules pass rarely: where they pass often, drawing
+// again is cheap and the walk of a million nodes is not paid for.
+TEST(DrawSpace, AWideSpaceIsWalkedOnlyWhenItsRulesPassRarely) {
+  const struct {
+    const char* what;
+    std::function<bool(const Values&)> rules;
+    DrawMethod method;
+  } cases[] = {
+      {.what = "half the draws pass", .rules = [](const Values& v) { return v[kA] > v[kB]; },
+       .method = DrawMethod::DrawAgain},
+      {.what = "one draw in 20,000 passes",
+       .rules = [](const Values& v) { return v[kA] < 10 && v[kB] > 994; },
+       .method = DrawMethod::FromAdmittedDraws},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clearWalks();
+    SheetSpec sheetSpec = pairs(20, c.rules);
+    sheetSpec.operands = {drawn(1000), drawn(1000)};
+    sheetSpec.earlyRules = {{.operandsNeeded = 1, .test = [](const Values& v) { return v[kA] != 0; }}};
+    plat::Random random(5);
+    for (int s = 0; s < 5; ++s) expectRulesAndNoRepeat(sheetSpec, generateSheet(sheetSpec, random));
+    EXPECT_EQ(drawMethodOf(sheetSpec), c.method);
+  }
+  clearWalks();
+}
+
 }  // namespace
 }  // namespace drill
+
