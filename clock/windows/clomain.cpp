@@ -104,6 +104,7 @@ ClockMain::ClockMain(QWidget* parent)
 
   plat::ui::makeFixedWindow(this, kClockClientWidthTwips + plat::ui::kFrameWidthTwips,
                             kClockClientHeightTwips + plat::ui::kFrameHeightTwips);
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
   makeClocks();
 }

@@ -192,6 +192,7 @@ HyakuKwoMain::HyakuKwoMain(QWidget* parent) : QWidget(parent) {
   }
   paperOptions_.front()->setChecked(true);
 
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
 }
 

@@ -327,6 +327,7 @@ LeafMain::LeafMain(QWidget* parent) : QWidget(parent) {
       if (on) applyRuleStyle();
     });
 
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
 }
 

@@ -111,6 +111,8 @@ PreviewWindow::PreviewWindow(const SheetRequest& request, PrintAction print, QWi
   back->setAutoDefault(false);
   connect(back, &QPushButton::clicked, this, &QDialog::reject);
 
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
+
   // Centred on the main window.
   if (parent) {
     const QRect p = parent->frameGeometry();

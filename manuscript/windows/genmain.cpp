@@ -264,6 +264,7 @@ Genmain::Genmain(const std::filesystem::path& folder, QWidget* parent) : QWidget
   paperChosen(PaperChoice::FixedB4);
   marksSwitched(false);
   pages_->setCurrentIndex(0);
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
 }
 
