@@ -68,6 +68,8 @@ function(add_drill_program)
   add_executable(${D_NAME} $<TARGET_OBJECTS:drill_main_objects>)
   target_link_libraries(${D_NAME} PRIVATE ${D_NAME}_tables)
   set_target_properties(${D_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${DRILL_DIR}")
+  # The drill programs of the build, for the calculation menu's tests.
+  set_property(GLOBAL APPEND PROPERTY DRILL_PROGRAMS ${D_NAME})
   if(D_TESTS)
     suite_test(NAME ${D_NAME}_tests WIDGETS SOURCES ${D_TESTS} LIBS ${D_NAME}_tables drill_testing)
   endif()

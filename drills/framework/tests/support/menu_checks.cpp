@@ -93,9 +93,10 @@ void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::ve
   GradeMenuForm menu(program);
   const auto tags = menu.findChildren<QLabel*>("Label1");
   ASSERT_EQ(tags.size(), static_cast<qsizetype>(places.size()));
-  const QString colour = QString("rgb(%1,%2,%3)").arg(tag.r).arg(tag.g).arg(tag.b);
   for (size_t n = 0; n < places.size(); ++n) {
     const ButtonPlace& place = places[n];
+    const plat::Rgb expected = place.tag.value_or(tag);
+    const QString colour = QString("rgb(%1,%2,%3)").arg(expected.r).arg(expected.g).arg(expected.b);
     SCOPED_TRACE(place.button);
     EXPECT_EQ(program.menu.buttons[n].name, place.button) << "button (" << n + 1 << ")";
     QPushButton* button = menu.menuButton(place.button);

@@ -22,12 +22,13 @@ struct ButtonPlace {
   int xTwips = 0;
   int yTwips = 0;
   int widthTwips = 0;
+  std::optional<plat::Rgb> tag = std::nullopt;  // where a menu's tags differ: this button's
 };
 // The places of the table's buttons, each `width` wide.
 std::vector<ButtonPlace> placesInTable(const DrillProgram& program, int widthTwips);
 
 // The buttons in table order: each at its place, its caption beginning "(n)" and `numberEnd`,
-// and its tag label ("Label1") of colour `tag`.
+// and its tag label ("Label1") of colour `tag` (or of the place's own).
 void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::vector<ButtonPlace>& places,
                        const std::string& numberEnd = "");
 

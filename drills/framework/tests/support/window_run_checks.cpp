@@ -215,33 +215,48 @@ void expectWorksheetPage(const plat::Recording& recording, int job, int page, co
   EXPECT_NEAR(titleText->y1, 26, kMmTolerance);
   EXPECT_DOUBLE_EQ(titleText->font.size, 19);
   for (const std::string& t : worksheetTexts(w, run, pages)) EXPECT_NE(textOn(texts, t), nullptr) << t;
-  const std::unordered_set<std::string> answers(sheet.answers.begin(), sheet.answers.end());
-  const std::unordered_set<std::string> problems(sheet.problems.begin(), sheet.problems.end());
-  std::vector<std::string> answersPrinted, problemsPrinted;
+  // The footer's answers come first, then the problem lines; an answer line may equal a
+  // problem line (a statement that both parts write), so both are followed in one sequence.
+  std::unordered_set<std::string> sheetLines(sheet.answers.begin(), sheet.answers.end());
+  sheetLines.insert(sheet.problems.begin(), sheet.problems.end());
+  std::vector<std::string> printed, expected = answersOnPage;
   for (const auto& t : texts) {
-    if (answers.count(t.text)) answersPrinted.push_back(t.text);
-    if (problems.count(t.text)) problemsPrinted.push_back(t.text);
+    if (sheetLines.count(t.text)) printed.push_back(t.text);
   }
-  EXPECT_EQ(answersPrinted, answersOnPage);
-  EXPECT_EQ(problemsPrinted, sheet.problems) << "every problem line once, in file order";
+  // An empty line (the end of a fraction block) only moves the print position down.
+  for (const auto& p : sheet.problems) {
+    if (!p.empty()) expected.push_back(p);
+  }
+  EXPECT_EQ(printed, expected) << "the answers on the page, then every problem line once, in file order";
   expectTextsInside(recording, job, page, w, sheet);
 }
 
 // The answer sheet on the recorder: the answer lines and nothing else, at 15 pt one line
-// apart from (35, 25), each ending inside the A4 width.
-void expectAnswerSheetPage(const plat::Recording& recording, int job, const SheetFile& sheet) {
+// apart from (35, 25), each ending inside the A4 width; where the window has a note, after an
+// empty line the note at x 0.
+void expectAnswerSheetPage(const plat::Recording& recording, int job, const WorksheetWindow& w,
+                           const SheetFile& sheet) {
   SCOPED_TRACE("answer sheet");
   std::vector<plat::RecordedOp> printed;
   for (const auto& t : recording.texts(job, 1)) {
     if (!t.text.empty()) printed.push_back(t);
   }
-  ASSERT_EQ(printed.size(), sheet.answers.size());
-  for (size_t j = 0; j < printed.size(); ++j) {
+  const std::string& note = w.print.answerSheetNote;
+  const size_t answers = sheet.answers.size();
+  ASSERT_EQ(printed.size(), answers + (note.empty() ? 0 : 1));
+  for (size_t j = 0; j < answers; ++j) {
     EXPECT_EQ(printed[j].text, sheet.answers[j]);
     EXPECT_NEAR(printed[j].x1, 35, kMmTolerance);
     EXPECT_NEAR(printed[j].y1, 25 + mm(15) * static_cast<double>(j), kMmTolerance);
     EXPECT_DOUBLE_EQ(printed[j].font.size, 15);
     expectLineWithin(printed[j], kA4Width);
+  }
+  if (!note.empty()) {
+    const plat::RecordedOp& n = printed.back();
+    EXPECT_EQ(n.text, note);
+    EXPECT_DOUBLE_EQ(n.x1, 0) << "the note keeps the left edge";
+    EXPECT_NEAR(n.y1, 25 + mm(15) * static_cast<double>(answers + 1), kMmTolerance) << "after an empty line";
+    EXPECT_DOUBLE_EQ(n.font.size, 15);
   }
 }
 
@@ -399,7 +414,7 @@ void expectRecordedPrints(WorksheetForm& form, const WorksheetWindow& w, const W
   if (::testing::Test::HasFatalFailure()) return;
   const plat::Recording& recording = *prints.recording;
   expectWorksheetPage(recording, prints.sheetJob, 1, w, run, pages, sheet, {});
-  expectAnswerSheetPage(recording, prints.separateJob, sheet);
+  expectAnswerSheetPage(recording, prints.separateJob, w, sheet);
   expectWorksheetPage(recording, prints.separateJob, 2, w, run, pages, sheet, {});
   expectFooter(recording, prints.bottomJob, w, run, pages, sheet);
   expectWorksheetPage(recording, prints.bottomJob, 1, w, run, pages, sheet, sheet.answers);
@@ -414,8 +429,14 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
   std::string ruleWords = footerRule;
   std::erase_if(ruleWords, [](char c) { return c == '-' || c == ' '; });
   const std::string ruleStem = ruleWords.substr(0, ruleWords.find("を"));  // "答え合わせ", "こたえあわせ"
-  const bool answersHoldEquals = std::any_of(sheet.answers.begin(), sheet.answers.end(),
-                                             [](const auto& a) { return a.find('=') != std::string::npos; });
+  // The "=" of the lines: the answers hold them, the problem lines of some sheets too.
+  const auto equalsIn = [](const std::vector<std::string>& lines) {
+    size_t n = 0;
+    for (const auto& l : lines) n += occurrences(l, "=");
+    return n;
+  };
+  const size_t answerEquals = equalsIn(sheet.answers), problemEquals = equalsIn(sheet.problems);
+  const bool answersHoldEquals = answerEquals > 0;
   const auto expectWorksheet = [&](const std::string& text) {
     for (const std::string& t : texts) expectTextIn(text, t);
     const std::string flat = compact(text);
@@ -424,7 +445,7 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
   const auto expectNoAnswers = [&](const std::string& text) {
     EXPECT_EQ(text.find(ruleStem), std::string::npos) << "no footer on the worksheet";
     if (answersHoldEquals) {
-      EXPECT_EQ(text.find('='), std::string::npos) << "no answers on the worksheet";
+      EXPECT_EQ(occurrences(text, "="), problemEquals) << "no answers on the worksheet";
     }
   };
   const auto expectAnswers = [&](const std::string& text) {
@@ -461,13 +482,23 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
     expectWorksheet(text);
     EXPECT_NE(compact(text).find(compact(footerRule)), std::string::npos) << "the footer rule";
     if (answersHoldEquals) {
-      EXPECT_EQ(occurrences(text, "="), sheet.answers.size());
+      EXPECT_EQ(occurrences(text, "="), answerEquals + problemEquals);
     }
     expectAnswers(text);
   }
 }
 
 }  // namespace
+
+std::vector<std::string> splitLines(const std::string& joined) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at; (at = joined.find('\n', from)) != std::string::npos; from = at + 1) {
+    lines.push_back(joined.substr(from, at - from));
+  }
+  lines.push_back(joined.substr(from));
+  return lines;
+}
 
 std::string numberHead(Numbering numbering, int i) {
   const std::string number = std::to_string(i);
@@ -583,27 +614,39 @@ SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, c
   EXPECT_EQ(raw.size(), n + m) << "the lines the print settings and the layout read";
   if (raw.size() != n + m) return {};
   EXPECT_EQ(w.sheet.count, run.problems);
-  if (n != m || n != static_cast<size_t>(run.problems)) {
-    ADD_FAILURE() << "not one answer line and one problem line for each of the " << run.problems << " problems";
+  const size_t count = static_cast<size_t>(run.problems);
+  if (count == 0 || n % count != 0 || m % count != 0) {
+    ADD_FAILURE() << "not the same lines for each of the " << run.problems << " problems";
     return {};
   }
   SheetFile sheet;
-  for (size_t i = 0; i < n; ++i) {
-    sheet.answers.push_back(plat::decodeCp932(raw[i]));
-    sheet.problems.push_back(plat::decodeCp932(raw[n + i]));
-  }
+  for (size_t j = 0; j < n; ++j) sheet.answers.push_back(plat::decodeCp932(raw[j]));
+  for (size_t j = 0; j < m; ++j) sheet.problems.push_back(plat::decodeCp932(raw[n + j]));
+  const size_t answerLines = n / count, problemLines = m / count;
+  // The lines of problem i in one part, joined as ProblemLines holds them.
+  const auto joined = [](const std::vector<std::string>& lines, size_t from, size_t each, const char* end) {
+    std::string text;
+    for (size_t j = from; j < from + each; ++j) text += (j == from ? "" : end) + lines[j];
+    return text;
+  };
   std::vector<int> keys = w.sheet.repeatKeys;
   if (keys.empty()) {
     for (size_t j = 0; j < w.sheet.operands.size(); ++j) keys.push_back(static_cast<int>(j));
   }
-  for (size_t i = 0; i < n; ++i) {
-    const auto operands =
-        run.lines(w, ProblemLines{static_cast<int>(i + 1), sheet.answers[i], sheet.problems[i], raw[i], raw[n + i]});
+  const std::vector<std::string> rawAnswers(raw.begin(), raw.begin() + static_cast<long>(n));
+  const std::vector<std::string> rawProblems(raw.begin() + static_cast<long>(n), raw.end());
+  for (size_t i = 0; i < count; ++i) {
+    const ProblemLines lines{.i = static_cast<int>(i + 1),
+                             .answer = joined(sheet.answers, i * answerLines, answerLines, "\n"),
+                             .problem = joined(sheet.problems, i * problemLines, problemLines, "\n"),
+                             .answerBytes = joined(rawAnswers, i * answerLines, answerLines, "\r\n"),
+                             .problemBytes = joined(rawProblems, i * problemLines, problemLines, "\r\n")};
+    const auto operands = run.lines(w, lines);
     if (!operands) continue;
-    EXPECT_TRUE(admits(w.sheet, *operands)) << "drawn and admitted by the window's rules: " << sheet.answers[i];
+    EXPECT_TRUE(admits(w.sheet, *operands)) << "drawn and admitted by the window's rules: " << lines.answer;
     const Values v = valuesOf(w.sheet, *operands);
     if (!run.repeatsAllowed) {
-      EXPECT_FALSE(isRepeatedProblem(sheet.values, v, keys)) << "repeated: " << sheet.answers[i];
+      EXPECT_FALSE(isRepeatedProblem(sheet.values, v, keys)) << "repeated: " << lines.answer;
     }
     sheet.values.push_back(v);
   }

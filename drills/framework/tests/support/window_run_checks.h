@@ -19,12 +19,16 @@
 
 namespace drill::checks {
 
-// One problem's two lines as kwo.dat holds them.
+// One problem's lines as kwo.dat holds them: its answer line and its problem line, or on a
+// sheet of several lines per problem (a statement and the line under it, a fraction block)
+// its lines joined by "\n" (the bytes as in the file, joined by CR LF).
 struct ProblemLines {
   int i;                                  // the problem's number, from 1
   std::string answer, problem;            // decoded
   std::string answerBytes, problemBytes;  // as written, in CP932
 };
+// The lines of a problem's part, split where ProblemLines joins them.
+std::vector<std::string> splitLines(const std::string& joined);
 
 // What a test knows of the lines of a window's sheet: it checks one problem's lines against
 // that form and returns the problem's operands in draw order; nothing where the lines are not
@@ -121,8 +125,8 @@ struct SheetFile {
 };
 
 // Reads kwo.dat after a sheet was made and checks its bytes: CP932 lines each ended by CR LF
-// (no other line end), as many as the print settings and the layout read, one answer line
-// and one problem line for each of the run's N problems, each pair read by its reader into operands that
+// (no other line end), as many as the print settings and the layout read, the same number of
+// answer lines and of problem lines for each of the run's N problems, each problem read by its reader into operands that
 // the window draws and its rules admit; no problem twice unless the run allows it; no
 // scratch file "ppp*" left in the folder.
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& window, const WindowRun& run);
