@@ -100,7 +100,7 @@ bool keepsHorizontalGlyphInVerticalRun(char32_t c) {
 
 double TextMetrics::advanceMm(const FontSpec& font, const QString& text) {
   if (text.isEmpty()) return 0;
-  return metricsCache().get(font).horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
+  return metricsCache().get(font).horizontalAdvance(text) * kMmPerInch / kReferenceDpi * stretchFactor(font);
 }
 
 double TextMetrics::advanceMm(const FontSpec& font, std::string_view utf8) {

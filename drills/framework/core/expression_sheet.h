@@ -16,25 +16,9 @@
 
 #include "drills/framework/core/generator.h"
 #include "drills/framework/core/line_items.h"
+#include "drills/framework/core/unknown_value_line.h"
 
 namespace drill {
-
-// The marks of the number to find.
-inline constexpr const char* kUnknownBox = "□";
-inline constexpr const char* kUnknownChi = "χ";
-
-// The second line of a two-line problem: a run of ASCII blanks, the mark and "="; in the
-// answer part the value follows (one number item, or several items such as n, "/", d).
-struct UnknownValueLine {
-  int blanks = 16;
-  const char* mark = kUnknownBox;
-
-  std::string problemLine() const { return std::string(static_cast<size_t>(blanks), ' ') + mark + "="; }
-  template <typename... Items>
-  std::string answerLine(const Items&... value) const {
-    return problemLine() + line(value...);
-  }
-};
 
 namespace expression_detail {
 template <typename T>

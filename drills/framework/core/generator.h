@@ -3,7 +3,7 @@
 // values, draw again until the sheet's rules and the repeat test hold, and write its lines.
 // A window's settings are data (SheetSpec); a program's folder holds only tables and small
 // rule functions. How a sheet is drawn (from the draws its rules admit, found once, or by
-// drawing again) is the generator's own business: draw_space.h.
+// drawing again) is the generator's own business: problem_draw.h.
 
 #include <array>
 #include <cstdint>
@@ -59,12 +59,10 @@ class DrawSpaceMemo {
   }
   void forget() const {
     admitted.reset();
-    tooLargeToWalk = false;
     generation = 0;
   }
-  mutable std::shared_ptr<const AdmittedDraws> admitted;  // the walk's draws, once walked
-  mutable bool tooLargeToWalk = false;                    // the walk went over its budget
-  mutable std::uint64_t generation = 0;                   // the cache generation it was filled in; 0: empty
+  mutable std::shared_ptr<const AdmittedDraws> admitted;  // the walk's draws; null: too large to walk
+  mutable std::uint64_t generation = 0;                   // the walks' generation it was filled in; 0: empty
 };
 
 struct SheetSpec {

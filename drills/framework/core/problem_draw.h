@@ -57,4 +57,9 @@ class ProblemDraw {
   std::optional<AdmittedPicks> picks_;
 };
 
+// One draw of every operand (given up at the first early rule that fails), derived and
+// tested against the rules; none when it fails. The repeat test is the caller's.
+std::optional<Values> drawPassingRules(const SheetSpec& sheetSpec, const EarlyRulesByDepth& early,
+                                       plat::Random& random);
+
 }  // namespace drill

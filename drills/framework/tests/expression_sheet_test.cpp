@@ -18,28 +18,6 @@ Values drawnValues(const SheetSpec& sheetSpec, std::initializer_list<int> drawn)
   return v;
 }
 
-TEST(UnknownValueLine, RunOfBlanksMarkEqualsAndTheValue) {
-  const struct {
-    UnknownValueLine line;
-    std::string problem, answer;
-  } cases[] = {
-      {.line = {.blanks = 16, .mark = kUnknownBox},
-       .problem = "                □=",
-       .answer = "                □= 40 "},
-      {.line = {.blanks = 17, .mark = kUnknownBox},
-       .problem = "                 □=",
-       .answer = "                 □= 40 "},
-      {.line = {.blanks = 12, .mark = kUnknownChi}, .problem = "            χ=", .answer = "            χ= 40 "},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.line.problemLine(), c.problem);
-    EXPECT_EQ(c.line.answerLine(Num(40)), c.answer);
-  }
-  // A value of several items, a fraction: numerator, "/", denominator.
-  EXPECT_EQ((UnknownValueLine{.blanks = 15, .mark = kUnknownBox}.answerLine(Num(5), "/", Num(6))),
-            "               □= 5 / 6 ");
-}
-
 // D ÷ (b + c) = q, drawn q, b, c: each function sees the numbers by name in draw order, then
 // the computed dividend.
 ExpressionProblem divisionByASum() {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QPushButton>
 #include <map>
 #include <set>
 #include <string>
@@ -10,7 +8,6 @@
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
-#include "platform/ui/twips.h"
 
 namespace drill {
 namespace {
@@ -53,25 +50,20 @@ TEST(Exprcalc, MenuStandsInTwoColumnsWithTwoTagColours) {
   checks::expectMenuWindow(program(), "menu4nen", "式と計算", QSize(6630, 3990));
   checks::expectMenuShowsItsTable(program());
   ASSERT_EQ(program().menu.buttons.size(), kMenu.size());
-  GradeMenuForm menu(program());
-  const auto tagLabels = menu.findChildren<QLabel*>("Label1");
-  ASSERT_EQ(tagLabels.size(), static_cast<qsizetype>(kMenu.size()));
+  std::vector<checks::ButtonPlace> places;
   for (size_t n = 0; n < kMenu.size(); ++n) {
     const MenuRow& row = kMenu[n];
     const MenuButton& b = program().menu.buttons[n];
     SCOPED_TRACE(row.button);
-    EXPECT_EQ(b.name, row.button);
     EXPECT_EQ(program().windows.at(static_cast<size_t>(b.window)).name, row.window);
     EXPECT_EQ(b.tag, row.tag);
-    EXPECT_TRUE(b.caption.starts_with("(" + std::to_string(n + 1) + ")　")) << b.caption;
     const size_t end = b.caption.find_last_not_of(' ');
     EXPECT_EQ(b.caption.size() - 1 - end, row.trailingBlanks) << "'" << b.caption << "'";
-    QPushButton* button = menu.menuButton(row.button);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->geometry(), plat::ui::rectFromTwips(row.xTwips, row.yTwips, 2655, 375));
-    const QString colour = QString("rgb(%1,%2,%3)").arg(row.tag.r).arg(row.tag.g).arg(row.tag.b);
-    EXPECT_TRUE(tagLabels[static_cast<qsizetype>(n)]->styleSheet().contains(colour));
+    places.push_back(
+        {.button = row.button, .xTwips = row.xTwips, .yTwips = row.yTwips, .widthTwips = 2655, .tag = row.tag});
   }
+  // "(n)" and the wide blank; each button's tag label of its row's colour.
+  checks::expectMenuButtons(program(), kOrange, places, "　");
 }
 
 TEST(Exprcalc, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
@@ -211,20 +203,20 @@ TEST(Exprcalc, LinesAsTheSheetsWriteThem) {
           {.window = "shiki9", .operands = {12, 5, 2, 17}, .i = 9,
            .answer = " [ 9 ] 12 ＋ 15 ÷( 5 － 2 )= 17 ", .problem = " [ 9 ] 12 ＋ 15 ÷( 5 － 2 )"},
           {.window = "shiki10", .operands = {52, 92}, .i = 1,
-           .answer = " ( 1 ) 52 ＋□= 92 ", .problem = " ( 1 ) 52 ＋□= 92 ",
-           .secondAnswer = box16 + "□= 40 ", .secondProblem = box16 + "□="},
+           .answer = " ( 1 ) 52 ＋□= 92 \n" + box16 + "□= 40 ",
+           .problem = " ( 1 ) 52 ＋□= 92 \n" + box16 + "□="},
           {.window = "shiki11", .operands = {37, 45}, .i = 2,
-           .answer = " ( 2 )□ － 37 = 45 ", .problem = " ( 2 )□ － 37 = 45 ",
-           .secondAnswer = box17 + "□= 82 ", .secondProblem = box17 + "□="},
+           .answer = " ( 2 )□ － 37 = 45 \n" + box17 + "□= 82 ",
+           .problem = " ( 2 )□ － 37 = 45 \n" + box17 + "□="},
           {.window = "shiki12", .operands = {12, 7}, .i = 12,
-           .answer = "( 12 ) 12 × □ =  84 ", .problem = "( 12 ) 12 ×□= 84 ",
-           .secondAnswer = box15 + "□= 7 ", .secondProblem = box15 + "□="},
+           .answer = "( 12 ) 12 × □ =  84 \n" + box15 + "□= 7 ",
+           .problem = "( 12 ) 12 ×□= 84 \n" + box15 + "□="},
           {.window = "shiki12", .operands = {12, 7}, .i = 9,
-           .answer = " ( 9 ) 12 × □ =  84 ", .problem = " ( 9 ) 12 ×□= 84 ",
-           .secondAnswer = box15 + "□= 7 ", .secondProblem = box15 + "□="},
+           .answer = " ( 9 ) 12 × □ =  84 \n" + box15 + "□= 7 ",
+           .problem = " ( 9 ) 12 ×□= 84 \n" + box15 + "□="},
           {.window = "shiki13", .operands = {15, 13}, .i = 3,
-           .answer = " ( 3 )□ ÷ 15 = 13 ", .problem = " ( 3 )□ ÷ 15 = 13 ",
-           .secondAnswer = box15 + "□= 195 ", .secondProblem = box15 + "□="},
+           .answer = " ( 3 )□ ÷ 15 = 13 \n" + box15 + "□= 195 ",
+           .problem = " ( 3 )□ ÷ 15 = 13 \n" + box15 + "□="},
       });
   // clang-format on
 }
@@ -374,12 +366,12 @@ const std::vector<checks::WindowRun> kRuns = {
      .lines = equationLines(" " + N + " ＋□= " + N + " ", " " + N + " ＋□= " + N + " ", {0, 1},
                             [](const Operands& o) { return Operands{o[0], o[1], o[1] - o[0]}; },
                             " " + kPlus + kBox + "= ", 16),
-     .linesPerProblem = 2, .answersPerRow = 4, .answerSizePt = 9, .footerYMm = 245},
+     .answersPerRow = 4, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command44", .window = "shiki11", .guard = Guard::On, .problems = 20,
      .lines = equationLines("□ － " + N + " = " + N + " ", "□ － " + N + " = " + N + " ", {0, 1},
                             [](const Operands& o) { return Operands{o[0], o[1], o[0] + o[1]}; },
                             ")" + kBox + " " + kMinus + " ", 17),
-     .linesPerProblem = 2, .answersPerRow = 4, .answerSizePt = 9, .footerYMm = 245},
+     .answersPerRow = 4, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command45", .window = "shiki12", .guard = Guard::On, .problems = 20,
      .lines = checks::patternLines({.answer = " " + N + " × □ =  " + N + " ",
                                     .problem = " " + N + " ×□= " + N + " ",
@@ -390,12 +382,12 @@ const std::vector<checks::WindowRun> kRuns = {
                                     .unknownBlanks = 15,
                                     .unknownMark = "□"},
                                    Numbering::Round),
-     .linesPerProblem = 2, .answersPerRow = 4, .answerSizePt = 9, .footerYMm = 245},
+     .answersPerRow = 4, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command46", .window = "shiki13", .guard = Guard::On, .problems = 20,
      .lines = equationLines("□ ÷ " + N + " = " + N + " ", "□ ÷ " + N + " = " + N + " ", {0, 1},
                             [](const Operands& o) { return Operands{o[0], o[1], o[0] * o[1]}; },
                             ")" + kBox + " " + kDivide + " ", 15),
-     .linesPerProblem = 2, .answersPerRow = 4, .answerSizePt = 9, .footerYMm = 245},
+     .answersPerRow = 4, .answerSizePt = 9, .footerYMm = 245},
 };
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include "platform/files/file_system.h"
 #include "platform/print/printer.h"
 #include "platform/time/clock.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
 namespace drill::checks {
@@ -46,6 +47,22 @@ void visitWindow(GradeMenuForm& menu, const std::string& buttonName, const std::
   button->click();
   GradeMenuForm::setWorksheetOpenedHook({});
   EXPECT_TRUE(opened) << buttonName;
+}
+
+void expectControlsInsideWindow(const QWidget& window) {
+  const int margin = plat::ui::pixelsFromTwips(plat::ui::kControlMarginTwips);
+  int controls = 0;
+  for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isWindow()) continue;
+    ++controls;
+    const QRect place = control->geometry();
+    const std::string name = control->objectName().toStdString() + " " + control->metaObject()->className();
+    EXPECT_GE(place.left(), 0) << name;
+    EXPECT_GE(place.top(), 0) << name;
+    EXPECT_LE(place.right() + 1 + margin, window.width()) << name << " reaches the right edge";
+    EXPECT_LE(place.bottom() + 1 + margin, window.height()) << name << " reaches the bottom edge";
+  }
+  EXPECT_GT(controls, 0);
 }
 
 std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::path& pdfFolder) {

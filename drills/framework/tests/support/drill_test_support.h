@@ -42,6 +42,10 @@ const WorksheetWindow& windowNamed(const DrillProgram& program, const std::strin
 // open and closes it. Fails the test when no window opens.
 void visitWindow(GradeMenuForm& menu, const std::string& buttonName, const std::function<void(WorksheetForm&)>& visit);
 
+// Every control of the window stands inside its client area, with the platform's control
+// margin to spare on the right and at the bottom.
+void expectControlsInsideWindow(const QWidget& window);
+
 // Prints in one mode with PLOVANA_PDF_DIR set to `pdfFolder`; returns the new PDF files.
 std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::path& pdfFolder);
 // The text of a PDF, its layout kept.

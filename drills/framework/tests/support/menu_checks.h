@@ -22,17 +22,23 @@ struct ButtonPlace {
   int xTwips = 0;
   int yTwips = 0;
   int widthTwips = 0;
+  std::optional<plat::Rgb> tag = std::nullopt;  // where a menu's tags differ: this button's
 };
 // The places of the table's buttons, each `width` wide.
 std::vector<ButtonPlace> placesInTable(const DrillProgram& program, int widthTwips);
 
 // The buttons in table order: each at its place, its caption beginning "(n)" and `numberEnd`,
-// and its tag label ("Label1") of colour `tag`.
+// and its tag label ("Label1") of colour `tag` (or of the place's own).
 void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::vector<ButtonPlace>& places,
                        const std::string& numberEnd = "");
 
 // The menu window shows the program's menu table: its name, caption and button captions.
 void expectMenuShowsItsTable(const DrillProgram& program);
+
+// Every button of the menu, drawn offscreen, draws its caption whole or without some of its
+// trailing blanks (never a word less), its text stays the caption, and the start "(n)" of
+// what it draws stands inside the button.
+void expectMenuDrawsEveryCaptionsNumber(const DrillProgram& program);
 
 // Each menu caption ends in the given number of `blank`s after its last visible character,
 // and every button carries the tag colour.

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "drills/framework/tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/window_run_checks.h"
 
 namespace drill::checks {
 namespace {
@@ -51,11 +52,8 @@ void expectExampleLines(const DrillProgram& program, const std::vector<ExampleLi
   for (const ExampleLines& e : examples) {
     const SheetSpec& sheetSpec = windowNamed(program, e.window).sheet;
     const Values v = valuesOf(sheetSpec, e.operands);
-    Lines answer{e.answer}, problem{e.problem};
-    if (e.secondAnswer) answer.push_back(*e.secondAnswer);
-    if (e.secondProblem) problem.push_back(*e.secondProblem);
-    EXPECT_EQ(sheetSpec.answer(v, e.i), answer) << e.window << ": " << operandText(e.operands);
-    EXPECT_EQ(sheetSpec.problem(v, e.i), problem) << e.window << ": " << operandText(e.operands);
+    EXPECT_EQ(sheetSpec.answer(v, e.i), splitLines(e.answer)) << e.window << ": " << operandText(e.operands);
+    EXPECT_EQ(sheetSpec.problem(v, e.i), splitLines(e.problem)) << e.window << ": " << operandText(e.operands);
   }
 }
 
@@ -165,7 +163,7 @@ void expectPrintSettings(const DrillProgram& program, const std::vector<Expected
     EXPECT_EQ(p.answerSheetTextSizePt, 15);
     EXPECT_EQ(p.answerSheetXMm, 35);
     EXPECT_EQ(p.answerSheetYMm, 25);
-    EXPECT_EQ(p.answerSheetNote, "");
+    EXPECT_EQ(p.answerSheetNote, e.answerSheetNote);
   }
 }
 

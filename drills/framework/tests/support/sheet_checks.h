@@ -30,14 +30,13 @@ struct Candidate {
 };
 void expectCandidates(const DrillProgram& program, const std::vector<Candidate>& candidates);
 
-// The answer and problem line that a window writes for problem i with these operands, and the
-// second line of each part where its problems take two lines.
+// The answer and problem line that a window writes for problem i with these operands (its
+// lines joined by "\n" where a problem takes several).
 struct ExampleLines {
   std::string window;
   std::vector<Num> operands;
   int i;
   std::string answer, problem;
-  std::optional<std::string> secondAnswer = std::nullopt, secondProblem = std::nullopt;
 };
 void expectExampleLines(const DrillProgram& program, const std::vector<ExampleLines>& examples);
 
@@ -73,8 +72,8 @@ std::set<std::vector<Num>> pairsWhere(const std::vector<int>& firsts, const std:
                                       const std::function<bool(int a, int b)>& keep = {});
 
 // The print settings of a window. Beside these members every window is checked for the
-// separate answer sheet at 15 pt from (35, 25) without a note, the footer at 12 pt and the
-// answers counted from 1.
+// separate answer sheet at 15 pt from (35, 25), the footer at 12 pt and the answers counted
+// from 1.
 struct ExpectedPrint {
   std::string window;
   int answerCount = 0;
@@ -87,6 +86,7 @@ struct ExpectedPrint {
   std::string answerGap = kFourBlanks;
   std::string footerRule = kStandardFooterRule;
   std::optional<Guard> guard = std::nullopt;  // none: not checked here
+  std::string answerSheetNote = "";           // after the answers on the separate sheet
 };
 void expectPrintSettings(const DrillProgram& program, const std::vector<ExpectedPrint>& windows);
 

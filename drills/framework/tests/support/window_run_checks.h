@@ -15,18 +15,20 @@
 
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/menu_checks.h"
 
 namespace drill::checks {
 
-// One problem's lines as kwo.dat holds them: its answer line and its problem line, and on a
-// sheet of two-line problems the second line of each part.
+// One problem's lines as kwo.dat holds them: its answer line and its problem line, or on a
+// sheet of several lines per problem (a statement and the line under it, a fraction block)
+// its lines joined by "\n" (the bytes as in the file, joined by CR LF).
 struct ProblemLines {
   int i;                                  // the problem's number, from 1
   std::string answer, problem;            // decoded
   std::string answerBytes, problemBytes;  // as written, in CP932
-  std::string secondAnswer = {}, secondProblem = {};            // decoded; empty on one-line sheets
-  std::string secondAnswerBytes = {}, secondProblemBytes = {};  // as written
 };
+// The lines of a problem's part, split where ProblemLines joins them.
+std::vector<std::string> splitLines(const std::string& joined);
 
 // What a test knows of the lines of a window's sheet: it checks one problem's lines against
 // that form and returns the problem's operands in draw order; nothing where the lines are not
@@ -50,9 +52,10 @@ struct LinePattern {
   std::function<std::vector<long long>(const std::vector<long long>& operands)> written;  // the numbers it shows
   std::vector<std::string> answerBytes;   // CP932 runs that stand in every answer line
   std::vector<std::string> problemBytes;  // and in every problem line
-  // Two-line problems: the second line of the problem part is this many blanks, the mark and
-  // "="; that of the answer part adds the last written number. The first lines then show the
-  // written numbers but the last, in both parts. No mark: one-line problems.
+  // Two-line problems: each part holds two lines ("\n"-joined), the second of the problem part
+  // this many blanks, the mark and "=", that of the answer part the same and the last written
+  // number. The patterns and byte runs above then read the first lines, which show the written
+  // numbers but the last, in both parts. No mark: one-line problems.
   int unknownBlanks = 0;
   std::string unknownMark = {};
 };
@@ -67,6 +70,11 @@ inline LineOracle operationLines(const std::string& sign, std::function<long lon
                                  Numbering numbering, const char* number = kPositiveNumber) {
   return operationLines(sign, sign, std::move(result), numbering, number);
 }
+// The same of decimals in their print form (".13", "7.8", "12"; no 0 before the point, no
+// trailing zeros), r = result(a, b) exactly; the operands are a and b.
+inline constexpr const char* kDecimalNumber = "(0|[1-9][0-9]*(?:\\.[0-9]*[1-9])?|\\.[0-9]*[1-9])";
+LineOracle decimalOperationLines(const std::string& answerSign, const std::string& problemSign,
+                                 std::function<Num(Num a, Num b)> result, Numbering numbering);
 // "D ÷ d = q", with " ... r" on a remainder sheet (0 < r < d), and "D ÷ d", where
 // D = d × q + r; the operands are d, q and r.
 enum class Remainder { Without, With };
@@ -80,7 +88,6 @@ struct WindowRun {
   Guard guard = Guard::Off;
   int problems = 0;  // N, on the sheet
   LineOracle lines;
-  int linesPerProblem = 1;            // in each part: 2 on the sheets of two-line problems
   int answersPerRow = 0;              // K, the answers in a footer row
   double answerSizePt = 12;           // of the answers at the bottom
   double footerYMm = 255;             // the footer rule
@@ -106,7 +113,6 @@ struct SheetPages {
   std::string footerRule = kStandardFooterRule;
   std::vector<std::string> texts = {};     // e.g. the name box's words as the test knows them
   bool fullPathInFileBox = false;          // the file-name box shows kwo.dat's full path
-  std::set<std::string> widerThanA4 = {};  // windows whose answers at the bottom may pass the A4 width
   std::function<PageDetails(const WorksheetWindow&)> details = {};  // what the test knows of each window's page
 };
 
@@ -114,6 +120,9 @@ struct SheetPages {
 // sheet (9, 12 or 15 problems) has a work box per problem and a list (20 or 40) none, and the
 // instruction stands at y 34.
 PageDetails divisionPage(const WorksheetWindow& window);
+// The worksheet page of a decimal sheet likewise: the texts holding a decimal point are
+// exactly its lines (every problem of these sheets has a decimal operand).
+PageDetails decimalPage(const WorksheetWindow& window);
 
 // A sheet as kwo.dat holds it.
 struct SheetFile {
@@ -122,10 +131,10 @@ struct SheetFile {
 };
 
 // Reads kwo.dat after a sheet was made and checks its bytes: CP932 lines each ended by CR LF
-// (no other line end), as many as the print settings and the layout read, the run's lines per
-// problem in each part for each of its N problems, each problem's lines read by its reader into
-// operands that the window draws and its rules admit; no problem twice unless the run allows
-// it; no scratch file "ppp*" left in the folder.
+// (no other line end), as many as the print settings and the layout read, the same number of
+// answer lines and of problem lines for each of the run's N problems, each problem read by its reader into operands that
+// the window draws and its rules admit; no problem twice unless the run allows it; no
+// scratch file "ppp*" left in the folder.
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& window, const WindowRun& run);
 
 // The runs cover the program's windows once each, and each run's button opens its window.
@@ -133,8 +142,8 @@ void expectRunsCoverProgram(const DrillProgram& program, const std::vector<Windo
 
 class WindowRunTest : public DrillProgramTest {
  protected:
-  // Opens the window of `run` from the menu: it is the window of its name and caption; it
-  // makes a sheet (makeSheet) and prints it in the three modes, on the recorder (every
+  // Opens the window of `run` from the menu: it is the window of its name and caption, its
+  // controls inside it; it makes a sheet (makeSheet) and prints it in the three modes, on the recorder (every
   // worksheet page, the answer sheet, the footer rows) and to PDF; no message is shown.
   void expectMakesShowsAndPrints(const DrillProgram& program, const WindowRun& run, const SheetPages& pages);
 
@@ -162,6 +171,13 @@ class WindowRunSuite : public WindowRunTest, public ::testing::WithParamInterfac
 #define DRILL_WINDOW_RUN_TESTS(Program, runs, pages)                            \
   TEST(Program, RunTableCoversEveryWindowOnce) {                                \
     ::drill::checks::expectRunsCoverProgram(::drill::thisDrillProgram(), runs); \
+  }                                                                             \
+  TEST(Program, MenuDrawsTheNumberOfEveryCaption) {                             \
+    ::drill::checks::expectMenuDrawsEveryCaptionsNumber(::drill::thisDrillProgram()); \
+  }                                                                             \
+  TEST(Program, MenuHoldsEveryControlInside) {                                  \
+    ::drill::GradeMenuForm menu(::drill::thisDrillProgram());                   \
+    ::drill::checks::expectControlsInsideWindow(menu);                          \
   }                                                                             \
   using EveryWindow = ::drill::checks::WindowRunSuite;                          \
   TEST_P(EveryWindow, MakesShowsAndPrintsItsSheet) {                            \
