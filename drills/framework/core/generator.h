@@ -74,6 +74,11 @@ struct SheetSpec {
   // drawn; each must refuse only draws that `rules` refuses too (which still tests them all).
   std::vector<EarlyRule> earlyRules;
   std::vector<int> repeatKeys;                       // values the repeat test compares; empty: no test
+  // Repeat keys that the test reads from the last draw that passed it instead of the candidate
+  // (empty: none, the usual test). With them the test runs as soon as the operands are drawn,
+  // before `derive` and the rules (repeat_before_deriving.h); it may let a problem recur, and
+  // such a sheet is always drawn again, never walked.
+  std::vector<int> repeatKeysFromLastPassingDraw;
   std::function<Lines(const Values&, int i)> answer;   // answer-part lines of problem i (1-based)
   std::function<Lines(const Values&, int i)> problem;  // problem-part lines or block of problem i
   DrawSpaceMemo drawSpace;                           // filled by the generator

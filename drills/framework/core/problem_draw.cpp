@@ -50,7 +50,9 @@ std::shared_ptr<const AdmittedDraws> admittedDrawsOf(const SheetSpec& sheetSpec)
   const DrawSpaceMemo& memo = sheetSpec.drawSpace;
   if (!isFilled(memo)) {
     memo.forget();
-    if (passesOftenEnoughToDrawAgain(sheetSpec)) {
+    if (!sheetSpec.repeatKeysFromLastPassingDraw.empty()) {
+      // drawn again: a walk knows nothing of the draws a repeat test before deriving refuses
+    } else if (passesOftenEnoughToDrawAgain(sheetSpec)) {
       // drawn again: the memo stays empty
     } else if (auto draws = walkAdmittedDraws(sheetSpec, budget())) {
       memo.admitted = std::make_shared<const AdmittedDraws>(std::move(*draws));
@@ -92,13 +94,15 @@ Values AdmittedPicks::next(plat::Random& random) {
 
 ProblemDraw::ProblemDraw(const SheetSpec& sheetSpec)
     : sheetSpec_(sheetSpec), early_(earlyRulesByDepth(sheetSpec)), admitted_(admittedDrawsOf(sheetSpec)) {
+  if (!sheetSpec.repeatKeysFromLastPassingDraw.empty()) repeatFirst_.emplace(sheetSpec);
   if (!admitted_) return;
   if (admitted_->drawCount() == 0) throw std::logic_error("the sheet's rules admit no problem");
   picks_.emplace(*admitted_, !sheetSpec.repeatKeys.empty());
 }
 
 Values ProblemDraw::next(plat::Random& random, const std::vector<Values>& earlier) {
-  return picks_ ? picks_->next(random) : drawAgainUntilPassing(random, earlier);
+  if (picks_) return picks_->next(random);
+  return repeatFirst_ ? drawAgainRepeatTestFirst(random, earlier) : drawAgainUntilPassing(random, earlier);
 }
 
 std::optional<Values> drawPassingRules(const SheetSpec& sheetSpec, const EarlyRulesByDepth& early,
@@ -124,6 +128,24 @@ Values ProblemDraw::drawAgainUntilPassing(plat::Random& random, const std::vecto
     return *candidate;
   }
   throw std::logic_error("no draw passed the sheet's rules and repeat test");
+}
+
+// The early rules are left out: a draw they would give up must still reach the repeat test,
+// which it changes when it passes.
+Values ProblemDraw::drawAgainRepeatTestFirst(plat::Random& random, const std::vector<Values>& earlier) {
+  for (long long attempt = 1; attempt <= kAttemptsBeforeGivingUp; ++attempt) {
+    Values candidate{};
+    for (size_t j = 0; j < sheetSpec_.operands.size(); ++j) {
+      const Operand& op = sheetSpec_.operands[j];
+      candidate[j] = op.fixed ? *op.fixed : drawOperand(random, op.m, op.k);
+    }
+    if (!repeatFirst_->passes(earlier, candidate)) continue;
+    if (sheetSpec_.derive) sheetSpec_.derive(candidate);
+    if (sheetSpec_.rules && !sheetSpec_.rules(candidate)) continue;
+    repeatFirst_->problemKept();
+    return candidate;
+  }
+  throw std::logic_error("no draw passed the sheet's repeat test and rules");
 }
 
 }  // namespace drill

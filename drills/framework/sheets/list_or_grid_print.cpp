@@ -5,17 +5,33 @@
 namespace drill {
 
 PrintSettings listOrGridPrintSettings(const ListOrGridSheet& s) {
-  if (s.count != 40 && s.count != 15) throw std::invalid_argument("a list sheet holds 40 problems, a grid sheet 15");
-  const bool list = s.count == 40;
-  PrintSettings p =
-      sheetPrintSettings({.answerCount = s.count,
-                          .title = list ? s.listTitle : s.gridTitle,
-                          .header = boxes::PrintNameScoreBox,
-                          .layout = list ? layouts::PrintColumns2x20SetFontEachLine : layouts::PrintGrid3x5Boxes,
-                          .answersPerRow = list ? 5 : 3,
-                          .guard = s.guard});
-  p.footerYMm = list ? 245 : 255;
-  p.answerTextSizePt = list ? 10 : 12;
+  if (s.count == 15) return gridPrintSettings({.count = 15, .title = s.gridTitle, .guard = s.guard});
+  if (s.count != 40) throw std::invalid_argument("a list sheet holds 40 problems, a grid sheet 15");
+  PrintSettings p = sheetPrintSettings({.answerCount = 40,
+                                        .title = s.listTitle,
+                                        .header = boxes::PrintNameScoreBox,
+                                        .layout = layouts::PrintColumns2x20SetFontEachLine,
+                                        .answersPerRow = 5,
+                                        .guard = s.guard});
+  p.footerYMm = 245;
+  p.answerTextSizePt = 10;
+  return p;
+}
+
+PrintSettings gridPrintSettings(const GridSheet& s) {
+  const Layout* layout = s.count == 15   ? &layouts::PrintGrid3x5Boxes
+                         : s.count == 12 ? &layouts::PrintGrid3x4Boxes
+                         : s.count == 9  ? &layouts::PrintGrid3x3Boxes
+                                         : nullptr;
+  if (!layout) throw std::invalid_argument("a grid sheet holds 15, 12 or 9 problems");
+  PrintSettings p = sheetPrintSettings({.answerCount = s.count,
+                                        .title = s.title,
+                                        .header = boxes::PrintNameScoreBox,
+                                        .layout = *layout,
+                                        .answersPerRow = 3,
+                                        .guard = s.guard});
+  p.footerYMm = 255;
+  p.answerTextSizePt = 12;
   return p;
 }
 

@@ -57,5 +57,35 @@ TEST(ListOrGridPrint, OtherCountsAreRefused) {
   }
 }
 
+TEST(GridPrint, FifteenTwelveOrNineInRowsOfThree) {
+  struct Case {
+    int count;
+    const Layout* layout;
+  } cases[] = {
+      {.count = 15, .layout = &layouts::PrintGrid3x5Boxes},
+      {.count = 12, .layout = &layouts::PrintGrid3x4Boxes},
+      {.count = 9, .layout = &layouts::PrintGrid3x3Boxes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    const PrintSettings p =
+        gridPrintSettings({.count = c.count, .title = titles::PrintTitleDecimalDivision, .guard = Guard::On});
+    EXPECT_EQ(p.answerCount, c.count);
+    EXPECT_EQ(p.title, &titles::PrintTitleDecimalDivision);
+    EXPECT_EQ(p.header, &boxes::PrintNameScoreBox);
+    EXPECT_EQ(p.layout, c.layout);
+    EXPECT_EQ(p.layout->linesRead(), c.count) << "one problem line per answer line";
+    EXPECT_EQ(p.answersPerRow, 3);
+    EXPECT_EQ(p.footerYMm, 255);
+    EXPECT_EQ(p.answerTextSizePt, 12);
+    EXPECT_EQ(p.footerRule, kStandardFooterRule);
+    EXPECT_EQ(p.guard, Guard::On);
+  }
+  for (const int count : {40, 20, 10, 0}) {
+    EXPECT_THROW(gridPrintSettings({.count = count, .title = titles::PrintTitleDecimalDivision}), std::invalid_argument)
+        << count;
+  }
+}
+
 }  // namespace
 }  // namespace drill

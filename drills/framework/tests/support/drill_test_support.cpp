@@ -132,7 +132,8 @@ void expectConsistentWindows(const DrillProgram& program, int sheets) {
         if (w.sheet.rules) {
           EXPECT_TRUE(w.sheet.rules(sheet.problems[i])) << "problem " << i + 1;
         }
-        if (!w.sheet.repeatKeys.empty()) {
+        // A repeat test before deriving lets a problem recur (repeat_before_deriving.h).
+        if (!w.sheet.repeatKeys.empty() && w.sheet.repeatKeysFromLastPassingDraw.empty()) {
           const std::vector<Values> earlier(sheet.problems.begin(), sheet.problems.begin() + static_cast<long>(i));
           EXPECT_FALSE(isRepeatedProblem(earlier, sheet.problems[i], w.sheet.repeatKeys)) << "problem " << i + 1;
         }

@@ -63,7 +63,8 @@ std::set<std::vector<Num>> admissibleProblems(const SheetSpec& sheetSpec);
 
 // Checks every window of a program: the sheet has N problems, the answer and problem parts
 // have the lines the print settings and the layout read, K divides the answers, the repeat
-// test holds over `sheets` sheets, and the rules hold for every problem.
+// test holds over `sheets` sheets (no problem twice, unless the test runs before deriving),
+// and the rules hold for every problem.
 void expectConsistentWindows(const DrillProgram& program, int sheets = 20);
 
 // Every menu button opens a window of the program, and every window is opened by exactly one.

@@ -51,13 +51,22 @@ struct ValueSpan {
   long long greatest = 0;
   bool exact = true;
 };
+// The least and greatest value in one slot among the admitted draws, exactly (decimals kept).
+struct ExactSpan {
+  int slot = 0;
+  Num least = 0;
+  Num greatest = 0;
+};
 // The problems a window's rules admit: the count of distinct compared tuples
-// (admissibleProblems), the spans of their values, and what holds for the operands of each.
+// (admissibleProblems), the spans of their values, and what holds for the operands of each
+// (whole parts) or for all the values of each.
 struct Admissible {
   std::string window;
   size_t problems = 0;
   std::vector<ValueSpan> spans = {};
   std::function<bool(const std::vector<long long>& operands)> each = {};
+  std::vector<ExactSpan> exactSpans = {};
+  std::function<bool(const Values&)> eachValues = {};
 };
 // With `repeatKeys`, the repeat test of every listed window compares exactly those values.
 void expectAdmissible(const DrillProgram& program, const std::vector<Admissible>& windows,

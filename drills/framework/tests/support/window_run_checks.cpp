@@ -620,12 +620,14 @@ LineOracle decimalOperationLines(const std::string& answerSign, const std::strin
   };
 }
 
-LineOracle divisionLines(Remainder remainderMark, Numbering numbering) {
+LineOracle divisionLines(Remainder remainderMark, Numbering numbering, const char* number) {
   const bool remainder = remainderMark == Remainder::With;
-  return [remainder, numbering](const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
+  const std::string n = number;
+  const std::regex answerForm(" " + n + " ÷ " + n + " = " + n + " (\\.\\.\\. " + n + " )?");
+  return [remainder, numbering, answerForm](const WorksheetWindow&,
+                                            const ProblemLines& l) -> std::optional<std::vector<Num>> {
     EXPECT_NE(l.answerBytes.find(" \x81\x80 "), std::string::npos) << "÷ in CP932: " << l.answer;
     EXPECT_NE(l.problemBytes.find(" \x81\x80 "), std::string::npos) << "÷ in CP932: " << l.problem;
-    static const std::regex answerForm(R"( (\d+) ÷ (\d+) = (\d+) (\.\.\. (\d+) )?)");
     const std::string head = numberHead(numbering, l.i);
     std::smatch m;
     const std::string rest = l.answer.starts_with(head) ? l.answer.substr(head.size()) : std::string();
@@ -633,16 +635,16 @@ LineOracle divisionLines(Remainder remainderMark, Numbering numbering) {
       ADD_FAILURE() << "not a division line with the number \"" << head << "\": " << l.answer;
       return std::nullopt;
     }
-    const long long D = std::stoll(m[1]), d = std::stoll(m[2]), q = std::stoll(m[3]);
-    const long long r = m[5].matched ? std::stoll(m[5]) : 0;
+    const Num D = decimalOf(m[1]), d = decimalOf(m[2]), q = decimalOf(m[3]);
+    const Num r = m[5].matched ? decimalOf(m[5]) : Num(0);
     EXPECT_EQ(m[4].matched, remainder) << "the remainder mark: " << l.answer;
     EXPECT_EQ(D, d * q + r) << l.answer;
     if (remainder) {
       EXPECT_GT(r, 0) << l.answer;
       EXPECT_LT(r, d) << l.answer;
     }
-    EXPECT_EQ(l.problem, head + " " + std::to_string(D) + " ÷ " + std::to_string(d) + " ");
-    return std::vector<Num>{Num(d), Num(q), Num(r)};
+    EXPECT_EQ(l.problem, head + " " + D.digits() + " ÷ " + d.digits() + " ");
+    return std::vector<Num>{d, q, r};
   };
 }
 

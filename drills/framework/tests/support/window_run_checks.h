@@ -76,9 +76,11 @@ inline constexpr const char* kDecimalNumber = "(0|[1-9][0-9]*(?:\\.[0-9]*[1-9])?
 LineOracle decimalOperationLines(const std::string& answerSign, const std::string& problemSign,
                                  std::function<Num(Num a, Num b)> result, Numbering numbering);
 // "D ÷ d = q", with " ... r" on a remainder sheet (0 < r < d), and "D ÷ d", where
-// D = d × q + r; the operands are d, q and r.
+// D = d × q + r exactly; the operands are d, q and r. Numbers are whole unless `number` says
+// otherwise (kDecimalNumber: decimals in their print form).
 enum class Remainder { Without, With };
-LineOracle divisionLines(Remainder remainder, Numbering numbering);
+inline constexpr const char* kDigits = "([0-9]+)";
+LineOracle divisionLines(Remainder remainder, Numbering numbering, const char* number = kDigits);
 
 // One window as its menu button opens it, and what its sheet must be.
 struct WindowRun {
