@@ -101,13 +101,16 @@ bool keepsHorizontalGlyphInVerticalRun(char32_t c) {
 double TextMetrics::advanceMm(const FontSpec& font, const QString& text) {
   if (text.isEmpty()) return 0;
   const QFontMetricsF fm = metricsCache().get(font);
-  if (font.blankAdvanceEm <= 0) return fm.horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
   double mm = 0;
-  for (const QString& run : splitAtBlanks(text)) {
-    mm += run == " " ? font.blankAdvanceEm * mmFromPoints(font.size)
-                     : fm.horizontalAdvance(run) * kMmPerInch / kReferenceDpi;
+  if (font.blankAdvanceEm <= 0) {
+    mm = fm.horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
+  } else {
+    for (const QString& run : splitAtBlanks(text)) {
+      mm += run == " " ? font.blankAdvanceEm * mmFromPoints(font.size)
+                       : fm.horizontalAdvance(run) * kMmPerInch / kReferenceDpi;
+    }
   }
-  return mm;
+  return mm * stretchFactor(font);
 }
 
 std::vector<QString> splitAtBlanks(const QString& text) {

@@ -65,6 +65,15 @@ void PainterBackend::drawText(QPainter& painter, double dpi, const TextOp& op) {
   // The line is one em high and the baseline lies at the font's ascent scaled into it.
   const double emPx = op.font.size * dpi / kPointsPerInch;
   const double ascentPx = emPx * TextMetrics::ascentShare(op.font);
+  // A condensed text: the whole run scaled horizontally about its left edge, the way its
+  // advance is measured.
+  const bool condensed = op.font.stretchPercent != 100;
+  if (condensed) {
+    painter.save();
+    painter.translate(px(op.x, dpi), 0);
+    painter.scale(stretchFactor(op.font), 1);
+    painter.translate(-px(op.x, dpi), 0);
+  }
   if (isVerticalFace(op.font.name)) {
     drawVerticalRun(painter, font, dpi, op, emPx, ascentPx);
   } else if (op.font.blankAdvanceEm > 0) {
@@ -82,6 +91,7 @@ void PainterBackend::drawText(QPainter& painter, double dpi, const TextOp& op) {
   } else {
     painter.drawText(QPointF(px(op.x, dpi), px(op.y, dpi) + ascentPx), QString::fromUtf8(op.text));
   }
+  if (condensed) painter.restore();
 }
 
 void PainterBackend::drawLine(QPainter& painter, double dpi, const LineOp& op) {

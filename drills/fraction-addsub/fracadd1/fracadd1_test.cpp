@@ -46,22 +46,22 @@ TEST(Fracadd1, WindowsDrawTheirSheetsAndWriteTheExamples) {
         .operands = {2, 3, 7},
         .i = 1,
         .answer = " ( 1 ) 2 / 7 + 3 / 7 = 5 / 7 ",
-        .block = {" ( 1 )", "       2      3 ", "          ＋", "       7      7 ", ""}},
+        .problem = " ( 1 )\n       2      3 \n          ＋\n       7      7 \n"},
        {.window = "bun2",
         .operands = {5, 4, 7},
         .i = 1,
         .answer = " ( 1 ) 5 / 7 + 4 / 7 = 9 / 7 ",
-        .block = {" ( 1 )", "       5      4 ", "          ＋", "       7      7 ", ""}},
+        .problem = " ( 1 )\n       5      4 \n          ＋\n       7      7 \n"},
        {.window = "bun3",
         .operands = {3, 2, 7, 2, 1},
         .i = 1,
         .answer = " ( 1 ) 2  3 / 7 + 1  2 / 7 = 3  5 / 7 ",
-        .block = {" ( 1 )", "       3         2 ", "    2     ＋ 1 ", "       7         7 ", ""}},
+        .problem = " ( 1 )\n       3         2 \n    2     ＋ 1 \n       7         7 \n"},
        {.window = "bun4",
         .operands = {3, 6, 7, 2, 1},
         .i = 10,
         .answer = "( 10 ) 2  3 / 7 + 1  6 / 7 = 4  2 / 7 ",
-        .block = {"( 10 )", "       3         6 ", "    2     ＋ 1 ", "       7         7 ", ""}}});
+        .problem = "( 10 )\n       3         6 \n    2     ＋ 1 \n       7         7 \n"}});
 }
 
 TEST(Fracadd1, PrintSettingsOfEveryWindow) {

@@ -41,12 +41,12 @@ TEST(Fracaddsub, WindowsDrawTheProperSumAndTheProperDifference) {
         .operands = {2, 1, 5},
         .i = 1,
         .answer = " ( 1 ) 2 / 5 + 1 / 5 = 3 / 5 ",
-        .block = {" ( 1 )", "       2      1 ", "          ＋", "       5      5 ", ""}},
+        .problem = " ( 1 )\n       2      1 \n          ＋\n       5      5 \n"},
        {.window = "bun2",
         .operands = {5, 3, 6},
         .i = 16,
         .answer = "( 16 ) 5 / 6 - 3 / 6 = 2 / 6 ",
-        .block = {"( 16 )", "       5      3 ", "          －", "       6      6 ", ""}}});
+        .problem = "( 16 )\n       5      3 \n          －\n       6      6 \n"}});
 }
 
 // Both print as the grade-4 proper sums: the answers at the foot from y 255 (the subtraction

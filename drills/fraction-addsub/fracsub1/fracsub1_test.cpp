@@ -50,22 +50,22 @@ TEST(Fracsub1, WindowsDrawTheirSheetsAndWriteTheExamples) {
         .operands = {5, 2, 7},
         .i = 1,
         .answer = " ( 1 ) 5 / 7 - 2 / 7 = 3 / 7 ",
-        .block = {" ( 1 )", "       5      2 ", "          －", "       7      7 ", ""}},
+        .problem = " ( 1 )\n       5      2 \n          －\n       7      7 \n"},
        {.window = "bun6",
         .operands = {5, 2, 7, 3, 1},
         .i = 1,
         .answer = " ( 1 ) 3  5 / 7 - 1  2 / 7 = 2  3 / 7 ",
-        .block = {" ( 1 )", "       5         2 ", "    3     － 1 ", "       7         7 ", ""}},
+        .problem = " ( 1 )\n       5         2 \n    3     － 1 \n       7         7 \n"},
        {.window = "bun7",
         .operands = {2, 5, 7},
         .i = 1,
         .answer = " ( 1 ) 1 2 / 7 - 5 / 7 = 4 / 7 ",
-        .block = {" ( 1 )", "       2       5 ", "    1     －", "       7       7 ", ""}},
+        .problem = " ( 1 )\n       2       5 \n    1     －\n       7       7 \n"},
        {.window = "bun8",
         .operands = {3, 0, 7, 5, 2},
         .i = 1,
         .answer = " ( 1 ) 5 - 2  3 / 7 = 2  4 / 7 ",
-        .block = {" ( 1 )", "               3 ", "     5 － 2 ", "               7 ", ""}}});
+        .problem = " ( 1 )\n               3 \n     5 － 2 \n               7 \n"}});
 }
 
 // Every window prints its answers at the foot from y 245; the mixed difference leaves six

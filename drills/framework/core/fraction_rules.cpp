@@ -10,15 +10,6 @@ bool isReducible(ReduciblePairs table, Num numerator, Num denominator) {
   });
 }
 
-std::optional<long long> firstCommonMultiple(long long b, std::initializer_list<long long> further) {
-  for (long long k = 1; k <= 10; ++k) {
-    const long long m = k * b;
-    // m / d equals its integer part.
-    if (std::all_of(further.begin(), further.end(), [m](long long d) { return d != 0 && m % d == 0; })) return m;
-  }
-  return std::nullopt;
-}
-
 bool areSixAndNine(Num d1, Num d2) { return (d1 == 6 && d2 == 9) || (d1 == 9 && d2 == 6); }
 
 std::string itemText(const Fraction& f) { return line(f.numerator, "/", f.denominator); }

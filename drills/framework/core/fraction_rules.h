@@ -1,18 +1,18 @@
 #pragma once
 // What every fraction sheet shares: the fixed lists of reducible fractions that keep a drawn
-// fraction or an answer off a sheet, the search for a common denominator, how a fraction is
-// written in an answer line, and the rows of the five-line fraction block whose numerators and
-// denominators the fraction layouts print over and under their drawn bars.
+// fraction or an answer off a sheet, the search for a common denominator (firstCommonMultiple
+// of factor_rules.h, with the other rules of multiples), how a fraction is written in an answer
+// line, and the rows of the five-line fraction block whose numerators and denominators the
+// fraction layouts print over and under their drawn bars.
 //
 // No greatest common divisor is computed anywhere: a fraction counts as reducible only when a
 // list holds it, and a computed answer is written over the denominator it was computed with.
 
 #include <array>
-#include <initializer_list>
-#include <optional>
 #include <span>
 #include <string>
 
+#include "drills/framework/core/factor_rules.h"
 #include "drills/framework/core/line_items.h"
 #include "drills/framework/core/num.h"
 
@@ -75,11 +75,6 @@ inline constexpr std::array<FractionPair, 52> ReduciblePairTableTo18 = {{
 // True when the list holds numerator / denominator, number for number. Only proper fractions
 // are listed; a sheet that tests an improper fraction n/d looks it up as d / n where it says so.
 bool isReducible(ReduciblePairs table, Num numerator, Num denominator);
-
-// The first of 1 × b, 2 × b, … 10 × b that every further denominator divides; none when no
-// multiple up to 10 × b does. With two one-digit denominators it is their least common
-// multiple; with three it exists only when theirs is at most 10 × b.
-std::optional<long long> firstCommonMultiple(long long b, std::initializer_list<long long> further);
 
 // True when the two denominators are 6 and 9, in either order.
 bool areSixAndNine(Num d1, Num d2);

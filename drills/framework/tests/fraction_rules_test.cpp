@@ -68,44 +68,6 @@ TEST(ReduciblePairTables, RefuseOnlyWhatTheyHoldNumberForNumber) {
   }
 }
 
-TEST(FirstCommonMultiple, FirstMultipleOfTheFirstDenominatorUpToTenTimes) {
-  struct Case {
-    long long b;
-    std::initializer_list<long long> further;
-    std::optional<long long> multiple;
-  };
-  const Case cases[] = {
-      {.b = 2, .further = {4}, .multiple = 4},   // equal to a denominator
-      {.b = 4, .further = {2}, .multiple = 4},
-      {.b = 6, .further = {9}, .multiple = 18},
-      {.b = 7, .further = {4}, .multiple = 28},
-      {.b = 8, .further = {5}, .multiple = 40},
-      {.b = 4, .further = {6}, .multiple = 12},
-      {.b = 9, .further = {8}, .multiple = 72},
-      {.b = 2, .further = {3, 7}, .multiple = std::nullopt},
-      {.b = 7, .further = {2, 3}, .multiple = 42},  // within 10 × 7
-      {.b = 3, .further = {4, 6}, .multiple = 12},
-      {.b = 2, .further = {5, 7}, .multiple = std::nullopt},
-      {.b = 12, .further = {16, 24}, .multiple = 48},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(firstCommonMultiple(c.b, c.further), c.multiple) << c.b << " and " << *c.further.begin();
-  }
-}
-
-TEST(FirstCommonMultiple, IsTheLeastCommonMultipleOfTwoDigitsAndOfThreeWhenWithinTenTimes) {
-  for (long long b = 1; b <= 9; ++b) {
-    for (long long d = 1; d <= 9; ++d) {
-      EXPECT_EQ(firstCommonMultiple(b, {d}), std::lcm(b, d)) << b << ", " << d;
-      for (long long e = 1; e <= 9; ++e) {
-        const long long l = std::lcm(b, std::lcm(d, e));
-        const std::optional<long long> expected = l <= 10 * b ? std::optional<long long>(l) : std::nullopt;
-        EXPECT_EQ(firstCommonMultiple(b, {d, e}), expected) << b << ", " << d << ", " << e;
-      }
-    }
-  }
-}
-
 TEST(PairRuleSixAndNine, HoldsForSixAndNineInEitherOrderOnly) {
   EXPECT_TRUE(areSixAndNine(6, 9));
   EXPECT_TRUE(areSixAndNine(9, 6));

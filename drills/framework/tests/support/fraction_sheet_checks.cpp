@@ -80,13 +80,15 @@ LineOracle blockLines(BlockPattern pattern, Numbering numbering) {
   return [pattern = std::move(pattern), numbering, answerForm](
              const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
     const std::string head = numberHead(numbering, l.i);
-    if (l.block.size() != 5 || l.blockBytes.size() != 5) {
-      ADD_FAILURE() << "problem " << l.i << " has no block of five lines";
+    const std::vector<std::string> block = splitLines(l.problem), blockBytes = splitLineBytes(l.problemBytes);
+    if (block.size() != 5 || blockBytes.size() != 5) {
+      ADD_FAILURE() << "problem " << l.i << " has no block of five lines: '" << l.problem << "'";
       return std::nullopt;
     }
-    EXPECT_EQ(l.block[0], head) << "the block's number line";
+    EXPECT_EQ(block[0], head) << "the block's number line";
+    EXPECT_EQ(block[4], "") << "the block's empty last line";
     for (const auto& run : pattern.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
-    for (const auto& run : pattern.middleBytes) EXPECT_NE(l.blockBytes[2].find(run), std::string::npos) << l.block[2];
+    for (const auto& run : pattern.middleBytes) EXPECT_NE(blockBytes[2].find(run), std::string::npos) << block[2];
     std::smatch m;
     const std::string rest = l.answer.starts_with(head) ? l.answer.substr(head.size()) : std::string();
     if (!std::regex_match(rest, m, answerForm)) {
@@ -98,9 +100,9 @@ LineOracle blockLines(BlockPattern pattern, Numbering numbering) {
     const Numbers operands = pattern.operands(numbers);
     EXPECT_EQ(pattern.written(operands), numbers) << l.answer;
     const ExpectedRows rows = pattern.rows(operands);
-    EXPECT_EQ(l.block[1], rows.numerators) << "the numerator row of " << l.answer;
-    EXPECT_EQ(l.block[2], rows.middle) << "the middle row of " << l.answer;
-    EXPECT_EQ(l.block[3], rows.denominators) << "the denominator row of " << l.answer;
+    EXPECT_EQ(block[1], rows.numerators) << "the numerator row of " << l.answer;
+    EXPECT_EQ(block[2], rows.middle) << "the middle row of " << l.answer;
+    EXPECT_EQ(block[3], rows.denominators) << "the denominator row of " << l.answer;
     return std::vector<Num>(operands.begin(), operands.end());
   };
 }
