@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/scratch_recovery.h"
+
 namespace hundred {
 
 inline constexpr const char* kHundredProblemFileName = "kwo.txt";
@@ -17,29 +19,19 @@ inline constexpr const char* kHundredScratchFileName = "ppp1.txt";
 inline constexpr const char* kHundredScratchPattern = "ppp*.txt";
 inline constexpr int kLastSideFile = 100;
 
-inline constexpr const char* kRecoveredMessage = "エラーを解決しました。正常に動作します。";
-inline constexpr const char* kNotRecoveredMessage = "中断された問題ファイル（ppp1.txt）を元に戻せませんでした。";
-inline constexpr const char* kFolderNotWritableReason = "フォルダーに書き込めません。";
+using plat::kRecoveredMessage;
 inline constexpr const char* kWriteFailedMessage =
     "問題ファイル（kwo.txt）を書き込めませんでした。フォルダーに書き込めるか、ディスクに空きがあるか確かめてください。";
-
-// What a name of the protocol stands for in the folder.
-enum class EntryKind { Missing, File, InTheWay };  // InTheWay: a folder, a FIFO, a dangling link …
-EntryKind entryKind(const std::filesystem::path& path);
 
 // "「kwo.txt」はファイルではありません。…": the message when a name of the protocol is taken
 // by something that is not a file.
 std::string inTheWayMessage(const char* fileName);
 
-struct Recovery {
-  enum class Kind { NothingFound, Recovered, NotRecovered };
-  Kind kind = Kind::NothingFound;
-  std::string message;  // for the user; empty when nothing was found
-};
+using Recovery = plat::ScratchRecovery;
 
 // Puts back a sheet left by an interrupted making: a "ppp1.txt" becomes "kwo.txt"; when a
 // "kwo.txt" stands beside it, that whole sheet is kept and "ppp1.txt" removed. The message
-// says so only when the folder was put right, and why not otherwise.
+// says so only when the folder was put right, and why not otherwise (plat::recoverScratchFile).
 Recovery recoverHundredScratchFile(const std::filesystem::path& folder);
 
 struct WriteOutcome {

@@ -5,6 +5,7 @@
 
 #include "hundred/core/hundred_file.h"
 #include "hundred/tests/support.h"
+#include "platform/files/file_system.h"
 #include "platform/testing/temp_folder.h"
 
 namespace hundred {
@@ -63,7 +64,7 @@ TEST_F(HundredFile, ANameTakenByAFolderOrAFifoIsSaidAndNothingIsTouched) {
     EXPECT_EQ(outcome.message, inTheWayMessage(c.name));
     EXPECT_NE(outcome.message.find(std::string("「") + c.name + "」"), std::string::npos);
     EXPECT_EQ(namesIn(place.path()), before);
-    EXPECT_EQ(entryKind(place / c.name), EntryKind::InTheWay);
+    EXPECT_EQ(plat::pathKind(place / c.name), plat::PathKind::NotAFile);
     if (!sheetInTheWay) {
       EXPECT_EQ(fileBytes(place / "kwo.txt"), testing::fixture("old_sheet.txt"));
     }
@@ -116,8 +117,9 @@ Files found(const std::filesystem::path& folder) {
 }
 
 TEST_F(HundredFile, RecoveryPutsAnInterruptedSheetBackOrSaysWhyNot) {
-  const std::string notWritable = std::string(kNotRecoveredMessage) + kFolderNotWritableReason;
-  const std::string sheetNotAFile = std::string(kNotRecoveredMessage) + "「kwo.txt」がファイルではありません。";
+  const std::string cannotRename = "エラーを解決できませんでした。「ppp1.txt」を「kwo.txt」に戻せません（読み取り専用です）。";
+  const std::string cannotRemove = "エラーを解決できませんでした。「ppp1.txt」を消せません（読み取り専用です）。";
+  const std::string sheetNotAFile = "エラーを解決できませんでした。「kwo.txt」がファイルではありません。";
   struct Case {
     const char* what;
     Files before;
@@ -129,21 +131,21 @@ TEST_F(HundredFile, RecoveryPutsAnInterruptedSheetBackOrSaysWhyNot) {
   // clang-format off
   const Case cases[] = {
       {.what = "nothing to recover", .before = {}, .writable = true,
-       .kind = Recovery::Kind::NothingFound, .message = "", .after = {}},
+       .kind = Recovery::Kind::NothingToDo, .message = "", .after = {}},
       {.what = "a sheet alone", .before = {.sheet = "old"}, .writable = true,
-       .kind = Recovery::Kind::NothingFound, .message = "", .after = {.sheet = "old"}},
+       .kind = Recovery::Kind::NothingToDo, .message = "", .after = {.sheet = "old"}},
       {.what = "the scratch file alone", .before = {.scratch = "interrupted"}, .writable = true,
-       .kind = Recovery::Kind::Recovered, .message = kRecoveredMessage, .after = {.sheet = "interrupted"}},
+       .kind = Recovery::Kind::PutRight, .message = kRecoveredMessage, .after = {.sheet = "interrupted"}},
       {.what = "both", .before = {.sheet = "whole", .scratch = "interrupted"}, .writable = true,
-       .kind = Recovery::Kind::Recovered, .message = kRecoveredMessage, .after = {.sheet = "whole"}},
+       .kind = Recovery::Kind::PutRight, .message = kRecoveredMessage, .after = {.sheet = "whole"}},
       {.what = "a folder named ppp1.txt", .before = {.scratch = "/"}, .writable = true,
-       .kind = Recovery::Kind::NothingFound, .message = "", .after = {.scratch = "/"}},
+       .kind = Recovery::Kind::NothingToDo, .message = "", .after = {.scratch = "/"}},
       {.what = "a folder named kwo.txt", .before = {.sheet = "/", .scratch = "interrupted"}, .writable = true,
-       .kind = Recovery::Kind::NotRecovered, .message = sheetNotAFile, .after = {.sheet = "/", .scratch = "interrupted"}},
+       .kind = Recovery::Kind::CouldNotPutRight, .message = sheetNotAFile, .after = {.sheet = "/", .scratch = "interrupted"}},
       {.what = "read-only, the scratch file alone", .before = {.scratch = "interrupted"}, .writable = false,
-       .kind = Recovery::Kind::NotRecovered, .message = notWritable, .after = {.scratch = "interrupted"}},
+       .kind = Recovery::Kind::CouldNotPutRight, .message = cannotRename, .after = {.scratch = "interrupted"}},
       {.what = "read-only, both", .before = {.sheet = "whole", .scratch = "interrupted"}, .writable = false,
-       .kind = Recovery::Kind::NotRecovered, .message = notWritable, .after = {.sheet = "whole", .scratch = "interrupted"}},
+       .kind = Recovery::Kind::CouldNotPutRight, .message = cannotRemove, .after = {.sheet = "whole", .scratch = "interrupted"}},
   };
   // clang-format on
   for (const Case& c : cases) {

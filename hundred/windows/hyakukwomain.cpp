@@ -271,7 +271,7 @@ std::unique_ptr<QWidget> startCentrel(const plat::ui::SingleInstanceLock* lock) 
   plat::ui::setProgramTitle(kMainCaption);
   if (plat::ui::isSecondCopy(lock, kAlreadyRunningMessage)) return nullptr;
   const Recovery recovery = recoverHundredScratchFile(plat::programFolder());
-  if (recovery.kind != Recovery::Kind::NothingFound) plat::ui::showMessage(QString::fromStdString(recovery.message));
+  if (recovery.kind != Recovery::Kind::NothingToDo) plat::ui::showMessage(QString::fromStdString(recovery.message));
   return std::make_unique<HyakuKwoMain>();
 }
 

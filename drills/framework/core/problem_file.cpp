@@ -21,29 +21,7 @@ std::string notAFileMessage(const std::string& name) {
 }
 
 Recovery recoverProblemScratchFile(const fs::path& folder) {
-  const fs::path scratch = folder / kScratchFileName;
-  if (!plat::fileExists(scratch)) return {};
-  const std::string couldNot = "エラーを解決できませんでした。";
-  const fs::path problemFile = folder / kProblemFileName;
-  switch (plat::pathKind(problemFile)) {
-    case PathKind::NotAFile:
-      return {Recovery::Kind::CouldNotPutRight, couldNot + quoted(kProblemFileName) + "がファイルではありません。"};
-    case PathKind::File:
-      // Both are there: the problem file is the whole one (every sheet is written whole).
-      if (const plat::FileResult removed = plat::removeFile(scratch); !removed) {
-        return {Recovery::Kind::CouldNotPutRight,
-                couldNot + quoted(kScratchFileName) + "を消せません（" + removed.reason() + "）。"};
-      }
-      break;
-    case PathKind::Missing:
-      if (const plat::FileResult renamed = plat::renameFile(scratch, problemFile); !renamed) {
-        return {Recovery::Kind::CouldNotPutRight, couldNot + quoted(kScratchFileName) + "を" +
-                                                      quoted(kProblemFileName) + "に戻せません（" +
-                                                      renamed.reason() + "）。"};
-      }
-      break;
-  }
-  return {Recovery::Kind::PutRight, kRecoveredMessage};
+  return plat::recoverScratchFile(folder, kProblemFileName, kScratchFileName);
 }
 
 ProblemFileWriter::ProblemFileWriter(fs::path folder) : folder_(std::move(folder)) {

@@ -9,13 +9,14 @@
 
 #include "platform/files/file_result.h"
 #include "platform/files/file_system.h"
+#include "platform/files/scratch_recovery.h"
 
 namespace drill {
 
 inline constexpr const char* kProblemFileName = "kwo.dat";
 inline constexpr const char* kScratchFileName = "ppp1.dat";
 inline constexpr const char* kScratchPattern = "ppp*.dat";
-inline constexpr const char* kRecoveredMessage = "エラーを解決しました。正常に動作します。";
+using plat::kRecoveredMessage;
 inline constexpr const char* kWriteFailedMessage =
     "問題ファイルを書き込めませんでした。フォルダーに書き込めるか確かめてください。";
 
@@ -25,19 +26,10 @@ std::string writeFailedMessage(const plat::FileResult& why);
 std::string notAFileMessage(const std::string& name);
 
 // What the start of a program did about a problem file left by an interrupted run.
-struct Recovery {
-  enum class Kind { NothingToDo, PutRight, CouldNotPutRight };
-  Kind kind = Kind::NothingToDo;
-  std::string message;  // what to show the user; empty when there was nothing to do
-  // True when the folder was put right (the recovery message is shown).
-  explicit operator bool() const { return kind == Kind::PutRight; }
-};
+using Recovery = plat::ScratchRecovery;
 
-// Puts back a problem file left over by an interrupted run. With no plain file "ppp1.dat"
-// there is nothing to do. Otherwise it becomes "kwo.dat", or, when a whole "kwo.dat" is
-// there already, "ppp1.dat" is removed; either way the recovery message is to be shown.
-// When the folder cannot be put right (a read-only folder, "kwo.dat" not a file) nothing is
-// changed and the message says so, and why.
+// Puts back a problem file "ppp1.dat" left over by an interrupted run as "kwo.dat" (see
+// plat::recoverScratchFile).
 Recovery recoverProblemScratchFile(const std::filesystem::path& folder);
 
 // Writes one sheet by the protocol:
