@@ -42,5 +42,28 @@ TEST(Random, CoversEveryDigitPair) {
   EXPECT_EQ(pairs.size(), 100u);
 }
 
+TEST(Random, WholeNumbersBelowNAreInRangeAndUnbiased) {
+  Random random(9);
+  std::set<uint32_t> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const uint32_t x = random.below(7);
+    EXPECT_LT(x, 7u);
+    seen.insert(x);
+  }
+  EXPECT_EQ(seen.size(), 7u);
+  EXPECT_EQ(random.below(1), 0u);
+  // With n = 3 × 2^30 a plain remainder of a 32-bit output would fall below 2^30 half the
+  // time instead of a third of the time.
+  const uint32_t n = 3u << 30;
+  int low = 0;
+  const int draws = 30000;
+  for (int i = 0; i < draws; ++i) {
+    const uint32_t x = random.below(n);
+    EXPECT_LT(x, n);
+    low += x < (1u << 30);
+  }
+  EXPECT_NEAR(static_cast<double>(low) / draws, 1.0 / 3, 0.03);
+}
+
 }  // namespace
 }  // namespace plat

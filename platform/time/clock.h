@@ -21,6 +21,15 @@ class Random {
   explicit Random(uint32_t seed = 0) : engine_(seed) {}
   void seed(uint32_t value) { engine_.seed(value); }
   float next() { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
+  // A whole number 0 <= x < n (n >= 1), every one equally likely: outputs of the engine that
+  // would favour the low values (the last 2^32 mod n of them) are drawn again.
+  uint32_t below(uint32_t n) {
+    const uint32_t favoured = static_cast<uint32_t>(-n) % n;  // 2^32 mod n
+    for (;;) {
+      const uint32_t x = engine_();
+      if (x >= favoured) return x % n;
+    }
+  }
 
  private:
   std::mt19937 engine_;

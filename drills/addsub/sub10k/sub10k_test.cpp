@@ -4,6 +4,7 @@
 
 #include "drills/addsub/to10000_print/to10000_print_checks.h"
 #include "drills/framework/core/sheet_shapes.h"
+#include "drills/framework/tests/support/draw_again_only.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
@@ -70,7 +71,9 @@ TEST(Sub10k, EmptyTensColumnSheetHasMinuendsWithTensDigitZero) {
 }
 
 // Without a repeat test each problem is the first draw that meets the rule, repeated or not.
+// Drawn again problem by problem, the sheet takes the non-zero draws in turn, repeats and all.
 TEST(Sub10k, TenThousandSheetTakesEveryDrawThatMeetsItsRule) {
+  const DrawAgainOnly drawAgain;
   const SheetSpec& sheetSpec = windowNamed(program(), "manhi7").sheet;
   for (uint32_t seed : {1u, 507u, 5959u}) {
     plat::Random sheetRandom(seed), draws(seed);

@@ -1,11 +1,12 @@
-// Benchmarks of one drill program: making a sheet of every window (the draw-again loops of
-// the sheets that admit few problems are the slow part), and printing a sheet in each mode
-// to the recorder and to PDF.
+// Benchmarks of one drill program: making the first sheet of every window (its walk
+// included) and the sheets after it, and printing a sheet in each mode to the recorder and
+// to PDF.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <filesystem>
 
+#include "drills/framework/bench/sheet_benchmarks.h"
 #include "drills/framework/core/problem_file.h"
 #include "drills/framework/windows/drill_program.h"
 #include "platform/files/file_system.h"
@@ -15,14 +16,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-void generate(benchmark::State& state, const drill::WorksheetWindow* window) {
-  uint32_t seed = 0;
-  for (auto _ : state) {
-    plat::Random random(seed++);
-    benchmark::DoNotOptimize(drill::generateSheet(window->sheet, random));
-  }
-}
 
 // Where the benchmark's print jobs go.
 enum class Output { Recorder, Pdf };
@@ -55,9 +48,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);
   const drill::DrillProgram& program = drill::thisDrillProgram();
-  for (const auto& window : program.windows) {
-    benchmark::RegisterBenchmark(("generate/" + window.name).c_str(), generate, &window)->Unit(benchmark::kMillisecond);
-  }
+  for (const auto& window : program.windows) drill::bench::registerSheetBenchmarks(window.name, window.sheet);
   const std::pair<drill::PrintMode, const char*> modes[] = {{drill::PrintMode::ProblemSheet, "sheet"},
                                                            {drill::PrintMode::AnswersOnSeparateSheet, "separate"},
                                                            {drill::PrintMode::AnswersAtBottom, "bottom"}};

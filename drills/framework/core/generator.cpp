@@ -1,7 +1,8 @@
 #include "drills/framework/core/generator.h"
 
 #include <cmath>
-#include <stdexcept>
+
+#include "drills/framework/core/problem_draw.h"
 
 namespace drill {
 
@@ -41,22 +42,9 @@ bool isRepeatedProblem(const std::vector<Values>& earlier, const Values& candida
 GeneratedSheet generateSheet(const SheetSpec& sheetSpec, plat::Random& random, const AcceptedProblem& onAccepted) {
   GeneratedSheet sheet;
   sheet.problems.reserve(static_cast<size_t>(sheetSpec.count));
+  ProblemDraw draw(sheetSpec);
   for (int i = 1; i <= sheetSpec.count; ++i) {
-    Values candidate{};
-    bool repeatTest = !sheetSpec.repeatKeys.empty();
-    for (long long attempt = 1;; ++attempt) {
-      if (attempt == kAttemptsBeforeRepeatsAllowed) repeatTest = false;
-      if (attempt > kAttemptsBeforeGivingUp) throw std::logic_error("the sheet's rules admit no problem");
-      candidate = Values{};
-      for (size_t j = 0; j < sheetSpec.operands.size(); ++j) {
-        const Operand& op = sheetSpec.operands[j];
-        candidate[j] = op.fixed ? *op.fixed : drawOperand(random, op.m, op.k);
-      }
-      if (sheetSpec.derive) sheetSpec.derive(candidate);
-      if (repeatTest && isRepeatedProblem(sheet.problems, candidate, sheetSpec.repeatKeys)) continue;
-      if (sheetSpec.rules && !sheetSpec.rules(candidate)) continue;
-      break;
-    }
+    const Values candidate = draw.next(random, sheet.problems);
     sheet.problems.push_back(candidate);
     const Lines answer = sheetSpec.answer(candidate, i);
     if (onAccepted) onAccepted(i, answer);

@@ -1,11 +1,14 @@
 #pragma once
 // The one shape of every drill generator: draw the operands of a problem, derive its other
-// values, draw again until the repeat test and the sheet's rules hold, and write its lines.
+// values, draw again until the sheet's rules and the repeat test hold, and write its lines.
 // A window's settings are data (SheetSpec); a program's folder holds only tables and small
-// rule functions.
+// rule functions. How a sheet is drawn (from the draws its rules admit, found once, or by
+// drawing again) is the generator's own business: draw_space.h.
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,14 +37,48 @@ struct Operand {
 inline Operand drawn(int m, Num k = 1) { return Operand{m, k, std::nullopt}; }
 inline Operand fixedValue(Num value) { return Operand{0, 1, value}; }
 
+// A test of a sheet that reads only the first `operandsNeeded` drawn operands (the later
+// slots read 0), so that a draw failing it is given up before the rest is drawn.
+struct EarlyRule {
+  int operandsNeeded = 1;
+  std::function<bool(const Values&)> test;
+};
+
+class AdmittedDraws;
+
+// What the generator learns of a sheet's draws on its first sheet, kept for the process.
+// Not part of the table: a copy of a SheetSpec starts without it, so a changed copy never
+// reuses its original's draws (a SheetSpec is not changed after its first sheet).
+class DrawSpaceMemo {
+ public:
+  DrawSpaceMemo() = default;
+  DrawSpaceMemo(const DrawSpaceMemo&) {}
+  DrawSpaceMemo& operator=(const DrawSpaceMemo&) {
+    forget();
+    return *this;
+  }
+  void forget() const {
+    admitted.reset();
+    tooLargeToWalk = false;
+    generation = 0;
+  }
+  mutable std::shared_ptr<const AdmittedDraws> admitted;  // the walk's draws, once walked
+  mutable bool tooLargeToWalk = false;                    // the walk went over its budget
+  mutable std::uint64_t generation = 0;                   // the cache generation it was filled in; 0: empty
+};
+
 struct SheetSpec {
   int count = 20;                                   // N, problems on the sheet
   std::vector<Operand> operands;                     // values[0 .. operands.size()-1], in draw order
   std::function<void(Values&)> derive;               // the derived values (optional)
   std::function<bool(const Values&)> rules;          // all the sheet's tests (optional: none)
+  // Optional parts of the rules that need only the first operands, tried as soon as those are
+  // drawn; each must refuse only draws that `rules` refuses too (which still tests them all).
+  std::vector<EarlyRule> earlyRules;
   std::vector<int> repeatKeys;                       // values the repeat test compares; empty: no test
   std::function<Lines(const Values&, int i)> answer;   // answer-part lines of problem i (1-based)
   std::function<Lines(const Values&, int i)> problem;  // problem-part lines or block of problem i
+  DrawSpaceMemo drawSpace;                           // filled by the generator
 };
 
 struct GeneratedSheet {
@@ -50,16 +87,20 @@ struct GeneratedSheet {
   Lines problemPart;
 };
 
-// After this many attempts for one problem the repeat test is dropped for it, so a sheet
-// always completes even where the rules admit fewer distinct problems than N.
-inline constexpr long long kAttemptsBeforeRepeatsAllowed = 2'000'000;
-// After this many more attempts the rules themselves cannot be met: a fault of the sheet.
-inline constexpr long long kAttemptsBeforeGivingUp = 20'000'000;
+// A sheet too large to walk draws each problem again until it passes. After this many
+// attempts for one problem (about half a minute) the table is taken to be at fault: its
+// rules admit no draw, or fewer repeat keys than N, on a space too large to walk. A sound
+// table whose last problem passes one draw in fifty million gives up with a chance of 2 in
+// a billion; the sheets too large to walk pass far more.
+inline constexpr long long kAttemptsBeforeGivingUp = 1'000'000'000;
 
 // Called once a problem is accepted, with its number and answer-part lines: the file steps.
 using AcceptedProblem = std::function<void(int i, const Lines& answerLines)>;
 
-// Draws the sheet. Throws std::logic_error when the rules admit no problem at all.
+// Draws the sheet: each problem uniformly among the draws that the rules admit and whose
+// repeat key is not yet on the sheet (among all admitted draws once every key is on it, or
+// when the sheet has no repeat test). Throws std::logic_error when the rules admit no
+// problem at all, or when a sheet too large to walk gives up (kAttemptsBeforeGivingUp).
 GeneratedSheet generateSheet(const SheetSpec& sheetSpec, plat::Random& random, const AcceptedProblem& onAccepted = {});
 
 // What the worksheet window says when generateSheet finds no problem that the sheet's rules

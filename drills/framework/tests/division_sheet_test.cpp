@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "drills/framework/tests/support/draw_again_only.h"
 #include "drills/framework/tests/support/drill_test_support.h"
 
 namespace drill {
@@ -109,6 +110,7 @@ TEST(DivisionSheet, EverySheetRefusesZerosAndRemaindersNotBelowTheDivisor) {
 
 // The divisor is drawn first, then the quotient, then (only on a remainder sheet) the remainder.
 TEST(DivisionSheet, DrawsDivisorQuotientRemainderInThisOrder) {
+  const checks::DrawAgainOnly drawAgain;
   for (const bool remainder : {false, true}) {
     DivisionProblem p{.count = 1, .divisor = drawn(10), .quotient = drawn(100)};
     if (remainder) p.remainder = drawn(10);

@@ -1,0 +1,60 @@
+#pragma once
+// How the problems of one sheet are drawn. A sheet whose draws are cheap to walk is walked
+// once per process, on its first sheet (admitted_draws.h), and problem i is picked uniformly
+// among the admitted draws whose repeat key is not yet on the sheet: the same sheets, with
+// the same chances, as drawing again until the rules and the repeat test pass, at once.
+// A sheet too large to walk draws again: early rules, then the rules, then the repeat test.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "drills/framework/core/admitted_draws.h"
+#include "drills/framework/core/generator.h"
+#include "platform/time/clock.h"
+
+namespace drill {
+
+enum class DrawMethod { NotYetKnown, FromAdmittedDraws, DrawAgain };
+// How the sheet has been drawn since the walks were last cleared.
+DrawMethod drawMethodOf(const SheetSpec& sheetSpec);
+// The admitted draws that the sheet is drawn from; null unless drawMethodOf says so.
+std::shared_ptr<const AdmittedDraws> walkedDrawsOf(const SheetSpec& sheetSpec);
+
+// Forgets every walk, so that the next sheet of every window walks again (the benchmark's
+// first sheet, tests).
+void clearWalks();
+// The budget of the walks to come (tests); kWalkBudget unless replaced.
+WalkBudget walkBudget();
+void setWalkBudget(WalkBudget budget);
+
+// The problems of one sheet among admitted draws, picked one by one.
+class AdmittedPicks {
+ public:
+  AdmittedPicks(const AdmittedDraws& draws, bool repeatTest) : draws_(draws), repeatTest_(repeatTest) {}
+  Values next(plat::Random& random);
+
+ private:
+  const AdmittedDraws& draws_;
+  const bool repeatTest_;
+  std::vector<uint32_t> usedGroups_;  // the keys on the sheet, in ascending order
+  uint32_t usedDraws_ = 0;            // the draws of those keys
+};
+
+// The problems of one sheet in order, drawn as the sheet's memo says (walking it first if
+// it has not been yet). Throws std::logic_error when the rules admit no problem.
+class ProblemDraw {
+ public:
+  explicit ProblemDraw(const SheetSpec& sheetSpec);
+  // Problem `earlier.size() + 1`, given the problems before it.
+  Values next(plat::Random& random, const std::vector<Values>& earlier);
+
+ private:
+  Values drawAgainUntilPassing(plat::Random& random, const std::vector<Values>& earlier) const;
+  const SheetSpec& sheetSpec_;
+  const EarlyRulesByDepth early_;
+  const std::shared_ptr<const AdmittedDraws> admitted_;  // null: drawn again
+  std::optional<AdmittedPicks> picks_;
+};
+
+}  // namespace drill

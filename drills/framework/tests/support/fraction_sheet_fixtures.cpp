@@ -1,0 +1,292 @@
+#include "drills/framework/tests/support/fraction_sheet_fixtures.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace drill::fixtures {
+
+bool isReducibleByTheFirstPrimes(long long numerator, long long denominator) {
+  for (const long long p : {2, 3, 5, 7}) {
+    if (numerator % p == 0 && denominator % p == 0) return true;
+  }
+  return false;
+}
+
+long long firstCommonMultiple(long long d1, long long d2, long long d3) {
+  for (long long k = 1; k <= 10; ++k) {
+    const long long m = k * d1;
+    if (m % d2 == 0 && m % d3 == 0) return m;
+  }
+  return 0;
+}
+
+SheetSpec withoutEarlyRules(SheetSpec sheetSpec) {
+  sheetSpec.earlyRules.clear();
+  return sheetSpec;
+}
+
+namespace {
+
+long long at(const Values& v, int slot) { return v[static_cast<size_t>(slot)].floor(); }
+void put(Values& v, int slot, long long value) { v[static_cast<size_t>(slot)] = Num(value); }
+
+// Every operand one digit, 0 to 9.
+std::vector<Operand> digits(int count) { return std::vector<Operand>(static_cast<size_t>(count), drawn(10)); }
+
+// A fraction block: the number alone, the numerator row, the middle row, the denominator
+// row and an empty line.
+Lines block(int i, std::string numerators, std::string middle, std::string denominators) {
+  return Lines{line(ProblemNumber{i}), std::move(numerators), std::move(middle), std::move(denominators), ""};
+}
+
+// W N/d ÷ v with W = f·x, N = f·z, v = f·k: the factor f cancels, the answer is
+// (d·x + z)/(k·d). The repeat test compares the denominator and the divisor.
+namespace mixed_by_whole {
+enum Slot { kX, kD, kZ, kK, kF, kWhole, kNumerator, kDivisor, kAnswerNumerator, kAnswerDenominator };
+
+SheetSpec sheet() {
+  SheetSpec s;
+  s.count = 16;
+  s.operands = digits(5);
+  s.derive = [](Values& v) {
+    put(v, kWhole, at(v, kF) * at(v, kX));
+    put(v, kNumerator, at(v, kF) * at(v, kZ));
+    put(v, kDivisor, at(v, kF) * at(v, kK));
+    put(v, kAnswerNumerator, at(v, kD) * at(v, kX) + at(v, kZ));
+    put(v, kAnswerDenominator, at(v, kK) * at(v, kD));
+  };
+  s.rules = [](const Values& v) {
+    return at(v, kX) != 0 && at(v, kD) != 0 && at(v, kZ) != 0 && at(v, kK) != 0 && at(v, kF) > 1 &&
+           at(v, kNumerator) < at(v, kD) && at(v, kAnswerNumerator) < at(v, kAnswerDenominator) &&
+           at(v, kWhole) < 10 && at(v, kDivisor) < 10 && !isReducibleByTheFirstPrimes(at(v, kNumerator), at(v, kD)) &&
+           !isReducibleByTheFirstPrimes(at(v, kAnswerNumerator), at(v, kAnswerDenominator));
+  };
+  s.earlyRules = {
+      {.operandsNeeded = 1, .test = [](const Values& v) { return at(v, kX) != 0; }},
+      {.operandsNeeded = 2, .test = [](const Values& v) { return at(v, kD) != 0; }},
+      {.operandsNeeded = 3, .test = [](const Values& v) { return at(v, kZ) != 0; }},
+      {.operandsNeeded = 4,
+       .test = [](const Values& v) { return at(v, kK) != 0 && at(v, kD) * at(v, kX) + at(v, kZ) < at(v, kK) * at(v, kD); }},
+  };
+  s.repeatKeys = {kD, kDivisor};
+  s.answer = [](const Values& v, int i) {
+    return Lines{line(ProblemNumber{i}, v[kWhole], v[kNumerator], "/", v[kD], "÷", v[kDivisor], "=", v[kAnswerNumerator],
+                      "/", v[kAnswerDenominator])};
+  };
+  s.problem = [](const Values& v, int i) {
+    return block(i, line("      ", v[kNumerator]), line("  ", v[kWhole], "     ÷", v[kDivisor]), line("      ", v[kD]));
+  };
+  return s;
+}
+}  // namespace mixed_by_whole
+
+// W N/(f·h) ÷ p/(f·q), the answer r s/(p·h) with r and s drawn: a draw passes only when
+// they are the answer's whole part and numerator. The repeat test compares W, N and p.
+namespace mixed_by_fraction {
+enum Slot { kW, kH, kN, kP, kQ, kF, kR, kS, kFirstDenominator, kSecondDenominator, kAnswerDenominator };
+
+// q·(N + f·h·W) − p·h·r: what s must be.
+long long neededNumerator(const Values& v) {
+  return at(v, kQ) * (at(v, kN) + at(v, kF) * at(v, kH) * at(v, kW)) - at(v, kP) * at(v, kH) * at(v, kR);
+}
+
+SheetSpec sheet() {
+  SheetSpec s;
+  s.count = 16;
+  s.operands = digits(8);
+  s.derive = [](Values& v) {
+    put(v, kFirstDenominator, at(v, kF) * at(v, kH));
+    put(v, kSecondDenominator, at(v, kF) * at(v, kQ));
+    put(v, kAnswerDenominator, at(v, kP) * at(v, kH));
+  };
+  s.rules = [](const Values& v) {
+    for (int slot = kW; slot <= kS; ++slot) {
+      if (at(v, slot) == 0) return false;
+    }
+    const long long ph = at(v, kAnswerDenominator);
+    return at(v, kS) == neededNumerator(v) && at(v, kW) <= 4 && at(v, kN) < at(v, kH) && at(v, kS) < ph &&
+           at(v, kSecondDenominator) < 10 && at(v, kH) != 1 && at(v, kFirstDenominator) >= 10 &&
+           !isReducibleByTheFirstPrimes(at(v, kP), at(v, kSecondDenominator)) &&
+           !isReducibleByTheFirstPrimes(ph * at(v, kR) + at(v, kS), ph);
+  };
+  s.earlyRules = {
+      {.operandsNeeded = 1, .test = [](const Values& v) { return at(v, kW) != 0 && at(v, kW) <= 4; }},
+      {.operandsNeeded = 2, .test = [](const Values& v) { return at(v, kH) > 1; }},
+      {.operandsNeeded = 3, .test = [](const Values& v) { return at(v, kN) != 0 && at(v, kN) < at(v, kH); }},
+      {.operandsNeeded = 4, .test = [](const Values& v) { return at(v, kP) != 0; }},
+      {.operandsNeeded = 5, .test = [](const Values& v) { return at(v, kQ) != 0; }},
+      {.operandsNeeded = 6,
+       .test =
+           [](const Values& v) {
+             const long long f = at(v, kF), fq = f * at(v, kQ);
+             return f != 0 && fq < 10 && f * at(v, kH) >= 10 && !isReducibleByTheFirstPrimes(at(v, kP), fq);
+           }},
+      // s = neededNumerator must be a digit from 1 to p·h − 1.
+      {.operandsNeeded = 7,
+       .test =
+           [](const Values& v) {
+             const long long s = neededNumerator(v);
+             return at(v, kR) != 0 && s >= 1 && s < at(v, kP) * at(v, kH) && s <= 9;
+           }},
+  };
+  s.repeatKeys = {kW, kN, kP};
+  s.answer = [](const Values& v, int i) {
+    return Lines{line(ProblemNumber{i}, v[kW], v[kN], "/", v[kFirstDenominator], "÷", v[kP], "/", v[kSecondDenominator],
+                      "=", v[kR], v[kS], "/", v[kAnswerDenominator])};
+  };
+  s.problem = [](const Values& v, int i) {
+    return block(i, line("      ", v[kN], "    ", v[kP]), line("  ", v[kW], "    ÷"),
+                 line("     ", v[kFirstDenominator], "   ", v[kSecondDenominator]));
+  };
+  return s;
+}
+}  // namespace mixed_by_fraction
+
+// (f·a) (f·c)/b ÷ (f·g) (f·d)/e: the factor f cancels, the answer is m/l with
+// m = e·(c + b·a) and l = b·(d + e·g). The repeat test compares the first mixed number.
+namespace mixed_by_mixed {
+enum Slot { kA, kB, kC, kD, kF, kE, kG, kFirstWhole, kFirstNumerator, kSecondWhole, kSecondNumerator, kM, kL };
+
+SheetSpec sheet() {
+  SheetSpec s;
+  s.count = 16;
+  s.operands = digits(7);
+  s.derive = [](Values& v) {
+    put(v, kFirstWhole, at(v, kF) * at(v, kA));
+    put(v, kFirstNumerator, at(v, kF) * at(v, kC));
+    put(v, kSecondWhole, at(v, kF) * at(v, kG));
+    put(v, kSecondNumerator, at(v, kF) * at(v, kD));
+    put(v, kM, at(v, kE) * (at(v, kC) + at(v, kB) * at(v, kA)));
+    put(v, kL, at(v, kB) * (at(v, kD) + at(v, kE) * at(v, kG)));
+  };
+  s.rules = [](const Values& v) {
+    return at(v, kA) != 0 && at(v, kC) != 0 && at(v, kD) != 0 && at(v, kG) != 0 && at(v, kB) > 1 && at(v, kE) > 1 &&
+           at(v, kF) > 1 && at(v, kFirstNumerator) < at(v, kB) && at(v, kSecondNumerator) < at(v, kE) &&
+           at(v, kM) < at(v, kL) && at(v, kL) < 100 && at(v, kFirstWhole) < 6 && at(v, kSecondWhole) < 6 &&
+           at(v, kB) != at(v, kE) && !isReducibleByTheFirstPrimes(at(v, kSecondNumerator), at(v, kE)) &&
+           !isReducibleByTheFirstPrimes(at(v, kFirstNumerator), at(v, kB)) &&
+           !isReducibleByTheFirstPrimes(at(v, kM), at(v, kL));
+  };
+  s.earlyRules = {
+      {.operandsNeeded = 1, .test = [](const Values& v) { return at(v, kA) != 0; }},
+      {.operandsNeeded = 2, .test = [](const Values& v) { return at(v, kB) > 1; }},
+      {.operandsNeeded = 3, .test = [](const Values& v) { return at(v, kC) != 0; }},
+      {.operandsNeeded = 4, .test = [](const Values& v) { return at(v, kD) != 0; }},
+      {.operandsNeeded = 5,
+       .test =
+           [](const Values& v) {
+             const long long f = at(v, kF), fc = f * at(v, kC);
+             return f > 1 && f * at(v, kA) < 6 && fc < at(v, kB) && !isReducibleByTheFirstPrimes(fc, at(v, kB));
+           }},
+      {.operandsNeeded = 6,
+       .test =
+           [](const Values& v) {
+             const long long e = at(v, kE), fd = at(v, kF) * at(v, kD);
+             return e > 1 && e != at(v, kB) && fd < e && !isReducibleByTheFirstPrimes(fd, e);
+           }},
+  };
+  s.repeatKeys = {kFirstWhole, kFirstNumerator, kB};
+  s.answer = [](const Values& v, int i) {
+    return Lines{line(ProblemNumber{i}, v[kFirstWhole], v[kFirstNumerator], "/", v[kB], "÷", v[kSecondWhole],
+                      v[kSecondNumerator], "/", v[kE], "=", v[kM], "/", v[kL])};
+  };
+  s.problem = [](const Values& v, int i) {
+    return block(i, line("      ", v[kFirstNumerator], "       ", v[kSecondNumerator]),
+                 line("   ", v[kFirstWhole], "    ÷", v[kSecondWhole]), line("      ", v[kB], "       ", v[kE]));
+  };
+  return s;
+}
+}  // namespace mixed_by_mixed
+
+// n1/d1 + n2/d2 + n3/d3 over the first common multiple L of the denominators, d1 from 10 to
+// 30 and exactly one of d2 and d3 of two digits. The repeat test compares the denominators.
+namespace three_fractions {
+enum Slot { kD1, kD2, kD3, kN1, kN2, kN3, kL, kSum };
+
+enum class Sum { BelowOne, BetweenOneAndTwo };
+
+// The pairs (numerator, denominator) that these sheets refuse as reducible.
+bool isInReduciblePairList(long long n, long long d) {
+  static const std::pair<long long, long long> pairs[] = {{2, 4}, {2, 6}, {2, 8}, {3, 6},
+                                                          {3, 9}, {4, 6}, {4, 8}, {6, 8}};
+  return std::find(std::begin(pairs), std::end(pairs), std::pair{n, d}) != std::end(pairs);
+}
+
+bool isAllowedDenominator(long long d, Sum sum) {
+  const bool excluded = sum == Sum::BelowOne && (d == 7 || d == 11 || d == 13 || d == 17 || d == 19);
+  return d >= 2 && d <= 30 && !excluded;
+}
+
+bool areDenominatorsAllowed(const Values& v, Sum sum) {
+  const long long d1 = at(v, kD1), d2 = at(v, kD2), d3 = at(v, kD3);
+  if (d1 < 10 || !isAllowedDenominator(d1, sum) || !isAllowedDenominator(d2, sum) || !isAllowedDenominator(d3, sum)) {
+    return false;
+  }
+  const long long L = firstCommonMultiple(d1, d2, d3);
+  return ((d2 >= 10) != (d3 >= 10)) && d1 != d2 && d1 != d3 && d2 != d3 && L != 0 && L < 50;
+}
+
+bool isProperAndKept(long long n, long long d) { return n != 0 && n < d && !isInReduciblePairList(n, d); }
+
+SheetSpec sheet(Sum sum) {
+  SheetSpec s;
+  s.count = 8;
+  s.operands = {drawn(100), drawn(100), drawn(100), drawn(10), drawn(10), drawn(10)};
+  s.derive = [](Values& v) {
+    const long long d1 = at(v, kD1), d2 = at(v, kD2), d3 = at(v, kD3);
+    const long long L = d2 > 0 && d3 > 0 ? firstCommonMultiple(d1, d2, d3) : 0;
+    put(v, kL, L);
+    if (L != 0 && d1 > 0) put(v, kSum, at(v, kN1) * (L / d1) + at(v, kN2) * (L / d2) + at(v, kN3) * (L / d3));
+  };
+  s.rules = [sum](const Values& v) {
+    if (!areDenominatorsAllowed(v, sum)) return false;
+    for (int j = 0; j < 3; ++j) {
+      if (!isProperAndKept(at(v, kN1 + j), at(v, kD1 + j))) return false;
+    }
+    const long long L = at(v, kL), r = at(v, kSum);
+    return sum == Sum::BelowOne ? r < L : L < r && r < 2 * L;
+  };
+  s.earlyRules = {
+      {.operandsNeeded = 1, .test = [sum](const Values& v) { return at(v, kD1) >= 10 && isAllowedDenominator(at(v, kD1), sum); }},
+      {.operandsNeeded = 2,
+       .test = [sum](const Values& v) { return isAllowedDenominator(at(v, kD2), sum) && at(v, kD2) != at(v, kD1); }},
+      {.operandsNeeded = 3, .test = [sum](const Values& v) { return areDenominatorsAllowed(v, sum); }},
+      {.operandsNeeded = 4, .test = [](const Values& v) { return isProperAndKept(at(v, kN1), at(v, kD1)); }},
+      {.operandsNeeded = 5, .test = [](const Values& v) { return isProperAndKept(at(v, kN2), at(v, kD2)); }},
+  };
+  s.repeatKeys = {kD1, kD2, kD3};
+  s.answer = [sum](const Values& v, int i) {
+    const std::string terms =
+        line(ProblemNumber{i}, v[kN1], "/", v[kD1], "+", v[kN2], "/", v[kD2], "+", v[kN3], "/", v[kD3]);
+    if (sum == Sum::BelowOne) return Lines{terms + line("=", v[kSum], "/", v[kL])};
+    return Lines{terms + line("= 1", v[kSum] - v[kL], "/", v[kL])};
+  };
+  s.problem = [](const Values& v, int i) {
+    return block(i, line("      ", v[kN1], "    ", v[kN2], "    ", v[kN3]), "          ＋     ＋",
+                 line("     ", v[kD1], "   ", v[kD2], "   ", v[kD3]));
+  };
+  return s;
+}
+}  // namespace three_fractions
+
+}  // namespace
+
+const std::vector<FixtureSheet>& fractionFixtureSheets() {
+  static const std::vector<FixtureSheet> sheets = {
+      {.name = "bunwa15", .sheet = mixed_by_whole::sheet()},
+      {.name = "bunwa23", .sheet = mixed_by_fraction::sheet()},
+      {.name = "bunwa27", .sheet = mixed_by_mixed::sheet()},
+      {.name = "bun31", .sheet = three_fractions::sheet(three_fractions::Sum::BelowOne)},
+      {.name = "bun311", .sheet = three_fractions::sheet(three_fractions::Sum::BetweenOneAndTwo)},
+  };
+  return sheets;
+}
+
+const SheetSpec& fixtureSheet(const std::string& name) {
+  for (const FixtureSheet& f : fractionFixtureSheets()) {
+    if (f.name == name) return f.sheet;
+  }
+  throw std::invalid_argument("no fixture sheet " + name);
+}
+
+}  // namespace drill::fixtures

@@ -1,0 +1,31 @@
+#pragma once
+// Sheets of the fraction programs that accept few of their draws, written as tables here so
+// that the generator can be tested and measured on them: bunwa15 (mixed number ÷ whole
+// number, cancelling), bunwa23 (mixed number ÷ fraction, the answer's digits drawn too),
+// bunwa27 (mixed ÷ mixed, cancelling), bun31 and bun311 (three fractions with one- and
+// two-digit denominators). Each declares early rules so that a walk can prune its draws.
+
+#include <string>
+#include <vector>
+
+#include "drills/framework/core/generator.h"
+
+namespace drill::fixtures {
+
+struct FixtureSheet {
+  std::string name;
+  SheetSpec sheet;
+};
+// The five sheets, made once.
+const std::vector<FixtureSheet>& fractionFixtureSheets();
+const SheetSpec& fixtureSheet(const std::string& name);
+
+// The same sheet with its rules alone, no early rules.
+SheetSpec withoutEarlyRules(SheetSpec sheetSpec);
+
+// Both numbers divisible by 2, by 3, by 5 or by 7 (no other prime is tried).
+bool isReducibleByTheFirstPrimes(long long numerator, long long denominator);
+// The first multiple k × d1 (k = 1 … 10) that d2 and d3 divide; 0 when there is none.
+long long firstCommonMultiple(long long d1, long long d2, long long d3);
+
+}  // namespace drill::fixtures
