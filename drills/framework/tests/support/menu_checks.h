@@ -39,4 +39,14 @@ void expectMenuShowsItsTable(const DrillProgram& program);
 void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
                           const std::map<std::string, size_t>& trailing, plat::Rgb tag);
 
+// A note of the menu: its blue label at its place, inside the sunken frame (noteFrame) at its
+// place and width.
+struct NoteBox {
+  std::string label;
+  std::string text;
+  int labelXTwips = 0, labelYTwips = 0;
+  int frameXTwips = 0, frameYTwips = 0, frameWidthTwips = 0;
+};
+void expectNoteBox(const DrillProgram& program, const NoteBox& note);
+
 }  // namespace drill::checks

@@ -143,7 +143,9 @@ void expectWorksheetPage(const plat::Recording& recording, int job, int page, co
     if (problems.count(t.text)) problemsPrinted.push_back(t.text);
   }
   EXPECT_EQ(answersPrinted, answersOnPage);
-  EXPECT_EQ(problemsPrinted, sheet.problems) << "every problem line once, in file order";
+  std::vector<std::string> problemTexts = sheet.problems;
+  std::erase(problemTexts, "");  // the empty line of a fraction block prints nothing
+  EXPECT_EQ(problemsPrinted, problemTexts) << "every problem line once, in file order";
 }
 
 // The answer sheet on the recorder: the answer lines and nothing else, at 15 pt one line
@@ -213,6 +215,89 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
   }
 }
 
+// The numbers of a row of a fraction block, with their offsets: runs of digits and points.
+std::vector<std::pair<size_t, std::string>> rowNumbers(const std::string& row) {
+  std::vector<std::pair<size_t, std::string>> numbers;
+  for (size_t at = 0; (at = row.find_first_of("0123456789.", at)) != std::string::npos;) {
+    const size_t end = std::min(row.find_first_not_of("0123456789.", at), row.size());
+    numbers.emplace_back(at, row.substr(at, end - at));
+    at = end;
+  }
+  return numbers;
+}
+
+// How far a number's centre may lie from its bar's centre: inside the middle 4 mm of the bar.
+// (The blanks of the rows put the digits 1 to 1.8 mm left of it in the default font.)
+constexpr double kBarCentreToleranceMm = 2;
+
+// On a fraction sheet's page: every bar row holds the layout's bars; in each column the row
+// printed above a bar row (the numerators) and the row below it (the denominators) hold one
+// number per bar, each centred over its bar, the numerators' baseline above the bar
+// and the denominators' top below it.
+void expectNumbersOverBars(const plat::Recording& recording, int job, int page, const FractionLayout& f) {
+  SCOPED_TRACE("numbers over their bars");
+  const double lineMm = mm(kFractionTextSizePt);
+  const bool twoColumns = f.lines == 2 * kFractionBarRows * kFractionBlockLines;
+  std::vector<plat::RecordedOp> bars;
+  for (const auto& l : recording.lines(job, page)) {
+    if (std::abs(l.y1 - l.y2) < kMmTolerance && std::abs(l.x2 - l.x1 - kFractionBarLengthMm) < kMmTolerance) {
+      bars.push_back(l);
+    }
+  }
+  ASSERT_EQ(bars.size(), static_cast<size_t>(kFractionBarRows * (twoColumns ? 2 : 1) * f.barsPerProblem));
+  std::vector<plat::RecordedOp> rows;
+  for (const auto& t : recording.texts(job, page)) {
+    if (t.font.size == kFractionTextSizePt) rows.push_back(t);
+  }
+  std::vector<double> barRows;
+  for (const auto& b : bars) {
+    if (std::none_of(barRows.begin(), barRows.end(), [&](double y) { return std::abs(y - b.y1) < kMmTolerance; })) {
+      barRows.push_back(b.y1);
+    }
+  }
+  ASSERT_EQ(barRows.size(), static_cast<size_t>(kFractionBarRows));
+  int checked = 0;
+  for (size_t row = 0; row < barRows.size(); ++row) {
+    const double barY = barRows[row];
+    for (int column = 0; column < (twoColumns ? 2 : 1); ++column) {
+      const double textX = column == 0 ? kFractionColumn1XMm : kFractionColumn2XMm;
+      std::vector<plat::RecordedOp> ownBars;
+      for (const auto& b : bars) {
+        if ((b.x1 >= kFractionColumn2XMm) == (column == 1) && std::abs(b.y1 - barY) < kMmTolerance) ownBars.push_back(b);
+      }
+      ASSERT_EQ(ownBars.size(), static_cast<size_t>(f.barsPerProblem)) << "bar row " << row + 1;
+      std::sort(ownBars.begin(), ownBars.end(), [](const auto& a, const auto& b) { return a.x1 < b.x1; });
+      for (const bool numerators : {true, false}) {
+        const double from = numerators ? barY - 2 * lineMm : barY, to = from + lineMm;
+        const plat::RecordedOp* text = nullptr;
+        for (const auto& t : rows) {
+          if (std::abs(t.x1 - textX) < kMmTolerance && t.y1 >= from && t.y1 < to) text = &t;
+        }
+        SCOPED_TRACE(std::string(numerators ? "numerators" : "denominators") + " of bar row " +
+                     std::to_string(row + 1) + ", column " + std::to_string(column + 1));
+        ASSERT_NE(text, nullptr);
+        const auto numbers = rowNumbers(text->text);
+        ASSERT_EQ(numbers.size(), ownBars.size()) << "'" << text->text << "'";
+        for (size_t k = 0; k < numbers.size(); ++k) {
+          const auto& [at, number] = numbers[k];
+          const double left = text->x1 + plat::TextMetrics::advanceMm(text->font, text->text.substr(0, at));
+          const double centre = left + plat::TextMetrics::advanceMm(text->font, number) / 2;
+          EXPECT_NEAR(centre, (ownBars[k].x1 + ownBars[k].x2) / 2, kBarCentreToleranceMm)
+              << "'" << text->text << "' number " << number;
+        }
+        const double baseline = text->y1 + lineMm * plat::TextMetrics::ascentShare(text->font);
+        if (numerators) {
+          EXPECT_LT(baseline, barY) << text->text;
+        } else {
+          EXPECT_GT(text->y1 + lineMm * 0.2, barY) << text->text;
+        }
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, kFractionBarRows * (twoColumns ? 2 : 1) * 2);
+}
+
 // The details a test knows of one worksheet page on the recorder.
 void expectPageDetails(const plat::Recording& recording, int job, int page, const WorksheetWindow& w,
                        const WindowRun& run, const PageDetails& details, const SheetFile& sheet,
@@ -247,6 +332,10 @@ void expectPageDetails(const plat::Recording& recording, int job, int page, cons
     const auto* instruction = textOn(texts, titleOf(w, run).instruction);
     ASSERT_NE(instruction, nullptr);
     EXPECT_NEAR(instruction->y1, *details.instructionYMm, kMmTolerance);
+  }
+  if (details.numbersOverBars) {
+    EXPECT_EQ(w.print.layout->kind, Layout::Kind::Fraction);
+    expectNumbersOverBars(recording, job, page, w.print.layout->fraction);
   }
   if (!details.mark.empty()) {
     std::vector<std::string> marked, expected = answersOnPage;
@@ -477,22 +566,31 @@ SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, c
   EXPECT_EQ(raw.size(), n + m) << "the lines the print settings and the layout read";
   if (raw.size() != n + m) return {};
   EXPECT_EQ(w.sheet.count, run.problems);
-  if (n != m || n != static_cast<size_t>(run.problems)) {
-    ADD_FAILURE() << "not one answer line and one problem line for each of the " << run.problems << " problems";
+  const size_t perProblem = p.layout->kind == Layout::Kind::Fraction ? static_cast<size_t>(kFractionBlockLines) : 1;
+  if (m != perProblem * n || n != static_cast<size_t>(run.problems)) {
+    ADD_FAILURE() << "not one answer line and one problem (" << perProblem << " lines) for each of the "
+                  << run.problems << " problems";
     return {};
   }
   SheetFile sheet;
-  for (size_t i = 0; i < n; ++i) {
-    sheet.answers.push_back(plat::decodeCp932(raw[i]));
-    sheet.problems.push_back(plat::decodeCp932(raw[n + i]));
-  }
+  for (size_t i = 0; i < n; ++i) sheet.answers.push_back(plat::decodeCp932(raw[i]));
+  for (size_t j = n; j < n + m; ++j) sheet.problems.push_back(plat::decodeCp932(raw[j]));
   std::vector<int> keys = w.sheet.repeatKeys;
   if (keys.empty()) {
     for (size_t j = 0; j < w.sheet.operands.size(); ++j) keys.push_back(static_cast<int>(j));
   }
   for (size_t i = 0; i < n; ++i) {
-    const auto operands =
-        run.lines(w, ProblemLines{static_cast<int>(i + 1), sheet.answers[i], sheet.problems[i], raw[i], raw[n + i]});
+    ProblemLines lines{.i = static_cast<int>(i + 1), .answer = sheet.answers[i], .answerBytes = raw[i]};
+    if (perProblem == 1) {
+      lines.problem = sheet.problems[i];
+      lines.problemBytes = raw[n + i];
+    } else {
+      const auto first = static_cast<long>(i * perProblem);
+      lines.block.assign(sheet.problems.begin() + first, sheet.problems.begin() + first + static_cast<long>(perProblem));
+      lines.blockBytes.assign(raw.begin() + static_cast<long>(n) + first,
+                              raw.begin() + static_cast<long>(n) + first + static_cast<long>(perProblem));
+    }
+    const auto operands = run.lines(w, lines);
     if (!operands) continue;
     EXPECT_TRUE(admits(w.sheet, *operands)) << "drawn and admitted by the window's rules: " << sheet.answers[i];
     const Values v = valuesOf(w.sheet, *operands);

@@ -18,11 +18,14 @@
 
 namespace drill::checks {
 
-// One problem's two lines as kwo.dat holds them.
+// One problem's lines as kwo.dat holds them: its answer line and its problem line, or on a
+// fraction sheet the five lines of its block.
 struct ProblemLines {
   int i;                                  // the problem's number, from 1
-  std::string answer, problem;            // decoded
+  std::string answer, problem;            // decoded; `problem` is empty on a fraction sheet
   std::string answerBytes, problemBytes;  // as written, in CP932
+  Lines block = {};                       // decoded, on a fraction sheet
+  Lines blockBytes = {};
 };
 
 // What a test knows of the lines of a window's sheet: it checks one problem's lines against
@@ -89,6 +92,9 @@ struct PageDetails {
   std::optional<double> problemSizePt = std::nullopt;   // of the problem lines
   std::optional<double> instructionYMm = std::nullopt;  // of the instruction of the title block
   std::string mark = "";  // where given, the texts holding it on a page are exactly its answer and problem lines
+  // On a fraction sheet: every number of a numerator row stands over its bar and every number
+  // of a denominator row under it.
+  bool numbersOverBars = false;
 };
 
 // What every worksheet page of the program shows, beside each window's title block and the
@@ -108,13 +114,14 @@ PageDetails divisionPage(const WorksheetWindow& window);
 
 // A sheet as kwo.dat holds it.
 struct SheetFile {
-  std::vector<std::string> answers, problems;  // the lines of its two parts
+  std::vector<std::string> answers, problems;  // the lines of its two parts (a fraction sheet: all its block lines)
   std::vector<Values> values;                  // of each problem, from the operands its lines show
 };
 
 // Reads kwo.dat after a sheet was made and checks its bytes: CP932 lines each ended by CR LF
 // (no other line end), as many as the print settings and the layout read, one answer line
-// and one problem line for each of the run's N problems, each pair read by its reader into operands that
+// and one problem line (a fraction sheet: one block of five lines) for each of the run's N
+// problems, each problem's lines read by its reader into operands that
 // the window draws and its rules admit; no problem twice unless the run allows it; no
 // scratch file "ppp*" left in the folder.
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& window, const WindowRun& run);
