@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <numeric>
+#include <algorithm>
 #include <regex>
 #include <set>
 
