@@ -104,6 +104,7 @@ ClockMain::ClockMain(QWidget* parent)
 
   plat::ui::makeFixedWindow(this, kClockClientWidthTwips + plat::ui::kFrameWidthTwips,
                             kClockClientHeightTwips + plat::ui::kFrameHeightTwips);
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
   makeClocks();
 }
@@ -153,10 +154,7 @@ void ClockMain::printSheet() {
 
 std::unique_ptr<ClockMain> startClockProgram(const plat::ui::SingleInstanceLock& lock) {
   plat::ui::setProgramTitle(kClockWindowCaption);  // the message comes before the window
-  if (!lock.acquired()) {
-    plat::ui::showMessage(kClockAlreadyRunning);
-    return nullptr;
-  }
+  if (plat::ui::isSecondCopy(&lock, kClockAlreadyRunning)) return nullptr;
   return std::make_unique<ClockMain>();
 }
 

@@ -71,11 +71,3 @@ void BM_PrintWithAnswersToPdf(benchmark::State& state) {
 BENCHMARK(BM_PrintWithAnswersToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -104,7 +104,11 @@ TEST_F(CentrelWindow, HasItsControlsWhereTheyBelong) {
   HyakuKwoMain w;
   EXPECT_EQ(w.objectName(), "hyakukwomain");
   EXPECT_EQ(w.windowTitle(), "100問計算プリント自動作成　Centrel");
-  EXPECT_EQ(plat::ui::outerSizeTwips(&w), QSize(11655, 8880));
+  // 11655 × 8880 twips as designed, grown at the bottom so that the text box and the print and
+  // copy buttons stand wholly inside the window with a margin.
+  EXPECT_EQ(plat::ui::outerSizeTwips(&w), QSize(11655, 9015));
+  const QRect inside = w.childrenRect().adjusted(0, 0, plat::ui::pixelsFromTwips(60), plat::ui::pixelsFromTwips(60));
+  EXPECT_LE(inside.bottom(), w.height());
 
   auto* text1 = control<QPlainTextEdit>(w, "Text1");
   EXPECT_TRUE(text1->isReadOnly());

@@ -17,6 +17,7 @@
 #include "hundred/windows/kind_button.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
+#include "platform/text/line_ends.h"
 #include "platform/text/text_file.h"
 #include "platform/time/clock.h"
 #include "platform/ui/dialogs.h"
@@ -32,13 +33,8 @@ using plat::ui::rectFromTwips;
 constexpr int kWindowWidthTwips = 11655;
 constexpr int kWindowHeightTwips = 8880;
 
-struct PlaceTwips {
-  int xTwips = 0;
-  int yTwips = 0;
-  int widthTwips = 0;
-  int heightTwips = 0;
-};
-QRect rectOf(const PlaceTwips& p) { return rectFromTwips(p.xTwips, p.yTwips, p.widthTwips, p.heightTwips); }
+using plat::ui::PlaceTwips;
+using plat::ui::rectOf;
 
 // The frame of each group of generator buttons, with the colour of its buttons' strips.
 struct GroupFrame {
@@ -106,12 +102,6 @@ constexpr int kPaperOptionTopTwips = 330;
 constexpr int kPaperOptionLeftTwips = 240;
 constexpr int kPaperOptionPitchTwips = 810;
 constexpr int kPaperOptionWidthTwips = 735;
-
-QString display(const std::string& fileText) {
-  QString text = QString::fromStdString(fileText);
-  text.replace("\r\n", "\n");
-  return text;
-}
 
 }  // namespace
 
@@ -202,6 +192,7 @@ HyakuKwoMain::HyakuKwoMain(QWidget* parent) : QWidget(parent) {
   }
   paperOptions_.front()->setChecked(true);
 
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
 }
 
@@ -250,7 +241,7 @@ void HyakuKwoMain::makeHundredProblems(const HundredKind& kind) {
   clearMarkers();
   findChild<QRadioButton*>(kind.marker)->setChecked(true);
   pathBox_->setText(QString::fromStdString(sheetPath().string()));
-  sheetText_->setPlainText(display(plat::readCp932Text(sheetPath()).value_or(std::string())));
+  sheetText_->setPlainText(plat::textBoxText(plat::readCp932Text(sheetPath()).value_or(std::string())));
 }
 
 void HyakuKwoMain::copyHundredText() {
@@ -278,10 +269,7 @@ void HyakuKwoMain::printHundredSheet(HundredPrintMode mode) {
 
 std::unique_ptr<QWidget> startCentrel(const plat::ui::SingleInstanceLock* lock) {
   plat::ui::setProgramTitle(kMainCaption);
-  if (lock && !lock->acquired()) {
-    plat::ui::showMessage(kAlreadyRunningMessage);
-    return nullptr;
-  }
+  if (plat::ui::isSecondCopy(lock, kAlreadyRunningMessage)) return nullptr;
   const Recovery recovery = recoverHundredScratchFile(plat::programFolder());
   if (recovery.kind != Recovery::Kind::NothingFound) plat::ui::showMessage(QString::fromStdString(recovery.message));
   return std::make_unique<HyakuKwoMain>();

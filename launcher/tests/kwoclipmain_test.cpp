@@ -170,5 +170,56 @@ TEST_F(CalcMenuTest, StartsTheBuiltDrillProgramWhichRunsInTheMenusFolder) {
   EXPECT_EQ(addbasic.running().size(), 1u);
 }
 
+// The drill programs this build makes, by name.
+std::set<std::string> builtDrillPrograms() {
+  std::set<std::string> names;
+  std::string list = BUILT_DRILL_PROGRAMS;
+  for (size_t from = 0, at; from < list.size(); from = at + 1) {
+    at = list.find(',', from);
+    if (at == std::string::npos) at = list.size();
+    names.insert(list.substr(from, at - from));
+  }
+  return names;
+}
+
+// Each button starts its real drill program in the menu's folder: the drill's grade menu
+// comes up and puts back the problem file of an interrupted sheet there. One drill at a time.
+TEST_F(CalcMenuTest, EveryButtonStartsItsBuiltDrillWhoseGradeMenuComesUp) {
+  testing::PrivateRuntimeFolder runtime(folder() / "run");
+  const std::set<std::string> built = builtDrillPrograms();
+  CalcMenuWindow window;
+  std::vector<std::string> notBuilt;
+  size_t started = 0;
+  for (const CalcMenuFrame& f : calcMenuTable()) {
+    for (const CalcMenuButton& b : f.buttons) {
+      const std::string name = plat::programFileName(b.program);
+      if (!built.count(name)) {
+        notBuilt.push_back(name);
+        continue;
+      }
+      SCOPED_TRACE(name);
+      testing::ProgramCopy drill(fs::path(DRILL_FOLDER) / name, folder() / name);
+      const std::string sheet = " ( 1 ) " + name + " \r\n";
+      writeBytes(folder() / "ppp1.dat", sheet);
+      window.menuButton(b.control)->click();
+      EXPECT_TRUE(testing::waitUntil([&] { return fs::exists(folder() / "kwo.dat") && !fs::exists(folder() / "ppp1.dat"); }))
+          << "the grade menu puts the problem file back";
+      EXPECT_EQ(drill.running().size(), 1u);
+      if (fs::exists(folder() / "kwo.dat")) {
+        EXPECT_EQ(fileBytes(folder() / "kwo.dat"), sheet);
+      }
+      fs::remove(folder() / "kwo.dat");
+      ++started;
+    }
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(started + notBuilt.size(), 53u);
+  if (!notBuilt.empty()) {
+    std::string names;
+    for (const auto& n : notBuilt) names += " " + n;
+    GTEST_SKIP() << started << " drills started; not built in this tree:" << names;
+  }
+}
+
 }  // namespace
 }  // namespace launcher

@@ -16,9 +16,7 @@ bool startTableProgram(const std::filesystem::path& base, std::string_view table
 }
 
 bool isOnlyCopy(const plat::ui::SingleInstanceLock& lock, const QString& message) {
-  if (lock.acquired()) return true;
-  plat::ui::showMessage(message);
-  return false;
+  return !plat::ui::isSecondCopy(&lock, message);
 }
 
 }  // namespace launcher

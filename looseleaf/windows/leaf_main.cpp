@@ -16,7 +16,6 @@
 #include "looseleaf/core/logo_file.h"
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/core/sheet.h"
-#include "looseleaf/windows/place.h"
 #include "looseleaf/windows/preview_window.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
@@ -24,9 +23,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/process.h"
 #include "platform/ui/titled_message.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
 namespace looseleaf {
+
+using plat::ui::PlaceTwips;
+using plat::ui::rectOf;
 namespace {
 
 // The client area of the window; its frames stand in three columns.
@@ -324,6 +327,7 @@ LeafMain::LeafMain(QWidget* parent) : QWidget(parent) {
       if (on) applyRuleStyle();
     });
 
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
 }
 
@@ -439,10 +443,7 @@ void LeafMain::showFixedManuscript() {
 
 std::unique_ptr<LeafMain> startLeafMain(const plat::ui::SingleInstanceLock& lock) {
   plat::ui::setProgramTitle(kMainCaption);
-  if (!lock.acquired()) {
-    plat::ui::showMessage(kAlreadyRunning);
-    return nullptr;
-  }
+  if (plat::ui::isSecondCopy(&lock, kAlreadyRunning)) return nullptr;
   return std::make_unique<LeafMain>();
 }
 

@@ -4,12 +4,15 @@
 #include <QPushButton>
 
 #include "looseleaf/core/paper_kinds.h"
-#include "looseleaf/windows/place.h"
 #include "platform/print/fonts.h"
 #include "platform/ui/page_preview.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
 namespace looseleaf {
+
+using plat::ui::PlaceTwips;
+using plat::ui::rectOf;
 namespace {
 
 struct PreviewForm {
@@ -107,6 +110,8 @@ PreviewWindow::PreviewWindow(const SheetRequest& request, PrintAction print, QWi
   back->setToolTip("メイン画面に戻ります。");
   back->setAutoDefault(false);
   connect(back, &QPushButton::clicked, this, &QDialog::reject);
+
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
 
   // Centred on the main window.
   if (parent) {

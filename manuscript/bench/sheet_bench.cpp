@@ -68,11 +68,3 @@ void BM_OpenRecordFileOfMoreThanAHundred(benchmark::State& state) {
 BENCHMARK(BM_OpenRecordFileOfMoreThanAHundred)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -10,16 +10,8 @@
 
 namespace manuscript {
 
-struct PlaceTwips {
-  int xTwips = 0;
-  int yTwips = 0;
-  int widthTwips = 0;
-  int heightTwips = 0;
-};
-
-inline QRect rectOf(const PlaceTwips& p) {
-  return plat::ui::rectFromTwips(p.xTwips, p.yTwips, p.widthTwips, p.heightTwips);
-}
+using plat::ui::PlaceTwips;
+using plat::ui::rectOf;
 
 // Names a control and puts it in its place.
 template <class Widget>

@@ -25,6 +25,7 @@
 #include "platform/print/printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/process.h"
+#include "platform/ui/titled_message.h"
 #include "platform/ui/windows.h"
 
 namespace manuscript {
@@ -263,6 +264,7 @@ Genmain::Genmain(const std::filesystem::path& folder, QWidget* parent) : QWidget
   paperChosen(PaperChoice::FixedB4);
   marksSwitched(false);
   pages_->setCurrentIndex(0);
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
 }
 
@@ -547,19 +549,14 @@ void Genmain::showPreview() {
 
 void Genmain::confirmExit() {
   // The question carries its own title.
-  const QString title = plat::ui::programTitle();
-  plat::ui::setProgramTitle(kConfirmExitTitle);
-  const auto answer = plat::ui::showMessage(kConfirmExitPrompt, plat::ui::MessageButtons::YesNo, this);
-  plat::ui::setProgramTitle(title);
+  const auto answer =
+      plat::ui::showTitledMessage(kConfirmExitPrompt, kConfirmExitTitle, plat::ui::MessageButtons::YesNo, this);
   if (answer == plat::ui::MessageAnswer::Yes) close();
 }
 
 std::unique_ptr<Genmain> startQuadrel(const plat::ui::SingleInstanceLock& lock) {
   plat::ui::setProgramTitle(kProgramTitle);
-  if (!lock.acquired()) {
-    plat::ui::showMessage(kAlreadyRunning);
-    return nullptr;
-  }
+  if (plat::ui::isSecondCopy(&lock, kAlreadyRunning)) return nullptr;
   return std::make_unique<Genmain>(plat::programFolder());
 }
 

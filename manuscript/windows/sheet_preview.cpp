@@ -95,6 +95,8 @@ SheetPreview::SheetPreview(const PreviewForm& form, PrintRoutine print, QWidget*
   connect(back, &QPushButton::clicked, this, &QDialog::reject);
   connect(printButton, &QPushButton::clicked, this, &SheetPreview::print);
 
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
+
   if (parent) {
     const QPoint centre = parent->frameGeometry().center();
     move(centre.x() - frameGeometry().width() / 2, centre.y() - frameGeometry().height() / 2);

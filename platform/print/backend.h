@@ -47,6 +47,9 @@ class PageBackend {
   virtual void end() = 0;
   // Discards the document.
   virtual void abort() = 0;
+  // The width that the device prints on, once begun with `setup`: the paper's width on a
+  // device that prints edge to edge (PDF), the printer's own printable area where it has one.
+  virtual double printableWidthMm(const PageSetup& setup) const { return pageWidthMm(setup); }
 };
 
 }  // namespace plat

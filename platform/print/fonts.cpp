@@ -100,7 +100,33 @@ bool keepsHorizontalGlyphInVerticalRun(char32_t c) {
 
 double TextMetrics::advanceMm(const FontSpec& font, const QString& text) {
   if (text.isEmpty()) return 0;
-  return metricsCache().get(font).horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
+  const QFontMetricsF fm = metricsCache().get(font);
+  double mm = 0;
+  if (font.blankAdvanceEm <= 0) {
+    mm = fm.horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
+  } else {
+    for (const QString& run : splitAtBlanks(text)) {
+      mm += run == " " ? font.blankAdvanceEm * mmFromPoints(font.size)
+                       : fm.horizontalAdvance(run) * kMmPerInch / kReferenceDpi;
+    }
+  }
+  return mm * stretchFactor(font);
+}
+
+std::vector<QString> splitAtBlanks(const QString& text) {
+  std::vector<QString> runs;
+  QString run;
+  for (const QChar c : text) {
+    if (c != u' ') {
+      run += c;
+      continue;
+    }
+    if (!run.isEmpty()) runs.push_back(run);
+    run.clear();
+    runs.emplace_back(" ");
+  }
+  if (!run.isEmpty()) runs.push_back(run);
+  return runs;
 }
 
 double TextMetrics::advanceMm(const FontSpec& font, std::string_view utf8) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print/print_types.h"
 
@@ -22,16 +23,25 @@ bool isVerticalFace(std::string_view faceName);
 QString systemFamilyFor(std::string_view faceName);
 
 // The QFont that draws `font`: its system family, its size in points and its styles. A device
-// turns the points into its own dots when it draws.
+// turns the points into its own dots when it draws. The stretch is not part of it: the painter
+// back ends apply it as a horizontal scale, so that a condensed text is exactly its measure.
 QFont makeQFont(const FontSpec& font);
+
+// The horizontal scale of a font's stretch (1 for 100 %).
+inline double stretchFactor(const FontSpec& font) { return font.stretchPercent / 100.0; }
 
 // Characters that keep their horizontal glyph in vertical writing (brackets, long vowel mark):
 // drawn unturned, they read as their vertical forms on the turned sheet.
 bool keepsHorizontalGlyphInVerticalRun(char32_t c);
 
+// A text cut into its runs of other characters and its single blanks, in order ("2  3" gives
+// "2", " ", " ", "3"): how a font with its own blank advance draws it.
+std::vector<QString> splitAtBlanks(const QString& text);
+
 // Measures text of a font, in millimetres, independent of any output device.
 class TextMetrics {
  public:
+  // The advance at the font's stretch.
   static double advanceMm(const FontSpec& font, const QString& text);
   static double advanceMm(const FontSpec& font, std::string_view utf8);
   static double advanceMm(const FontSpec& font, const char* utf8) { return advanceMm(font, std::string_view(utf8)); }

@@ -37,6 +37,10 @@ void ImageBackend::end() {
 
 void ImageBackend::abort() { end(); }
 
+double ImageBackend::printableWidthMm(const PageSetup& setup) const {
+  return image_.isNull() ? PainterBackend::printableWidthMm(setup) : image_.width() * kMmPerInch / dpi_;
+}
+
 QImage ImageBackend::blankPage(double widthMm, double heightMm, double dpi) {
   QImage image(static_cast<int>(std::lround(widthMm * dpi / kMmPerInch)),
                static_cast<int>(std::lround(heightMm * dpi / kMmPerInch)), QImage::Format_RGB32);

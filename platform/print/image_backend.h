@@ -17,6 +17,8 @@ class ImageBackend : public PainterBackend {
   void newPage() override;
   void end() override;
   void abort() override;
+  // The image is the page.
+  double printableWidthMm(const PageSetup& setup) const override;
 
   // A white image of the page at the resolution.
   static QImage blankPage(double widthMm, double heightMm, double dpi);

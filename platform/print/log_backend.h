@@ -21,6 +21,7 @@ class LogBackend : public RecordingBackendBase {
   void circle(const CircleOp& op) override;
   void end() override;
   void abort() override;
+  double printableWidthMm(const PageSetup& setup) const override { return inner_->printableWidthMm(setup); }
 
  protected:
   void record(const RecordedOp& op) override;

@@ -41,7 +41,8 @@ void drawVerticalRun(QPainter& painter, const QFont& font, double dpi, const Tex
   const QString text = QString::fromUtf8(op.text);
   for (const char32_t c : text.toStdU32String()) {
     const QString ch = QString::fromUcs4(&c, 1);
-    const double advance = fm.horizontalAdvance(ch);
+    const double advance =
+        c == U' ' && op.font.blankAdvanceEm > 0 ? op.font.blankAdvanceEm * emPx : fm.horizontalAdvance(ch);
     if (keepsHorizontalGlyphInVerticalRun(c)) {
       painter.drawText(QPointF(x, top + ascentPx), ch);
     } else {
@@ -64,11 +65,33 @@ void PainterBackend::drawText(QPainter& painter, double dpi, const TextOp& op) {
   // The line is one em high and the baseline lies at the font's ascent scaled into it.
   const double emPx = op.font.size * dpi / kPointsPerInch;
   const double ascentPx = emPx * TextMetrics::ascentShare(op.font);
+  // A condensed text: the whole run scaled horizontally about its left edge, the way its
+  // advance is measured.
+  const bool condensed = op.font.stretchPercent != 100;
+  if (condensed) {
+    painter.save();
+    painter.translate(px(op.x, dpi), 0);
+    painter.scale(stretchFactor(op.font), 1);
+    painter.translate(-px(op.x, dpi), 0);
+  }
   if (isVerticalFace(op.font.name)) {
     drawVerticalRun(painter, font, dpi, op, emPx, ascentPx);
+  } else if (op.font.blankAdvanceEm > 0) {
+    // Each run between blanks at its place, the blanks at the font's own advance.
+    const QFontMetricsF fm(font, painter.device());
+    double x = px(op.x, dpi);
+    for (const QString& run : splitAtBlanks(QString::fromUtf8(op.text))) {
+      if (run == " ") {
+        x += op.font.blankAdvanceEm * emPx;
+        continue;
+      }
+      painter.drawText(QPointF(x, px(op.y, dpi) + ascentPx), run);
+      x += fm.horizontalAdvance(run);
+    }
   } else {
     painter.drawText(QPointF(px(op.x, dpi), px(op.y, dpi) + ascentPx), QString::fromUtf8(op.text));
   }
+  if (condensed) painter.restore();
 }
 
 void PainterBackend::drawLine(QPainter& painter, double dpi, const LineOp& op) {

@@ -48,6 +48,12 @@ struct FontSpec {
   bool italic = false;
   bool underline = false;
   bool strikethrough = false;
+  // Horizontal condensing in percent of the face's own width (100: none); a line that would
+  // run past the edge it must keep to is printed narrower instead of smaller.
+  int stretchPercent = 100;
+  // 0: an ASCII blank advances as the face draws it; else by this share of the em (the fraction
+  // rows, laid out for a wider blank than this system's faces have).
+  double blankAdvanceEm = 0;
   bool operator==(const FontSpec&) const = default;
 };
 

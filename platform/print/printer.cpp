@@ -59,6 +59,10 @@ PageBackend& Printer::target() {
   return *job_;
 }
 
+double Printer::printableWidth() const {
+  return fromMm(job_ ? job_->printableWidthMm(setup_) : pageWidthMm(setup_));
+}
+
 void Printer::newPage() {
   target().newPage();
   resetPosition();

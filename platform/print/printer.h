@@ -36,6 +36,9 @@ class Printer : public Surface {
   // The page in the current units.
   double pageWidth() const { return fromMm(pageWidthMm(setup_)); }
   double pageHeight() const { return fromMm(pageHeightMm(setup_)); }
+  // The open job's printable width (a system printer's is narrower than its paper); the
+  // paper's width while no job is open.
+  double printableWidth() const override;
 
   void newPage();
   // Sends the job; nothing when no job is open. Throws PrintError when sending fails, after

@@ -35,9 +35,9 @@ const RecordedOp* Recording::findText(std::string_view text, int job) const {
   return nullptr;
 }
 
-BackendFactory recorderFactory(std::shared_ptr<Recording> recording) {
-  return [recording](const JobInfo& info) -> std::unique_ptr<PageBackend> {
-    return std::make_unique<RecorderBackend>(recording, info.jobNumber);
+BackendFactory recorderFactory(std::shared_ptr<Recording> recording, std::optional<double> printableWidthMm) {
+  return [recording, printableWidthMm](const JobInfo& info) -> std::unique_ptr<PageBackend> {
+    return std::make_unique<RecorderBackend>(recording, info.jobNumber, printableWidthMm);
   };
 }
 

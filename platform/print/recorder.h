@@ -2,6 +2,7 @@
 // The recorder back end: keeps every operation of every job in memory (tests' oracle).
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,17 +35,23 @@ class Recording {
 
 class RecorderBackend : public RecordingBackendBase {
  public:
-  RecorderBackend(std::shared_ptr<Recording> recording, int job)
-      : RecordingBackendBase(job), recording_(std::move(recording)) {}
+  // With `printableWidthMm` it stands for a printer whose printable area is that wide.
+  RecorderBackend(std::shared_ptr<Recording> recording, int job, std::optional<double> printableWidthMm = {})
+      : RecordingBackendBase(job), recording_(std::move(recording)), printableWidthMm_(printableWidthMm) {}
+  double printableWidthMm(const PageSetup& setup) const override {
+    return printableWidthMm_ ? *printableWidthMm_ : RecordingBackendBase::printableWidthMm(setup);
+  }
 
  protected:
   void record(const RecordedOp& op) override { recording_->ops.push_back(op); }
 
  private:
   std::shared_ptr<Recording> recording_;
+  std::optional<double> printableWidthMm_;
 };
 
-// A factory for Printer jobs that records into `recording`.
-BackendFactory recorderFactory(std::shared_ptr<Recording> recording);
+// A factory for Printer jobs that records into `recording`, on the paper's width or, where
+// given, a narrower printable width.
+BackendFactory recorderFactory(std::shared_ptr<Recording> recording, std::optional<double> printableWidthMm = {});
 
 }  // namespace plat

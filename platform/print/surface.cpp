@@ -43,4 +43,9 @@ double Surface::textWidth(std::string_view text) const { return fromMm(TextMetri
 
 double Surface::textHeight() const { return fromMm(TextMetrics::lineHeightMm(state_.font.size)); }
 
+double Surface::printableWidth() const {
+  const PageSetup a4;
+  return fromMm(backend_ ? backend_->printableWidthMm(a4) : pageWidthMm(a4));
+}
+
 }  // namespace plat

@@ -38,6 +38,9 @@ class Surface {
   void setFontItalic(bool on) { state_.font.italic = on; }
   void setFontUnderline(bool on) { state_.font.underline = on; }
   void setFontStrikethrough(bool on) { state_.font.strikethrough = on; }
+  // Percent of the face's own width, at least 1 (100: not condensed).
+  void setFontStretch(int percent) { state_.font.stretchPercent = percent < 1 ? 1 : percent; }
+  int fontStretch() const { return state_.font.stretchPercent; }
 
   void setForeColour(Rgb colour) { state_.foreColour = colour; }
   Rgb foreColour() const { return state_.foreColour; }
@@ -65,6 +68,9 @@ class Surface {
   // In the current units.
   double textWidth(std::string_view text) const;
   double textHeight() const;
+  // The width that the page is printed on, in the current units: what the back end reports,
+  // an A4 portrait sheet where the surface knows no paper.
+  virtual double printableWidth() const;
 
  protected:
   // The back end that receives the next operation; a printer starts its job here.

@@ -10,7 +10,6 @@
 namespace plat {
 namespace {
 
-
 class SystemPrinterBackend : public PainterBackend {
  public:
   explicit SystemPrinterBackend(std::string documentName)
@@ -41,6 +40,11 @@ class SystemPrinterBackend : public PainterBackend {
   void abort() override {
     printer_.abort();
     if (painter_.isActive()) painter_.end();
+  }
+  // The printer's own page rectangle: its margins are not printed on.
+  double printableWidthMm(const PageSetup& setup) const override {
+    const double width = printer_.pageLayout().paintRect(QPageLayout::Millimeter).width();
+    return width > 0 ? width : PainterBackend::printableWidthMm(setup);
   }
 
  private:

@@ -1,4 +1,5 @@
-// The lines of the print log: every field, its name and its rounding, and texts that survive
+// The lines of the print log: every field, its name and its rounding (a stretch only where a
+// text is condensed, a blank advance only where a font sets one), and texts that survive
 // a JSON parser whatever characters they hold.
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <QJsonObject>
 #include <string>
 
+#include "platform/print/fonts.h"
 #include "platform/print/recorded_op.h"
 
 namespace plat {
@@ -38,6 +40,17 @@ std::vector<LineCase> lineCases() {
   text.colour = Rgb{0, 0, 255};
   text.text = " 3 ＋ 4 = 7 ";
 
+  RecordedOp condensed = op(Kind::Text);
+  condensed.font = FontSpec{.name = kDefaultPrinterFace, .size = 9, .stretchPercent = 97};
+  condensed.text = "( 40 ) 810000 ÷ 9 = 90000 ";
+
+  // A fraction row: its blanks at their own advance; condensed as well, both fields are written.
+  RecordedOp row = op(Kind::Text);
+  row.font = FontSpec{.name = "IPAPGothic", .size = 14, .blankAdvanceEm = 0.3};
+  row.text = "       2      3 ";
+  RecordedOp condensedRow = row;
+  condensedRow.font.stretchPercent = 90;
+
   RecordedOp line = op(Kind::Line);
   line.x1 = 35, line.y1 = 24, line.x2 = 180.00004, line.y2 = 24;
   line.pen = Pen{.widthDots = 6, .style = LineStyle::Solid, .colour = Rgb{255, 0, 0}};
@@ -59,6 +72,18 @@ std::vector<LineCase> lineCases() {
        R"({"bold":false,"colour":"#0000ff","font":"ＭＳ ゴシック","italic":true,"job":2,"op":"text","page":3,)"
        R"("program":"addbasic","size":18.72,"strikethrough":false,"text":" 3 ＋ 4 = 7 ","underline":true,)"
        R"("x":12.3457,"y":0})"},
+      {"condensed text", condensed,
+       R"({"bold":false,"colour":"#000000","font":"IPAPGothic","italic":false,"job":1,"op":"text","page":1,)"
+       R"("program":"addbasic","size":9,"stretch":97,"strikethrough":false,"text":"( 40 ) 810000 ÷ 9 = 90000 ",)"
+       R"("underline":false,"x":0,"y":0})"},
+      {"fraction row", row,
+       R"({"blankAdvanceEm":0.3,"bold":false,"colour":"#000000","font":"IPAPGothic","italic":false,"job":1,)"
+       R"("op":"text","page":1,"program":"addbasic","size":14,"strikethrough":false,"text":"       2      3 ",)"
+       R"("underline":false,"x":0,"y":0})"},
+      {"condensed fraction row", condensedRow,
+       R"({"blankAdvanceEm":0.3,"bold":false,"colour":"#000000","font":"IPAPGothic","italic":false,"job":1,)"
+       R"("op":"text","page":1,"program":"addbasic","size":14,"stretch":90,"strikethrough":false,)"
+       R"("text":"       2      3 ","underline":false,"x":0,"y":0})"},
       {"line", line,
        R"({"colour":"#ff0000","job":1,"op":"line","page":1,"program":"addbasic","style":"solid","width":6,)"
        R"("x1":35,"x2":180,"y1":24,"y2":24})"},

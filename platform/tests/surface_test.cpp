@@ -136,6 +136,40 @@ TEST_F(PrinterTest, JobsPagesAndStateAcrossJobs) {
   EXPECT_DOUBLE_EQ(second->y1, 0);
 }
 
+TEST_F(PrinterTest, PrintableWidthIsTheOpenJobsOwnOrThePapers) {
+  EXPECT_DOUBLE_EQ(p.printableWidth(), 210) << "no job: the A4 paper";
+  p.setPaperSize(kPaperB4);
+  p.printLine("x");
+  EXPECT_DOUBLE_EQ(p.printableWidth(), 257) << "a back end without margins: the paper";
+  p.setScaleMode(ScaleMode::Twips);
+  EXPECT_NEAR(p.printableWidth(), twipsFromMm(257), 1e-9);
+  p.endDoc();
+  setBackendOverride(recorderFactory(recording, 199.5));
+  p.setScaleMode(ScaleMode::Millimetres);
+  EXPECT_DOUBLE_EQ(p.printableWidth(), 257) << "the paper until the job opens";
+  p.printLine("x");
+  EXPECT_DOUBLE_EQ(p.printableWidth(), 199.5) << "a printer with margins: its printable area";
+  p.endDoc();
+
+  QImage image = ImageBackend::blankPage(182, 257, 100);
+  Surface preview(std::make_unique<ImageBackend>(image, 100));
+  EXPECT_NEAR(preview.printableWidth(), 182, 0.3) << "a preview: its sheet";
+}
+
+TEST_F(PrinterTest, AStretchCondensesTheAdvanceAndIsRecorded) {
+  p.setFontSize(9);
+  const double own = p.textWidth("( 40 ) 810000 ÷ 9 = 90000 ");
+  p.setFontStretch(97);
+  EXPECT_NEAR(p.textWidth("( 40 ) 810000 ÷ 9 = 90000 "), own * 0.97, 1e-9);
+  p.printKeep("( 40 ) 810000 ÷ 9 = 90000 ");
+  EXPECT_NEAR(p.currentX(), own * 0.97, 1e-9);
+  p.setFontStretch(0);
+  EXPECT_EQ(p.fontStretch(), 1) << "at least one percent";
+  const auto texts = recording->texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font.stretchPercent, 97);
+}
+
 TEST_F(PrinterTest, NoDestinationIsAPrintError) {
   setBackendOverride([](const JobInfo&) { return std::unique_ptr<PageBackend>(); });
   EXPECT_THROW(p.printLine("x"), PrintError);
@@ -169,12 +203,13 @@ QRect inkBounds(const QImage& image) {
   return bounds;
 }
 
-QRect renderInk(const std::string& face, const std::string& text) {
+QRect renderInk(const std::string& face, const std::string& text, int stretchPercent = 100) {
   QImage image = ImageBackend::blankPage(40, 20, 300);
   {
     Surface s(std::make_unique<ImageBackend>(image, 300));
     s.setFontName(face);
     s.setFontSize(36);
+    s.setFontStretch(stretchPercent);
     s.setCurrentX(2);
     s.setCurrentY(2);
     s.printLine(text);
@@ -193,6 +228,81 @@ TEST(VerticalFaces, DrawEachCharacterTurnedAQuarterTurn) {
   // The long vowel mark keeps its glyph, which reads vertically on the turned sheet.
   const QRect vowel = renderInk("@ＭＳゴシック", "ー");
   EXPECT_GT(vowel.width(), 3 * vowel.height());
+}
+
+// A condensed text is drawn scaled about its left edge, as narrow as it measures, upright or
+// in vertical writing.
+TEST(CondensedText, DrawsAsNarrowAsItMeasures) {
+  for (const std::string face : {"", "@ＭＳゴシック"}) {
+    SCOPED_TRACE(face);
+    const QRect own = renderInk(face, "1234");
+    const QRect condensed = renderInk(face, "1234", 60);
+    ASSERT_TRUE(own.isValid());
+    ASSERT_TRUE(condensed.isValid());
+    const double ownFromStart = own.right() - 2 * 300 / 25.4, condensedFromStart = condensed.right() - 2 * 300 / 25.4;
+    EXPECT_NEAR(condensedFromStart / ownFromStart, 0.6, 0.03);
+    EXPECT_NEAR(condensed.height(), own.height(), 2) << "as high as ever";
+    EXPECT_NEAR(condensed.top(), own.top(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+// The ink of a text printed at (2, 2) mm on a 300-dpi page in the given font.
+QRect renderInkIn(const FontSpec& font, const std::string& text) {
+  QImage image = ImageBackend::blankPage(80, 20, 300);
+  {
+    Surface s(std::make_unique<ImageBackend>(image, 300));
+    s.setFont(font);
+    s.setCurrentX(2);
+    s.setCurrentY(2);
+    s.printLine(text);
+  }
+  return inkBounds(image);
+}
+
+// A font with its own blank advance measures and draws every blank at that share of the em,
+// and the other characters as the face does.
+TEST(BlankAdvance, EachBlankAdvancesItsShareOfTheEmAsMeasuredAndAsDrawn) {
+  const FontSpec face{.name = kDefaultPrinterFace, .size = 14};
+  FontSpec wide = face;
+  wide.blankAdvanceEm = 0.3;
+  const double em = mmFromPoints(14), eight = TextMetrics::advanceMm(face, "8");
+  EXPECT_NEAR(TextMetrics::advanceMm(wide, "8          8 "), 2 * eight + 11 * 0.3 * em, 1e-9);
+  EXPECT_NEAR(TextMetrics::advanceMm(wide, "8"), eight, 1e-9);
+  EXPECT_LT(TextMetrics::advanceMm(face, " "), 0.3 * em) << "this face's own blank is narrower";
+  EXPECT_EQ(splitAtBlanks("  2 ＋ 1"), (std::vector<QString>{" ", " ", "2", " ", "＋", " ", "1"}));
+
+  const QRect one = renderInkIn(wide, "8");
+  const QRect two = renderInkIn(wide, "8          8");
+  ASSERT_TRUE(one.isValid());
+  ASSERT_TRUE(two.isValid());
+  const double shiftDots = (eight + 10 * 0.3 * em) * 300 / 25.4;
+  EXPECT_EQ(two.left(), one.left());
+  EXPECT_NEAR(two.right(), one.right() + shiftDots, 1.5);
+  EXPECT_LT(renderInkIn(face, "8          8").right(), two.right() - 10) << "drawn wider than the face's blanks";
+}
+
+// A condensed font with its own blank advance narrows the blanks with the rest of the text,
+// as measured and as drawn.
+TEST(BlankAdvance, ACondensedTextNarrowsItsOwnBlanksToo) {
+  FontSpec wide{.name = kDefaultPrinterFace, .size = 14, .blankAdvanceEm = 0.3};
+  FontSpec condensed = wide;
+  condensed.stretchPercent = 60;
+  EXPECT_NEAR(TextMetrics::advanceMm(condensed, "8          8 "), 0.6 * TextMetrics::advanceMm(wide, "8          8 "),
+              1e-9);
+
+  const QRect one = renderInkIn(condensed, "8");
+  const QRect two = renderInkIn(condensed, "8          8");
+  ASSERT_TRUE(one.isValid());
+  ASSERT_TRUE(two.isValid());
+  const double shiftDots = TextMetrics::advanceMm(condensed, "8          ") * 300 / 25.4;
+  EXPECT_NEAR(two.left(), one.left(), 1);
+  EXPECT_NEAR(two.right(), one.right() + shiftDots, 1.5);
 }
 
 }  // namespace

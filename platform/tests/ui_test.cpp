@@ -37,6 +37,43 @@ TEST_F(Windows, CentredPositionIsHalfTheDifferenceInWholeTwips) {
   EXPECT_EQ(dialog.pos(), QPoint(pixelsFromTwips(expected.x()), pixelsFromTwips(expected.y())));
 }
 
+// A window grows only where a control would reach its right or bottom edge, and then just
+// enough to leave the margin; it is centred at the size it has.
+TEST_F(Windows, AWindowGrowsToHoldItsControlsWithAMargin) {
+  const struct {
+    const char* name;
+    QRect controlTwips;
+    QSize outerTwips;  // after growing
+  } cases[] = {
+      {.name = "inside with room", .controlTwips = QRect(240, 240, 1815, 375), .outerTwips = QSize(7335, 5835)},
+      {.name = "touching the bottom",
+       .controlTwips = QRect(240, 5160, 1815, 375),
+       .outerTwips = QSize(7335, 5835 + kControlMarginTwips)},
+      {.name = "cut at the bottom",
+       .controlTwips = QRect(360, 5235, 4575, 375),
+       .outerTwips = QSize(7335, 5835 + 75 + kControlMarginTwips)},
+      {.name = "past the right edge",
+       .controlTwips = QRect(6000, 240, 1500, 375),
+       .outerTwips = QSize(7500 + 90 + kControlMarginTwips, 5835)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDialog dialog;
+    makeFixedWindow(&dialog, 7335, 5835);
+    auto* control = new QWidget(&dialog);
+    const QRect& t = c.controlTwips;
+    control->setGeometry(rectFromTwips(t.x(), t.y(), t.width(), t.height()));
+    growToHoldControls(&dialog);
+    EXPECT_EQ(outerSizeTwips(&dialog), c.outerTwips);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "still fixed";
+    EXPECT_EQ(dialog.size(), sizeFromTwips(c.outerTwips.width() - kFrameWidthTwips,
+                                           c.outerTwips.height() - kFrameHeightTwips));
+    centreOnScreen(&dialog);
+    const QPoint expected = centredTopLeftTwips(screenSizeTwips(), c.outerTwips);
+    EXPECT_EQ(dialog.pos(), QPoint(pixelsFromTwips(expected.x()), pixelsFromTwips(expected.y())));
+  }
+}
+
 TEST_F(Windows, MessagesCarryTheProgramTitle) {
   std::vector<MessageRequest> seen;
   setMessageHook([&](const MessageRequest& r) {

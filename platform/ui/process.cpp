@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/files/file_system.h"
+#include "platform/ui/windows.h"
 
 namespace plat::ui {
 namespace fs = std::filesystem;
@@ -95,6 +96,12 @@ bool startProgram(const fs::path& path, const fs::path& workingFolder) {
 bool openWithDesktop(const QString& addressOrPath) {
   const QUrl url = QUrl::fromUserInput(addressOrPath);
   return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool isSecondCopy(const SingleInstanceLock* lock, const QString& message) {
+  if (!lock || lock->acquired()) return false;
+  showMessage(message);
+  return true;
 }
 
 }  // namespace plat::ui

@@ -31,6 +31,10 @@ class SingleInstanceLock {
   State state_ = State::CannotBeMade;
 };
 
+// The start-up step of a program that runs once: true (and `message` shown in a message box with
+// the program's title) when another copy holds the lock, so that this copy ends.
+bool isSecondCopy(const SingleInstanceLock* lock, const QString& message);
+
 // Starts the program file at `path` with `workingFolder` as its current folder.
 // False when it does not exist or cannot be started.
 bool startProgram(const std::filesystem::path& path, const std::filesystem::path& workingFolder);

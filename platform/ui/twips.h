@@ -21,4 +21,14 @@ QSize sizeFromTwips(int width, int height);
 inline constexpr int kFrameWidthTwips = 90;
 inline constexpr int kFrameHeightTwips = 300;
 
+// Where a control stands in its window or frame, in twips: the rows of the windows' tables.
+struct PlaceTwips {
+  int xTwips = 0;
+  int yTwips = 0;
+  int widthTwips = 0;
+  int heightTwips = 0;
+};
+
+inline QRect rectOf(const PlaceTwips& p) { return rectFromTwips(p.xTwips, p.yTwips, p.widthTwips, p.heightTwips); }
+
 }  // namespace plat::ui

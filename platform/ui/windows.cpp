@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/twips.h"
 
@@ -33,6 +34,20 @@ void makeFixedWindow(QWidget* window, int outerWidthTwips, int outerHeightTwips,
                           Qt::MSWindowsFixedSizeDialogHint;
   if (minimiseBox) flags |= Qt::WindowMinimizeButtonHint;
   window->setWindowFlags(flags);
+}
+
+void growToHoldControls(QWidget* window) {
+  const int margin = pixelsFromTwips(kControlMarginTwips);
+  const QRect controls = window->childrenRect();
+  if (controls.isNull()) return;
+  const QSize client = window->size();
+  const QSize needed(std::max(client.width(), controls.right() + 1 + margin),
+                     std::max(client.height(), controls.bottom() + 1 + margin));
+  if (needed == client) return;
+  const QSize outer = outerSizeTwips(window);
+  window->setFixedSize(needed);
+  window->setProperty(kOuterWidth, outer.width() + twipsFromPixels(needed.width() - client.width()));
+  window->setProperty(kOuterHeight, outer.height() + twipsFromPixels(needed.height() - client.height()));
 }
 
 QSize outerSizeTwips(const QWidget* window) {

@@ -11,7 +11,17 @@ namespace plat::ui {
 // that size less the classic frame), with a close box and no minimise or maximise box.
 void makeFixedWindow(QWidget* window, int outerWidthTwips, int outerHeightTwips, bool minimiseBox = false);
 
-// The outer size in twips that makeFixedWindow gave the window.
+// The room a window keeps between its controls and its right and bottom edges.
+inline constexpr int kControlMarginTwips = 60;
+
+// Grows a fixed window whose client area would cut one of its controls (a window designed
+// for a frame of another size), so that every control stands inside it with
+// kControlMarginTwips to spare on the right and at the bottom; a window that holds its
+// controls so keeps its size. Call it once the controls stand at their places.
+void growToHoldControls(QWidget* window);
+
+// The outer size in twips that makeFixedWindow gave the window, with what growToHoldControls
+// added to it.
 QSize outerSizeTwips(const QWidget* window);
 
 // left = (screen width − window width) / 2, top likewise, in whole twips.

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "platform/text/line_ends.h"
 #include "wordlist/core/word_list.h"
 
 namespace wordlist {
@@ -63,19 +64,6 @@ class BandStrip : public QWidget {
 
 }  // namespace
 
-QString displayText(const std::string& crlfText) {
-  QString s = QString::fromStdString(crlfText);
-  s.replace("\r\n", "\n");
-  return s;
-}
-
-std::string crlfText(const QString& displayText) {
-  QString s = displayText;
-  s.replace("\r\n", "\n");
-  s.replace("\n", "\r\n");
-  return s.toStdString();
-}
-
 BandedTextBox::BandedTextBox(BandLabels labels, TextEditing editing, QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -90,10 +78,10 @@ BandedTextBox::BandedTextBox(BandLabels labels, TextEditing editing, QWidget* pa
   layout->addWidget(text_, 1);
 }
 
-std::string BandedTextBox::text() const { return crlfText(text_->toPlainText()); }
+std::string BandedTextBox::text() const { return plat::fileText(text_->toPlainText()); }
 
 void BandedTextBox::setText(const std::string& text) {
-  text_->setPlainText(displayText(text));
+  text_->setPlainText(plat::textBoxText(text));
   strip_->update();
 }
 

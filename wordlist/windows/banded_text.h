@@ -29,8 +29,5 @@ class BandedTextBox : public QWidget {
   QPlainTextEdit* text_;
 };
 
-// Text box contents use LF; files and the working copy use CR LF.
-QString displayText(const std::string& crlfText);
-std::string crlfText(const QString& displayText);
 
 }  // namespace wordlist

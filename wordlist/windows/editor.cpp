@@ -73,6 +73,7 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
   connect(made[3], &QPushButton::clicked, this, &WordListEditor::returnToMain);
   connect(browser_, &WordListBrowser::fileChosen, this, &WordListEditor::openChosenFile);
 
+  plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
   // Centred on the main window.
   if (parent) move(parent->window()->geometry().center() - QPoint(width() / 2, height() / 2));

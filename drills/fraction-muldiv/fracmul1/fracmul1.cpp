@@ -12,7 +12,7 @@ using namespace fracmul1;
 using Key = std::vector<long long>;
 
 bool isListedWithSixNinths(long long numerator, long long denominator) {
-  return isListedPair(ReduciblePairTableWithSixNinths, numerator, denominator);
+  return isReducible(fractions::ReduciblePairTableWithSixNinths, numerator, denominator);
 }
 
 // bunka1: a/c × b = (a·b)/c, a proper product.
@@ -136,7 +136,8 @@ const ProductSheet<FractionTimesWhole> kTwoDigitDenominator{
                    }},
               {.passes =
                    [](const FractionTimesWhole& f) {
-                     return !isListedPair(ReduciblePairTableNumeratorTo9, f.answer.numerator, f.reducedDenominator());
+                     return !isReducible(fractions::ReduciblePairTableNumeratorTo9, f.answer.numerator,
+                                         f.reducedDenominator());
                    }}},
     .repeatKey = cancellingKey,
     .answer = fractionTimesWholeAnswer,

@@ -14,7 +14,7 @@ namespace {
 
 using namespace fracmul1;
 using enum checks::Verdict;
-using checks::Fraction;
+using checks::ExactFraction;
 using checks::mixed;
 using checks::windowNamed;
 constexpr auto valuesOver = [](const std::string& window, auto viewOf, auto value) {
@@ -91,37 +91,37 @@ TEST(Fracmul1, ProblemsAtTheEdgesOfTheRules) {
 }
 
 TEST(Fracmul1, LinesOfTheExampleProblems) {
-  checks::expectExampleBlocks(program(), {
+  checks::expectExampleLines(program(), {
                                              {.window = "bunka1",
                                               .operands = {2, 2, 5},
                                               .i = 1,
                                               .answer = " ( 1 ) 2 / 5 × 2 = 4 / 5 ",
-                                              .block = {" ( 1 )", "       2 ", "          × 2 ", "       5 ", ""}},
+                                              .problem = " ( 1 )\n       2 \n          × 2 \n       5 \n"},
                                              {.window = "bunka2",
                                               .operands = {3, 4, 2, 2, 2},
                                               .i = 10,
                                               .answer = "( 10 ) 4 / 3 × 2 = 2  2 / 3 ",
-                                              .block = {"( 10 )", "       4 ", "          × 2 ", "       3 ", ""}},
+                                              .problem = "( 10 )\n       4 \n          × 2 \n       3 \n"},
                                              {.window = "bunka3",
                                               .operands = {1, 3, 4, 2},
                                               .i = 1,
                                               .answer = " ( 1 ) 2  1 / 4 × 3 = 6  3 / 4 ",
-                                              .block = {" ( 1 )", "       1 ", "    2     × 3 ", "       4 ", ""}},
+                                              .problem = " ( 1 )\n       1 \n    2     × 3 \n       4 \n"},
                                              {.window = "bunka40",
                                               .operands = {2, 2, 7, 1, 3},
                                               .i = 9,
                                               .answer = " ( 9 ) 7 / 4 × 6 = 10  1 / 2 ",
-                                              .block = {" ( 9 )", "       7 ", "          × 6 ", "       4 ", ""}},
+                                              .problem = " ( 9 )\n       7 \n          × 6 \n       4 \n"},
                                              {.window = "bunka50",
                                               .operands = {5, 3, 8, 1, 1},
                                               .i = 16,
                                               .answer = "( 16 ) 8 / 15 × 5 = 2  2 / 3 ",
-                                              .block = {"( 16 )", "       8 ", "          × 5 ", "      15 ", ""}},
+                                              .problem = "( 16 )\n       8 \n          × 5 \n      15 \n"},
                                              {.window = "bunka60",
                                               .operands = {2, 2, 3, 2, 3, 3},
                                               .i = 1,
                                               .answer = " ( 1 ) 3  3 / 8 × 6 = 20  1 / 4 ",
-                                              .block = {" ( 1 )", "       3 ", "   3      × 6 ", "       8 ", ""}},
+                                              .problem = " ( 1 )\n       3 \n   3      × 6 \n       8 \n"},
                                          });
 }
 
@@ -166,7 +166,7 @@ TEST(Fracmul1, MenuWindowShowsItsTable) {
 }
 
 // The answer line "c / D × W = q  r / d" and its block; `D` the written denominator's digits.
-checks::BlockPattern fractionTimesWhole(const std::string& denominatorRow,
+checks::BlockForms fractionTimesWhole(const std::string& denominatorRow,
                                         std::function<void(const std::vector<long long>&)> check) {
   return {.answer = R"( (\d) / (\d+) × (\d) = (\d+)  (\d) / (\d+) )",
           .rows = {R"(       (\d) )", R"(          × (\d) )", denominatorRow},
@@ -177,7 +177,7 @@ checks::BlockPattern fractionTimesWhole(const std::string& denominatorRow,
 
 // c/D × W = q r/d exactly, r/d proper and in lowest terms.
 void expectCancelledProduct(const std::vector<long long>& n) {
-  EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], 1}), mixed(n[3], n[4], n[5]));
+  EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], 1}), mixed(n[3], n[4], n[5]));
   EXPECT_GE(n[3], 1);
   checks::expectProperInLowestTerms(n[4], n[5]);
   EXPECT_NE(n[2], n[1]);
@@ -187,12 +187,12 @@ void expectCancelledProduct(const std::vector<long long>& n) {
 // clang-format off
 const std::vector<checks::WindowRun> kRuns = {
     {.button = "Command8", .window = "bunka1", .guard = Guard::Off, .problems = 16,
-     .lines = checks::blockLines({
+     .lines = checks::blockFormLines({
          .answer = R"( (\d) / (\d) × (\d) = (\d) / (\d) )",
          .rows = {R"(       (\d) )", R"(          × (\d) )", R"(       (\d) )"},
          .rowNumbersAt = {0, 2, 1},
          .check = [](const std::vector<long long>& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], 1}), (Fraction{n[3], n[4]}));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], 1}), (ExactFraction{n[3], n[4]}));
            EXPECT_EQ(n[4], n[1]) << "over the same denominator";
            EXPECT_LT(n[0], n[1]);
            EXPECT_GE(n[2], 2);
@@ -201,12 +201,12 @@ const std::vector<checks::WindowRun> kRuns = {
          .answerBytes = {checks::kTimesBytes}}),
      .answersPerRow = 4, .answerSizePt = 10},
     {.button = "Command11", .window = "bunka2", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines({
+     .lines = checks::blockFormLines({
          .answer = R"( (\d) / (\d) × (\d) = (\d)  (\d) / (\d) )",
          .rows = {R"(       (\d) )", R"(          × (\d) )", R"(       (\d) )"},
          .rowNumbersAt = {0, 2, 1},
          .check = [](const std::vector<long long>& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], 1}), mixed(n[3], n[4], n[5]));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], 1}), mixed(n[3], n[4], n[5]));
            EXPECT_EQ(n[5], n[1]) << "over the same denominator";
            EXPECT_GT(n[0], n[1]) << "improper";
            EXPECT_EQ(std::gcd(n[0], n[1]), 1) << "n/d has no common factor";
@@ -216,12 +216,12 @@ const std::vector<checks::WindowRun> kRuns = {
          .answerBytes = {checks::kTimesBytes}}),
      .answersPerRow = 4, .answerSizePt = 10},
     {.button = "Command12", .window = "bunka3", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines({
+     .lines = checks::blockFormLines({
          .answer = R"( (\d)  (\d) / (\d) × (\d) = (\d)  (\d) / (\d) )",
          .rows = {R"(       (\d) )", R"(    (\d)     × (\d) )", R"(       (\d) )"},
          .rowNumbersAt = {1, 0, 3, 2},
          .check = [](const std::vector<long long>& n) {
-           EXPECT_EQ((mixed(n[0], n[1], n[2]) * Fraction{n[3], 1}), mixed(n[4], n[5], n[6]));
+           EXPECT_EQ((mixed(n[0], n[1], n[2]) * ExactFraction{n[3], 1}), mixed(n[4], n[5], n[6]));
            EXPECT_EQ(n[4], n[0] * n[3]) << "the whole part times the whole number";
            EXPECT_EQ(n[6], n[2]) << "over the same denominator";
            checks::expectProperInLowestTerms(n[5], n[6]);
@@ -229,24 +229,24 @@ const std::vector<checks::WindowRun> kRuns = {
          .answerBytes = {checks::kTimesBytes}}),
      .answersPerRow = 4, .answerSizePt = 10},
     {.button = "Command13", .window = "bunka40", .guard = Guard::Off, .problems = 16,
-     .lines = checks::blockLines(fractionTimesWhole(R"(       (\d) )", [](const std::vector<long long>& n) {
+     .lines = checks::blockFormLines(fractionTimesWhole(R"(       (\d) )", [](const std::vector<long long>& n) {
        expectCancelledProduct(n);
        EXPECT_LE(n[1], 9);
      })),
      .answersPerRow = 4, .answerSizePt = 10},
     {.button = "Command14", .window = "bunka50", .guard = Guard::Off, .problems = 16,
-     .lines = checks::blockLines(fractionTimesWhole(R"(      (\d\d) )", [](const std::vector<long long>& n) {
+     .lines = checks::blockFormLines(fractionTimesWhole(R"(      (\d\d) )", [](const std::vector<long long>& n) {
        expectCancelledProduct(n);
        EXPECT_LT(n[0], n[1]) << "proper";
      })),
      .answersPerRow = 4, .answerSizePt = 10},
     {.button = "Command15", .window = "bunka60", .guard = Guard::Off, .problems = 16,
-     .lines = checks::blockLines({
+     .lines = checks::blockFormLines({
          .answer = R"( (\d)  (\d) / (\d) × (\d) = (\d+)  (\d) / (\d) )",
          .rows = {R"(       (\d) )", R"(   (\d)      × (\d) )", R"(       (\d) )"},
          .rowNumbersAt = {1, 0, 3, 2},
          .check = [](const std::vector<long long>& n) {
-           EXPECT_EQ((mixed(n[0], n[1], n[2]) * Fraction{n[3], 1}), mixed(n[4], n[5], n[6]));
+           EXPECT_EQ((mixed(n[0], n[1], n[2]) * ExactFraction{n[3], 1}), mixed(n[4], n[5], n[6]));
            EXPECT_LE(n[0], 3);
            EXPECT_LT(n[1], n[2]);
            checks::expectProperInLowestTerms(n[5], n[6]);

@@ -23,7 +23,7 @@ const ProductSheet<TwoFractions> kProperTimesProper{
     .viewOf = twoFractionsOf,
     .tests = {{.digitsNeeded = 2, .passes = [](const TwoFractions& f) { return !(f.a == 1 && f.b == 1); }},
               {.passes =
-                   [](const TwoFractions& f) { return !primeFactorReducibleTest(f.numerator(), f.denominator()); }},
+                   [](const TwoFractions& f) { return !shareAFirstPrime(f.numerator(), f.denominator()); }},
               {.passes = [](const TwoFractions& f) { return f.a != 0 && f.b != 0 && f.c != 0 && f.d != 0; }},
               {.passes = [](const TwoFractions& f) { return f.a < f.c && f.b < f.d && f.c != f.d; }},
               {.passes = [](const TwoFractions& f) { return f.denominator() < 50 && f.numerator() < 30; }}},
@@ -53,7 +53,7 @@ const ProductSheet<TwoFractions> kFractionsToMixed{
               {.digitsNeeded = 4,
                .passes = [](const TwoFractions& f) { return f.c != 1 && f.d != 1 && f.a != f.c && f.b != f.d; }},
               {.digitsNeeded = 5, .passes = [](const TwoFractions& f) { return f.q != 1; }},
-              {.passes = [](const TwoFractions& f) { return !primeFactorReducibleTest(f.r, f.denominator()); }}},
+              {.passes = [](const TwoFractions& f) { return !shareAFirstPrime(f.r, f.denominator()); }}},
     .repeatKey =
         [](const TwoFractions& f) {
           return Key{f.a, f.b, f.c};
@@ -81,7 +81,7 @@ const ProductSheet<MixedTimesFraction> kMixedTimesFraction{
               {.digitsNeeded = 4, .passes = [](const MixedTimesFraction& f) { return f.d != 1 && f.b != f.d; }},
               {.digitsNeeded = 5, .passes = [](const MixedTimesFraction& f) { return f.q != 1; }},
               {.digitsNeeded = 6,
-               .passes = [](const MixedTimesFraction& f) { return !primeFactorReducibleTest(f.r, f.denominator()); }}},
+               .passes = [](const MixedTimesFraction& f) { return !shareAFirstPrime(f.r, f.denominator()); }}},
     .repeatKey =
         [](const MixedTimesFraction& f) {
           return Key{f.a, f.b, f.c};
@@ -125,7 +125,7 @@ const ProductSheet<CancellingFractions> kOneCancellation{
         {{.digitsNeeded = 4, .passes = [](const CancellingFractions& f) { return f.c < f.D1; }},
          {.passes = [](const CancellingFractions& f) { return f.N2 < f.e; }},
          {.passes =
-              [](const CancellingFractions& f) { return !primeFactorReducibleTest(f.numerator, f.denominator); }}}),
+              [](const CancellingFractions& f) { return !shareAFirstPrime(f.numerator, f.denominator); }}}),
     .repeatKey = writtenKey,
     .answer = properProductAnswer,
     .rows = oneCancellationRows};
@@ -147,7 +147,7 @@ const ProductSheet<CancellingFractions> kTwoCancellations{
               {.passes = [](const CancellingFractions& f) { return f.N1 <= 9 && f.N1 != f.D1 && f.D2 > 10; }},
               {.digitsNeeded = 6,
                .passes =
-                   [](const CancellingFractions& f) { return !primeFactorReducibleTest(f.numerator, f.denominator); }}},
+                   [](const CancellingFractions& f) { return !shareAFirstPrime(f.numerator, f.denominator); }}},
     .repeatKey = writtenKey,
     .answer = properProductAnswer,
     .rows = [](const CancellingFractions& f) {
@@ -165,7 +165,7 @@ const ProductSheet<CancellingFractions> kCancellingToMixed{
          {.passes = [](const CancellingFractions& f) { return f.answer.whole >= 1 && f.answer.numerator != 0; }},
          {.passes =
               [](const CancellingFractions& f) {
-                return !primeFactorReducibleTest(f.answer.numerator, f.denominator);
+                return !shareAFirstPrime(f.answer.numerator, f.denominator);
               }}}),
     .repeatKey = writtenKey,
     .answer =
@@ -197,7 +197,7 @@ const ProductSheet<MixedCancelling> kMixedCancelling{
               {.digitsNeeded = 4, .passes = [](const MixedCancelling& f) { return f.e != 1; }},
               {.digitsNeeded = 6, .passes = [](const MixedCancelling& f) { return f.D1() >= 10; }},
               {.digitsNeeded = 6,
-               .passes = [](const MixedCancelling& f) { return !primeFactorReducibleTest(f.N2(), f.e); }}},
+               .passes = [](const MixedCancelling& f) { return !shareAFirstPrime(f.N2(), f.e); }}},
     .repeatKey =
         [](const MixedCancelling& f) {
           return Key{f.w, f.a, f.e};

@@ -42,7 +42,7 @@ struct CancellingFractions : CancellingDigits {
   long long e = 0, h = 0;
   long long N1 = 0, D1 = 0, N2 = 0, D2 = 0;  // the written fractions
   long long numerator = 0, denominator = 0;  // of the product in lowest terms, c·y / (e·p·x)
-  MixedNumber answer;                        // of it, by division
+  MixedAnswer answer;                        // of it, by division
 };
 inline CancellingFractions cancellingFractionsOf(const Values& v, bool twoFactors) {
   CancellingFractions f;

@@ -14,7 +14,7 @@ namespace {
 
 using namespace fracmul2;
 using enum checks::Verdict;
-using checks::Fraction;
+using checks::ExactFraction;
 using checks::mixed;
 using checks::windowNamed;
 constexpr auto valuesOver = [](const std::string& window, auto viewOf, auto value) {
@@ -91,38 +91,38 @@ TEST(Fracmul2, ProblemsAtTheEdgesOfTheRules) {
 }
 
 TEST(Fracmul2, LinesOfTheExampleProblems) {
-  checks::expectExampleBlocks(program(),
+  checks::expectExampleLines(program(),
                               {
                                   {.window = "bunka4",
                                    .operands = {2, 2, 5, 3},
                                    .i = 1,
                                    .answer = " ( 1 ) 2 / 5 × 2 / 3 = 4 / 15 ",
-                                   .block = {" ( 1 )", "       2      2 ", "          ×", "       5      3 ", ""}},
+                                   .problem = " ( 1 )\n       2      2 \n          ×\n       5      3 \n"},
                                   {.window = "bunka6",
                                    .operands = {4, 5, 3, 3, 2, 2},
                                    .i = 1,
                                    .answer = " ( 1 ) 4 / 3 × 5 / 3 = 2  2 / 9 ",
-                                   .block = {" ( 1 )", "       4      5 ", "          ×", "       3      3 ", ""}},
+                                   .problem = " ( 1 )\n       4      5 \n          ×\n       3      3 \n"},
                                   {.window = "bunka7",
                                    .operands = {1, 1, 2, 2, 2, 1, 4},
                                    .i = 11,
                                    .answer = "( 11 ) 4  1 / 2 × 1 / 2 = 2  1 / 4 ",
-                                   .block = {"( 11 )", "       1      1 ", "   4     ×", "       2      2 ", ""}},
+                                   .problem = "( 11 )\n       1      1 \n   4     ×\n       2      2 \n"},
                                   {.window = "bunka12",
                                    .operands = {2, 2, 1, 1, 1, 7, 2},
                                    .i = 10,
                                    .answer = "( 10 ) 2 / 4 × 2 / 14 = 1 / 14 ",
-                                   .block = {"( 10 )", "       2      2 ", "          ×", "       4     14 ", ""}},
+                                   .problem = "( 10 )\n       2      2 \n          ×\n       4     14 \n"},
                                   {.window = "bunka10",
                                    .operands = {3, 2, 5, 1, 1, 2},
                                    .i = 1,
                                    .answer = " ( 1 ) 5 / 6 × 3 / 2 = 1  1 / 4 ",
-                                   .block = {" ( 1 )", "       5      3 ", "          ×", "       6      2 ", ""}},
+                                   .problem = " ( 1 )\n       5      3 \n          ×\n       6      2 \n"},
                                   {.window = "bunka13",
                                    .operands = {1, 2, 1, 3, 1, 7, 2, 3},
                                    .i = 1,
                                    .answer = " ( 1 ) 1  1 / 14 × 7 / 3 = 2  3 / 6 ",
-                                   .block = {" ( 1 )", "       1      7 ", "   1     ×", "      14     3 ", ""}},
+                                   .problem = " ( 1 )\n       1      7 \n   1     ×\n      14     3 \n"},
                               });
 }
 
@@ -182,7 +182,7 @@ TEST(Fracmul2, MenuWindowShowsItsTable) {
 
 // The rows of a block of two fractions: "a b", "×", "c d"; the rows' numbers in the answer
 // line are those at `at`.
-checks::BlockPattern twoFractions(const std::string& answer, const std::string& middle, const std::string& denominators,
+checks::BlockForms twoFractions(const std::string& answer, const std::string& middle, const std::string& denominators,
                                   std::vector<size_t> at, std::function<void(const Numbers&)> check) {
   return {.answer = answer,
           .rows = {R"(       (\d)      (\d) )", middle, denominators},
@@ -201,9 +201,9 @@ void expectCancelling(long long firstDenominator, long long secondNumerator) {
 // clang-format off
 const std::vector<checks::WindowRun> kRuns = {
     {.button = "Command1", .window = "bunka4", .guard = Guard::Off, .problems = 16,
-     .lines = checks::blockLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d) = (\d+) / (\d+) )", kTimesAlone,
+     .lines = checks::blockFormLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d) = (\d+) / (\d+) )", kTimesAlone,
          kOneDigitDenominators, {0, 2, 1, 3}, [](const Numbers& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], n[3]}), (Fraction{n[4], n[5]}));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], n[3]}), (ExactFraction{n[4], n[5]}));
            EXPECT_EQ(n[5], n[1] * n[3]) << "nothing cancels";
            checks::expectProperInLowestTerms(n[4], n[5]);
            EXPECT_LT(n[0], n[1]);
@@ -213,9 +213,9 @@ const std::vector<checks::WindowRun> kRuns = {
          })),
      .answersPerRow = 4, .answerSizePt = 9},
     {.button = "Command16", .window = "bunka6", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d) = (\d)  (\d+) / (\d+) )", kTimesAlone,
+     .lines = checks::blockFormLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d) = (\d)  (\d+) / (\d+) )", kTimesAlone,
          kOneDigitDenominators, {0, 2, 1, 3}, [](const Numbers& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], n[3]}), mixed(n[4], n[5], n[6]));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], n[3]}), mixed(n[4], n[5], n[6]));
            EXPECT_EQ(n[6], n[1] * n[3]) << "nothing cancels";
            checks::expectProperInLowestTerms(n[5], n[6]);
            EXPECT_GE(n[4], 2);
@@ -223,9 +223,9 @@ const std::vector<checks::WindowRun> kRuns = {
          })),
      .answersPerRow = 4, .answerSizePt = 9},
     {.button = "Command17", .window = "bunka7", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines(twoFractions(R"( (\d)  (\d) / (\d) × (\d) / (\d) = (\d)  (\d+) / (\d+) )",
+     .lines = checks::blockFormLines(twoFractions(R"( (\d)  (\d) / (\d) × (\d) / (\d) = (\d)  (\d+) / (\d+) )",
          R"(   (\d)     ×)", kOneDigitDenominators, {1, 3, 0, 2, 4}, [](const Numbers& n) {
-           EXPECT_EQ((mixed(n[0], n[1], n[2]) * Fraction{n[3], n[4]}), mixed(n[5], n[6], n[7]));
+           EXPECT_EQ((mixed(n[0], n[1], n[2]) * ExactFraction{n[3], n[4]}), mixed(n[5], n[6], n[7]));
            EXPECT_EQ(n[7], n[2] * n[4]) << "nothing cancels";
            checks::expectProperInLowestTerms(n[6], n[7]);
            EXPECT_LT(n[1], n[2]);
@@ -234,9 +234,9 @@ const std::vector<checks::WindowRun> kRuns = {
          })),
      .answersPerRow = 2, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command18", .window = "bunka11", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d) = (\d+) / (\d+) )", kTimesAlone,
+     .lines = checks::blockFormLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d) = (\d+) / (\d+) )", kTimesAlone,
          kOneDigitDenominators, {0, 2, 1, 3}, [](const Numbers& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], n[3]}), (Fraction{n[4], n[5]}));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], n[3]}), (ExactFraction{n[4], n[5]}));
            checks::expectProperInLowestTerms(n[4], n[5]);
            expectCancelling(n[1], n[2]);
            EXPECT_LT(n[0], n[1]);
@@ -244,9 +244,9 @@ const std::vector<checks::WindowRun> kRuns = {
          })),
      .answersPerRow = 4, .answerSizePt = 9},
     {.button = "Command19", .window = "bunka12", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d\d) = (\d+) / (\d+) )", kTimesAlone,
+     .lines = checks::blockFormLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d\d) = (\d+) / (\d+) )", kTimesAlone,
          R"(       (\d)     (\d\d) )", {0, 2, 1, 3}, [](const Numbers& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], n[3]}), (Fraction{n[4], n[5]}));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], n[3]}), (ExactFraction{n[4], n[5]}));
            checks::expectProperInLowestTerms(n[4], n[5]);
            expectCancelling(n[1], n[2]);
            expectCancelling(n[3], n[0]);
@@ -255,18 +255,18 @@ const std::vector<checks::WindowRun> kRuns = {
          })),
      .answersPerRow = 4, .answerSizePt = 9},
     {.button = "Command20", .window = "bunka10", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d) = (\d)  (\d+) / (\d+) )", kTimesAlone,
+     .lines = checks::blockFormLines(twoFractions(R"( (\d) / (\d) × (\d) / (\d) = (\d)  (\d+) / (\d+) )", kTimesAlone,
          kOneDigitDenominators, {0, 2, 1, 3}, [](const Numbers& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], n[3]}), mixed(n[4], n[5], n[6]));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], n[3]}), mixed(n[4], n[5], n[6]));
            checks::expectProperInLowestTerms(n[5], n[6]);
            expectCancelling(n[1], n[2]);
            EXPECT_NE(n[2], n[3]);
          })),
      .answersPerRow = 4, .answerSizePt = 9},
     {.button = "Command21", .window = "bunka13", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines(twoFractions(R"( (\d)  (\d) / (\d\d) × (\d) / (\d) = (\d)  (\d+) / (\d+) )",
+     .lines = checks::blockFormLines(twoFractions(R"( (\d)  (\d) / (\d\d) × (\d) / (\d) = (\d)  (\d+) / (\d+) )",
          R"(   (\d)     ×)", R"(      (\d\d)     (\d) )", {1, 3, 0, 2, 4}, [](const Numbers& n) {
-           EXPECT_EQ((mixed(n[0], n[1], n[2]) * Fraction{n[3], n[4]}), mixed(n[5], n[6], n[7]));
+           EXPECT_EQ((mixed(n[0], n[1], n[2]) * ExactFraction{n[3], n[4]}), mixed(n[5], n[6], n[7]));
            EXPECT_GE(n[6], 1);
            EXPECT_LT(n[6], n[7]) << "the answer's fraction is proper, maybe reducible";
            EXPECT_EQ(n[7] % n[4], 0) << "over the second denominator times what is left of the first";

@@ -31,7 +31,7 @@ const std::vector<DigitTest<ThreeFractions>> kThreeFractionTests = {
 // The tests after the sheet's own bounds: the answer in lowest terms, its denominator below
 // 100 and its numerator not 1.
 const std::vector<DigitTest<ThreeFractions>> kThreeFractionAnswerTests = {
-    {.passes = [](const ThreeFractions& f) { return !primeFactorReducibleTest(f.numerator(), f.denominator()); }},
+    {.passes = [](const ThreeFractions& f) { return !shareAFirstPrime(f.numerator(), f.denominator()); }},
     {.digitsNeeded = 7, .passes = [](const ThreeFractions& f) { return f.denominator() < 100; }},
     {.passes = [](const ThreeFractions& f) { return f.numerator() != 1; }},
 };
@@ -84,7 +84,8 @@ const ProductSheet<ThreeFractions> kTwoDigitDenominators{
     .rows = [](const ThreeFractions& f) {
       return BlockRows{
           threeNumerators(f), kThreeFractionsTimesRow,
-          line(kRowStartTwoDigits, f.D1(), kBetweenTwoDigitDenominators, f.D2(), kBetweenTwoDigitDenominators, f.D3())};
+          line(kRowStartTwoDigits, f.D1(), kAfterTwoDigitDenominatorOfThree, f.D2(), kAfterTwoDigitDenominatorOfThree,
+               f.D3())};
     }};
 
 Key cancellingKey(const FractionTimesWhole& f) { return Key{f.W, f.D, f.c}; }
@@ -103,18 +104,18 @@ const ProductSheet<FractionTimesWhole> kFractionTimesTwoWholes{
               {.digitsNeeded = 5, .passes = [](const FractionTimesWhole& f) { return f.W <= 9 && f.W != f.D; }},
               {.passes =
                    [](const FractionTimesWhole& f) {
-                     const MixedNumber answer = twoWholesAnswerOf(f);
+                     const MixedAnswer answer = twoWholesAnswerOf(f);
                      return answer.whole >= 1 && answer.numerator != 0 && answer.whole <= 9;
                    }},
               {.passes =
                    [](const FractionTimesWhole& f) {
-                     return !isListedPair(ReduciblePairTableWithSixNinths, twoWholesAnswerOf(f).numerator,
+                     return !isReducible(fractions::ReduciblePairTableWithSixNinths, twoWholesAnswerOf(f).numerator,
                                           f.reducedDenominator());
                    }}},
     .repeatKey = cancellingKey,
     .answer =
         [](const FractionTimesWhole& f) {
-          const MixedNumber answer = twoWholesAnswerOf(f);
+          const MixedAnswer answer = twoWholesAnswerOf(f);
           return line(f.c, "/", f.D, kTimes, f.W, kTimes, secondWholeOf(f), "=", answer.whole, answer.numerator, "/",
                       f.reducedDenominator());
         },
@@ -138,7 +139,7 @@ const ProductSheet<FractionTimesWhole> kFractionTimesDecimal{
               {.passes = [](const FractionTimesWhole& f) { return f.W != f.D; }},
               {.passes =
                    [](const FractionTimesWhole& f) {
-                     return !primeFactorReducibleTest(f.c * f.y, 10 * f.reducedDenominator());
+                     return !shareAFirstPrime(f.c * f.y, 10 * f.reducedDenominator());
                    }}},
     .repeatKey = cancellingKey,
     .answer =
@@ -158,7 +159,7 @@ const ProductSheet<MixedNumberDigits> kMixedReciprocal{
               {.passes = [](const MixedNumberDigits& f) { return f.w <= 3 && f.d != 1 && f.n < f.d; }},
               {.passes =
                    [](const MixedNumberDigits& f) {
-                     return !isListedPair(ReduciblePairTableWithSixNinths, f.n, f.d);
+                     return !isReducible(fractions::ReduciblePairTableWithSixNinths, f.n, f.d);
                    }}},
     .repeatKey =
         [](const MixedNumberDigits& f) {

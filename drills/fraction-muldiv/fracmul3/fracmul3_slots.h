@@ -33,7 +33,7 @@ inline ThreeFractions threeFractionsOf(const Values& v) {
 // bunka33: c/D × W × z (FractionTimesWhole, z its sixth digit) = c·y·z / (p·x) as a mixed
 // number. bunka34 is FractionTimesWhole with W read in tenths: c/D × W/10 = c·y / (10·p·x).
 inline long long secondWholeOf(const FractionTimesWhole& f) { return f.sixth; }
-inline MixedNumber twoWholesAnswerOf(const FractionTimesWhole& f) {
+inline MixedAnswer twoWholesAnswerOf(const FractionTimesWhole& f) {
   return mixedAnswerByDivision(f.c * f.y * secondWholeOf(f), f.reducedDenominator());
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using namespace fracmul3;
 using enum checks::Verdict;
-using checks::Fraction;
+using checks::ExactFraction;
 using checks::mixed;
 using checks::windowNamed;
 constexpr auto valuesOver = [](const std::string& window, auto viewOf, auto value) {
@@ -101,34 +101,34 @@ TEST(Fracmul3, ProblemsAtTheEdgesOfTheRules) {
 }
 
 TEST(Fracmul3, LinesOfTheExampleProblems) {
-  checks::expectExampleBlocks(
+  checks::expectExampleLines(
       program(),
       {
           {.window = "bunka31",
            .operands = {2, 3, 3, 1, 7, 3, 5, 2},
            .i = 1,
            .answer = " ( 1 ) 3 / 6 × 7 / 9 × 4 / 5 = 14 / 45 ",
-           .block = {" ( 1 )", "       3      7      4 ", "          ×     ×", "       6      9      5 ", ""}},
+           .problem = " ( 1 )\n       3      7      4 \n          ×     ×\n       6      9      5 \n"},
           {.window = "bunka32",
            .operands = {5, 2, 5, 1, 3, 2, 7, 1},
            .i = 12,
            .answer = "( 12 ) 5 / 10 × 3 / 10 × 5 / 7 = 3 / 28 ",
-           .block = {"( 12 )", "       5      3      5 ", "          ×     ×", "      10     10     7 ", ""}},
+           .problem = "( 12 )\n       5      3      5 \n          ×     ×\n      10    10    7 \n"},
           {.window = "bunka33",
            .operands = {2, 2, 1, 1, 3, 3},
            .i = 1,
            .answer = " ( 1 ) 1 / 4 × 6 × 3 = 4  1 / 2 ",
-           .block = {" ( 1 )", "       1 ", "          × 6 × 3 ", "       4 ", ""}},
+           .problem = " ( 1 )\n       1 \n          × 6 × 3 \n       4 \n"},
           {.window = "bunka34",
            .operands = {2, 2, 3, 1, 3},
            .i = 1,
            .answer = " ( 1 ) 3 / 4 × .6 = 9 / 20 ",
-           .block = {" ( 1 )", "       3 ", "          × .6 ", "       4 ", ""}},
+           .problem = " ( 1 )\n       3 \n          × .6 \n       4 \n"},
           {.window = "taigyaku",
            .operands = {1, 3, 2},
            .i = 1,
            .answer = " ( 1 ) 1  2 / 3 → 3 / 5 ",
-           .block = {" ( 1 )", "          2 ", "      1 ", "          3 ", ""}},
+           .problem = " ( 1 )\n          2 \n      1 \n          3 \n"},
       });
   checks::expectExampleLines(
       program(),
@@ -220,14 +220,15 @@ std::optional<std::vector<Num>> decimalReciprocalLines(const WorksheetWindow&, c
 // Three proper fractions and their product in lowest terms, its numerator not 1 and its
 // denominator below 100.
 void expectThreeFractionProduct(const Numbers& n) {
-  EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], n[3]} * Fraction{n[4], n[5]}), (Fraction{n[6], n[7]}));
+  EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], n[3]} * ExactFraction{n[4], n[5]}),
+            (ExactFraction{n[6], n[7]}));
   for (size_t f = 0; f < 6; f += 2) EXPECT_LT(n[f], n[f + 1]) << "proper";
   checks::expectProperInLowestTerms(n[6], n[7]);
   EXPECT_NE(n[6], 1);
   EXPECT_LT(n[7], 100);
 }
 
-checks::BlockPattern threeFractions(const std::string& answer, const std::string& denominators) {
+checks::BlockForms threeFractions(const std::string& answer, const std::string& denominators) {
   return {.answer = answer,
           .rows = {R"(       (\d)      (\d)      (\d) )", R"(          ×     ×)", denominators},
           .rowNumbersAt = {0, 2, 4, 1, 3, 5},
@@ -238,20 +239,21 @@ checks::BlockPattern threeFractions(const std::string& answer, const std::string
 // clang-format off
 const std::vector<checks::WindowRun> kRuns = {
     {.button = "Command3", .window = "bunka31", .guard = Guard::Off, .problems = 16,
-     .lines = checks::blockLines(threeFractions(R"( (\d) / (\d) × (\d) / (\d) × (\d) / (\d) = (\d+) / (\d+) )",
+     .lines = checks::blockFormLines(threeFractions(R"( (\d) / (\d) × (\d) / (\d) × (\d) / (\d) = (\d+) / (\d+) )",
                                                 R"(       (\d)      (\d)      (\d) )")),
      .answersPerRow = 2, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command22", .window = "bunka32", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines(threeFractions(R"( (\d) / (\d\d) × (\d) / (\d\d) × (\d) / (\d) = (\d+) / (\d+) )",
-                                                R"(      (\d\d)     (\d\d)     (\d) )")),
+     .lines = checks::blockFormLines(threeFractions(R"( (\d) / (\d\d) × (\d) / (\d\d) × (\d) / (\d) = (\d+) / (\d+) )",
+                                                R"(      (\d\d)    (\d\d)    (\d) )")),
      .answersPerRow = 2, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command23", .window = "bunka33", .guard = Guard::Off, .problems = 16,
-     .lines = checks::blockLines({
+     .lines = checks::blockFormLines({
          .answer = R"( (\d) / (\d) × (\d) × (\d) = (\d)  (\d) / (\d) )",
          .rows = {R"(       (\d) )", R"(          × (\d) × (\d) )", R"(       (\d) )"},
          .rowNumbersAt = {0, 2, 3, 1},
          .check = [](const Numbers& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], 1} * Fraction{n[3], 1}), mixed(n[4], n[5], n[6]));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], 1} * ExactFraction{n[3], 1}),
+                     mixed(n[4], n[5], n[6]));
            EXPECT_LT(n[0], n[1]) << "proper";
            EXPECT_GE(n[4], 1);
            checks::expectProperInLowestTerms(n[5], n[6]);
@@ -259,24 +261,24 @@ const std::vector<checks::WindowRun> kRuns = {
          .answerBytes = {checks::kTimesBytes}}),
      .answersPerRow = 2, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command24", .window = "bunka34", .guard = Guard::On, .problems = 16,
-     .lines = checks::blockLines({
+     .lines = checks::blockFormLines({
          .answer = R"( (\d) / (\d) × \.(\d) = (\d+) / (\d+) )",
          .rows = {R"(       (\d) )", R"(          × \.(\d) )", R"(       (\d) )"},
          .rowNumbersAt = {0, 2, 1},
          .check = [](const Numbers& n) {
-           EXPECT_EQ((Fraction{n[0], n[1]} * Fraction{n[2], 10}), (Fraction{n[3], n[4]}));
+           EXPECT_EQ((ExactFraction{n[0], n[1]} * ExactFraction{n[2], 10}), (ExactFraction{n[3], n[4]}));
            EXPECT_LT(n[0], n[1]) << "proper";
            checks::expectProperInLowestTerms(n[3], n[4]);
          },
          .answerBytes = {checks::kTimesBytes}}),
      .answersPerRow = 4, .answerSizePt = 10},
     {.button = "Command25", .window = "taigyaku", .guard = Guard::Off, .problems = 16,
-     .lines = checks::blockLines({
+     .lines = checks::blockFormLines({
          .answer = R"( (\d)  (\d) / (\d) → (\d) / (\d+) )",
          .rows = {R"(          (\d) )", R"(      (\d) )", R"(          (\d) )"},
          .rowNumbersAt = {1, 0, 2},
          .check = [](const Numbers& n) {
-           EXPECT_EQ((mixed(n[0], n[1], n[2]) * Fraction{n[3], n[4]}), (Fraction{1, 1})) << "the reciprocal";
+           EXPECT_EQ((mixed(n[0], n[1], n[2]) * ExactFraction{n[3], n[4]}), (ExactFraction{1, 1})) << "the reciprocal";
            EXPECT_EQ(n[3], n[2]);
            checks::expectProperInLowestTerms(n[1], n[2]);
            EXPECT_LE(n[0], 3);
@@ -288,9 +290,10 @@ const std::vector<checks::WindowRun> kRuns = {
 };
 // clang-format on
 // Five 12-pt answers of the decimal sheet need up to about 217 mm with the proportional gothic of
-// this system, whose digits are wider than the sheet was laid out for.
+// this system, whose digits are wider than the sheet was laid out for: the frame condenses such
+// a footer row to end inside the A4 width, as the shared checks hold every row.
 const checks::SheetPages kPages{
-    .texts = {"名　前", "点"}, .widerThanA4 = {"syogyaku"}, .details = [](const WorksheetWindow& w) {
+    .texts = {"名　前", "点"}, .details = [](const WorksheetWindow& w) {
       return checks::PageDetails{.numbersOverBars = w.print.layout->kind == Layout::Kind::Fraction};
     }};
 

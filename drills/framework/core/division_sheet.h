@@ -34,10 +34,15 @@ struct DivisionProblem {
   // them every sheet refuses a divisor, quotient or dividend of 0, and a remainder sheet a
   // remainder of 0 or one not below the divisor.
   std::function<bool(const Division&)> drawAgainWhen = {};
+  // Tests of the divisor alone, beside them: tried as soon as the divisor is drawn (an early
+  // rule), so that a sheet refusing most divisors gives them up before drawing the rest.
+  std::function<bool(Num d)> divisorDrawAgainWhen = {};
   // The mixed sheet with 0 ÷ n and n ÷ 1 refuses only a divisor of 0.
   bool allowZeroQuotient = false;
   // The values the repeat test compares: the dividend and the divisor unless a sheet says otherwise.
   std::vector<int> repeatKeys = {kDividend, kDivisor};
+  // Those of them read from the last draw that passed the repeat test (SheetSpec).
+  std::vector<int> repeatKeysFromLastPassingDraw = {};
   Numbering numbering = Numbering::None;
 };
 

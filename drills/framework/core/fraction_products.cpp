@@ -1,25 +1,10 @@
 #include "drills/framework/core/fraction_products.h"
 
-#include <algorithm>
-
 namespace drill {
 
 std::vector<Operand> digitOperands(int count) { return std::vector<Operand>(static_cast<size_t>(count), drawn(10)); }
 
-bool isListedPair(std::span<const FractionPair> table, long long numerator, long long denominator) {
-  return std::any_of(table.begin(), table.end(), [&](const FractionPair& pair) {
-    return pair.numerator == numerator && pair.denominator == denominator;
-  });
-}
-
-bool primeFactorReducibleTest(long long numerator, long long denominator) {
-  for (const long long prime : {2, 3, 5, 7}) {
-    if (numerator % prime == 0 && denominator % prime == 0) return true;
-  }
-  return false;
-}
-
-MixedNumber mixedAnswerByDivision(long long numerator, long long denominator) {
+MixedAnswer mixedAnswerByDivision(long long numerator, long long denominator) {
   if (denominator <= 0) return {};
   const long long whole = numerator / denominator;  // the numbers are never negative
   return {.whole = whole, .numerator = numerator - denominator * whole};
@@ -42,10 +27,6 @@ FractionTimesWhole fractionTimesWholeOf(const Values& v) {
   f.W = f.carriedFactor();
   f.answer = mixedAnswerByDivision(f.c * f.y, f.reducedDenominator());
   return f;
-}
-
-Lines fractionBlock(int i, const BlockRows& rows) {
-  return Lines{itemText(ProblemNumber{i}), rows.numerators, rows.middle, rows.denominators, ""};
 }
 
 }  // namespace drill

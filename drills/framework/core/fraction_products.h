@@ -5,62 +5,36 @@
 // answer written from the remaining digits is already in lowest terms; no greatest common
 // divisor is computed. Answers are proper fractions or mixed numbers (computed by division,
 // or drawn as two more digits that must fit); fixed tests keep fractions in lowest terms;
-// answer lines and fraction blocks are written from fixed pieces.
+// answer lines and fraction blocks are written from fixed pieces. The reducible-pair tables,
+// their lookup, the common-factor test and the block builder are those of every fraction sheet
+// (fraction_rules.h, factor_rules.h).
 //
 // A sheet is a table row (ProductSheet) on a view of its digits. Each of its tests names how
 // many of the digits it reads, so that one list gives the sheet's rules and the early rules
 // with which the generator gives up a draw as soon as the digits drawn so far fail.
 
-#include <span>
 #include <string>
 #include <vector>
 
+#include "drills/framework/core/fraction_rules.h"
 #include "drills/framework/core/generator.h"
-#include "drills/framework/core/reducible_pairs.h"
 
 namespace drill {
 
 // `count` operands of one digit each, in draw order.
 std::vector<Operand> digitOperands(int count);
 
-// ---- Lowest terms ----
-
-// The 39 reducible pairs n/d with 2 ≤ n ≤ 9 and n < d ≤ 18, by numerator.
-inline constexpr std::array<FractionPair, 39> ReduciblePairTableNumeratorTo9 = {{
-    {.numerator = 2, .denominator = 4},  {.numerator = 2, .denominator = 6},  {.numerator = 2, .denominator = 8},
-    {.numerator = 2, .denominator = 10}, {.numerator = 2, .denominator = 12}, {.numerator = 2, .denominator = 14},
-    {.numerator = 2, .denominator = 16}, {.numerator = 2, .denominator = 18}, {.numerator = 3, .denominator = 6},
-    {.numerator = 3, .denominator = 9},  {.numerator = 3, .denominator = 12}, {.numerator = 3, .denominator = 15},
-    {.numerator = 3, .denominator = 18}, {.numerator = 4, .denominator = 6},  {.numerator = 4, .denominator = 8},
-    {.numerator = 4, .denominator = 10}, {.numerator = 4, .denominator = 12}, {.numerator = 4, .denominator = 14},
-    {.numerator = 4, .denominator = 16}, {.numerator = 4, .denominator = 18}, {.numerator = 5, .denominator = 10},
-    {.numerator = 5, .denominator = 15}, {.numerator = 6, .denominator = 8},  {.numerator = 6, .denominator = 9},
-    {.numerator = 6, .denominator = 10}, {.numerator = 6, .denominator = 12}, {.numerator = 6, .denominator = 14},
-    {.numerator = 6, .denominator = 15}, {.numerator = 6, .denominator = 16}, {.numerator = 6, .denominator = 18},
-    {.numerator = 7, .denominator = 14}, {.numerator = 8, .denominator = 10}, {.numerator = 8, .denominator = 12},
-    {.numerator = 8, .denominator = 14}, {.numerator = 8, .denominator = 16}, {.numerator = 8, .denominator = 18},
-    {.numerator = 9, .denominator = 12}, {.numerator = 9, .denominator = 15}, {.numerator = 9, .denominator = 18},
-}};
-
-// True when the table lists the pair (numerator, denominator). The tables hold proper
-// fractions; a sheet that tests an improper fraction n/d looks it up as (d, n).
-bool isListedPair(std::span<const FractionPair> table, long long numerator, long long denominator);
-
-// PrimeFactorReducibleTest: true when numerator and denominator are both divisible by 2, by
-// 3, by 5 or by 7. No other prime is tried: on the product sheets every number is a product
-// of digits, so this finds every common factor there.
-bool primeFactorReducibleTest(long long numerator, long long denominator);
-
 // ---- Answers ----
 
-struct MixedNumber {
+// The whole part and the numerator of a mixed answer N / D (its denominator is D).
+struct MixedAnswer {
   long long whole = 0;
   long long numerator = 0;
 };
 
 // MixedAnswerByDivision: the whole part Int(N / D) and the numerator N − D × whole of N / D.
 // A denominator of 0 (a digit not yet drawn) gives 0 and 0, which every sheet refuses.
-MixedNumber mixedAnswerByDivision(long long numerator, long long denominator);
+MixedAnswer mixedAnswerByDivision(long long numerator, long long denominator);
 
 // MixedAnswerByDraw: true when the drawn whole part q and numerator r are those of N / D,
 // that is q × D + r = N and 1 ≤ r < D.
@@ -90,7 +64,7 @@ CancellingDigits cancellingDigitsOf(const Values& v);
 struct FractionTimesWhole : CancellingDigits {
   long long sixth = 0;
   long long D = 0, W = 0;
-  MixedNumber answer;  // of c·y / (p·x), by division
+  MixedAnswer answer;  // of c·y / (p·x), by division
 };
 FractionTimesWhole fractionTimesWholeOf(const Values& v);
 
@@ -104,15 +78,11 @@ inline constexpr const char* kRowStart = "      ";                  // before a 
 inline constexpr const char* kRowStartTwoDigits = "     ";          // before a two-digit first denominator
 inline constexpr const char* kBetweenFractions = "    ";            // between the numbers of two fractions
 inline constexpr const char* kBetweenTwoDigitDenominators = "   ";  // the same in a row holding one
+// Between three denominators after each two-digit one: the digits of this system's face are
+// wider than a blank, so two of them would push the third past its bar.
+inline constexpr const char* kAfterTwoDigitDenominatorOfThree = "  ";
 inline constexpr const char* kTimesRow = "          ×";             // between two fractions, or before a factor
 inline constexpr const char* kThreeFractionsTimesRow = "          ×     ×";
-
-struct BlockRows {
-  std::string numerators, middle, denominators;
-};
-// The five lines of a fraction block: the problem number alone, the numerator row, the middle
-// row, the denominator row and an empty line.
-Lines fractionBlock(int i, const BlockRows& rows);
 
 // ---- A product sheet as a table row ----
 

@@ -3,7 +3,7 @@
 // values, draw again until the sheet's rules and the repeat test hold, and write its lines.
 // A window's settings are data (SheetSpec); a program's folder holds only tables and small
 // rule functions. How a sheet is drawn (from the draws its rules admit, found once, or by
-// drawing again) is the generator's own business: draw_space.h.
+// drawing again) is the generator's own business: problem_draw.h.
 
 #include <array>
 #include <cstdint>
@@ -59,12 +59,10 @@ class DrawSpaceMemo {
   }
   void forget() const {
     admitted.reset();
-    tooLargeToWalk = false;
     generation = 0;
   }
-  mutable std::shared_ptr<const AdmittedDraws> admitted;  // the walk's draws, once walked
-  mutable bool tooLargeToWalk = false;                    // the walk went over its budget
-  mutable std::uint64_t generation = 0;                   // the cache generation it was filled in; 0: empty
+  mutable std::shared_ptr<const AdmittedDraws> admitted;  // the walk's draws; null: too large to walk
+  mutable std::uint64_t generation = 0;                   // the walks' generation it was filled in; 0: empty
 };
 
 struct SheetSpec {
@@ -76,6 +74,11 @@ struct SheetSpec {
   // drawn; each must refuse only draws that `rules` refuses too (which still tests them all).
   std::vector<EarlyRule> earlyRules;
   std::vector<int> repeatKeys;                       // values the repeat test compares; empty: no test
+  // Repeat keys that the test reads from the last draw that passed it instead of the candidate
+  // (empty: none, the usual test). With them the test runs as soon as the operands are drawn,
+  // before `derive` and the rules (repeat_before_deriving.h); it may let a problem recur, and
+  // such a sheet is always drawn again, never walked.
+  std::vector<int> repeatKeysFromLastPassingDraw;
   std::function<Lines(const Values&, int i)> answer;   // answer-part lines of problem i (1-based)
   std::function<Lines(const Values&, int i)> problem;  // problem-part lines or block of problem i
   DrawSpaceMemo drawSpace;                           // filled by the generator

@@ -19,15 +19,43 @@ WalkBudget& budget() {
 
 bool isFilled(const DrawSpaceMemo& memo) { return memo.generation == generation(); }
 
+// Whole draws of a sheet, all operands drawn (early rules aside): beyond kLeavesWorthAPilot
+// a walk may cost tens of milliseconds on a sheet whose rules pass often, where drawing
+// again is cheap. A pilot of kPilotDraws draws from a generator of its own (so the choice,
+// which changes no sheet's chances, is the same in every run) tells the two apart.
+constexpr double kLeavesWorthAPilot = 150'000;
+constexpr int kPilotDraws = 2000;
+constexpr int kPilotPassesForDrawingAgain = 4;  // one draw in 500 or more passes
+constexpr uint32_t kPilotSeed = 20'241'215;
+
+double wholeDraws(const SheetSpec& sheetSpec) {
+  double leaves = 1;
+  for (const Operand& op : sheetSpec.operands) leaves *= op.fixed ? 1 : std::max(op.m, 1);
+  return leaves;
+}
+
+bool passesOftenEnoughToDrawAgain(const SheetSpec& sheetSpec) {
+  if (wholeDraws(sheetSpec) <= kLeavesWorthAPilot) return false;
+  const EarlyRulesByDepth early = earlyRulesByDepth(sheetSpec);
+  plat::Random pilot(kPilotSeed);
+  int passes = 0;
+  for (int i = 0; i < kPilotDraws && passes < kPilotPassesForDrawingAgain; ++i) {
+    if (drawPassingRules(sheetSpec, early, pilot)) ++passes;
+  }
+  return passes >= kPilotPassesForDrawingAgain;
+}
+
 // The sheet's admitted draws, walked on first use; null when it is too large to walk.
 std::shared_ptr<const AdmittedDraws> admittedDrawsOf(const SheetSpec& sheetSpec) {
   const DrawSpaceMemo& memo = sheetSpec.drawSpace;
   if (!isFilled(memo)) {
     memo.forget();
-    if (auto draws = walkAdmittedDraws(sheetSpec, budget())) {
+    if (!sheetSpec.repeatKeysFromLastPassingDraw.empty()) {
+      // drawn again: a walk knows nothing of the draws a repeat test before deriving refuses
+    } else if (passesOftenEnoughToDrawAgain(sheetSpec)) {
+      // drawn again: the memo stays empty
+    } else if (auto draws = walkAdmittedDraws(sheetSpec, budget())) {
       memo.admitted = std::make_shared<const AdmittedDraws>(std::move(*draws));
-    } else {
-      memo.tooLargeToWalk = true;
     }
     memo.generation = generation();
   }
@@ -66,33 +94,58 @@ Values AdmittedPicks::next(plat::Random& random) {
 
 ProblemDraw::ProblemDraw(const SheetSpec& sheetSpec)
     : sheetSpec_(sheetSpec), early_(earlyRulesByDepth(sheetSpec)), admitted_(admittedDrawsOf(sheetSpec)) {
+  if (!sheetSpec.repeatKeysFromLastPassingDraw.empty()) repeatFirst_.emplace(sheetSpec);
   if (!admitted_) return;
   if (admitted_->drawCount() == 0) throw std::logic_error("the sheet's rules admit no problem");
   picks_.emplace(*admitted_, !sheetSpec.repeatKeys.empty());
 }
 
 Values ProblemDraw::next(plat::Random& random, const std::vector<Values>& earlier) {
-  return picks_ ? picks_->next(random) : drawAgainUntilPassing(random, earlier);
+  if (picks_) return picks_->next(random);
+  return repeatFirst_ ? drawAgainRepeatTestFirst(random, earlier) : drawAgainUntilPassing(random, earlier);
+}
+
+std::optional<Values> drawPassingRules(const SheetSpec& sheetSpec, const EarlyRulesByDepth& early,
+                                       plat::Random& random) {
+  const std::vector<Operand>& operands = sheetSpec.operands;
+  Values candidate{};
+  // A draw that fails an early rule fails whatever the later operands are: give it up.
+  for (size_t drawn = 0; drawn < operands.size(); ++drawn) {
+    const Operand& op = operands[drawn];
+    candidate[drawn] = op.fixed ? *op.fixed : drawOperand(random, op.m, op.k);
+    if (!passesEarlyRules(early, drawn + 1, candidate)) return std::nullopt;
+  }
+  if (sheetSpec.derive) sheetSpec.derive(candidate);
+  if (sheetSpec.rules && !sheetSpec.rules(candidate)) return std::nullopt;
+  return candidate;
 }
 
 Values ProblemDraw::drawAgainUntilPassing(plat::Random& random, const std::vector<Values>& earlier) const {
-  const std::vector<Operand>& operands = sheetSpec_.operands;
   for (long long attempt = 1; attempt <= kAttemptsBeforeGivingUp; ++attempt) {
-    Values candidate{};
-    size_t drawn = 0;
-    // A draw that fails an early rule fails whatever the later operands are: give it up.
-    for (; drawn < operands.size(); ++drawn) {
-      const Operand& op = operands[drawn];
-      candidate[drawn] = op.fixed ? *op.fixed : drawOperand(random, op.m, op.k);
-      if (!passesEarlyRules(early_, drawn + 1, candidate)) break;
-    }
-    if (drawn < operands.size()) continue;
-    if (sheetSpec_.derive) sheetSpec_.derive(candidate);
-    if (sheetSpec_.rules && !sheetSpec_.rules(candidate)) continue;
-    if (!sheetSpec_.repeatKeys.empty() && isRepeatedProblem(earlier, candidate, sheetSpec_.repeatKeys)) continue;
-    return candidate;
+    const std::optional<Values> candidate = drawPassingRules(sheetSpec_, early_, random);
+    if (!candidate) continue;
+    if (!sheetSpec_.repeatKeys.empty() && isRepeatedProblem(earlier, *candidate, sheetSpec_.repeatKeys)) continue;
+    return *candidate;
   }
   throw std::logic_error("no draw passed the sheet's rules and repeat test");
+}
+
+// The early rules are left out: a draw they would give up must still reach the repeat test,
+// which it changes when it passes.
+Values ProblemDraw::drawAgainRepeatTestFirst(plat::Random& random, const std::vector<Values>& earlier) {
+  for (long long attempt = 1; attempt <= kAttemptsBeforeGivingUp; ++attempt) {
+    Values candidate{};
+    for (size_t j = 0; j < sheetSpec_.operands.size(); ++j) {
+      const Operand& op = sheetSpec_.operands[j];
+      candidate[j] = op.fixed ? *op.fixed : drawOperand(random, op.m, op.k);
+    }
+    if (!repeatFirst_->passes(earlier, candidate)) continue;
+    if (sheetSpec_.derive) sheetSpec_.derive(candidate);
+    if (sheetSpec_.rules && !sheetSpec_.rules(candidate)) continue;
+    repeatFirst_->problemKept();
+    return candidate;
+  }
+  throw std::logic_error("no draw passed the sheet's repeat test and rules");
 }
 
 }  // namespace drill

@@ -4,6 +4,8 @@
 // among the admitted draws whose repeat key is not yet on the sheet: the same sheets, with
 // the same chances, as drawing again until the rules and the repeat test pass, at once.
 // A sheet too large to walk draws again: early rules, then the rules, then the repeat test.
+// A sheet whose repeat test runs before deriving (repeat_before_deriving.h) draws again in that
+// order: the operands, the repeat test, then the derived values and the rules.
 
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "drills/framework/core/admitted_draws.h"
 #include "drills/framework/core/generator.h"
+#include "drills/framework/core/repeat_before_deriving.h"
 #include "platform/time/clock.h"
 
 namespace drill {
@@ -51,10 +54,17 @@ class ProblemDraw {
 
  private:
   Values drawAgainUntilPassing(plat::Random& random, const std::vector<Values>& earlier) const;
+  Values drawAgainRepeatTestFirst(plat::Random& random, const std::vector<Values>& earlier);
   const SheetSpec& sheetSpec_;
   const EarlyRulesByDepth early_;
   const std::shared_ptr<const AdmittedDraws> admitted_;  // null: drawn again
   std::optional<AdmittedPicks> picks_;
+  std::optional<RepeatBeforeDeriving> repeatFirst_;  // the sheet's repeat test runs before deriving
 };
+
+// One draw of every operand (given up at the first early rule that fails), derived and
+// tested against the rules; none when it fails. The repeat test is the caller's.
+std::optional<Values> drawPassingRules(const SheetSpec& sheetSpec, const EarlyRulesByDepth& early,
+                                       plat::Random& random);
 
 }  // namespace drill

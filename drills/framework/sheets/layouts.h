@@ -50,6 +50,9 @@ struct Layout {
 
 // Text of the list and fraction layouts, geometry of the fraction bars.
 inline constexpr double kFractionTextSizePt = 14;
+// The blank the block rows were laid out for: with it each number of a row stands over its
+// bar and the operators between them; this system's faces draw a narrower one.
+inline constexpr double kFractionBlankAdvanceEm = 0.3;
 inline constexpr double kFractionColumn1XMm = 35;
 inline constexpr double kFractionColumn2XMm = 115;
 inline constexpr double kFractionStartYMm = 47;

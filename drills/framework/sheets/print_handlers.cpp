@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drills/framework/sheets/lines_within.h"
 #include "drills/framework/sheets/sheet_printing.h"
 #include "platform/files/file_system.h"
 #include "platform/print/print_job.h"
@@ -21,37 +22,43 @@ void printProblemSheet(const PrintSettings& s, plat::Printer& printer, plat::Lin
   printWorksheet(s, printer, file);
 }
 
+// Every answer line keeps inside the page's printable width.
 void printAnswersOnSeparateSheet(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
   printer.setFontSize(s.answerSheetTextSizePt);
   printer.setCurrentY(s.answerSheetYMm);
   for (int j = 0; j < s.answerCount; ++j) {
     printer.setCurrentX(s.answerSheetXMm);
-    printer.printLine(file.next());
+    printWithin(printer, {file.next()}, printer.printableWidth());
   }
   if (!s.answerSheetNote.empty()) {
     printer.printLine();
-    printer.printLine(s.answerSheetNote);
+    printWithin(printer, {s.answerSheetNote}, printer.printableWidth());
   }
   printer.newPage();
   printWorksheet(s, printer, file);
 }
 
+// A row of the footer is its answers, each but the row's last followed by the gap; a row that
+// would run past the printable width is condensed as a whole. A last row that is not full
+// (K not dividing N) keeps the position after its last gap, as the rows have always done.
 void printAnswersAtBottom(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
   printer.setFontSize(s.footerTextSizePt);
   printer.setCurrentY(s.footerYMm);
-  printer.printLine(s.footerRule);
+  printWithin(printer, {s.footerRule}, printer.printableWidth());
   printer.printLine();
   if (s.answerTextSizePt) printer.setFontSize(*s.answerTextSizePt);
   const int perRow = s.answersPerRow > 0 ? s.answersPerRow : 1;
+  std::vector<std::string> row;
   for (int j = s.counterOffset + 1; j <= s.counterOffset + s.answerCount; ++j) {
-    const std::string answer = file.next();
+    row.push_back(file.next());
     if (j % perRow == 0) {
-      printer.printLine(answer);
+      printWithin(printer, row, printer.printableWidth(), LineEnd::End);
+      row.clear();
     } else {
-      printer.printKeep(answer);
-      printer.printKeep(s.answerGap);
+      row.push_back(s.answerGap);
     }
   }
+  printWithin(printer, row, printer.printableWidth(), LineEnd::Keep);
   printWorksheet(s, printer, file);
 }
 
@@ -74,6 +81,19 @@ PrintSettings sheetPrintSettings(const SheetBasics& basics) {
   s.layout = &basics.layout;
   s.footerRule = footerRuleFor(basics.header);
   s.answersPerRow = basics.answersPerRow;
+  return s;
+}
+
+PrintSettings twoLineSheetPrintSettings(const TwoLineSheetBasics& basics) {
+  PrintSettings s = sheetPrintSettings({.answerCount = 40,
+                                        .title = basics.title,
+                                        .header = boxes::PrintNameScoreBox,
+                                        .layout = basics.layout,
+                                        .answersPerRow = 4,
+                                        .guard = basics.guard});
+  s.footerYMm = 245;
+  s.answerTextSizePt = basics.answerSizePt;
+  s.answerGap = std::string(static_cast<size_t>(basics.blanksAfterLine), ' ');
   return s;
 }
 

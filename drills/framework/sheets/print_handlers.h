@@ -67,6 +67,19 @@ struct SheetBasics {
 // where a sheet differs.
 PrintSettings sheetPrintSettings(const SheetBasics& basics);
 
+// What differs between the sheets of 20 two-line problems (each an equation or a sentence,
+// then its line of the number to find).
+struct TwoLineSheetBasics {
+  const TitleBlock& title;
+  const Layout& layout;  // of 40 lines in two columns
+  double answerSizePt;   // of the answers at the bottom
+  int blanksAfterLine;   // between the answer lines of a footer row
+  Guard guard = Guard::Off;
+};
+// Their print settings: 40 lines in each part under the grade 3 to 6 name box; at the bottom
+// four lines (two problems) a row from y 245.
+PrintSettings twoLineSheetPrintSettings(const TwoLineSheetBasics& basics);
+
 enum class PrintMode { ProblemSheet, AnswersOnSeparateSheet, AnswersAtBottom };
 
 struct PrintOutcome {

@@ -1,18 +1,23 @@
 #include "drills/framework/sheets/sheet_printing.h"
 
+#include "drills/framework/sheets/lines_within.h"
+
 namespace drill {
 namespace {
 
 constexpr plat::Rgb kBlack{0, 0, 0};
 
-void printListColumn(const ListLayout& l, plat::Surface& page, plat::LineReader& in, double x, int lines) {
+// A list line keeps inside its column: the first of two columns ends where the second
+// starts, a second or only column at the page's printable width.
+void printListColumn(const ListLayout& l, plat::Surface& page, plat::LineReader& in, double x, double right,
+                     int lines) {
   page.setCurrentY(l.startYMm);
   const double emptySize = l.emptyLineSizePt > 0 ? l.emptyLineSizePt : l.textSizePt;
   for (int i = 0; i < lines; ++i) {
     if (l.setSizeEachLine) page.setFontSize(l.textSizePt);
     if (l.emptyLineBefore) page.printLine();
     page.setCurrentX(x);
-    page.printLine(in.next());
+    printWithin(page, {in.next()}, right);
     if (l.emptyLinesAfter > 0 && emptySize != l.textSizePt) page.setFontSize(emptySize);
     for (int e = 0; e < l.emptyLinesAfter; ++e) page.printLine();
   }
@@ -20,21 +25,23 @@ void printListColumn(const ListLayout& l, plat::Surface& page, plat::LineReader&
 
 void printList(const ListLayout& l, plat::Surface& page, plat::LineReader& in) {
   page.setFontSize(l.textSizePt);
+  const double pageRight = page.printableWidth();
   if (l.column2XMm > 0) {
-    printListColumn(l, page, in, l.column1XMm, l.lines / 2);
-    printListColumn(l, page, in, l.column2XMm, l.lines / 2);
+    printListColumn(l, page, in, l.column1XMm, l.column2XMm, l.lines / 2);
+    printListColumn(l, page, in, l.column2XMm, pageRight, l.lines / 2);
   } else {
-    printListColumn(l, page, in, l.column1XMm, l.lines);
+    printListColumn(l, page, in, l.column1XMm, pageRight, l.lines);
   }
 }
 
 void printGrid(const GridLayout& g, plat::Surface& page, plat::LineReader& in) {
   page.setFontSize(g.textSizePt);
+  // A problem's text keeps over its work box: it ends by the box's right edge.
   for (int k = 0; k < g.problems; ++k) {
     const int row = k / 3, column = k % 3;
     page.setCurrentX(kGridTextXMm + kGridColumnStepMm * column);
     page.setCurrentY(g.textYMm[static_cast<size_t>(row)]);
-    page.printLine(in.next());
+    printWithin(page, {in.next()}, kGridBoxXMm + kGridColumnStepMm * column + kGridBoxWidthMm);
   }
   page.setDrawWidth(1);
   page.setDrawStyle(plat::LineStyle::Dotted);
@@ -49,6 +56,10 @@ void printGrid(const GridLayout& g, plat::Surface& page, plat::LineReader& in) {
 
 void printFraction(const FractionLayout& f, plat::Surface& page, plat::LineReader& in) {
   page.setFontSize(kFractionTextSizePt);
+  plat::FontSpec rowFont = page.font();
+  const double blankBefore = rowFont.blankAdvanceEm;
+  rowFont.blankAdvanceEm = kFractionBlankAdvanceEm;
+  page.setFont(rowFont);
   const bool twoColumns = f.lines == 80;
   const int perColumn = twoColumns ? 40 : f.lines;
   page.setCurrentY(kFractionStartYMm);
@@ -63,6 +74,8 @@ void printFraction(const FractionLayout& f, plat::Surface& page, plat::LineReade
       page.printLine(in.next());
     }
   }
+  rowFont.blankAdvanceEm = blankBefore;
+  page.setFont(rowFont);
   // Bars: 6 mm lines at fixed rows; the row sum is kept as it grows, not rounded.
   double y = kFractionFirstBarYMm;
   for (int row = 0; row < kFractionBarRows; ++row) {

@@ -108,6 +108,24 @@ TEST(DivisionSheet, EverySheetRefusesZerosAndRemaindersNotBelowTheDivisor) {
   }
 }
 
+// A test of the divisor alone is one of the rules and is also tried as soon as the divisor is
+// drawn; a sheet without one has no early rule.
+TEST(DivisionSheet, DivisorTestIsTriedFirst) {
+  const SheetSpec plain = divisionSheet({.remainder = drawn(10)});
+  EXPECT_TRUE(plain.earlyRules.empty());
+  const SheetSpec sheetSpec =
+      divisionSheet({.remainder = drawn(10), .divisorDrawAgainWhen = [](Num d) { return d == 1 || d == 4; }});
+  ASSERT_EQ(sheetSpec.earlyRules.size(), 1u);
+  EXPECT_EQ(sheetSpec.earlyRules[0].operandsNeeded, 1);
+  for (int d = 0; d <= 9; ++d) {
+    Values drawnDivisor{};
+    drawnDivisor[kDivisor] = d;
+    const bool passes = d != 0 && d != 1 && d != 4;
+    EXPECT_EQ(sheetSpec.earlyRules[0].test(drawnDivisor), passes) << d;
+    EXPECT_EQ(sheetSpec.rules(candidate(sheetSpec, d, 3, d > 1 ? 1 : 0)), passes) << d;
+  }
+}
+
 // The divisor is drawn first, then the quotient, then (only on a remainder sheet) the remainder.
 TEST(DivisionSheet, DrawsDivisorQuotientRemainderInThisOrder) {
   const checks::DrawAgainOnly drawAgain;

@@ -1,11 +1,15 @@
 // The default printer font must keep the numbers of a fraction block over their bars.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "drills/framework/core/fraction_rules.h"
 #include "drills/framework/core/line_items.h"
 #include "drills/framework/sheets/sheet_printing.h"
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "drills/framework/tests/support/fraction_bar_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace drill {
@@ -18,6 +22,19 @@ double characterCentre(const plat::RecordedOp& op, size_t index) {
   return op.x1 + before + width / 2;
 }
 
+// A page of the name box and the layout printing `lines`, on the recorder.
+std::shared_ptr<plat::Recording> recordedPage(const Layout& layout, const std::vector<std::string>& lines) {
+  auto recording = std::make_shared<plat::Recording>();
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  plat::Printer printer;
+  printNameScoreBox(boxes::PrintNameScoreBox, printer);
+  plat::LineReader in(lines);
+  printLayout(layout, printer, in);
+  printer.endDoc();
+  plat::setBackendOverride({});
+  return recording;
+}
+
 TEST(FractionAlignment, NumbersOfThreeSeventhsPlusFourSeventhsStandOverTheirBars) {
   // Block of problem 1, 3/7 + 4/7, repeated for all 16 problems of the sheet.
   const Lines block = {line(ProblemNumber{1}), line("      ", 3, "    ", 4), line("          ＋"),
@@ -27,14 +44,7 @@ TEST(FractionAlignment, NumbersOfThreeSeventhsPlusFourSeventhsStandOverTheirBars
   for (int k = 0; k < 16; ++k) lines.insert(lines.end(), block.begin(), block.end());
 
   plat::testkit::CleanSlate slate;
-  auto recording = std::make_shared<plat::Recording>();
-  plat::setBackendOverride(plat::recorderFactory(recording));
-  plat::Printer printer;
-  printNameScoreBox(boxes::PrintNameScoreBox, printer);
-  plat::LineReader in(lines);
-  printLayout(layouts::PrintFractionRowsTwoBarsAt43Gap12, printer, in);
-  printer.endDoc();
-
+  const auto recording = recordedPage(layouts::PrintFractionRowsTwoBarsAt43Gap12, lines);
   const auto texts = recording->texts();
   std::vector<plat::RecordedOp> bars;
   for (const auto& l : recording->lines()) {
@@ -68,6 +78,50 @@ TEST(FractionAlignment, NumbersOfThreeSeventhsPlusFourSeventhsStandOverTheirBars
     }
   }
   EXPECT_EQ(checked, 64);  // 32 bars, one numerator and one denominator each
+}
+
+// Each row pattern of the two-term sheets with the layout it is printed with: a sheet of 16
+// blocks of every digit keeps each number over its bar and the whole numbers and operators
+// off them.
+TEST(FractionAlignment, EveryRowPatternMeetsTheBarsOfItsLayout) {
+  struct Pattern {
+    const char* name;
+    const Layout& layout;
+    std::function<BlockRows(int k)> rows;  // of block k = 0 … 15, its digits from k
+  };
+  const auto digit = [](int k, int shift) { return 1 + (k + shift) % 9; };
+  const Pattern patterns[] = {
+      {.name = "BlockRowsProperPair",
+       .layout = layouts::PrintFractionRowsTwoBarsAt43Gap12,
+       .rows =
+           [&](int k) {
+             return blockRowsProperPair(digit(k, 0), digit(k, 4), k % 2 ? "＋" : "－", digit(k, 2), digit(k, 7));
+           }},
+      {.name = "BlockRowsMixedPair",
+       .layout = layouts::PrintFractionRowsTwoBarsAt44Gap16,
+       .rows =
+           [&](int k) {
+             return blockRowsMixedPair(digit(k, 3), digit(k, 0), digit(k, 5), k % 2 ? "＋" : "－", digit(k, 8),
+                                       digit(k, 1), digit(k, 6));
+           }},
+      {.name = "BlockRowsOneMinusProper",
+       .layout = layouts::PrintFractionRowsTwoBarsAt44Gap12,
+       .rows = [&](int k) { return blockRowsOneMinusProper(digit(k, 0), digit(k, 3), digit(k, 6)); }},
+      {.name = "BlockRowsWholeMinusMixed",
+       .layout = layouts::PrintFractionRowsOneBarAt56,
+       .rows = [&](int k) { return blockRowsWholeMinusMixed(digit(k, 2), digit(k, 5), digit(k, 0), digit(k, 7)); }},
+  };
+  for (const Pattern& p : patterns) {
+    SCOPED_TRACE(p.name);
+    Lines lines;
+    for (int k = 0; k < 16; ++k) {
+      const Lines block = fractionBlock(k + 1, p.rows(k));
+      lines.insert(lines.end(), block.begin(), block.end());
+    }
+    plat::testkit::CleanSlate slate;
+    const auto recording = recordedPage(p.layout, lines);
+    checks::expectNumbersOverBars(*recording, recording->lastJob(), 1, p.layout);
+  }
 }
 
 }  // namespace

@@ -2,81 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <set>
 
 #include "drills/framework/core/admitted_draws.h"
 
 namespace drill {
 namespace {
-
-using PairSet = std::set<std::pair<int, int>>;
-
-template <size_t N>
-PairSet pairsOf(const std::array<FractionPair, N>& table) {
-  PairSet pairs;
-  for (const FractionPair& p : table) pairs.insert({p.numerator, p.denominator});
-  EXPECT_EQ(pairs.size(), N) << "no pair twice";
-  return pairs;
-}
-
-// The proper fractions n/d with `lowest` ≤ n < d ≤ `highest` whose numbers share a factor.
-PairSet sharingAFactor(int lowestNumerator, int highestNumerator, int highestDenominator) {
-  PairSet pairs;
-  for (int n = lowestNumerator; n <= highestNumerator; ++n) {
-    for (int d = n + 1; d <= highestDenominator; ++d) {
-      if (std::gcd(n, d) > 1) pairs.insert({n, d});
-    }
-  }
-  return pairs;
-}
-
-TEST(ReduciblePairTables, HoldTheReducibleProperFractionsTheyName) {
-  PairSet upToNine = sharingAFactor(1, 9, 9);
-  EXPECT_EQ(pairsOf(ReduciblePairTableWithSixNinths), upToNine);
-  upToNine.erase({6, 9});
-  EXPECT_EQ(pairsOf(ReduciblePairTable), upToNine) << "6/9 is not in the table of eight";
-  EXPECT_EQ(pairsOf(ReduciblePairTableNumeratorTo9), sharingAFactor(2, 9, 18));
-}
-
-TEST(ReduciblePairTables, ListOnlyTheOrderedPair) {
-  struct Case {
-    long long numerator, denominator;
-    bool listed;
-  };
-  const Case cases[] = {
-      {.numerator = 4, .denominator = 8, .listed = true},  {.numerator = 8, .denominator = 4, .listed = false},
-      {.numerator = 6, .denominator = 9, .listed = true},  {.numerator = 9, .denominator = 6, .listed = false},
-      {.numerator = 3, .denominator = 7, .listed = false}, {.numerator = 0, .denominator = 4, .listed = false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(isListedPair(ReduciblePairTableWithSixNinths, c.numerator, c.denominator), c.listed)
-        << c.numerator << "/" << c.denominator;
-  }
-  EXPECT_FALSE(isListedPair(ReduciblePairTable, 6, 9));
-  EXPECT_TRUE(isListedPair(ReduciblePairTableNumeratorTo9, 6, 15));
-  EXPECT_TRUE(isListedPair(ReduciblePairTableNumeratorTo9, 7, 14));
-  EXPECT_FALSE(isListedPair(ReduciblePairTableNumeratorTo9, 10, 15)) << "numerators stop at 9";
-}
-
-TEST(PrimeFactorReducibleTest, TriesTwoThreeFiveAndSevenOnly) {
-  struct Case {
-    long long numerator, denominator;
-    bool reducible;
-  };
-  const Case cases[] = {
-      {.numerator = 6, .denominator = 15, .reducible = true},   // 3
-      {.numerator = 25, .denominator = 35, .reducible = true},  // 5
-      {.numerator = 49, .denominator = 14, .reducible = true},  // 7, improper too
-      {.numerator = 9, .denominator = 20, .reducible = false},
-      {.numerator = 11, .denominator = 22, .reducible = false},  // they share 11 only, which is never tried
-      {.numerator = 121, .denominator = 143, .reducible = false},
-      {.numerator = 1, .denominator = 1, .reducible = false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(primeFactorReducibleTest(c.numerator, c.denominator), c.reducible) << c.numerator << "/" << c.denominator;
-  }
-}
 
 TEST(MixedAnswers, ByDivisionAndByDraw) {
   struct Division {
@@ -88,7 +19,7 @@ TEST(MixedAnswers, ByDivisionAndByDraw) {
       {.N = 5, .D = 0, .whole = 0, .numerator = 0},
   };
   for (const Division& d : divisions) {
-    const MixedNumber m = mixedAnswerByDivision(d.N, d.D);
+    const MixedAnswer m = mixedAnswerByDivision(d.N, d.D);
     EXPECT_EQ(m.whole, d.whole) << d.N << "/" << d.D;
     EXPECT_EQ(m.numerator, d.numerator) << d.N << "/" << d.D;
   }
@@ -111,12 +42,6 @@ TEST(CancellingDigits, WriteTheFactorIntoBothNumbers) {
   EXPECT_TRUE(f.hasFactorToCancel());
   v[kCancelG] = Num(1);
   EXPECT_FALSE(cancellingDigitsOf(v).hasFactorToCancel()) << "g = 1 cancels nothing";
-}
-
-TEST(FractionBlock, IsTheNumberThreeRowsAndAnEmptyLine) {
-  const BlockRows rows{line(kRowStart, 2), line(kTimesRow, 2), line(kRowStart, 5)};
-  EXPECT_EQ(fractionBlock(1, rows), (Lines{" ( 1 )", "       2 ", "          × 2 ", "       5 ", ""}));
-  EXPECT_EQ(fractionBlock(12, rows).front(), "( 12 )");
 }
 
 // A sheet of three digits a, b, c: a ≥ 2 (read after one digit), b ≠ a (after two), a + b + c

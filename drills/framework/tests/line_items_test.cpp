@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drills/framework/core/line_items.h"
+#include "drills/framework/core/unknown_value_line.h"
 
 namespace drill {
 namespace {
@@ -39,6 +40,24 @@ TEST(Lines, ProblemNumbersKeepTheColumnsAligned) {
   EXPECT_EQ(itemText(ProblemNumber{9}).size(), itemText(ProblemNumber{10}).size());
   EXPECT_EQ(itemText(SquareBracketProblemNumber{3}), " [ 3 ]");
   EXPECT_EQ(itemText(SquareBracketProblemNumber{12}), "[ 12 ]");
+}
+
+// The second line of a two-line problem: the run of blanks, the mark and "=", then on the
+// answer side the value as a number item or as a fraction.
+TEST(Lines, UnknownValueLinesStandUnderTheirProblem) {
+  const UnknownValueLine box{.blanks = 15, .mark = "□"};
+  EXPECT_EQ(line(box), "               □=");
+  EXPECT_EQ(line(box, Num(70)), "               □= 70 ");
+  EXPECT_EQ(line(box, Num(4), "/", Num(3)), "               □= 4 / 3 ");
+  EXPECT_EQ(line(UnknownValueLine{.blanks = 12, .mark = "χ"}, Num(12)), "            χ= 12 ");
+  EXPECT_EQ(line(UnknownValueLine{.blanks = 0, .mark = "χ"}), "χ=");
+  // The line's own helpers write the same: the mark's line, then the value's items.
+  EXPECT_EQ(box.problemLine(), "               □=");
+  EXPECT_EQ(box.answerLine(Num(5), "/", Num(6)), "               □= 5 / 6 ");
+  const UnknownValueLine wider{.blanks = 17, .mark = kUnknownBox};
+  EXPECT_EQ(wider.problemLine(), "                 □=");
+  EXPECT_EQ(wider.answerLine(Num(40)), "                 □= 40 ");
+  EXPECT_EQ((UnknownValueLine{.blanks = 16, .mark = kUnknownChi}.answerLine(Num(40))), "                χ= 40 ");
 }
 
 }  // namespace

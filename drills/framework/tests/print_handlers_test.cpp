@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drills/framework/sheets/print_handlers.h"
+#include "platform/print/fonts.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/text_extent.h"
 #include "platform/text/text_file.h"
 
 namespace drill {
@@ -159,6 +163,88 @@ TEST_F(PrintActions, AnswersAtBottomMakeFullRowsUnderTheRule) {
     EXPECT_EQ(gaps, c.n - c.n / c.perRow);
     EXPECT_EQ(recording->pageCount(recording->lastJob()), 1);
   }
+}
+
+using plat::testkit::visibleEndMm;
+
+// Five 9-pt answers of the large-number division sheet and their gaps need about 216 mm; a row
+// of short answers fits. On a printer whose printable area is narrower than the paper, a row
+// that fits the paper but not that area is condensed too.
+TEST_F(PrintActions, AFooterRowPastThePrintableWidthIsCondensedAsAWhole) {
+  const std::string wide = "( 40 ) 810000 ÷ 9 = 90000 ";
+  const struct {
+    std::optional<double> printableWidthMm;
+    double rightMm;
+    std::vector<std::string> answers;
+    std::vector<bool> rowCondensed;
+  } cases[] = {
+      {.printableWidthMm = std::nullopt,
+       .rightMm = 210,
+       .answers = {wide, wide, wide, wide, wide, "A6", "A7", "A8", "A9", "A10"},
+       .rowCondensed = {true, false}},
+      {.printableWidthMm = 120,
+       .rightMm = 120,
+       .answers = {"A1", "A2", "A3", "A4", "A5", wide, wide, wide, "A9", "A10"},
+       .rowCondensed = {false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rightMm);
+    recording->clear();
+    plat::setBackendOverride(plat::recorderFactory(recording, c.printableWidthMm));
+    std::vector<std::string> lines = c.answers;
+    for (int i = 1; i <= 10; ++i) lines.push_back("P" + std::to_string(i));
+    ASSERT_TRUE(plat::writeCp932Lines(file(), lines));
+    auto s = settings(10, layouts::PrintColumns1x20, 5);
+    s.answerTextSizePt = 9;
+    ASSERT_EQ(runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer).kind, PrintOutcome::Kind::Printed);
+    const auto texts = recording->texts();
+    const auto first = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == c.answers[0]; });
+    ASSERT_GE(texts.end() - first, 18);
+    for (size_t row = 0; row < 2; ++row) {
+      SCOPED_TRACE("row " + std::to_string(row + 1));
+      const auto start = first + static_cast<long>(9 * row);
+      const std::vector<plat::RecordedOp> pieces(start, start + 9);
+      plat::FontSpec own = pieces[0].font;
+      own.stretchPercent = 100;
+      double ownEnd = 0;  // the row's visible end at the face's own width
+      for (size_t k = 0; k < pieces.size(); ++k) {
+        EXPECT_EQ(pieces[k].text, k % 2 ? kFourBlanks : c.answers[5 * row + k / 2]);
+        EXPECT_EQ(pieces[k].font.stretchPercent, pieces[0].font.stretchPercent) << "one stretch for the row";
+        EXPECT_DOUBLE_EQ(pieces[k].font.size, 9) << "the same size";
+        if (k + 1 < pieces.size()) ownEnd += plat::TextMetrics::advanceMm(own, pieces[k].text);
+      }
+      ownEnd += visibleEndMm(pieces.back(), 100) - pieces.back().x1;
+      const int stretch = pieces[0].font.stretchPercent;
+      EXPECT_EQ(stretch < 100, c.rowCondensed[row]);
+      EXPECT_LE(visibleEndMm(pieces.back()), c.rightMm);
+      if (stretch < 100) {
+        EXPECT_GT(ownEnd, c.rightMm);
+        EXPECT_GT(ownEnd * (stretch + 1) / 100, c.rightMm) << "the widest stretch that fits";
+      } else {
+        EXPECT_NEAR(visibleEndMm(pieces.back()), ownEnd, 1e-9) << "a row that fits prints as it always has";
+      }
+    }
+    EXPECT_EQ(printer.fontStretch(), 100) << "the stretch is put back";
+  }
+}
+
+// The answer sheet's lines keep inside the printable width one by one, blanks after the last
+// visible character not counted.
+TEST_F(PrintActions, AnAnswerSheetLinePastThePrintableWidthIsCondensed) {
+  const std::string longLine = "( 20 ) 8800000000 ＋ 1100000000 = 9900000000 ＋ 1100000000 = 9900000000";
+  const std::string blanksPastTheEdge = "A2" + std::string(200, ' ');
+  ASSERT_TRUE(plat::writeCp932Lines(file(), {longLine, blanksPastTheEdge, "P1", "P2"}));
+  runPrintAction(PrintMode::AnswersOnSeparateSheet, settings(2, layouts::PrintColumns1x20, 2), file(), printer);
+  const plat::RecordedOp* condensed = recording->findText(longLine);
+  ASSERT_NE(condensed, nullptr);
+  EXPECT_LT(condensed->font.stretchPercent, 100);
+  EXPECT_DOUBLE_EQ(condensed->x1, 35);
+  EXPECT_DOUBLE_EQ(condensed->font.size, 15);
+  EXPECT_LE(visibleEndMm(*condensed), 210);
+  EXPECT_GT(visibleEndMm(*condensed), 205) << "condensed just enough";
+  const plat::RecordedOp* blanks = recording->findText(blanksPastTheEdge);
+  ASSERT_NE(blanks, nullptr);
+  EXPECT_EQ(blanks->font.stretchPercent, 100);
 }
 
 TEST(PrintSettingsOfASheet, BasicsByNameAndTheValuesOfMostSheets) {

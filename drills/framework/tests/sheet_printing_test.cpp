@@ -4,6 +4,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
+#include "platform/testing/text_extent.h"
 
 namespace drill {
 namespace {
@@ -203,6 +204,62 @@ TEST_F(SheetPrinting, GridLayoutsPrintRowByRowThenDottedBoxes) {
   EXPECT_DOUBLE_EQ(texts()[0].font.size, 15);
 }
 
+// A problem line keeps inside its column or box: a list's first column ends where the second
+// starts and the second at the page's width; a grid's text ends at its box's right edge. Only
+// a line that would pass is condensed, by the widest stretch that brings it inside.
+TEST_F(SheetPrinting, ProblemLinesKeepInsideTheirColumnOrBox) {
+  const std::string wideList = "( 20 ) 8800000000 ＋ 1100000000 = 9900000000 ＋ 11";
+  const std::string wideGrid = "( 10 ) 5400000 × 18 ";
+  const std::string narrow = "( 1 ) 2 × 3";
+  struct Placed {
+    int line;  // its place among the lines the layout reads; the others are empty
+    std::string text;
+    double rightMm;
+  };
+  const struct {
+    const Layout* layout;
+    std::vector<Placed> lines;
+  } cases[] = {
+      {.layout = &layouts::PrintColumns2x20,
+       .lines = {{.line = 0, .text = wideList, .rightMm = 115},
+                 {.line = 1, .text = narrow, .rightMm = 115},
+                 {.line = 20, .text = wideList, .rightMm = 210},
+                 {.line = 21, .text = narrow, .rightMm = 210}}},
+      {.layout = &layouts::PrintColumns1x20,
+       .lines = {{.line = 0, .text = wideList, .rightMm = 210}, {.line = 1, .text = narrow, .rightMm = 210}}},
+      {.layout = &layouts::PrintGrid3x3Boxes,
+       .lines = {{.line = 0, .text = wideGrid, .rightMm = 80},
+                 {.line = 1, .text = wideGrid, .rightMm = 130},
+                 {.line = 2, .text = wideGrid, .rightMm = 180},
+                 {.line = 3, .text = narrow, .rightMm = 80},
+                 {.line = 5, .text = narrow, .rightMm = 180}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout->name);
+    recording->clear();
+    std::vector<std::string> lines(static_cast<size_t>(c.layout->linesRead()));
+    for (const Placed& p : c.lines) lines.at(static_cast<size_t>(p.line)) = p.text;
+    plat::LineReader in(std::move(lines));
+    printLayout(*c.layout, printer, in);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), c.lines.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+      const Placed& p = c.lines[i];
+      SCOPED_TRACE(p.text);
+      EXPECT_EQ(t[i].text, p.text);
+      EXPECT_DOUBLE_EQ(t[i].font.size, c.layout->kind == Layout::Kind::Grid ? 15 : 14) << "the same size";
+      const int stretch = t[i].font.stretchPercent;
+      EXPECT_LE(plat::testkit::visibleEndMm(t[i]), p.rightMm);
+      EXPECT_EQ(stretch < 100, plat::testkit::visibleEndMm(t[i], 100) > p.rightMm)
+          << "condensed only where it would pass";
+      if (stretch < 100) {
+        EXPECT_GT(plat::testkit::visibleEndMm(t[i], stretch + 1), p.rightMm) << "the widest stretch that fits";
+      }
+    }
+    EXPECT_EQ(printer.fontStretch(), 100);
+  }
+}
+
 TEST_F(SheetPrinting, FractionLayoutsDrawBarsWithTheWidthTheBoxLeft) {
   printNameScoreBox(boxes::PrintNameScoreBox, printer);
   recording->clear();
@@ -225,6 +282,10 @@ TEST_F(SheetPrinting, FractionLayoutsDrawBarsWithTheWidthTheBoxLeft) {
     }
   }
   EXPECT_NEAR(bars.back().y1, 232.11, 1e-9);
+  // The rows print with the blank they were laid out for; what prints after keeps the face's own.
+  EXPECT_DOUBLE_EQ(t[0].font.blankAdvanceEm, kFractionBlankAdvanceEm);
+  EXPECT_DOUBLE_EQ(printer.font().blankAdvanceEm, 0);
+  EXPECT_DOUBLE_EQ(printer.fontSize(), 14);
 
   recording->clear();
   plat::LineReader column = numberedLines(40);

@@ -85,7 +85,9 @@ class Windows : public DrillProgramTest {};
 TEST_F(Windows, WorksheetOpensWithOnlyMakeAndCloseUsable) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[0]);
   EXPECT_EQ(form.windowTitle(), "たし算　ガード付き");
-  EXPECT_EQ(plat::ui::outerSizeTwips(&form), QSize(7335, 5835));
+  // The outer size 7335 × 5835 less the frame leaves the close button touching the bottom
+  // edge: the window grows by the control margin.
+  EXPECT_EQ(plat::ui::outerSizeTwips(&form), QSize(7335, 5835 + plat::ui::kControlMarginTwips));
   const struct {
     const char* name;
     const char* caption;

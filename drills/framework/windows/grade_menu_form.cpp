@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 #include "drills/framework/core/problem_file.h"
@@ -28,6 +30,44 @@ std::function<void(WorksheetForm&)>& openedHook() {
   static std::function<void(WorksheetForm&)> hook;
   return hook;
 }
+
+bool isBlank(QChar c) { return c == u' ' || c == QChar(0x3000); }
+
+// A menu button. Its caption stays the table's text; what it draws is that caption centred,
+// as the menus were laid out, without as many of its trailing blanks (ASCII and full-width) as
+// it takes to fit the button: the blanks only pad the captions so that centred ones read as
+// aligned left, and a caption centred wider than its button would lose its number "(n)". One
+// whose words alone are wider than the button is drawn from the left, so that it keeps its
+// number and loses only its end.
+class MenuButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect label = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // Measured as the painter lays the line out, which can be a dot or two wider than the sum
+    // of the advances.
+    const auto fits = [&](const QString& text) {
+      return option.fontMetrics.boundingRect(label, Qt::AlignCenter | Qt::TextShowMnemonic, text).width() <=
+             label.width();
+    };
+    QString caption = option.text;
+    while (!fits(caption) && !caption.isEmpty() && isBlank(caption.back())) caption.chop(1);
+    if (fits(caption)) {
+      option.text = caption;
+      painter.drawControl(QStyle::CE_PushButton, option);
+      return;
+    }
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         caption, QPalette::ButtonText);
+  }
+};
 
 QString colourCss(plat::Rgb c) { return QString("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b); }
 
@@ -82,7 +122,7 @@ GradeMenuForm::GradeMenuForm(const DrillProgram& program, QWidget* parent) : QDi
 
   for (const MenuButton& b : menu.buttons) {
     const int width = b.widthTwips > 0 ? b.widthTwips : menu.buttonWidthTwips;
-    auto* button = new QPushButton(QString::fromStdString(b.caption), this);
+    auto* button = new MenuButtonWidget(QString::fromStdString(b.caption), this);
     button->setObjectName(QString::fromStdString(b.name));
     button->setAutoDefault(false);
     button->setGeometry(rectFromTwips(b.xTwips, b.yTwips, width, kButtonHeightTwips));
@@ -96,6 +136,8 @@ GradeMenuForm::GradeMenuForm(const DrillProgram& program, QWidget* parent) : QDi
   for (const MenuLabel& l : menu.labels) addLabel(this, l);
   for (const MenuLine& l : menu.lines) addLine(this, l);
   for (const MenuRect& r : menu.rects) addRect(this, r);
+  // Some menus were laid out for a thinner title bar than the frame their outer size assumes.
+  plat::ui::growToHoldControls(this);
 
   // Load step: put back a problem file left by an interrupted run.
   if (const Recovery recovery = recoverProblemScratchFile(plat::programFolder()); !recovery.message.empty()) {

@@ -14,6 +14,7 @@
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
+#include "platform/text/line_ends.h"
 #include "platform/text/text_file.h"
 #include "platform/time/clock.h"
 #include "platform/ui/twips.h"
@@ -22,30 +23,9 @@
 namespace drill {
 namespace {
 
+using plat::ui::PlaceTwips;
 using plat::ui::rectFromTwips;
-
-// Text box contents use LF; the file and the saved text use CR LF.
-QString toDisplay(const std::string& text) {
-  QString s = QString::fromStdString(text);
-  s.replace("\r\n", "\n");
-  return s;
-}
-
-std::string fromDisplay(const QString& text) {
-  QString s = text;
-  s.replace("\r\n", "\n");
-  s.replace("\n", "\r\n");
-  return s.toStdString();
-}
-
-// Where a control stands in the window.
-struct PlaceTwips {
-  int xTwips = 0;
-  int yTwips = 0;
-  int widthTwips = 0;
-  int heightTwips = 0;
-};
-QRect rectOf(const PlaceTwips& p) { return rectFromTwips(p.xTwips, p.yTwips, p.widthTwips, p.heightTwips); }
+using plat::ui::rectOf;
 
 // The buttons in the order the window makes them, which is their tab order. The make and
 // print buttons show an icon above their caption; the others are plain.
@@ -128,6 +108,9 @@ WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow&
   textFont.setPointSize(12);
   problemText_->setFont(textFont);
 
+  // The close button and the text box reach the bottom of the client area of the outer size.
+  plat::ui::growToHoldControls(this);
+
   for (const char* name : c::kNeedingASheet) button(name)->setEnabled(false);
   fileNameLabel_->setEnabled(false);
   fileNameBox_->setEnabled(false);
@@ -185,7 +168,7 @@ void WorksheetForm::showProblemFile() {
   std::filesystem::path path = fileNameBox_->text().toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
   const auto text = plat::readCp932Text(path);
-  problemText_->setPlainText(text ? toDisplay(*text) : QString());
+  problemText_->setPlainText(text ? plat::textBoxText(*text) : QString());
 }
 
 void WorksheetForm::print(PrintMode mode) {
@@ -210,7 +193,7 @@ void WorksheetForm::saveProblemTextAs() {
   std::filesystem::path path = name.toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
   // Whole or not at all: a failed save leaves the file as it was.
-  const plat::FileResult saved = plat::replaceCp932Text(path, fromDisplay(problemText_->toPlainText()) + "\r\n");
+  const plat::FileResult saved = plat::replaceCp932Text(path, plat::fileText(problemText_->toPlainText()) + "\r\n");
   if (!saved) {
     plat::ui::showMessage("「" + name + "」に保存できませんでした（" + QString::fromStdString(saved.reason()) +
                               "）。ファイル名と保存先を確かめてください。",

@@ -205,9 +205,7 @@ const std::vector<checks::WindowRun> kRuns = {
      .answersPerRow = 5, .answerSizePt = 9, .footerYMm = 245},
 };
 // clang-format on
-// Five 9-pt answers of the division sheet need about 216 mm with the proportional gothic of
-// this system, whose digits are wider than the sheet was laid out for (see the README).
-const checks::SheetPages kPages{.texts = {"名　前", "点"}, .widerThanA4 = {"ooki3"}};
+const checks::SheetPages kPages{.texts = {"名　前", "点"}};
 
 DRILL_WINDOW_RUN_TESTS(Bignum3, kRuns, kPages);
 

@@ -59,10 +59,3 @@ void PrintSheetToPdf(benchmark::State& state) {
 BENCHMARK(PrintSheetToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

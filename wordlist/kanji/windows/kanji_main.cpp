@@ -14,11 +14,11 @@
 #include "platform/print/printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/process.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/windows.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/kanji/core/kanji_print.h"
-#include "platform/ui/twips.h"
-#include "platform/ui/windows.h"
 #include "wordlist/windows/banded_text.h"
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/font_choice.h"
@@ -239,10 +239,7 @@ std::unique_ptr<wordlist::MainWindowHost> makeKanjiMainWindow() {
 
 std::unique_ptr<QWidget> startKanjiPrinter(const plat::ui::SingleInstanceLock* lock) {
   plat::ui::setProgramTitle(kKanjiProgramTitle);
-  if (lock && !lock->acquired()) {
-    plat::ui::showMessage(kKanjiAlreadyRunning);
-    return nullptr;
-  }
+  if (plat::ui::isSecondCopy(lock, kKanjiAlreadyRunning)) return nullptr;
   return makeKanjiMainWindow();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/files/file_system.h"
 #include "platform/print/printer.h"
 #include "platform/time/clock.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
 namespace drill::checks {
@@ -46,6 +47,22 @@ void visitWindow(GradeMenuForm& menu, const std::string& buttonName, const std::
   button->click();
   GradeMenuForm::setWorksheetOpenedHook({});
   EXPECT_TRUE(opened) << buttonName;
+}
+
+void expectControlsInsideWindow(const QWidget& window) {
+  const int margin = plat::ui::pixelsFromTwips(plat::ui::kControlMarginTwips);
+  int controls = 0;
+  for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isWindow()) continue;
+    ++controls;
+    const QRect place = control->geometry();
+    const std::string name = control->objectName().toStdString() + " " + control->metaObject()->className();
+    EXPECT_GE(place.left(), 0) << name;
+    EXPECT_GE(place.top(), 0) << name;
+    EXPECT_LE(place.right() + 1 + margin, window.width()) << name << " reaches the right edge";
+    EXPECT_LE(place.bottom() + 1 + margin, window.height()) << name << " reaches the bottom edge";
+  }
+  EXPECT_GT(controls, 0);
 }
 
 std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::path& pdfFolder) {
@@ -115,7 +132,8 @@ void expectConsistentWindows(const DrillProgram& program, int sheets) {
         if (w.sheet.rules) {
           EXPECT_TRUE(w.sheet.rules(sheet.problems[i])) << "problem " << i + 1;
         }
-        if (!w.sheet.repeatKeys.empty()) {
+        // A repeat test before deriving lets a problem recur (repeat_before_deriving.h).
+        if (!w.sheet.repeatKeys.empty() && w.sheet.repeatKeysFromLastPassingDraw.empty()) {
           const std::vector<Values> earlier(sheet.problems.begin(), sheet.problems.begin() + static_cast<long>(i));
           EXPECT_FALSE(isRepeatedProblem(earlier, sheet.problems[i], w.sheet.repeatKeys)) << "problem " << i + 1;
         }

@@ -42,6 +42,10 @@ const WorksheetWindow& windowNamed(const DrillProgram& program, const std::strin
 // open and closes it. Fails the test when no window opens.
 void visitWindow(GradeMenuForm& menu, const std::string& buttonName, const std::function<void(WorksheetForm&)>& visit);
 
+// Every control of the window stands inside its client area, with the platform's control
+// margin to spare on the right and at the bottom.
+void expectControlsInsideWindow(const QWidget& window);
+
 // Prints in one mode with PLOVANA_PDF_DIR set to `pdfFolder`; returns the new PDF files.
 std::vector<fs::path> printToPdf(WorksheetForm& form, PrintMode mode, const fs::path& pdfFolder);
 // The text of a PDF, its layout kept.
@@ -59,7 +63,8 @@ std::set<std::vector<Num>> admissibleProblems(const SheetSpec& sheetSpec);
 
 // Checks every window of a program: the sheet has N problems, the answer and problem parts
 // have the lines the print settings and the layout read, K divides the answers, the repeat
-// test holds over `sheets` sheets, and the rules hold for every problem.
+// test holds over `sheets` sheets (no problem twice, unless the test runs before deriving),
+// and the rules hold for every problem.
 void expectConsistentWindows(const DrillProgram& program, int sheets = 20);
 
 // Every menu button opens a window of the program, and every window is opened by exactly one.

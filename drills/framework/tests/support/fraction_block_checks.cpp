@@ -21,8 +21,8 @@ std::vector<long long> numbersOf(const std::smatch& match) {
 }
 
 // What a problem writes, without its number: the answer line after the head and the rows.
-std::string writtenKey(const std::string& answerAfterHead, const Lines& block) {
-  return answerAfterHead + "\n" + block.at(1) + "\n" + block.at(2) + "\n" + block.at(3);
+std::string writtenKey(const std::string& answerAfterHead, const std::array<std::string, 3>& rows) {
+  return answerAfterHead + "\n" + rows[0] + "\n" + rows[1] + "\n" + rows[2];
 }
 
 // The operands of one admitted draw for each thing the sheet can write.
@@ -35,7 +35,8 @@ DrawsByLines drawsByLines(const SheetSpec& sheetSpec) {
   for (uint32_t d = 0; d < draws->drawCount(); ++d) {
     const Values v = draws->values(d);
     const std::string answer = sheetSpec.answer(v, 1).at(0).substr(head.size());
-    byLines.emplace(writtenKey(answer, sheetSpec.problem(v, 1)),
+    const Lines block = sheetSpec.problem(v, 1);
+    byLines.emplace(writtenKey(answer, {block.at(1), block.at(2), block.at(3)}),
                     std::vector<Num>(v.begin(), v.begin() + static_cast<long>(sheetSpec.operands.size())));
   }
   return byLines;
@@ -68,36 +69,21 @@ void expectCountedProblems(const DrillProgram& program, const std::vector<Counte
   }
 }
 
-void expectExampleBlocks(const DrillProgram& program, const std::vector<ExampleBlock>& examples) {
-  for (const ExampleBlock& e : examples) {
-    SCOPED_TRACE(e.window + ": " + e.answer);
-    const SheetSpec& sheetSpec = windowNamed(program, e.window).sheet;
-    const Values v = valuesOf(sheetSpec, e.operands);
-    EXPECT_EQ(sheetSpec.answer(v, e.i), Lines{e.answer});
-    EXPECT_EQ(sheetSpec.problem(v, e.i), e.block);
-  }
-}
-
-LineOracle blockLines(BlockPattern pattern) {
+LineOracle blockFormLines(BlockForms forms) {
   struct Readers {
     std::regex answer;
     std::array<std::regex, 3> rows;
     std::map<const SheetSpec*, DrawsByLines> drawsOf;  // walked on a window's first problem
   };
   auto readers = std::make_shared<Readers>();
-  readers->answer = std::regex(pattern.answer);
-  for (size_t r = 0; r < 3; ++r) readers->rows[r] = std::regex(pattern.rows[r]);
-  return [pattern = std::move(pattern), readers](const WorksheetWindow& w,
+  readers->answer = std::regex(forms.answer);
+  for (size_t r = 0; r < 3; ++r) readers->rows[r] = std::regex(forms.rows[r]);
+  return [forms = std::move(forms), readers](const WorksheetWindow& w,
                                                  const ProblemLines& l) -> std::optional<std::vector<Num>> {
-    for (const auto& run : pattern.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
-    const std::string head = numberHead(Numbering::Round, l.i);
-    if (l.block.size() != static_cast<size_t>(kFractionBlockLines) || !l.answer.starts_with(head)) {
-      ADD_FAILURE() << "problem " << l.i << " without its number or its five block lines: " << l.answer;
-      return std::nullopt;
-    }
-    EXPECT_EQ(l.block[0], head) << "the block's first line is its number alone";
-    EXPECT_EQ(l.block[4], "") << "the block ends with an empty line";
-    const std::string answer = l.answer.substr(head.size());
+    for (const auto& run : forms.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
+    const auto block = readFractionBlock(l, Numbering::Round);
+    if (!block) return std::nullopt;
+    const std::string& answer = block->answer;
     std::smatch a;
     if (!std::regex_match(answer, a, readers->answer)) {
       ADD_FAILURE() << "answer line " << l.i << ": '" << l.answer << "'";
@@ -107,23 +93,23 @@ LineOracle blockLines(BlockPattern pattern) {
     std::vector<long long> inRows;
     for (size_t r = 0; r < 3; ++r) {
       std::smatch m;
-      if (!std::regex_match(l.block[r + 1], m, readers->rows[r])) {
-        ADD_FAILURE() << "row " << r + 1 << " of problem " << l.i << ": '" << l.block[r + 1] << "'";
+      if (!std::regex_match(block->rows[r], m, readers->rows[r])) {
+        ADD_FAILURE() << "row " << r + 1 << " of problem " << l.i << ": '" << block->rows[r] << "'";
         return std::nullopt;
       }
       const auto rowNumbers = numbersOf(m);
       inRows.insert(inRows.end(), rowNumbers.begin(), rowNumbers.end());
     }
     std::vector<long long> expectedInRows;
-    for (const size_t at : pattern.rowNumbersAt) expectedInRows.push_back(numbers.at(at));
+    for (const size_t at : forms.rowNumbersAt) expectedInRows.push_back(numbers.at(at));
     EXPECT_EQ(inRows, expectedInRows) << "the block shows the numbers of " << l.answer;
-    if (pattern.check) {
+    if (forms.check) {
       SCOPED_TRACE(l.answer);
-      pattern.check(numbers);
+      forms.check(numbers);
     }
     auto [at, fresh] = readers->drawsOf.try_emplace(&w.sheet);
     if (fresh) at->second = drawsByLines(w.sheet);
-    const auto draw = at->second.find(writtenKey(answer, l.block));
+    const auto draw = at->second.find(writtenKey(answer, block->rows));
     if (draw == at->second.end()) {
       ADD_FAILURE() << "no admitted draw writes problem " << l.i << ": " << l.answer;
       return std::nullopt;

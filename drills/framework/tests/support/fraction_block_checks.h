@@ -1,7 +1,7 @@
 #pragma once
-// The lines of a sheet whose problems are fraction blocks, read by patterns that a test
-// writes from the sheet's rules, and every draw such a sheet admits, however many digits it
-// draws (walked with its early rules, without the generator's budget).
+// The lines of a fraction product sheet, its problems fraction blocks read by forms that a
+// test writes from the sheet's rules, and every draw such a sheet admits, however many digits
+// it draws (walked with its early rules, without the generator's budget).
 
 #include <array>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drills/framework/core/admitted_draws.h"
+#include "drills/framework/tests/support/fraction_sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
 
 namespace drill::checks {
@@ -40,17 +41,7 @@ struct CountedWindow {
 // them: its walk, pruned by the early rules, stays within the generator's budget.
 void expectCountedProblems(const DrillProgram& program, const std::vector<CountedWindow>& windows);
 
-// The answer line and the block that a window writes for problem i with these operands.
-struct ExampleBlock {
-  std::string window;
-  std::vector<Num> operands;
-  int i = 1;
-  std::string answer;
-  Lines block;
-};
-void expectExampleBlocks(const DrillProgram& program, const std::vector<ExampleBlock>& examples);
-
-struct BlockPattern {
+struct BlockForms {
   // The answer line after its number head; its groups are the numbers it writes, in order.
   std::string answer;
   // The numerator, middle and denominator rows of the block, each whole; their groups are
@@ -64,26 +55,28 @@ struct BlockPattern {
   std::vector<std::string> answerBytes = {};
 };
 
-// Reads a problem of a fraction-block sheet: its answer line after the number head and its
-// block's rows by their patterns, the block's first line the number head alone and its last
-// empty, the rows' numbers those of the answer line, and the sheet's rules on its numbers.
+// Reads a problem of a fraction product sheet as every fraction block is read
+// (readFractionBlock): its answer line after the number head and its block's rows by their
+// forms, the rows' numbers those of the answer line, and the sheet's rules on its numbers.
 // Returns the digits of an admitted draw that writes exactly these lines; fails when there
 // is none.
-LineOracle blockLines(BlockPattern pattern);
+LineOracle blockFormLines(BlockForms forms);
 
 // Exact fractions for the tests' arithmetic on the numbers of a line.
-struct Fraction {
+struct ExactFraction {
   long long numerator = 0;
   long long denominator = 1;
 };
-inline Fraction mixed(long long whole, long long numerator, long long denominator) {
+inline ExactFraction mixed(long long whole, long long numerator, long long denominator) {
   return {.numerator = whole * denominator + numerator, .denominator = denominator};
 }
-inline Fraction operator*(Fraction a, Fraction b) {
+inline ExactFraction operator*(ExactFraction a, ExactFraction b) {
   return {.numerator = a.numerator * b.numerator, .denominator = a.denominator * b.denominator};
 }
-inline bool operator==(Fraction a, Fraction b) { return a.numerator * b.denominator == b.numerator * a.denominator; }
-inline void PrintTo(Fraction f, std::ostream* os) { *os << f.numerator << "/" << f.denominator; }
+inline bool operator==(ExactFraction a, ExactFraction b) {
+  return a.numerator * b.denominator == b.numerator * a.denominator;
+}
+inline void PrintTo(ExactFraction f, std::ostream* os) { *os << f.numerator << "/" << f.denominator; }
 // n/d is in lowest terms and proper, with 1 ≤ n < d.
 void expectProperInLowestTerms(long long numerator, long long denominator);
 

@@ -1,24 +1,11 @@
 #include "drills/framework/tests/support/fraction_sheet_fixtures.h"
 
-#include <algorithm>
 #include <stdexcept>
 
+#include "drills/framework/core/factor_rules.h"
+#include "drills/framework/core/fraction_rules.h"
+
 namespace drill::fixtures {
-
-bool isReducibleByTheFirstPrimes(long long numerator, long long denominator) {
-  for (const long long p : {2, 3, 5, 7}) {
-    if (numerator % p == 0 && denominator % p == 0) return true;
-  }
-  return false;
-}
-
-long long firstCommonMultiple(long long d1, long long d2, long long d3) {
-  for (long long k = 1; k <= 10; ++k) {
-    const long long m = k * d1;
-    if (m % d2 == 0 && m % d3 == 0) return m;
-  }
-  return 0;
-}
 
 SheetSpec withoutEarlyRules(SheetSpec sheetSpec) {
   sheetSpec.earlyRules.clear();
@@ -33,10 +20,10 @@ void put(Values& v, int slot, long long value) { v[static_cast<size_t>(slot)] = 
 // Every operand one digit, 0 to 9.
 std::vector<Operand> digits(int count) { return std::vector<Operand>(static_cast<size_t>(count), drawn(10)); }
 
-// A fraction block: the number alone, the numerator row, the middle row, the denominator
-// row and an empty line.
+// A fraction block of these rows, as every fraction sheet writes it.
 Lines block(int i, std::string numerators, std::string middle, std::string denominators) {
-  return Lines{line(ProblemNumber{i}), std::move(numerators), std::move(middle), std::move(denominators), ""};
+  return fractionBlock(i, {.numerators = std::move(numerators), .middle = std::move(middle),
+                           .denominators = std::move(denominators)});
 }
 
 // W N/d ÷ v with W = f·x, N = f·z, v = f·k: the factor f cancels, the answer is
@@ -58,8 +45,8 @@ SheetSpec sheet() {
   s.rules = [](const Values& v) {
     return at(v, kX) != 0 && at(v, kD) != 0 && at(v, kZ) != 0 && at(v, kK) != 0 && at(v, kF) > 1 &&
            at(v, kNumerator) < at(v, kD) && at(v, kAnswerNumerator) < at(v, kAnswerDenominator) &&
-           at(v, kWhole) < 10 && at(v, kDivisor) < 10 && !isReducibleByTheFirstPrimes(at(v, kNumerator), at(v, kD)) &&
-           !isReducibleByTheFirstPrimes(at(v, kAnswerNumerator), at(v, kAnswerDenominator));
+           at(v, kWhole) < 10 && at(v, kDivisor) < 10 && !shareAFirstPrime(at(v, kNumerator), at(v, kD)) &&
+           !shareAFirstPrime(at(v, kAnswerNumerator), at(v, kAnswerDenominator));
   };
   s.earlyRules = {
       {.operandsNeeded = 1, .test = [](const Values& v) { return at(v, kX) != 0; }},
@@ -106,8 +93,8 @@ SheetSpec sheet() {
     const long long ph = at(v, kAnswerDenominator);
     return at(v, kS) == neededNumerator(v) && at(v, kW) <= 4 && at(v, kN) < at(v, kH) && at(v, kS) < ph &&
            at(v, kSecondDenominator) < 10 && at(v, kH) != 1 && at(v, kFirstDenominator) >= 10 &&
-           !isReducibleByTheFirstPrimes(at(v, kP), at(v, kSecondDenominator)) &&
-           !isReducibleByTheFirstPrimes(ph * at(v, kR) + at(v, kS), ph);
+           !shareAFirstPrime(at(v, kP), at(v, kSecondDenominator)) &&
+           !shareAFirstPrime(ph * at(v, kR) + at(v, kS), ph);
   };
   s.earlyRules = {
       {.operandsNeeded = 1, .test = [](const Values& v) { return at(v, kW) != 0 && at(v, kW) <= 4; }},
@@ -119,7 +106,7 @@ SheetSpec sheet() {
        .test =
            [](const Values& v) {
              const long long f = at(v, kF), fq = f * at(v, kQ);
-             return f != 0 && fq < 10 && f * at(v, kH) >= 10 && !isReducibleByTheFirstPrimes(at(v, kP), fq);
+             return f != 0 && fq < 10 && f * at(v, kH) >= 10 && !shareAFirstPrime(at(v, kP), fq);
            }},
       // s = neededNumerator must be a digit from 1 to p·h − 1.
       {.operandsNeeded = 7,
@@ -163,9 +150,9 @@ SheetSpec sheet() {
     return at(v, kA) != 0 && at(v, kC) != 0 && at(v, kD) != 0 && at(v, kG) != 0 && at(v, kB) > 1 && at(v, kE) > 1 &&
            at(v, kF) > 1 && at(v, kFirstNumerator) < at(v, kB) && at(v, kSecondNumerator) < at(v, kE) &&
            at(v, kM) < at(v, kL) && at(v, kL) < 100 && at(v, kFirstWhole) < 6 && at(v, kSecondWhole) < 6 &&
-           at(v, kB) != at(v, kE) && !isReducibleByTheFirstPrimes(at(v, kSecondNumerator), at(v, kE)) &&
-           !isReducibleByTheFirstPrimes(at(v, kFirstNumerator), at(v, kB)) &&
-           !isReducibleByTheFirstPrimes(at(v, kM), at(v, kL));
+           at(v, kB) != at(v, kE) && !shareAFirstPrime(at(v, kSecondNumerator), at(v, kE)) &&
+           !shareAFirstPrime(at(v, kFirstNumerator), at(v, kB)) &&
+           !shareAFirstPrime(at(v, kM), at(v, kL));
   };
   s.earlyRules = {
       {.operandsNeeded = 1, .test = [](const Values& v) { return at(v, kA) != 0; }},
@@ -176,13 +163,13 @@ SheetSpec sheet() {
        .test =
            [](const Values& v) {
              const long long f = at(v, kF), fc = f * at(v, kC);
-             return f > 1 && f * at(v, kA) < 6 && fc < at(v, kB) && !isReducibleByTheFirstPrimes(fc, at(v, kB));
+             return f > 1 && f * at(v, kA) < 6 && fc < at(v, kB) && !shareAFirstPrime(fc, at(v, kB));
            }},
       {.operandsNeeded = 6,
        .test =
            [](const Values& v) {
              const long long e = at(v, kE), fd = at(v, kF) * at(v, kD);
-             return e > 1 && e != at(v, kB) && fd < e && !isReducibleByTheFirstPrimes(fd, e);
+             return e > 1 && e != at(v, kB) && fd < e && !shareAFirstPrime(fd, e);
            }},
   };
   s.repeatKeys = {kFirstWhole, kFirstNumerator, kB};
@@ -205,13 +192,6 @@ enum Slot { kD1, kD2, kD3, kN1, kN2, kN3, kL, kSum };
 
 enum class Sum { BelowOne, BetweenOneAndTwo };
 
-// The pairs (numerator, denominator) that these sheets refuse as reducible.
-bool isInReduciblePairList(long long n, long long d) {
-  static const std::pair<long long, long long> pairs[] = {{2, 4}, {2, 6}, {2, 8}, {3, 6},
-                                                          {3, 9}, {4, 6}, {4, 8}, {6, 8}};
-  return std::find(std::begin(pairs), std::end(pairs), std::pair{n, d}) != std::end(pairs);
-}
-
 bool isAllowedDenominator(long long d, Sum sum) {
   const bool excluded = sum == Sum::BelowOne && (d == 7 || d == 11 || d == 13 || d == 17 || d == 19);
   return d >= 2 && d <= 30 && !excluded;
@@ -222,11 +202,11 @@ bool areDenominatorsAllowed(const Values& v, Sum sum) {
   if (d1 < 10 || !isAllowedDenominator(d1, sum) || !isAllowedDenominator(d2, sum) || !isAllowedDenominator(d3, sum)) {
     return false;
   }
-  const long long L = firstCommonMultiple(d1, d2, d3);
+  const long long L = firstCommonMultiple(d1, {d2, d3}).value_or(0);
   return ((d2 >= 10) != (d3 >= 10)) && d1 != d2 && d1 != d3 && d2 != d3 && L != 0 && L < 50;
 }
 
-bool isProperAndKept(long long n, long long d) { return n != 0 && n < d && !isInReduciblePairList(n, d); }
+bool isProperAndKept(long long n, long long d) { return n != 0 && n < d && !isReducible(fractions::ReduciblePairTable, n, d); }
 
 SheetSpec sheet(Sum sum) {
   SheetSpec s;
@@ -234,7 +214,7 @@ SheetSpec sheet(Sum sum) {
   s.operands = {drawn(100), drawn(100), drawn(100), drawn(10), drawn(10), drawn(10)};
   s.derive = [](Values& v) {
     const long long d1 = at(v, kD1), d2 = at(v, kD2), d3 = at(v, kD3);
-    const long long L = d2 > 0 && d3 > 0 ? firstCommonMultiple(d1, d2, d3) : 0;
+    const long long L = firstCommonMultiple(d1, {d2, d3}).value_or(0);
     put(v, kL, L);
     if (L != 0 && d1 > 0) put(v, kSum, at(v, kN1) * (L / d1) + at(v, kN2) * (L / d2) + at(v, kN3) * (L / d3));
   };

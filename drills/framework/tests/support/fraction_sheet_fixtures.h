@@ -23,9 +23,4 @@ const SheetSpec& fixtureSheet(const std::string& name);
 // The same sheet with its rules alone, no early rules.
 SheetSpec withoutEarlyRules(SheetSpec sheetSpec);
 
-// Both numbers divisible by 2, by 3, by 5 or by 7 (no other prime is tried).
-bool isReducibleByTheFirstPrimes(long long numerator, long long denominator);
-// The first multiple k × d1 (k = 1 … 10) that d2 and d3 divide; 0 when there is none.
-long long firstCommonMultiple(long long d1, long long d2, long long d3);
-
 }  // namespace drill::fixtures

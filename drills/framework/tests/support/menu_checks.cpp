@@ -2,14 +2,72 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 #include "drills/framework/windows/grade_menu_form.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
 namespace drill::checks {
+namespace {
+
+// A style that records every text it draws as an item (a button's caption), with the painter's
+// font, where and how it is drawn; an empty one draws nothing.
+class DrawnTextRecorder : public QProxyStyle {
+ public:
+  struct Drawn {
+    QRect rect;
+    int flags;
+    QString text;
+    QFont font;
+  };
+  using QProxyStyle::QProxyStyle;
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                    const QString& text, QPalette::ColorRole role) const override {
+    if (!text.isEmpty()) drawn.push_back({.rect = rect, .flags = flags, .text = text, .font = painter->font()});
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+  }
+  mutable std::vector<Drawn> drawn;
+};
+
+bool isBlank(QChar c) { return c == u' ' || c == QChar(0x3000); }
+
+}  // namespace
+
+void expectMenuDrawsEveryCaptionsNumber(const DrillProgram& program) {
+  GradeMenuForm menu(program);
+  for (size_t n = 0; n < program.menu.buttons.size(); ++n) {
+    const MenuButton& b = program.menu.buttons[n];
+    SCOPED_TRACE(b.name + " " + b.caption);
+    QPushButton* button = menu.menuButton(b.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), b.caption) << "the caption stays as the table has it";
+    DrawnTextRecorder recorder(QStyleFactory::create(QApplication::style()->name()));
+    button->setStyle(&recorder);
+    button->grab();
+    button->setStyle(nullptr);
+    ASSERT_EQ(recorder.drawn.size(), 1u) << "the caption, drawn once";
+    const DrawnTextRecorder::Drawn& d = recorder.drawn.front();
+    const QString caption = QString::fromStdString(b.caption);
+    EXPECT_TRUE(caption.startsWith(d.text)) << "drawn: " << d.text.toStdString();
+    for (qsizetype i = d.text.size(); i < caption.size(); ++i) {
+      EXPECT_TRUE(isBlank(caption[i])) << "a word left out: " << caption.mid(i).toStdString();
+    }
+    const QString number = QString("(%1)").arg(n + 1);
+    ASSERT_TRUE(d.text.startsWith(number));
+    const QFontMetrics metrics(d.font);
+    const QRect textRect = metrics.boundingRect(d.rect, d.flags, d.text);
+    const int numberLeft = textRect.left(), numberRight = textRect.left() + metrics.horizontalAdvance(number);
+    EXPECT_GE(numberLeft, d.rect.left()) << "\"" << number.toStdString() << "\" starts left of the button's label";
+    EXPECT_LE(numberRight, button->width()) << "\"" << number.toStdString() << "\" ends right of the button";
+  }
+}
 
 void expectMenuWindow(const DrillProgram& program, const std::string& formName, const std::string& caption,
                       std::optional<QSize> outerTwips) {
@@ -35,9 +93,10 @@ void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::ve
   GradeMenuForm menu(program);
   const auto tags = menu.findChildren<QLabel*>("Label1");
   ASSERT_EQ(tags.size(), static_cast<qsizetype>(places.size()));
-  const QString colour = QString("rgb(%1,%2,%3)").arg(tag.r).arg(tag.g).arg(tag.b);
   for (size_t n = 0; n < places.size(); ++n) {
     const ButtonPlace& place = places[n];
+    const plat::Rgb expected = place.tag.value_or(tag);
+    const QString colour = QString("rgb(%1,%2,%3)").arg(expected.r).arg(expected.g).arg(expected.b);
     SCOPED_TRACE(place.button);
     EXPECT_EQ(program.menu.buttons[n].name, place.button) << "button (" << n + 1 << ")";
     QPushButton* button = menu.menuButton(place.button);
@@ -60,6 +119,15 @@ void expectMenuShowsItsTable(const DrillProgram& program) {
   }
 }
 
+void expectCaptions(const DrillProgram& program, const std::vector<ButtonCaptions>& captions) {
+  ASSERT_EQ(program.menu.buttons.size(), captions.size());
+  for (size_t n = 0; n < captions.size(); ++n) {
+    const MenuButton& b = program.menu.buttons[n];
+    EXPECT_EQ(b.caption, captions[n].button);
+    EXPECT_EQ(program.windows.at(static_cast<size_t>(b.window)).caption, captions[n].window) << b.name;
+  }
+}
+
 void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
                           const std::map<std::string, size_t>& trailing, plat::Rgb tag) {
   ASSERT_EQ(program.menu.buttons.size(), trailing.size());
@@ -71,6 +139,15 @@ void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
     EXPECT_FALSE(caption.ends_with(" ") || caption.ends_with("　")) << b.name;
     EXPECT_EQ(b.tag, tag) << b.name;
   }
+}
+
+void expectAdvancedProblemsLabel(const DrillProgram& program, int xTwips, int yTwips) {
+  GradeMenuForm menu(program);
+  auto* advanced = menu.findChild<QLabel*>("Label2");
+  ASSERT_NE(advanced, nullptr);
+  EXPECT_EQ(advanced->text(), "　発展問題　");
+  EXPECT_EQ(advanced->pos(), QPoint(plat::ui::pixelsFromTwips(xTwips), plat::ui::pixelsFromTwips(yTwips)));
+  EXPECT_TRUE(advanced->styleSheet().contains("border"));
 }
 
 void expectNoteBox(const DrillProgram& program, const NoteBox& note) {

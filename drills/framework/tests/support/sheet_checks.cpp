@@ -6,6 +6,7 @@
 #include <map>
 
 #include "drills/framework/tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/window_run_checks.h"
 
 namespace drill::checks {
 namespace {
@@ -51,8 +52,8 @@ void expectExampleLines(const DrillProgram& program, const std::vector<ExampleLi
   for (const ExampleLines& e : examples) {
     const SheetSpec& sheetSpec = windowNamed(program, e.window).sheet;
     const Values v = valuesOf(sheetSpec, e.operands);
-    EXPECT_EQ(sheetSpec.answer(v, e.i), Lines{e.answer}) << e.window << ": " << operandText(e.operands);
-    EXPECT_EQ(sheetSpec.problem(v, e.i), Lines{e.problem}) << e.window << ": " << operandText(e.operands);
+    EXPECT_EQ(sheetSpec.answer(v, e.i), splitLines(e.answer)) << e.window << ": " << operandText(e.operands);
+    EXPECT_EQ(sheetSpec.problem(v, e.i), splitLines(e.problem)) << e.window << ": " << operandText(e.operands);
   }
 }
 
@@ -86,10 +87,22 @@ void expectAdmissible(const DrillProgram& program, const std::vector<Admissible>
       EXPECT_EQ(sheetSpec.repeatKeys, repeatKeys) << "the values the repeat test compares";
     }
     EXPECT_EQ(admissibleProblems(sheetSpec).size(), w.problems);
-    if (w.spans.empty() && !w.each) continue;
+    if (w.spans.empty() && !w.each && w.exactSpans.empty() && !w.eachValues) continue;
     std::map<int, std::pair<long long, long long>> seen;  // slot → least, greatest
+    std::map<int, std::pair<Num, Num>> seenExactly;
     size_t failures = 0;
     forEachAdmittedDraw(sheetSpec, [&](const Values& v) {
+      for (const ExactSpan& span : w.exactSpans) {
+        const Num x = v[static_cast<size_t>(span.slot)];
+        const auto [at, fresh] = seenExactly.try_emplace(span.slot, x, x);
+        at->second = {std::min(at->second.first, x), std::max(at->second.second, x)};
+      }
+      if (w.eachValues && failures < 5 && !w.eachValues(v)) {
+        ++failures;
+        std::string values;
+        for (const Num& n : v) values += n.digits() + " ";
+        ADD_FAILURE() << "admitted: " << values;
+      }
       for (const ValueSpan& span : w.spans) {
         const long long x = v[static_cast<size_t>(span.slot)].floor();
         const auto [at, fresh] = seen.try_emplace(span.slot, x, x);
@@ -104,6 +117,15 @@ void expectAdmissible(const DrillProgram& program, const std::vector<Admissible>
         }
       }
     });
+    for (const ExactSpan& span : w.exactSpans) {
+      SCOPED_TRACE("value " + std::to_string(span.slot));
+      if (!seenExactly.count(span.slot)) {
+        ADD_FAILURE() << "no problem admitted";
+        continue;
+      }
+      EXPECT_EQ(seenExactly[span.slot].first, span.least) << "least: " << seenExactly[span.slot].first.digits();
+      EXPECT_EQ(seenExactly[span.slot].second, span.greatest) << "greatest: " << seenExactly[span.slot].second.digits();
+    }
     for (const ValueSpan& span : w.spans) {
       SCOPED_TRACE("value " + std::to_string(span.slot));
       if (!seen.count(span.slot)) {
@@ -158,11 +180,11 @@ void expectPrintSettings(const DrillProgram& program, const std::vector<Expected
       EXPECT_EQ(p.guard, *e.guard);
     }
     EXPECT_EQ(p.footerTextSizePt, 12);
-    EXPECT_EQ(p.counterOffset, 0);
+    EXPECT_EQ(p.counterOffset, e.counterOffset);
     EXPECT_EQ(p.answerSheetTextSizePt, 15);
     EXPECT_EQ(p.answerSheetXMm, 35);
     EXPECT_EQ(p.answerSheetYMm, 25);
-    EXPECT_EQ(p.answerSheetNote, "");
+    EXPECT_EQ(p.answerSheetNote, e.answerSheetNote);
   }
 }
 

@@ -30,7 +30,8 @@ struct Candidate {
 };
 void expectCandidates(const DrillProgram& program, const std::vector<Candidate>& candidates);
 
-// The answer and problem line that a window writes for problem i with these operands.
+// The answer and problem line that a window writes for problem i with these operands (its
+// lines joined by "\n" where a problem takes several).
 struct ExampleLines {
   std::string window;
   std::vector<Num> operands;
@@ -50,13 +51,22 @@ struct ValueSpan {
   long long greatest = 0;
   bool exact = true;
 };
+// The least and greatest value in one slot among the admitted draws, exactly (decimals kept).
+struct ExactSpan {
+  int slot = 0;
+  Num least = 0;
+  Num greatest = 0;
+};
 // The problems a window's rules admit: the count of distinct compared tuples
-// (admissibleProblems), the spans of their values, and what holds for the operands of each.
+// (admissibleProblems), the spans of their values, and what holds for the operands of each
+// (whole parts) or for all the values of each.
 struct Admissible {
   std::string window;
   size_t problems = 0;
   std::vector<ValueSpan> spans = {};
   std::function<bool(const std::vector<long long>& operands)> each = {};
+  std::vector<ExactSpan> exactSpans = {};
+  std::function<bool(const Values&)> eachValues = {};
 };
 // With `repeatKeys`, the repeat test of every listed window compares exactly those values.
 void expectAdmissible(const DrillProgram& program, const std::vector<Admissible>& windows,
@@ -71,8 +81,7 @@ std::set<std::vector<Num>> pairsWhere(const std::vector<int>& firsts, const std:
                                       const std::function<bool(int a, int b)>& keep = {});
 
 // The print settings of a window. Beside these members every window is checked for the
-// separate answer sheet at 15 pt from (35, 25) without a note, the footer at 12 pt and the
-// answers counted from 1.
+// separate answer sheet at 15 pt from (35, 25) and the footer at 12 pt.
 struct ExpectedPrint {
   std::string window;
   int answerCount = 0;
@@ -85,6 +94,8 @@ struct ExpectedPrint {
   std::string answerGap = kFourBlanks;
   std::string footerRule = kStandardFooterRule;
   std::optional<Guard> guard = std::nullopt;  // none: not checked here
+  std::string answerSheetNote = "";           // after the answers on the separate sheet
+  int counterOffset = 0;                       // P: the footer's answers are counted from P + 1
 };
 void expectPrintSettings(const DrillProgram& program, const std::vector<ExpectedPrint>& windows);
 

@@ -11,10 +11,12 @@
 #include <unordered_set>
 
 #include "drills/framework/core/problem_file.h"
+#include "drills/framework/tests/support/fraction_bar_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "platform/print/fonts.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/text_extent.h"
 #include "platform/text/cp932.h"
 
 namespace drill::checks {
@@ -33,6 +35,8 @@ std::string cp932Sign(const std::string& sign) {
   if (sign == "－") return "\x81\x7C";
   if (sign == "×") return "\x81\x7E";
   if (sign == "÷") return "\x81\x80";
+  if (sign == "□") return "\x81\xA0";
+  if (sign == "χ") return "\x83\xD4";
   if (std::all_of(sign.begin(), sign.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return sign;
   throw std::invalid_argument("no CP932 bytes known for the sign " + sign);
 }
@@ -95,10 +99,90 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
   return lines;
 }
 
-std::vector<long long> numbersOf(const std::smatch& match) {
+std::vector<long long> numbersOf(const std::vector<std::string>& groups) {
   std::vector<long long> n;
-  for (size_t g = 1; g < match.size(); ++g) n.push_back(std::stoll(match[g]));
+  for (const std::string& g : groups) n.push_back(std::stoll(g));
   return n;
+}
+
+// A decimal from the digits of its print form: ".85" is 85 hundredths.
+Num decimalOf(const std::string& digits) {
+  const auto point = digits.find('.');
+  if (point == std::string::npos) return Num(std::stoll(digits));
+  const std::string places = digits.substr(point + 1);
+  return Num::decimal(std::stoll(digits.substr(0, point) + places), static_cast<int>(places.size()));
+}
+
+// " a s b ... " with each part followed by one blank.
+std::string spaced(std::initializer_list<std::string> parts) {
+  std::string text = " ";
+  for (const std::string& part : parts) text.append(part).append(" ");
+  return text;
+}
+
+// The groups of one problem's answer and problem line after their number head; nothing (a
+// failure reported) where a line lacks its head or is not of its form.
+struct LineGroups {
+  std::vector<std::string> answer, problem;
+};
+std::optional<LineGroups> groupsOf(const ProblemLines& l, Numbering numbering, const std::regex& answerForm,
+                                   const std::regex& problemForm) {
+  const std::string head = numberHead(numbering, l.i);
+  if (!l.answer.starts_with(head) || !l.problem.starts_with(head)) {
+    ADD_FAILURE() << "line " << l.i << " without its number: '" << l.answer << "' / '" << l.problem << "'";
+    return std::nullopt;
+  }
+  const std::string answer = l.answer.substr(head.size()), problem = l.problem.substr(head.size());
+  std::smatch a, p;
+  if (!std::regex_match(answer, a, answerForm) || !std::regex_match(problem, p, problemForm)) {
+    ADD_FAILURE() << "line " << l.i << ": '" << l.answer << "' / '" << l.problem << "'";
+    return std::nullopt;
+  }
+  LineGroups groups;
+  for (size_t g = 1; g < a.size(); ++g) groups.answer.push_back(a[g]);
+  for (size_t g = 1; g < p.size(); ++g) groups.problem.push_back(p[g]);
+  return groups;
+}
+
+// The pieces of a text between the separators, as many as it has separators and one.
+std::vector<std::string> splitAt(const std::string& joined, const std::string& separator) {
+  std::vector<std::string> pieces;
+  size_t from = 0;
+  for (size_t at; (at = joined.find(separator, from)) != std::string::npos; from = at + separator.size()) {
+    pieces.push_back(joined.substr(from, at - from));
+  }
+  pieces.push_back(joined.substr(from));
+  return pieces;
+}
+
+// The line under the first line of a two-line problem, in each part: `blanks` blanks, the mark
+// and "=" in the problem part, the same and the value " v " in the answer part, the mark in
+// CP932 in the file. Returns v and leaves the first lines alone in `first`; nothing (a failure
+// reported) where a part has not two lines or the answer's second line is not of that form.
+std::optional<long long> unknownValueOf(const ProblemLines& l, int blanks, const std::string& mark,
+                                        ProblemLines& first) {
+  const auto answer = splitAt(l.answer, "\n"), problem = splitAt(l.problem, "\n");
+  const auto answerBytes = splitAt(l.answerBytes, "\r\n"), problemBytes = splitAt(l.problemBytes, "\r\n");
+  if (answer.size() != 2 || problem.size() != 2 || answerBytes.size() != 2 || problemBytes.size() != 2) {
+    ADD_FAILURE() << "line " << l.i << " not of two lines in each part: '" << l.answer << "' / '" << l.problem << "'";
+    return std::nullopt;
+  }
+  first.answer = answer[0];
+  first.problem = problem[0];
+  first.answerBytes = answerBytes[0];
+  first.problemBytes = problemBytes[0];
+  const std::string lead(static_cast<size_t>(blanks), ' ');
+  const std::string head = lead + mark + "=", headBytes = lead + cp932Sign(mark) + "=";
+  EXPECT_EQ(problem[1], head) << "line " << l.i;
+  EXPECT_EQ(problemBytes[1], headBytes) << "line " << l.i;
+  const std::regex valueForm(literal(head) + " (\\d+) ");
+  std::smatch value;
+  if (!std::regex_match(answer[1], value, valueForm)) {
+    ADD_FAILURE() << "line " << l.i << ", the value of " << mark << ": '" << answer[1] << "'";
+    return std::nullopt;
+  }
+  EXPECT_EQ(answerBytes[1], headBytes + answer[1].substr(head.size())) << "line " << l.i;
+  return std::stoll(value[1]);
 }
 
 const TitleBlock& titleOf(const WorksheetWindow& w, const WindowRun& run) {
@@ -120,6 +204,59 @@ const plat::RecordedOp* textOn(const std::vector<plat::RecordedOp>& texts, const
   return nullptr;
 }
 
+// Where a worksheet page's own texts begin: at its title. Only the answers at the bottom stand
+// before it.
+std::vector<plat::RecordedOp>::const_iterator titleOn(const std::vector<plat::RecordedOp>& texts,
+                                                      const TitleBlock& title) {
+  return std::find_if(texts.begin(), texts.end(), [&](const plat::RecordedOp& t) { return t.text == title.title; });
+}
+
+using plat::testkit::visibleEndMm;
+using plat::testkit::withoutTrailingBlanks;
+
+// Where a problem line printed at x must end: in a list's first column where the second column
+// starts, over a grid's work box at the box's right edge, elsewhere at the page's width.
+double problemRightEdge(const Layout& layout, double xMm) {
+  if (layout.kind == Layout::Kind::List && layout.list.column2XMm > 0 &&
+      std::abs(xMm - layout.list.column1XMm) < kMmTolerance) {
+    return layout.list.column2XMm;
+  }
+  if (layout.kind == Layout::Kind::Grid) {
+    for (int column = 0; column < 3; ++column) {
+      if (std::abs(xMm - (kGridTextXMm + kGridColumnStepMm * column)) < kMmTolerance) {
+        return kGridBoxXMm + kGridColumnStepMm * column + kGridBoxWidthMm;
+      }
+    }
+  }
+  return kA4Width;
+}
+
+// A line that keeps inside `right`: it ends by it, and a condensed line would not have fitted
+// at its face's own width nor one percent wider.
+void expectLineWithin(const plat::RecordedOp& op, double right) {
+  EXPECT_LE(visibleEndMm(op), right + 1e-6) << "ends past " << right << " mm: " << op.text;
+  if (op.font.stretchPercent == 100) return;
+  EXPECT_GT(visibleEndMm(op, 100), right) << "condensed though it fits: " << op.text;
+  EXPECT_GT(visibleEndMm(op, op.font.stretchPercent + 1), right) << "condensed more than it needs: " << op.text;
+}
+
+// Every text of a page ends inside the A4 width, and every problem line inside its column or box.
+// A line that both parts hold (the first line of a two-line problem) is a problem line only
+// from the page's title on: before it stand the answers at the bottom.
+void expectTextsInside(const plat::Recording& recording, int job, int page, const WorksheetWindow& w,
+                       const TitleBlock& title, const SheetFile& sheet) {
+  const std::unordered_set<std::string> problems(sheet.problems.begin(), sheet.problems.end());
+  const auto texts = recording.texts(job, page);
+  const auto worksheetStart = titleOn(texts, title);
+  for (auto t = texts.begin(); t != texts.end(); ++t) {
+    EXPECT_LE(visibleEndMm(*t), kA4Width + 1e-6) << "past the A4 width: " << t->text;
+    EXPECT_LE(t->y1 + mm(t->font.size), kA4Height) << "below the A4 page: " << t->text;
+    if (t >= worksheetStart && problems.count(t->text)) {
+      expectLineWithin(*t, problemRightEdge(*w.print.layout, t->x1));
+    }
+  }
+}
+
 // One worksheet page on the recorder: the title at (38, 26) in 19 pt, the instruction, the name
 // box and the program's texts; the answer lines it holds (`answersOnPage`, the footer's) and
 // every problem line in file order, and no other answer or problem line.
@@ -135,40 +272,75 @@ void expectWorksheetPage(const plat::Recording& recording, int job, int page, co
   EXPECT_NEAR(titleText->y1, 26, kMmTolerance);
   EXPECT_DOUBLE_EQ(titleText->font.size, 19);
   for (const std::string& t : worksheetTexts(w, run, pages)) EXPECT_NE(textOn(texts, t), nullptr) << t;
-  const std::unordered_set<std::string> answers(sheet.answers.begin(), sheet.answers.end());
-  const std::unordered_set<std::string> problems(sheet.problems.begin(), sheet.problems.end());
-  std::vector<std::string> answersPrinted, problemsPrinted;
+  // The footer's answers come first, then the problem lines; an answer line may equal a
+  // problem line (a statement that both parts write), so both are followed in one sequence.
+  std::unordered_set<std::string> sheetLines(sheet.answers.begin(), sheet.answers.end());
+  sheetLines.insert(sheet.problems.begin(), sheet.problems.end());
+  std::vector<std::string> printed, expected = answersOnPage;
   for (const auto& t : texts) {
-    if (answers.count(t.text)) answersPrinted.push_back(t.text);
-    if (problems.count(t.text)) problemsPrinted.push_back(t.text);
+    if (sheetLines.count(t.text)) printed.push_back(t.text);
   }
-  EXPECT_EQ(answersPrinted, answersOnPage);
-  std::vector<std::string> problemTexts = sheet.problems;
-  std::erase(problemTexts, "");  // the empty line of a fraction block prints nothing
-  EXPECT_EQ(problemsPrinted, problemTexts) << "every problem line once, in file order";
+  // An empty line (the end of a fraction block) only moves the print position down.
+  for (const auto& p : sheet.problems) {
+    if (!p.empty()) expected.push_back(p);
+  }
+  EXPECT_EQ(printed, expected) << "the answers on the page, then every problem line once, in file order";
+  expectTextsInside(recording, job, page, w, title, sheet);
 }
 
 // The answer sheet on the recorder: the answer lines and nothing else, at 15 pt one line
-// apart from (35, 25).
-void expectAnswerSheetPage(const plat::Recording& recording, int job, const SheetFile& sheet) {
+// apart from (35, 25), each ending inside the A4 width; where the window has a note, after an
+// empty line the note at x 0.
+void expectAnswerSheetPage(const plat::Recording& recording, int job, const WorksheetWindow& w,
+                           const SheetFile& sheet) {
   SCOPED_TRACE("answer sheet");
   std::vector<plat::RecordedOp> printed;
   for (const auto& t : recording.texts(job, 1)) {
     if (!t.text.empty()) printed.push_back(t);
   }
-  ASSERT_EQ(printed.size(), sheet.answers.size());
-  for (size_t j = 0; j < printed.size(); ++j) {
+  const std::string& note = w.print.answerSheetNote;
+  const size_t answers = sheet.answers.size();
+  ASSERT_EQ(printed.size(), answers + (note.empty() ? 0 : 1));
+  for (size_t j = 0; j < answers; ++j) {
     EXPECT_EQ(printed[j].text, sheet.answers[j]);
     EXPECT_NEAR(printed[j].x1, 35, kMmTolerance);
     EXPECT_NEAR(printed[j].y1, 25 + mm(15) * static_cast<double>(j), kMmTolerance);
     EXPECT_DOUBLE_EQ(printed[j].font.size, 15);
+    expectLineWithin(printed[j], kA4Width);
   }
+  if (!note.empty()) {
+    const plat::RecordedOp& n = printed.back();
+    EXPECT_EQ(n.text, note);
+    EXPECT_DOUBLE_EQ(n.x1, 0) << "the note keeps the left edge";
+    EXPECT_NEAR(n.y1, 25 + mm(15) * static_cast<double>(answers + 1), kMmTolerance) << "after an empty line";
+    EXPECT_DOUBLE_EQ(n.font.size, 15);
+  }
+}
+
+// A footer row (its K answers and the gaps between them, at the front of `texts`) ends inside
+// the A4 width; a condensed row shares one stretch, the widest at which it fits.
+void expectFooterRowWithin(const std::vector<plat::RecordedOp>& texts, size_t perRow) {
+  const size_t pieces = 2 * perRow - 1;
+  ASSERT_GE(texts.size(), pieces);
+  const std::vector<plat::RecordedOp> row(texts.begin(), texts.begin() + static_cast<long>(pieces));
+  const int stretch = row.front().font.stretchPercent;
+  double ownWidth = 0;  // to the end of the row's last visible character, at the face's own width
+  for (const auto& piece : row) {
+    EXPECT_EQ(piece.font.stretchPercent, stretch) << "one stretch for the row: " << piece.text;
+    if (!withoutTrailingBlanks(piece.text).empty()) {
+      ownWidth = (piece.x1 - row.front().x1) * 100.0 / stretch + visibleEndMm(piece, 100) - piece.x1;
+    }
+  }
+  EXPECT_LE(visibleEndMm(row.back()), kA4Width + 1e-6) << "the row ends past the A4 width: " << row.back().text;
+  if (stretch == 100) return;
+  EXPECT_GT(row.front().x1 + ownWidth, kA4Width) << "a row condensed though it fits";
+  EXPECT_GT(row.front().x1 + ownWidth * (stretch + 1) / 100.0, kA4Width) << "a row condensed more than it needs";
 }
 
 // The answers at the bottom on the recorder: first the rule at (0, footerY) in 12 pt and an
 // empty line; then the N answer lines in file order in N / K full rows of K at the answer
-// size one line apart, each answer but a row's last followed by the gap; every text of the
-// page inside the A4 height and, unless the window is exempted, the A4 width.
+// size one line apart, each answer but a row's last followed by the gap; the rule and every
+// row inside the A4 width.
 void expectFooter(const plat::Recording& recording, int job, const WorksheetWindow& w, const WindowRun& run,
                   const SheetPages& pages, const SheetFile& sheet) {
   SCOPED_TRACE("footer");
@@ -184,12 +356,14 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
   const size_t perRow = static_cast<size_t>(run.answersPerRow);
   ASSERT_GT(perRow, 0u);
   EXPECT_EQ(n % perRow, 0u) << "the last row is full";
+  expectLineWithin(rule, kA4Width);
   size_t t = 1;
   while (t < texts.size() && texts[t].text.empty()) ++t;
   const double firstRowY = run.footerYMm + 2 * mm(12);
   for (size_t j = 0; j < n; ++j) {
     SCOPED_TRACE("answer " + std::to_string(j + 1));
     ASSERT_LT(t, texts.size());
+    if (j % perRow == 0) expectFooterRowWithin(std::vector(texts.begin() + static_cast<long>(t), texts.end()), perRow);
     const plat::RecordedOp& a = texts[t++];
     EXPECT_EQ(a.text, sheet.answers[j]) << "in file order";
     EXPECT_DOUBLE_EQ(a.font.size, run.answerSizePt);
@@ -205,97 +379,6 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
       EXPECT_EQ(texts[t++].text, w.print.answerGap) << "the gap after the answer";
     }
   }
-  const bool mayBeWider = pages.widerThanA4.count(w.name) > 0;
-  for (const auto& text : texts) {
-    EXPECT_LE(text.y1 + mm(text.font.size), kA4Height) << "below the A4 page: " << text.text;
-    if (!mayBeWider) {
-      EXPECT_LE(text.x1 + plat::TextMetrics::advanceMm(text.font, text.text), kA4Width)
-          << "past the A4 width: " << text.text;
-    }
-  }
-}
-
-// The numbers of a row of a fraction block, with their offsets: runs of digits and points.
-std::vector<std::pair<size_t, std::string>> rowNumbers(const std::string& row) {
-  std::vector<std::pair<size_t, std::string>> numbers;
-  for (size_t at = 0; (at = row.find_first_of("0123456789.", at)) != std::string::npos;) {
-    const size_t end = std::min(row.find_first_not_of("0123456789.", at), row.size());
-    numbers.emplace_back(at, row.substr(at, end - at));
-    at = end;
-  }
-  return numbers;
-}
-
-// How far a number's centre may lie from its bar's centre: inside the middle 4 mm of the bar.
-// (The blanks of the rows put the digits 1 to 1.8 mm left of it in the default font.)
-constexpr double kBarCentreToleranceMm = 2;
-
-// On a fraction sheet's page: every bar row holds the layout's bars; in each column the row
-// printed above a bar row (the numerators) and the row below it (the denominators) hold one
-// number per bar, each centred over its bar, the numerators' baseline above the bar
-// and the denominators' top below it.
-void expectNumbersOverBars(const plat::Recording& recording, int job, int page, const FractionLayout& f) {
-  SCOPED_TRACE("numbers over their bars");
-  const double lineMm = mm(kFractionTextSizePt);
-  const bool twoColumns = f.lines == 2 * kFractionBarRows * kFractionBlockLines;
-  std::vector<plat::RecordedOp> bars;
-  for (const auto& l : recording.lines(job, page)) {
-    if (std::abs(l.y1 - l.y2) < kMmTolerance && std::abs(l.x2 - l.x1 - kFractionBarLengthMm) < kMmTolerance) {
-      bars.push_back(l);
-    }
-  }
-  ASSERT_EQ(bars.size(), static_cast<size_t>(kFractionBarRows * (twoColumns ? 2 : 1) * f.barsPerProblem));
-  std::vector<plat::RecordedOp> rows;
-  for (const auto& t : recording.texts(job, page)) {
-    if (t.font.size == kFractionTextSizePt) rows.push_back(t);
-  }
-  std::vector<double> barRows;
-  for (const auto& b : bars) {
-    if (std::none_of(barRows.begin(), barRows.end(), [&](double y) { return std::abs(y - b.y1) < kMmTolerance; })) {
-      barRows.push_back(b.y1);
-    }
-  }
-  ASSERT_EQ(barRows.size(), static_cast<size_t>(kFractionBarRows));
-  int checked = 0;
-  for (size_t row = 0; row < barRows.size(); ++row) {
-    const double barY = barRows[row];
-    for (int column = 0; column < (twoColumns ? 2 : 1); ++column) {
-      const double textX = column == 0 ? kFractionColumn1XMm : kFractionColumn2XMm;
-      std::vector<plat::RecordedOp> ownBars;
-      for (const auto& b : bars) {
-        if ((b.x1 >= kFractionColumn2XMm) == (column == 1) && std::abs(b.y1 - barY) < kMmTolerance) ownBars.push_back(b);
-      }
-      ASSERT_EQ(ownBars.size(), static_cast<size_t>(f.barsPerProblem)) << "bar row " << row + 1;
-      std::sort(ownBars.begin(), ownBars.end(), [](const auto& a, const auto& b) { return a.x1 < b.x1; });
-      for (const bool numerators : {true, false}) {
-        const double from = numerators ? barY - 2 * lineMm : barY, to = from + lineMm;
-        const plat::RecordedOp* text = nullptr;
-        for (const auto& t : rows) {
-          if (std::abs(t.x1 - textX) < kMmTolerance && t.y1 >= from && t.y1 < to) text = &t;
-        }
-        SCOPED_TRACE(std::string(numerators ? "numerators" : "denominators") + " of bar row " +
-                     std::to_string(row + 1) + ", column " + std::to_string(column + 1));
-        ASSERT_NE(text, nullptr);
-        const auto numbers = rowNumbers(text->text);
-        ASSERT_EQ(numbers.size(), ownBars.size()) << "'" << text->text << "'";
-        for (size_t k = 0; k < numbers.size(); ++k) {
-          const auto& [at, number] = numbers[k];
-          const double left = text->x1 + plat::TextMetrics::advanceMm(text->font, text->text.substr(0, at));
-          const double centre = left + plat::TextMetrics::advanceMm(text->font, number) / 2;
-          EXPECT_NEAR(centre, (ownBars[k].x1 + ownBars[k].x2) / 2, kBarCentreToleranceMm)
-              << "'" << text->text << "' number " << number;
-        }
-        const double baseline = text->y1 + lineMm * plat::TextMetrics::ascentShare(text->font);
-        if (numerators) {
-          EXPECT_LT(baseline, barY) << text->text;
-        } else {
-          EXPECT_GT(text->y1 + lineMm * 0.2, barY) << text->text;
-        }
-        ++checked;
-      }
-    }
-  }
-  EXPECT_EQ(checked, kFractionBarRows * (twoColumns ? 2 : 1) * 2);
 }
 
 // The details a test knows of one worksheet page on the recorder.
@@ -322,8 +405,9 @@ void expectPageDetails(const plat::Recording& recording, int job, int page, cons
     EXPECT_EQ(dotted, *details.workBoxes) << "dotted work boxes";
   }
   if (details.problemSizePt) {
+    const std::vector<plat::RecordedOp> worksheet(titleOn(texts, titleOf(w, run)), texts.end());
     for (const std::string& p : sheet.problems) {
-      const auto* op = textOn(texts, p);
+      const auto* op = textOn(worksheet, p);
       ASSERT_NE(op, nullptr) << p;
       EXPECT_DOUBLE_EQ(op->font.size, *details.problemSizePt) << p;
     }
@@ -333,10 +417,7 @@ void expectPageDetails(const plat::Recording& recording, int job, int page, cons
     ASSERT_NE(instruction, nullptr);
     EXPECT_NEAR(instruction->y1, *details.instructionYMm, kMmTolerance);
   }
-  if (details.numbersOverBars) {
-    EXPECT_EQ(w.print.layout->kind, Layout::Kind::Fraction);
-    expectNumbersOverBars(recording, job, page, w.print.layout->fraction);
-  }
+  if (details.numbersOverBars) expectNumbersOverBars(recording, job, page, *w.print.layout);
   if (!details.mark.empty()) {
     std::vector<std::string> marked, expected = answersOnPage;
     for (const auto& t : texts) {
@@ -392,7 +473,7 @@ void expectRecordedPrints(WorksheetForm& form, const WorksheetWindow& w, const W
   if (::testing::Test::HasFatalFailure()) return;
   const plat::Recording& recording = *prints.recording;
   expectWorksheetPage(recording, prints.sheetJob, 1, w, run, pages, sheet, {});
-  expectAnswerSheetPage(recording, prints.separateJob, sheet);
+  expectAnswerSheetPage(recording, prints.separateJob, w, sheet);
   expectWorksheetPage(recording, prints.separateJob, 2, w, run, pages, sheet, {});
   expectFooter(recording, prints.bottomJob, w, run, pages, sheet);
   expectWorksheetPage(recording, prints.bottomJob, 1, w, run, pages, sheet, sheet.answers);
@@ -403,12 +484,18 @@ void expectRecordedPrints(WorksheetForm& form, const WorksheetWindow& w, const W
 // the answers on page 1 and the worksheet on page 2, and the worksheet with every answer
 // under the footer rule.
 void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vector<std::string>& texts,
-                     const std::string& footerRule, const SheetFile& sheet, bool footerMayPassTheEdge) {
+                     const std::string& footerRule, const SheetFile& sheet) {
   std::string ruleWords = footerRule;
   std::erase_if(ruleWords, [](char c) { return c == '-' || c == ' '; });
   const std::string ruleStem = ruleWords.substr(0, ruleWords.find("を"));  // "答え合わせ", "こたえあわせ"
-  const bool answersHoldEquals = std::any_of(sheet.answers.begin(), sheet.answers.end(),
-                                             [](const auto& a) { return a.find('=') != std::string::npos; });
+  // The "=" of the lines: the answers hold them, the problem lines of some sheets too.
+  const auto equalsIn = [](const std::vector<std::string>& lines) {
+    size_t n = 0;
+    for (const auto& l : lines) n += occurrences(l, "=");
+    return n;
+  };
+  const size_t answerEquals = equalsIn(sheet.answers), problemEquals = equalsIn(sheet.problems);
+  const bool answersHoldEquals = answerEquals > 0;
   const auto expectWorksheet = [&](const std::string& text) {
     for (const std::string& t : texts) expectTextIn(text, t);
     const std::string flat = compact(text);
@@ -417,7 +504,7 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
   const auto expectNoAnswers = [&](const std::string& text) {
     EXPECT_EQ(text.find(ruleStem), std::string::npos) << "no footer on the worksheet";
     if (answersHoldEquals) {
-      EXPECT_EQ(text.find('='), std::string::npos) << "no answers on the worksheet";
+      EXPECT_EQ(occurrences(text, "="), problemEquals) << "no answers on the worksheet";
     }
   };
   const auto expectAnswers = [&](const std::string& text) {
@@ -454,14 +541,16 @@ void expectPdfPrints(WorksheetForm& form, const fs::path& pdfs, const std::vecto
     expectWorksheet(text);
     EXPECT_NE(compact(text).find(compact(footerRule)), std::string::npos) << "the footer rule";
     if (answersHoldEquals) {
-      EXPECT_EQ(occurrences(text, "="), sheet.answers.size());
+      EXPECT_EQ(occurrences(text, "="), answerEquals + problemEquals);
     }
-    // A footer row wider than the page loses its end in the PDF; the recorder holds it whole.
-    if (!footerMayPassTheEdge) expectAnswers(text);
+    expectAnswers(text);
   }
 }
 
 }  // namespace
+
+std::vector<std::string> splitLines(const std::string& joined) { return splitAt(joined, "\n"); }
+std::vector<std::string> splitLineBytes(const std::string& joinedBytes) { return splitAt(joinedBytes, "\r\n"); }
 
 std::string numberHead(Numbering numbering, int i) {
   const std::string number = std::to_string(i);
@@ -478,24 +567,24 @@ LineOracle patternLines(LinePattern pattern, Numbering numbering) {
   const std::regex answerForm(pattern.answer), problemForm(pattern.problem);
   return [pattern = std::move(pattern), numbering, answerForm, problemForm](
              const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
-    for (const auto& run : pattern.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
-    for (const auto& run : pattern.problemBytes) EXPECT_NE(l.problemBytes.find(run), std::string::npos) << l.problem;
-    const std::string head = numberHead(numbering, l.i);
-    if (!l.answer.starts_with(head) || !l.problem.starts_with(head)) {
-      ADD_FAILURE() << "line " << l.i << " without its number: '" << l.answer << "' / '" << l.problem << "'";
-      return std::nullopt;
+    ProblemLines first = l;
+    std::optional<long long> unknownValue;
+    if (!pattern.unknownMark.empty()) {
+      unknownValue = unknownValueOf(l, pattern.unknownBlanks, pattern.unknownMark, first);
+      if (!unknownValue) return std::nullopt;
     }
-    const std::string answer = l.answer.substr(head.size()), problem = l.problem.substr(head.size());
-    std::smatch a, p;
-    if (!std::regex_match(answer, a, answerForm) || !std::regex_match(problem, p, problemForm)) {
-      ADD_FAILURE() << "line " << l.i << ": '" << l.answer << "' / '" << l.problem << "'";
-      return std::nullopt;
+    for (const auto& run : pattern.answerBytes) EXPECT_NE(first.answerBytes.find(run), std::string::npos) << l.answer;
+    for (const auto& run : pattern.problemBytes) {
+      EXPECT_NE(first.problemBytes.find(run), std::string::npos) << l.problem;
     }
-    const std::vector<long long> written = numbersOf(a);
+    const auto groups = groupsOf(first, numbering, answerForm, problemForm);
+    if (!groups) return std::nullopt;
+    std::vector<long long> written = numbersOf(groups->answer);
+    if (unknownValue) written.push_back(*unknownValue);
     std::vector<long long> operands;
     for (size_t at : pattern.operandAt) operands.push_back(written.at(at));
     EXPECT_EQ(pattern.written(operands), written) << l.answer;
-    EXPECT_EQ(numbersOf(p), std::vector<long long>(written.begin(), written.end() - 1)) << l.problem;
+    EXPECT_EQ(numbersOf(groups->problem), std::vector<long long>(written.begin(), written.end() - 1)) << l.problem;
     return std::vector<Num>(operands.begin(), operands.end());
   };
 }
@@ -503,11 +592,6 @@ LineOracle patternLines(LinePattern pattern, Numbering numbering) {
 LineOracle operationLines(const std::string& answerSign, const std::string& problemSign,
                           std::function<long long(long long a, long long b)> result, Numbering numbering,
                           const char* number) {
-  const auto spaced = [](std::initializer_list<std::string> parts) {
-    std::string text = " ";
-    for (const std::string& part : parts) text.append(part).append(" ");
-    return text;
-  };
   return patternLines({.answer = spaced({number, literal(answerSign), number, "=", number}),
                        .problem = spaced({number, literal(problemSign), number}),
                        .operandAt = {0, 1},
@@ -520,12 +604,33 @@ LineOracle operationLines(const std::string& answerSign, const std::string& prob
                       numbering);
 }
 
-LineOracle divisionLines(Remainder remainderMark, Numbering numbering) {
+LineOracle decimalOperationLines(const std::string& answerSign, const std::string& problemSign,
+                                 std::function<Num(Num a, Num b)> result, Numbering numbering) {
+  const std::string n = kDecimalNumber;
+  const std::regex answerForm(spaced({n, literal(answerSign), n, "=", n}));
+  const std::regex problemForm(spaced({n, literal(problemSign), n}));
+  const std::string answerSignBytes = spaced({cp932Sign(answerSign)}),
+                    problemSignBytes = spaced({cp932Sign(problemSign)});
+  return [=](const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
+    EXPECT_NE(l.answerBytes.find(answerSignBytes), std::string::npos) << l.answer;
+    EXPECT_NE(l.problemBytes.find(problemSignBytes), std::string::npos) << l.problem;
+    const auto groups = groupsOf(l, numbering, answerForm, problemForm);
+    if (!groups) return std::nullopt;
+    const Num a = decimalOf(groups->answer[0]), b = decimalOf(groups->answer[1]);
+    EXPECT_EQ(decimalOf(groups->answer[2]), result(a, b)) << l.answer;
+    EXPECT_EQ(groups->problem, std::vector<std::string>(groups->answer.begin(), groups->answer.end() - 1)) << l.problem;
+    return std::vector<Num>{a, b};
+  };
+}
+
+LineOracle divisionLines(Remainder remainderMark, Numbering numbering, const char* number) {
   const bool remainder = remainderMark == Remainder::With;
-  return [remainder, numbering](const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
+  const std::string n = number;
+  const std::regex answerForm(" " + n + " ÷ " + n + " = " + n + " (\\.\\.\\. " + n + " )?");
+  return [remainder, numbering, answerForm](const WorksheetWindow&,
+                                            const ProblemLines& l) -> std::optional<std::vector<Num>> {
     EXPECT_NE(l.answerBytes.find(" \x81\x80 "), std::string::npos) << "÷ in CP932: " << l.answer;
     EXPECT_NE(l.problemBytes.find(" \x81\x80 "), std::string::npos) << "÷ in CP932: " << l.problem;
-    static const std::regex answerForm(R"( (\d+) ÷ (\d+) = (\d+) (\.\.\. (\d+) )?)");
     const std::string head = numberHead(numbering, l.i);
     std::smatch m;
     const std::string rest = l.answer.starts_with(head) ? l.answer.substr(head.size()) : std::string();
@@ -533,23 +638,29 @@ LineOracle divisionLines(Remainder remainderMark, Numbering numbering) {
       ADD_FAILURE() << "not a division line with the number \"" << head << "\": " << l.answer;
       return std::nullopt;
     }
-    const long long D = std::stoll(m[1]), d = std::stoll(m[2]), q = std::stoll(m[3]);
-    const long long r = m[5].matched ? std::stoll(m[5]) : 0;
+    const Num D = decimalOf(m[1]), d = decimalOf(m[2]), q = decimalOf(m[3]);
+    const Num r = m[5].matched ? decimalOf(m[5]) : Num(0);
     EXPECT_EQ(m[4].matched, remainder) << "the remainder mark: " << l.answer;
     EXPECT_EQ(D, d * q + r) << l.answer;
     if (remainder) {
       EXPECT_GT(r, 0) << l.answer;
       EXPECT_LT(r, d) << l.answer;
     }
-    EXPECT_EQ(l.problem, head + " " + std::to_string(D) + " ÷ " + std::to_string(d) + " ");
-    return std::vector<Num>{Num(d), Num(q), Num(r)};
+    EXPECT_EQ(l.problem, head + " " + D.digits() + " ÷ " + d.digits() + " ");
+    return std::vector<Num>{d, q, r};
   };
 }
 
-PageDetails divisionPage(const WorksheetWindow& window) {
+namespace {
+// A list sheet (20 or 40 problems) has no work boxes, a grid sheet (9, 12 or 15) one a problem.
+PageDetails markedPage(const WorksheetWindow& window, const std::string& mark) {
   const int n = window.sheet.count;
-  return {.workBoxes = n <= 15 ? n : 0, .instructionYMm = 34, .mark = "÷"};
+  return {.workBoxes = n <= 15 ? n : 0, .instructionYMm = 34, .mark = mark};
 }
+}  // namespace
+
+PageDetails divisionPage(const WorksheetWindow& window) { return markedPage(window, "÷"); }
+PageDetails decimalPage(const WorksheetWindow& window) { return markedPage(window, "."); }
 
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, const WindowRun& run) {
   const std::string bytes = plat::testkit::fileBytes(problemFile);
@@ -566,36 +677,47 @@ SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, c
   EXPECT_EQ(raw.size(), n + m) << "the lines the print settings and the layout read";
   if (raw.size() != n + m) return {};
   EXPECT_EQ(w.sheet.count, run.problems);
-  const size_t perProblem = p.layout->kind == Layout::Kind::Fraction ? static_cast<size_t>(kFractionBlockLines) : 1;
-  if (m != perProblem * n || n != static_cast<size_t>(run.problems)) {
-    ADD_FAILURE() << "not one answer line and one problem (" << perProblem << " lines) for each of the "
-                  << run.problems << " problems";
+  const size_t count = static_cast<size_t>(run.problems);
+  if (count == 0 || n % count != 0 || m % count != 0) {
+    ADD_FAILURE() << "not the same lines for each of the " << run.problems << " problems";
+    return {};
+  }
+  const size_t answerLines = n / count, problemLines = m / count;
+  if (p.layout->kind == Layout::Kind::Fraction && (answerLines != 1 || problemLines != static_cast<size_t>(kFractionBlockLines))) {
+    ADD_FAILURE() << "not one answer line and a block of " << kFractionBlockLines << " lines for each of the "
+                  << run.problems << " problems of a fraction layout";
     return {};
   }
   SheetFile sheet;
-  for (size_t i = 0; i < n; ++i) sheet.answers.push_back(plat::decodeCp932(raw[i]));
-  for (size_t j = n; j < n + m; ++j) sheet.problems.push_back(plat::decodeCp932(raw[j]));
+  for (size_t j = 0; j < n; ++j) sheet.answers.push_back(plat::decodeCp932(raw[j]));
+  for (size_t j = 0; j < m; ++j) sheet.problems.push_back(plat::decodeCp932(raw[n + j]));
+  // The lines of problem i in one part, joined as ProblemLines holds them.
+  const auto joined = [](const std::vector<std::string>& lines, size_t from, size_t each, const char* end) {
+    std::string text;
+    for (size_t j = from; j < from + each; ++j) text += (j == from ? "" : end) + lines[j];
+    return text;
+  };
   std::vector<int> keys = w.sheet.repeatKeys;
   if (keys.empty()) {
     for (size_t j = 0; j < w.sheet.operands.size(); ++j) keys.push_back(static_cast<int>(j));
   }
-  for (size_t i = 0; i < n; ++i) {
-    ProblemLines lines{.i = static_cast<int>(i + 1), .answer = sheet.answers[i], .answerBytes = raw[i]};
-    if (perProblem == 1) {
-      lines.problem = sheet.problems[i];
-      lines.problemBytes = raw[n + i];
-    } else {
-      const auto first = static_cast<long>(i * perProblem);
-      lines.block.assign(sheet.problems.begin() + first, sheet.problems.begin() + first + static_cast<long>(perProblem));
-      lines.blockBytes.assign(raw.begin() + static_cast<long>(n) + first,
-                              raw.begin() + static_cast<long>(n) + first + static_cast<long>(perProblem));
+  const std::vector<std::string> rawAnswers(raw.begin(), raw.begin() + static_cast<long>(n));
+  const std::vector<std::string> rawProblems(raw.begin() + static_cast<long>(n), raw.end());
+  for (size_t i = 0; i < count; ++i) {
+    const ProblemLines lines{.i = static_cast<int>(i + 1),
+                             .answer = joined(sheet.answers, i * answerLines, answerLines, "\n"),
+                             .problem = joined(sheet.problems, i * problemLines, problemLines, "\n"),
+                             .answerBytes = joined(rawAnswers, i * answerLines, answerLines, "\r\n"),
+                             .problemBytes = joined(rawProblems, i * problemLines, problemLines, "\r\n")};
+    if (p.layout->kind == Layout::Kind::Fraction) {
+      EXPECT_EQ(sheet.problems[(i + 1) * problemLines - 1], "") << "a block ends with an empty line: problem " << i + 1;
     }
     const auto operands = run.lines(w, lines);
     if (!operands) continue;
-    EXPECT_TRUE(admits(w.sheet, *operands)) << "drawn and admitted by the window's rules: " << sheet.answers[i];
+    EXPECT_TRUE(admits(w.sheet, *operands)) << "drawn and admitted by the window's rules: " << lines.answer;
     const Values v = valuesOf(w.sheet, *operands);
     if (!run.repeatsAllowed) {
-      EXPECT_FALSE(isRepeatedProblem(sheet.values, v, keys)) << "repeated: " << sheet.answers[i];
+      EXPECT_FALSE(isRepeatedProblem(sheet.values, v, keys)) << "repeated: " << lines.answer;
     }
     sheet.values.push_back(v);
   }
@@ -642,6 +764,7 @@ void WindowRunTest::expectMakesShowsAndPrints(const DrillProgram& program, const
   visitWindow(menu, run.button, [&](WorksheetForm& form) {
     EXPECT_EQ(form.objectName().toStdString(), run.window);
     EXPECT_EQ(form.windowTitle().toStdString(), w.caption);
+    expectControlsInsideWindow(form);
     const SheetFile sheet = makeSheet(form, w, run, pages);
     ASSERT_FALSE(sheet.answers.empty());
     expectRecordedPrints(form, w, run, pages, sheet);
@@ -650,7 +773,7 @@ void WindowRunTest::expectMakesShowsAndPrints(const DrillProgram& program, const
       const auto more = pages.details(w).texts;
       texts.insert(texts.end(), more.begin(), more.end());
     }
-    expectPdfPrints(form, folder() / "pdf", texts, pages.footerRule, sheet, pages.widerThanA4.count(w.name) > 0);
+    expectPdfPrints(form, folder() / "pdf", texts, pages.footerRule, sheet);
     EXPECT_TRUE(form.isVisible());
   });
   EXPECT_TRUE(messages.empty());
@@ -696,7 +819,7 @@ SheetFile WindowRunTest::expectPrintedPage(const DrillProgram& program, const Wi
     std::vector<std::string> texts = page.texts;
     const TitleBlock& title = titleOf(w, run);
     texts.insert(texts.end(), {title.title, title.instruction});
-    expectPdfPrints(form, folder() / "pdf", texts, pages.footerRule, sheet, pages.widerThanA4.count(w.name) > 0);
+    expectPdfPrints(form, folder() / "pdf", texts, pages.footerRule, sheet);
   });
   EXPECT_TRUE(messages.empty());
   return sheet;

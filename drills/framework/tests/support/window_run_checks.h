@@ -15,11 +15,13 @@
 
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
+#include "drills/framework/tests/support/menu_checks.h"
 
 namespace drill::checks {
 
 // One problem's lines as kwo.dat holds them: its answer line and its problem line, or on a
-// fraction sheet the five lines of its block.
+// sheet of several lines per problem (a statement and the line under it, a fraction block)
+// its lines joined by "\n" (the bytes as in the file, joined by CR LF).
 struct ProblemLines {
   int i;                                  // the problem's number, from 1
   std::string answer, problem;            // decoded; `problem` is empty on a fraction sheet
@@ -27,6 +29,10 @@ struct ProblemLines {
   Lines block = {};                       // decoded, on a fraction sheet
   Lines blockBytes = {};
 };
+// The lines of a problem's part, split where ProblemLines joins them: the decoded lines at
+// "\n", the bytes at CR LF.
+std::vector<std::string> splitLines(const std::string& joined);
+std::vector<std::string> splitLineBytes(const std::string& joinedBytes);
 
 // What a test knows of the lines of a window's sheet: it checks one problem's lines against
 // that form and returns the problem's operands in draw order; nothing where the lines are not
@@ -50,6 +56,12 @@ struct LinePattern {
   std::function<std::vector<long long>(const std::vector<long long>& operands)> written;  // the numbers it shows
   std::vector<std::string> answerBytes;   // CP932 runs that stand in every answer line
   std::vector<std::string> problemBytes;  // and in every problem line
+  // Two-line problems: each part holds two lines ("\n"-joined), the second of the problem part
+  // this many blanks, the mark and "=", that of the answer part the same and the last written
+  // number. The patterns and byte runs above then read the first lines, which show the written
+  // numbers but the last, in both parts. No mark: one-line problems.
+  int unknownBlanks = 0;
+  std::string unknownMark = {};
 };
 LineOracle patternLines(LinePattern pattern, Numbering numbering);
 
@@ -62,10 +74,17 @@ inline LineOracle operationLines(const std::string& sign, std::function<long lon
                                  Numbering numbering, const char* number = kPositiveNumber) {
   return operationLines(sign, sign, std::move(result), numbering, number);
 }
+// The same of decimals in their print form (".13", "7.8", "12"; no 0 before the point, no
+// trailing zeros), r = result(a, b) exactly; the operands are a and b.
+inline constexpr const char* kDecimalNumber = "(0|[1-9][0-9]*(?:\\.[0-9]*[1-9])?|\\.[0-9]*[1-9])";
+LineOracle decimalOperationLines(const std::string& answerSign, const std::string& problemSign,
+                                 std::function<Num(Num a, Num b)> result, Numbering numbering);
 // "D ÷ d = q", with " ... r" on a remainder sheet (0 < r < d), and "D ÷ d", where
-// D = d × q + r; the operands are d, q and r.
+// D = d × q + r exactly; the operands are d, q and r. Numbers are whole unless `number` says
+// otherwise (kDecimalNumber: decimals in their print form).
 enum class Remainder { Without, With };
-LineOracle divisionLines(Remainder remainder, Numbering numbering);
+inline constexpr const char* kDigits = "([0-9]+)";
+LineOracle divisionLines(Remainder remainder, Numbering numbering, const char* number = kDigits);
 
 // One window as its menu button opens it, and what its sheet must be.
 struct WindowRun {
@@ -92,9 +111,7 @@ struct PageDetails {
   std::optional<double> problemSizePt = std::nullopt;   // of the problem lines
   std::optional<double> instructionYMm = std::nullopt;  // of the instruction of the title block
   std::string mark = "";  // where given, the texts holding it on a page are exactly its answer and problem lines
-  // On a fraction sheet: every number of a numerator row stands over its bar and every number
-  // of a denominator row under it.
-  bool numbersOverBars = false;
+  bool numbersOverBars = false;  // a fraction sheet: its numbers stand over and under its bars (fraction_bar_checks.h)
 };
 
 // What every worksheet page of the program shows, beside each window's title block and the
@@ -103,7 +120,6 @@ struct SheetPages {
   std::string footerRule = kStandardFooterRule;
   std::vector<std::string> texts = {};     // e.g. the name box's words as the test knows them
   bool fullPathInFileBox = false;          // the file-name box shows kwo.dat's full path
-  std::set<std::string> widerThanA4 = {};  // windows whose answers at the bottom may pass the A4 width
   std::function<PageDetails(const WorksheetWindow&)> details = {};  // what the test knows of each window's page
 };
 
@@ -111,6 +127,9 @@ struct SheetPages {
 // sheet (9, 12 or 15 problems) has a work box per problem and a list (20 or 40) none, and the
 // instruction stands at y 34.
 PageDetails divisionPage(const WorksheetWindow& window);
+// The worksheet page of a decimal sheet likewise: the texts holding a decimal point are
+// exactly its lines (every problem of these sheets has a decimal operand).
+PageDetails decimalPage(const WorksheetWindow& window);
 
 // A sheet as kwo.dat holds it.
 struct SheetFile {
@@ -119,9 +138,9 @@ struct SheetFile {
 };
 
 // Reads kwo.dat after a sheet was made and checks its bytes: CP932 lines each ended by CR LF
-// (no other line end), as many as the print settings and the layout read, one answer line
-// and one problem line (a fraction sheet: one block of five lines) for each of the run's N
-// problems, each problem's lines read by its reader into operands that
+// (no other line end), as many as the print settings and the layout read, the same number of
+// answer lines and of problem lines for each of the run's N problems (on a fraction layout one
+// answer line and a block of five lines, the last empty), each problem read by its reader into operands that
 // the window draws and its rules admit; no problem twice unless the run allows it; no
 // scratch file "ppp*" left in the folder.
 SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& window, const WindowRun& run);
@@ -131,8 +150,8 @@ void expectRunsCoverProgram(const DrillProgram& program, const std::vector<Windo
 
 class WindowRunTest : public DrillProgramTest {
  protected:
-  // Opens the window of `run` from the menu: it is the window of its name and caption; it
-  // makes a sheet (makeSheet) and prints it in the three modes, on the recorder (every
+  // Opens the window of `run` from the menu: it is the window of its name and caption, its
+  // controls inside it; it makes a sheet (makeSheet) and prints it in the three modes, on the recorder (every
   // worksheet page, the answer sheet, the footer rows) and to PDF; no message is shown.
   void expectMakesShowsAndPrints(const DrillProgram& program, const WindowRun& run, const SheetPages& pages);
 
@@ -160,6 +179,13 @@ class WindowRunSuite : public WindowRunTest, public ::testing::WithParamInterfac
 #define DRILL_WINDOW_RUN_TESTS(Program, runs, pages)                            \
   TEST(Program, RunTableCoversEveryWindowOnce) {                                \
     ::drill::checks::expectRunsCoverProgram(::drill::thisDrillProgram(), runs); \
+  }                                                                             \
+  TEST(Program, MenuDrawsTheNumberOfEveryCaption) {                             \
+    ::drill::checks::expectMenuDrawsEveryCaptionsNumber(::drill::thisDrillProgram()); \
+  }                                                                             \
+  TEST(Program, MenuHoldsEveryControlInside) {                                  \
+    ::drill::GradeMenuForm menu(::drill::thisDrillProgram());                   \
+    ::drill::checks::expectControlsInsideWindow(menu);                          \
   }                                                                             \
   using EveryWindow = ::drill::checks::WindowRunSuite;                          \
   TEST_P(EveryWindow, MakesShowsAndPrintsItsSheet) {                            \

@@ -1,0 +1,49 @@
+#include "drills/framework/core/fraction_rules.h"
+
+#include <algorithm>
+
+namespace drill {
+
+bool isReducible(ReduciblePairs table, Num numerator, Num denominator) {
+  return std::any_of(table.begin(), table.end(), [&](const FractionPair& p) {
+    return Num(p.numerator) == numerator && Num(p.denominator) == denominator;
+  });
+}
+
+bool areSixAndNine(Num d1, Num d2) { return (d1 == 6 && d2 == 9) || (d1 == 9 && d2 == 6); }
+
+std::string itemText(const Fraction& f) { return line(f.numerator, "/", f.denominator); }
+
+std::string itemText(const MixedNumber& m) { return line(m.whole, m.numerator, "/", m.denominator); }
+
+std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
+
+Lines fractionBlock(int i, const BlockRows& rows) {
+  return Lines{line(ProblemNumber{i}), rows.numerators, rows.middle, rows.denominators, ""};
+}
+
+BlockRows blockRowsProperPair(Num a, Num b, const std::string& op, Num c, Num d) {
+  return {.numerators = line(blanks(6), a, blanks(4), c),
+          .middle = blanks(10) + op,
+          .denominators = line(blanks(6), b, blanks(4), d)};
+}
+
+BlockRows blockRowsMixedPair(Num u, Num a, Num b, const std::string& op, Num w, Num c, Num d) {
+  return {.numerators = line(blanks(6), a, blanks(7), c),
+          .middle = line(blanks(3), u, blanks(4) + op, w),
+          .denominators = line(blanks(6), b, blanks(7), d)};
+}
+
+BlockRows blockRowsOneMinusProper(Num a, Num c, Num d) {
+  return {.numerators = line(blanks(6), a, blanks(5), c),
+          .middle = blanks(4) + "1" + blanks(5) + fractions::kRowMinus,
+          .denominators = line(blanks(6), d, blanks(5), d)};
+}
+
+BlockRows blockRowsWholeMinusMixed(Num W, Num w, Num a, Num d) {
+  return {.numerators = line(blanks(14), a),
+          .middle = line(blanks(4), W, fractions::kRowMinus, w),
+          .denominators = line(blanks(14), d)};
+}
+
+}  // namespace drill
