@@ -18,7 +18,7 @@ std::string itemText(const MixedNumber& m) { return line(m.whole, m.numerator, "
 
 std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
 
-Lines fractionLayoutBlock(int i, const BlockRows& rows) {
+Lines fractionBlock(int i, const BlockRows& rows) {
   return Lines{line(ProblemNumber{i}), rows.numerators, rows.middle, rows.denominators, ""};
 }
 

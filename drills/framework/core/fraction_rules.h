@@ -70,6 +70,16 @@ inline constexpr std::array<FractionPair, 52> ReduciblePairTableTo18 = {{
 }};
 // clang-format on
 
+// Those of them whose numerator is at most 9: the 39 reducible n/d with 2 ≤ n ≤ 9 and n < d ≤ 18.
+inline constexpr std::array<FractionPair, 39> ReduciblePairTableNumeratorTo9 = [] {
+  std::array<FractionPair, 39> pairs{};
+  size_t k = 0;
+  for (const FractionPair& p : ReduciblePairTableTo18) {
+    if (p.numerator <= 9) pairs.at(k++) = p;
+  }
+  return k == pairs.size() ? pairs : throw "not 39 pairs";
+}();
+
 }  // namespace fractions
 
 // True when the list holds numerator / denominator, number for number. Only proper fractions
@@ -118,7 +128,7 @@ struct BlockRows {
 std::string blanks(int count);
 
 // The five lines of one problem's block: its number alone, the three rows, an empty line.
-Lines fractionLayoutBlock(int i, const BlockRows& rows);
+Lines fractionBlock(int i, const BlockRows& rows);
 
 // The rows of the two-term sheets, each printed with one layout:
 // a/b op c/d, with PrintFractionRowsTwoBarsAt43Gap12;

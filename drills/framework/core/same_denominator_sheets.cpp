@@ -193,7 +193,7 @@ SheetSpec sameDenominatorSheet(SameDenominatorSheet sheet) {
     return Lines{answerLine(terms, answerOp, sameDenominatorOf(v), i)};
   };
   s.problem = [terms = m.terms, rowOp](const Values& v, int i) {
-    return fractionLayoutBlock(i, blockRowsOf(terms, rowOp, sameDenominatorOf(v)));
+    return fractionBlock(i, blockRowsOf(terms, rowOp, sameDenominatorOf(v)));
   };
   return s;
 }

@@ -12,7 +12,7 @@ PrintSettings fractionSheetPrintSettings(const FractionSheetBasics& basics) {
   s.footerYMm = basics.footerYMm;
   s.answerTextSizePt = basics.answerSizePt;
   s.answerGap = basics.answerGap;
-  s.counterOffset = 5 * basics.problems;
+  s.counterOffset = kFractionBlockLines * basics.problems;
   return s;
 }
 

@@ -61,6 +61,7 @@ inline constexpr double kFractionBarRowStepMm = 24.73;
 inline constexpr double kFractionBarLengthMm = 6;
 inline constexpr double kFractionColumnOffsetMm = 80;
 inline constexpr int kFractionBarRows = 8;
+inline constexpr int kFractionBlockLines = 5;  // a problem's block: number, three rows, empty line
 
 // Grid geometry: text at x 33, 83, 133; boxes 45 mm wide from x 35, 85, 135.
 inline constexpr double kGridTextXMm = 33;

@@ -22,6 +22,27 @@ TEST(FactorRules, FirstPrimesFindEveryCommonFactorUpToNine) {
   EXPECT_TRUE(shareAFirstPrime(14, 21));
 }
 
+// The products of digits of the fraction product sheets: every common factor of such numbers
+// is seen, and a greater prime alone never.
+TEST(FactorRules, FirstPrimesOnProductsOfDigits) {
+  struct Case {
+    long long numerator, denominator;
+    bool reducible;
+  };
+  const Case cases[] = {
+      {.numerator = 6, .denominator = 15, .reducible = true},   // 3
+      {.numerator = 25, .denominator = 35, .reducible = true},  // 5
+      {.numerator = 49, .denominator = 14, .reducible = true},  // 7, improper too
+      {.numerator = 9, .denominator = 20, .reducible = false},
+      {.numerator = 11, .denominator = 22, .reducible = false},  // they share 11 only, which is never tried
+      {.numerator = 121, .denominator = 143, .reducible = false},
+      {.numerator = 1, .denominator = 1, .reducible = false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shareAFirstPrime(c.numerator, c.denominator), c.reducible) << c.numerator << "/" << c.denominator;
+  }
+}
+
 TEST(FactorRules, CommonMultiplesAmongTheFirstTenMultiples) {
   struct Case {
     long long a;

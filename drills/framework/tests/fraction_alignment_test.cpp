@@ -115,7 +115,7 @@ TEST(FractionAlignment, EveryRowPatternMeetsTheBarsOfItsLayout) {
     SCOPED_TRACE(p.name);
     Lines lines;
     for (int k = 0; k < 16; ++k) {
-      const Lines block = fractionLayoutBlock(k + 1, p.rows(k));
+      const Lines block = fractionBlock(k + 1, p.rows(k));
       lines.insert(lines.end(), block.begin(), block.end());
     }
     plat::testkit::CleanSlate slate;

@@ -32,11 +32,15 @@ TEST(ReduciblePairTables, HoldTheReducibleProperFractionsOfTheirRange) {
   EXPECT_EQ(fractions::ReduciblePairTable.size(), 8u);
   EXPECT_EQ(fractions::ReduciblePairTableWithSixNinths.size(), 9u);
   EXPECT_EQ(fractions::ReduciblePairTableTo18.size(), 52u);
+  EXPECT_EQ(fractions::ReduciblePairTableNumeratorTo9.size(), 39u);
   Pairs withoutSixNinths = sharingAFactor(9);
   withoutSixNinths.erase({6, 9});
   EXPECT_EQ(pairsOf(fractions::ReduciblePairTable), withoutSixNinths);
   EXPECT_EQ(pairsOf(fractions::ReduciblePairTableWithSixNinths), sharingAFactor(9));
   EXPECT_EQ(pairsOf(fractions::ReduciblePairTableTo18), sharingAFactor(18));
+  Pairs numeratorsTo9 = sharingAFactor(18);
+  std::erase_if(numeratorsTo9, [](const auto& p) { return p.first > 9; });
+  EXPECT_EQ(pairsOf(fractions::ReduciblePairTableNumeratorTo9), numeratorsTo9);
 }
 
 TEST(ReduciblePairTables, RefuseOnlyWhatTheyHoldNumberForNumber) {
@@ -46,7 +50,7 @@ TEST(ReduciblePairTables, RefuseOnlyWhatTheyHoldNumberForNumber) {
     bool reducible;
   };
   const ReduciblePairs eight = fractions::ReduciblePairTable, nine = fractions::ReduciblePairTableWithSixNinths,
-                       to18 = fractions::ReduciblePairTableTo18;
+                       to18 = fractions::ReduciblePairTableTo18, to9 = fractions::ReduciblePairTableNumeratorTo9;
   const Case cases[] = {
       {.table = eight, .numerator = 6, .denominator = 9, .reducible = false},
       {.table = nine, .numerator = 6, .denominator = 9, .reducible = true},
@@ -61,6 +65,12 @@ TEST(ReduciblePairTables, RefuseOnlyWhatTheyHoldNumberForNumber) {
       {.table = to18, .numerator = 11, .denominator = 18, .reducible = false},
       {.table = to18, .numerator = 9, .denominator = 20, .reducible = false},
       {.table = to18, .numerator = 10, .denominator = 20, .reducible = false},  // beyond the list
+      {.table = nine, .numerator = 9, .denominator = 6, .reducible = false},
+      {.table = nine, .numerator = 0, .denominator = 4, .reducible = false},
+      {.table = to9, .numerator = 6, .denominator = 15, .reducible = true},
+      {.table = to9, .numerator = 7, .denominator = 14, .reducible = true},
+      {.table = to9, .numerator = 10, .denominator = 15, .reducible = false},  // numerators stop at 9
+      {.table = to18, .numerator = 10, .denominator = 15, .reducible = true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isReducible(c.table, c.numerator, c.denominator), c.reducible)
@@ -142,11 +152,11 @@ TEST(BlockRows, PatternsGiveTheirExactRows) {
   }
 }
 
-TEST(FractionLayoutBlock, IsTheNumberTheThreeRowsAndAnEmptyLine) {
+TEST(FractionBlock, IsTheNumberTheThreeRowsAndAnEmptyLine) {
   const BlockRows rows = blockRowsMixedPair(2, 3, 7, "＋", 1, 2, 7);
-  EXPECT_EQ(fractionLayoutBlock(1, rows),
+  EXPECT_EQ(fractionBlock(1, rows),
             (Lines{" ( 1 )", "       3         2 ", "    2     ＋ 1 ", "       7         7 ", ""}));
-  EXPECT_EQ(fractionLayoutBlock(12, rows).front(), "( 12 )");
+  EXPECT_EQ(fractionBlock(12, rows).front(), "( 12 )");
 }
 
 }  // namespace

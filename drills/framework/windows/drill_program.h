@@ -68,6 +68,17 @@ inline MenuLabel advancedProblemsLabel(int xTwips, int yTwips) {
                    .border = true};
 }
 
+// A note of a menu in blue text, e.g. which sheets take long to make.
+inline MenuLabel menuNote(std::string name, int xTwips, int yTwips, std::string text) {
+  return MenuLabel{.name = std::move(name),
+                   .xTwips = xTwips,
+                   .yTwips = yTwips,
+                   .text = std::move(text),
+                   .whiteBackground = false,
+                   .border = false,
+                   .textColour = plat::Rgb{0, 0, 255}};
+}
+
 // A decoration line of a menu.
 struct MenuLine {
   int x1Twips = 0;
@@ -86,6 +97,33 @@ struct MenuRect {
   plat::Rgb border{0, 0, 0};
   std::optional<plat::Rgb> fill;
 };
+
+// The box around a menu's notes: a white outline 615 twips high whose top and left edges
+// carry grey lines, 15 twips short of its far edges, so that it looks sunk into the window.
+struct NoteFrame {
+  MenuRect outline;
+  MenuLine top, left;
+};
+inline NoteFrame noteFrame(int xTwips, int yTwips, int widthTwips) {
+  constexpr int kHeightTwips = 615, kShortTwips = 15;
+  constexpr plat::Rgb kGrey{128, 128, 128}, kWhite{255, 255, 255};
+  return NoteFrame{.outline = {.xTwips = xTwips,
+                               .yTwips = yTwips,
+                               .widthTwips = widthTwips,
+                               .heightTwips = kHeightTwips,
+                               .border = kWhite,
+                               .fill = std::nullopt},
+                   .top = {.x1Twips = xTwips,
+                           .y1Twips = yTwips,
+                           .x2Twips = xTwips + widthTwips - kShortTwips,
+                           .y2Twips = yTwips,
+                           .colour = kGrey},
+                   .left = {.x1Twips = xTwips,
+                            .y1Twips = yTwips + kHeightTwips - kShortTwips,
+                            .x2Twips = xTwips,
+                            .y2Twips = yTwips,
+                            .colour = kGrey}};
+}
 
 struct GradeMenu {
   std::string formName;  // "mainpc1", "menu2nen" …

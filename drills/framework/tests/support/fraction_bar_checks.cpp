@@ -16,6 +16,9 @@ namespace drill::checks {
 namespace {
 
 constexpr double kTolerance = 1e-6;
+// How far the centre of a number may lie from the centre of its bar: with the blank the rows
+// were laid out for, every number of the sheets stands within 1.5 mm of it.
+constexpr double kCentreToleranceMm = 1.5;
 
 // One run of characters of a printed row: where it starts and ends, in mm.
 struct Run {
@@ -124,7 +127,7 @@ void expectNumbersOverBars(const plat::Recording& recording, int job, int page, 
     const auto [column, block] = place;
     SCOPED_TRACE("column " + std::to_string(column + 1) + ", block " + std::to_string(block + 1));
     const auto lineOf = [&, column = column, block = block](int r) -> const plat::RecordedOp* {
-      const auto found = printed.find({column, 5 * block + r});
+      const auto found = printed.find({column, kFractionBlockLines * block + r});
       return found == printed.end() ? nullptr : &found->second;
     };
     const plat::RecordedOp *numerators = lineOf(1), *middle = lineOf(2), *denominators = lineOf(3);
@@ -140,8 +143,13 @@ void expectNumbersOverBars(const plat::Recording& recording, int job, int page, 
       const std::vector<Run> numbers = runsOf(*r, false);
       ASSERT_EQ(numbers.size(), row.size()) << "one number to a bar: '" << r->text << "'";
       for (size_t b = 0; b < row.size(); ++b) {
-        EXPECT_GE(numbers[b].leftMm, row[b].x1) << numbers[b].text << " of '" << r->text << "'";
-        EXPECT_LE(numbers[b].rightMm, row[b].x2) << numbers[b].text << " of '" << r->text << "'";
+        // A number as wide as its bar or wider (two digits of this face) cannot lie inside it.
+        if (numbers[b].rightMm - numbers[b].leftMm < kFractionBarLengthMm) {
+          EXPECT_GE(numbers[b].leftMm, row[b].x1) << numbers[b].text << " of '" << r->text << "'";
+          EXPECT_LE(numbers[b].rightMm, row[b].x2) << numbers[b].text << " of '" << r->text << "'";
+        }
+        EXPECT_NEAR((numbers[b].leftMm + numbers[b].rightMm) / 2, (row[b].x1 + row[b].x2) / 2, kCentreToleranceMm)
+            << "centred: " << numbers[b].text << " of '" << r->text << "'";
       }
     }
     for (const Run& run : runsOf(*middle, true)) {

@@ -75,23 +75,32 @@ BlockPattern mixedPair(const char* sign, MixedResult result) {
 
 std::string numberItem(long long n) { return " " + std::to_string(n) + " "; }
 
+std::optional<FractionBlockLines> readFractionBlock(const ProblemLines& l, Numbering numbering) {
+  const std::string head = numberHead(numbering, l.i);
+  const std::vector<std::string> block = splitLines(l.problem), bytes = splitLineBytes(l.problemBytes);
+  const auto lines = static_cast<size_t>(kFractionBlockLines);
+  if (block.size() != lines || bytes.size() != lines || !l.answer.starts_with(head)) {
+    ADD_FAILURE() << "problem " << l.i << " without its number or its five block lines: '" << l.answer << "' / '"
+                  << l.problem << "'";
+    return std::nullopt;
+  }
+  EXPECT_EQ(block[0], head) << "the block's first line is its number alone";
+  EXPECT_EQ(block[4], "") << "the block ends with an empty line";
+  return FractionBlockLines{.answer = l.answer.substr(head.size()),
+                            .rows = {block[1], block[2], block[3]},
+                            .rowBytes = {bytes[1], bytes[2], bytes[3]}};
+}
+
 LineOracle blockLines(BlockPattern pattern, Numbering numbering) {
   const std::regex answerForm(pattern.answer);
   return [pattern = std::move(pattern), numbering, answerForm](
              const WorksheetWindow&, const ProblemLines& l) -> std::optional<std::vector<Num>> {
-    const std::string head = numberHead(numbering, l.i);
-    const std::vector<std::string> block = splitLines(l.problem), blockBytes = splitLineBytes(l.problemBytes);
-    if (block.size() != 5 || blockBytes.size() != 5) {
-      ADD_FAILURE() << "problem " << l.i << " has no block of five lines: '" << l.problem << "'";
-      return std::nullopt;
-    }
-    EXPECT_EQ(block[0], head) << "the block's number line";
-    EXPECT_EQ(block[4], "") << "the block's empty last line";
+    const auto block = readFractionBlock(l, numbering);
+    if (!block) return std::nullopt;
     for (const auto& run : pattern.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
-    for (const auto& run : pattern.middleBytes) EXPECT_NE(blockBytes[2].find(run), std::string::npos) << block[2];
+    for (const auto& run : pattern.middleBytes) EXPECT_NE(block->rowBytes[1].find(run), std::string::npos) << block->rows[1];
     std::smatch m;
-    const std::string rest = l.answer.starts_with(head) ? l.answer.substr(head.size()) : std::string();
-    if (!std::regex_match(rest, m, answerForm)) {
+    if (!std::regex_match(block->answer, m, answerForm)) {
       ADD_FAILURE() << "line " << l.i << ": '" << l.answer << "'";
       return std::nullopt;
     }
@@ -100,9 +109,9 @@ LineOracle blockLines(BlockPattern pattern, Numbering numbering) {
     const Numbers operands = pattern.operands(numbers);
     EXPECT_EQ(pattern.written(operands), numbers) << l.answer;
     const ExpectedRows rows = pattern.rows(operands);
-    EXPECT_EQ(block[1], rows.numerators) << "the numerator row of " << l.answer;
-    EXPECT_EQ(block[2], rows.middle) << "the middle row of " << l.answer;
-    EXPECT_EQ(block[3], rows.denominators) << "the denominator row of " << l.answer;
+    EXPECT_EQ(block->rows[0], rows.numerators) << "the numerator row of " << l.answer;
+    EXPECT_EQ(block->rows[1], rows.middle) << "the middle row of " << l.answer;
+    EXPECT_EQ(block->rows[2], rows.denominators) << "the denominator row of " << l.answer;
     return std::vector<Num>(operands.begin(), operands.end());
   };
 }

@@ -3,7 +3,9 @@
 // read by a pattern, and the problem's five-line block checked row by row against rows written
 // here from the numbers the answer line shows), and what their windows and print settings share.
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,17 @@
 #include "drills/framework/tests/support/window_run_checks.h"
 
 namespace drill::checks {
+
+// One problem of a fraction sheet: its answer line after the number head, and the numerator,
+// middle and denominator rows of its block, decoded and as written.
+struct FractionBlockLines {
+  std::string answer;
+  std::array<std::string, 3> rows, rowBytes;
+};
+// A problem read so: its answer line starts with its number head, and its problem part is a
+// block of five lines, the head alone, the three rows and an empty line; nothing (a failure
+// reported) where it is not.
+std::optional<FractionBlockLines> readFractionBlock(const ProblemLines& l, Numbering numbering);
 
 // The three rows of a block between its number line and its empty last line.
 struct ExpectedRows {

@@ -20,10 +20,10 @@ void put(Values& v, int slot, long long value) { v[static_cast<size_t>(slot)] = 
 // Every operand one digit, 0 to 9.
 std::vector<Operand> digits(int count) { return std::vector<Operand>(static_cast<size_t>(count), drawn(10)); }
 
-// A fraction block: the number alone, the numerator row, the middle row, the denominator
-// row and an empty line.
+// A fraction block of these rows, as every fraction sheet writes it.
 Lines block(int i, std::string numerators, std::string middle, std::string denominators) {
-  return Lines{line(ProblemNumber{i}), std::move(numerators), std::move(middle), std::move(denominators), ""};
+  return fractionBlock(i, {.numerators = std::move(numerators), .middle = std::move(middle),
+                           .denominators = std::move(denominators)});
 }
 
 // W N/d ÷ v with W = f·x, N = f·z, v = f·k: the factor f cancels, the answer is

@@ -150,4 +150,31 @@ void expectAdvancedProblemsLabel(const DrillProgram& program, int xTwips, int yT
   EXPECT_TRUE(advanced->styleSheet().contains("border"));
 }
 
+void expectNoteBox(const DrillProgram& program, const NoteBox& note) {
+  using plat::ui::pixelsFromTwips;
+  GradeMenuForm menu(program);
+  const auto* label = menu.findChild<QLabel*>(QString::fromStdString(note.label));
+  ASSERT_NE(label, nullptr) << note.label;
+  EXPECT_EQ(label->text().toStdString(), note.text);
+  EXPECT_EQ(label->pos(), QPoint(pixelsFromTwips(note.labelXTwips), pixelsFromTwips(note.labelYTwips)));
+  EXPECT_TRUE(label->styleSheet().contains("color: rgb(0,0,255)")) << label->styleSheet().toStdString();
+  EXPECT_FALSE(label->styleSheet().contains("background")) << "the window's own background";
+  const QRect outline = plat::ui::rectFromTwips(note.frameXTwips, note.frameYTwips, note.frameWidthTwips, 615);
+  const QRect top(pixelsFromTwips(note.frameXTwips), pixelsFromTwips(note.frameYTwips),
+                  pixelsFromTwips(note.frameWidthTwips - 15), 1);
+  const QRect left(pixelsFromTwips(note.frameXTwips), pixelsFromTwips(note.frameYTwips), 1, pixelsFromTwips(600));
+  int outlines = 0, tops = 0, lefts = 0;
+  for (const QFrame* frame : menu.findChildren<QFrame*>()) {
+    const QString css = frame->styleSheet();
+    if (frame->geometry() == outline && css.contains("border: 1px solid rgb(255,255,255)")) ++outlines;
+    if (css.contains("color: rgb(128,128,128)")) {
+      tops += frame->frameShape() == QFrame::HLine && frame->geometry() == top;
+      lefts += frame->frameShape() == QFrame::VLine && frame->geometry() == left;
+    }
+  }
+  EXPECT_EQ(outlines, 1) << "the white outline";
+  EXPECT_EQ(tops, 1) << "the grey line along the top";
+  EXPECT_EQ(lefts, 1) << "the grey line along the left";
+}
+
 }  // namespace drill::checks

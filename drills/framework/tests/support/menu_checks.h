@@ -54,4 +54,14 @@ void expectCaptionEndings(const DrillProgram& program, const std::string& blank,
 // The menu shows the "　発展問題　" mark (Label2) with its border at this place.
 void expectAdvancedProblemsLabel(const DrillProgram& program, int xTwips, int yTwips);
 
+// A note of the menu: its blue label at its place, inside the sunken frame (noteFrame) at its
+// place and width.
+struct NoteBox {
+  std::string label;
+  std::string text;
+  int labelXTwips = 0, labelYTwips = 0;
+  int frameXTwips = 0, frameYTwips = 0, frameWidthTwips = 0;
+};
+void expectNoteBox(const DrillProgram& program, const NoteBox& note);
+
 }  // namespace drill::checks

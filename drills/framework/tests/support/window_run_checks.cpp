@@ -26,7 +26,6 @@ namespace controls = worksheet_controls;
 
 constexpr double kA4Width = 210, kA4Height = 297;
 constexpr double kMmTolerance = 0.05;
-constexpr size_t kFractionBlockLines = 5;
 
 double mm(double points) { return plat::mmFromPoints(points); }
 
@@ -684,7 +683,7 @@ SheetFile readSheetFile(const fs::path& problemFile, const WorksheetWindow& w, c
     return {};
   }
   const size_t answerLines = n / count, problemLines = m / count;
-  if (p.layout->kind == Layout::Kind::Fraction && (answerLines != 1 || problemLines != kFractionBlockLines)) {
+  if (p.layout->kind == Layout::Kind::Fraction && (answerLines != 1 || problemLines != static_cast<size_t>(kFractionBlockLines))) {
     ADD_FAILURE() << "not one answer line and a block of " << kFractionBlockLines << " lines for each of the "
                   << run.problems << " problems of a fraction layout";
     return {};

@@ -24,8 +24,10 @@ namespace drill::checks {
 // its lines joined by "\n" (the bytes as in the file, joined by CR LF).
 struct ProblemLines {
   int i;                                  // the problem's number, from 1
-  std::string answer, problem;            // decoded
+  std::string answer, problem;            // decoded; `problem` is empty on a fraction sheet
   std::string answerBytes, problemBytes;  // as written, in CP932
+  Lines block = {};                       // decoded, on a fraction sheet
+  Lines blockBytes = {};
 };
 // The lines of a problem's part, split where ProblemLines joins them: the decoded lines at
 // "\n", the bytes at CR LF.
@@ -131,7 +133,7 @@ PageDetails decimalPage(const WorksheetWindow& window);
 
 // A sheet as kwo.dat holds it.
 struct SheetFile {
-  std::vector<std::string> answers, problems;  // the lines of its two parts
+  std::vector<std::string> answers, problems;  // the lines of its two parts (a fraction sheet: all its block lines)
   std::vector<Values> values;                  // of each problem, from the operands its lines show
 };
 
