@@ -102,31 +102,32 @@ double TextMetrics::advanceMm(const FontSpec& font, const QString& text) {
   if (text.isEmpty()) return 0;
   const QFontMetricsF fm = metricsCache().get(font);
   double mm = 0;
-  if (font.blankAdvanceEm <= 0) {
+  if (!hasFixedCells(font)) {
     mm = fm.horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
   } else {
-    for (const QString& run : splitAtBlanks(text)) {
-      mm += run == " " ? font.blankAdvanceEm * mmFromPoints(font.size)
-                       : fm.horizontalAdvance(run) * kMmPerInch / kReferenceDpi;
+    for (const TextPiece& piece : fixedCellPieces(font, text)) {
+      mm += piece.cellEm > 0 ? piece.cellEm * mmFromPoints(font.size)
+                             : fm.horizontalAdvance(piece.text) * kMmPerInch / kReferenceDpi;
     }
   }
   return mm * stretchFactor(font);
 }
 
-std::vector<QString> splitAtBlanks(const QString& text) {
-  std::vector<QString> runs;
+std::vector<TextPiece> fixedCellPieces(const FontSpec& font, const QString& text) {
+  std::vector<TextPiece> pieces;
   QString run;
   for (const QChar c : text) {
-    if (c != u' ') {
+    const double cell = c == u' ' ? font.blankAdvanceEm : (c >= u'0' && c <= u'9') ? font.digitAdvanceEm : 0;
+    if (cell <= 0) {
       run += c;
       continue;
     }
-    if (!run.isEmpty()) runs.push_back(run);
+    if (!run.isEmpty()) pieces.push_back({run, 0});
     run.clear();
-    runs.emplace_back(" ");
+    pieces.push_back({QString(c), cell});
   }
-  if (!run.isEmpty()) runs.push_back(run);
-  return runs;
+  if (!run.isEmpty()) pieces.push_back({run, 0});
+  return pieces;
 }
 
 double TextMetrics::advanceMm(const FontSpec& font, std::string_view utf8) {

@@ -34,9 +34,20 @@ inline double stretchFactor(const FontSpec& font) { return font.stretchPercent /
 // drawn unturned, they read as their vertical forms on the turned sheet.
 bool keepsHorizontalGlyphInVerticalRun(char32_t c);
 
-// A text cut into its runs of other characters and its single blanks, in order ("2  3" gives
-// "2", " ", " ", "3"): how a font with its own blank advance draws it.
-std::vector<QString> splitAtBlanks(const QString& text);
+// One piece of a line whose font fixes the advance of blanks or digits: a single blank or
+// digit in its cell of `cellEm` (0: the face's own advance), or a run of other characters.
+struct TextPiece {
+  QString text;
+  double cellEm = 0;
+  bool operator==(const TextPiece&) const = default;
+};
+
+// True when the font fixes the advance of blanks or of digits.
+inline bool hasFixedCells(const FontSpec& font) { return font.blankAdvanceEm > 0 || font.digitAdvanceEm > 0; }
+
+// A text cut into its pieces, in order ("12 ＋" with fixed blanks and digits gives "1", "2",
+// " ", "＋"): how a font with fixed cells measures and draws it.
+std::vector<TextPiece> fixedCellPieces(const FontSpec& font, const QString& text);
 
 // Measures text of a font, in millimetres, independent of any output device.
 class TextMetrics {

@@ -41,8 +41,9 @@ void drawVerticalRun(QPainter& painter, const QFont& font, double dpi, const Tex
   const QString text = QString::fromUtf8(op.text);
   for (const char32_t c : text.toStdU32String()) {
     const QString ch = QString::fromUcs4(&c, 1);
-    const double advance =
-        c == U' ' && op.font.blankAdvanceEm > 0 ? op.font.blankAdvanceEm * emPx : fm.horizontalAdvance(ch);
+    const double advance = c == U' ' && op.font.blankAdvanceEm > 0                ? op.font.blankAdvanceEm * emPx
+                           : c >= U'0' && c <= U'9' && op.font.digitAdvanceEm > 0 ? op.font.digitAdvanceEm * emPx
+                                                                                 : fm.horizontalAdvance(ch);
     if (keepsHorizontalGlyphInVerticalRun(c)) {
       painter.drawText(QPointF(x, top + ascentPx), ch);
     } else {
@@ -76,17 +77,32 @@ void PainterBackend::drawText(QPainter& painter, double dpi, const TextOp& op) {
   }
   if (isVerticalFace(op.font.name)) {
     drawVerticalRun(painter, font, dpi, op, emPx, ascentPx);
-  } else if (op.font.blankAdvanceEm > 0) {
-    // Each run between blanks at its place, the blanks at the font's own advance.
+  } else if (hasFixedCells(op.font)) {
+    // Each piece at its place: a blank or digit in its cell (a digit centred in it, or narrowed
+    // to it where the face's digit is wider), the other runs at their own advance.
     const QFontMetricsF fm(font, painter.device());
+    const double baseline = px(op.y, dpi) + ascentPx;
     double x = px(op.x, dpi);
-    for (const QString& run : splitAtBlanks(QString::fromUtf8(op.text))) {
-      if (run == " ") {
-        x += op.font.blankAdvanceEm * emPx;
+    for (const TextPiece& piece : fixedCellPieces(op.font, QString::fromUtf8(op.text))) {
+      const double own = fm.horizontalAdvance(piece.text);
+      if (piece.cellEm <= 0) {
+        painter.drawText(QPointF(x, baseline), piece.text);
+        x += own;
         continue;
       }
-      painter.drawText(QPointF(x, px(op.y, dpi) + ascentPx), run);
-      x += fm.horizontalAdvance(run);
+      const double cell = piece.cellEm * emPx;
+      if (piece.text != " ") {
+        if (own > cell) {
+          painter.save();
+          painter.translate(x, 0);
+          painter.scale(cell / own, 1);
+          painter.drawText(QPointF(0, baseline), piece.text);
+          painter.restore();
+        } else {
+          painter.drawText(QPointF(x + (cell - own) / 2, baseline), piece.text);
+        }
+      }
+      x += cell;
     }
   } else {
     painter.drawText(QPointF(px(op.x, dpi), px(op.y, dpi) + ascentPx), QString::fromUtf8(op.text));

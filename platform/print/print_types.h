@@ -54,6 +54,9 @@ struct FontSpec {
   // 0: an ASCII blank advances as the face draws it; else by this share of the em (the fraction
   // rows, laid out for a wider blank than this system's faces have).
   double blankAdvanceEm = 0;
+  // 0: an ASCII digit advances as the face draws it; else each digit stands in a cell of this
+  // share of the em (centred, or narrowed to the cell where the face's digit is wider).
+  double digitAdvanceEm = 0;
   bool operator==(const FontSpec&) const = default;
 };
 

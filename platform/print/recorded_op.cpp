@@ -63,6 +63,7 @@ std::string toJsonLine(const RecordedOp& op, const std::string& program) {
       line["underline"] = op.font.underline;
       line["strikethrough"] = op.font.strikethrough;
       if (op.font.blankAdvanceEm > 0) line["blankAdvanceEm"] = op.font.blankAdvanceEm;
+      if (op.font.digitAdvanceEm > 0) line["digitAdvanceEm"] = op.font.digitAdvanceEm;
       if (op.font.stretchPercent != 100) line["stretch"] = op.font.stretchPercent;
       line["colour"] = colour(op.colour);
       line["text"] = text(op.text);

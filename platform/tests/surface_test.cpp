@@ -275,7 +275,8 @@ TEST(BlankAdvance, EachBlankAdvancesItsShareOfTheEmAsMeasuredAndAsDrawn) {
   EXPECT_NEAR(TextMetrics::advanceMm(wide, "8          8 "), 2 * eight + 11 * 0.3 * em, 1e-9);
   EXPECT_NEAR(TextMetrics::advanceMm(wide, "8"), eight, 1e-9);
   EXPECT_LT(TextMetrics::advanceMm(face, " "), 0.3 * em) << "this face's own blank is narrower";
-  EXPECT_EQ(splitAtBlanks("  2 ＋ 1"), (std::vector<QString>{" ", " ", "2", " ", "＋", " ", "1"}));
+  EXPECT_EQ(fixedCellPieces(wide, "  2 ＋ 1"),
+            (std::vector<TextPiece>{{" ", 0.3}, {" ", 0.3}, {"2", 0}, {" ", 0.3}, {"＋", 0}, {" ", 0.3}, {"1", 0}}));
 
   const QRect one = renderInkIn(wide, "8");
   const QRect two = renderInkIn(wide, "8          8");
@@ -285,6 +286,28 @@ TEST(BlankAdvance, EachBlankAdvancesItsShareOfTheEmAsMeasuredAndAsDrawn) {
   EXPECT_EQ(two.left(), one.left());
   EXPECT_NEAR(two.right(), one.right() + shiftDots, 1.5);
   EXPECT_LT(renderInkIn(face, "8          8").right(), two.right() - 10) << "drawn wider than the face's blanks";
+}
+
+// A font with digit cells gives every digit the same advance: a wider digit of the face is
+// narrowed to its cell, a narrower one centred in it, as measured and as drawn.
+TEST(DigitAdvance, EachDigitStandsInItsCellAsMeasuredAndAsDrawn) {
+  const FontSpec face{.name = kDefaultPrinterFace, .size = 14, .blankAdvanceEm = 0.3};
+  FontSpec cells = face;
+  cells.digitAdvanceEm = 0.5;
+  const double em = mmFromPoints(14);
+  EXPECT_NEAR(TextMetrics::advanceMm(cells, " 12 "), 2 * 0.3 * em + 2 * 0.5 * em, 1e-9);
+  EXPECT_NEAR(TextMetrics::advanceMm(cells, "＋"), TextMetrics::advanceMm(face, "＋"), 1e-9) << "other characters keep theirs";
+  EXPECT_GT(TextMetrics::advanceMm(face, "8"), 0.5 * em) << "this face's digits are wider than the cell";
+  EXPECT_EQ(fixedCellPieces(cells, "12 ＋"), (std::vector<TextPiece>{{"1", 0.5}, {"2", 0.5}, {" ", 0.3}, {"＋", 0}}));
+
+  // The ink of "88" stays inside its two cells, and the second 8 starts one cell on.
+  const QRect two = renderInkIn(cells, "88");
+  const QRect one = renderInkIn(cells, "8");
+  ASSERT_TRUE(two.isValid());
+  ASSERT_TRUE(one.isValid());
+  const double cellDots = 0.5 * em * 300 / 25.4;
+  EXPECT_LE(two.right(), one.left() + 2 * cellDots);
+  EXPECT_NEAR(two.right() - one.right(), cellDots, 1.5);
 }
 
 // A condensed font with its own blank advance narrows the blanks with the rest of the text,

@@ -84,7 +84,7 @@ const ProductSheet<ThreeFractions> kTwoDigitDenominators{
     .rows = [](const ThreeFractions& f) {
       return BlockRows{
           threeNumerators(f), kThreeFractionsTimesRow,
-          line(kRowStartTwoDigits, f.D1(), kAfterTwoDigitDenominatorOfThree, f.D2(), kAfterTwoDigitDenominatorOfThree,
+          line(kRowStartTwoDigits, f.D1(), kBetweenTwoDigitDenominators, f.D2(), kBetweenTwoDigitDenominators,
                f.D3())};
     }};
 

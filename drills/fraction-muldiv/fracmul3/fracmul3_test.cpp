@@ -113,7 +113,7 @@ TEST(Fracmul3, LinesOfTheExampleProblems) {
            .operands = {5, 2, 5, 1, 3, 2, 7, 1},
            .i = 12,
            .answer = "( 12 ) 5 / 10 × 3 / 10 × 5 / 7 = 3 / 28 ",
-           .problem = "( 12 )\n       5      3      5 \n          ×     ×\n      10    10    7 \n"},
+           .problem = "( 12 )\n       5      3      5 \n          ×     ×\n      10     10     7 \n"},
           {.window = "bunka33",
            .operands = {2, 2, 1, 1, 3, 3},
            .i = 1,
@@ -244,7 +244,7 @@ const std::vector<checks::WindowRun> kRuns = {
      .answersPerRow = 2, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command22", .window = "bunka32", .guard = Guard::On, .problems = 16,
      .lines = checks::blockFormLines(threeFractions(R"( (\d) / (\d\d) × (\d) / (\d\d) × (\d) / (\d) = (\d+) / (\d+) )",
-                                                R"(      (\d\d)    (\d\d)    (\d) )")),
+                                                R"(      (\d\d)     (\d\d)     (\d) )")),
      .answersPerRow = 2, .answerSizePt = 9, .footerYMm = 245},
     {.button = "Command23", .window = "bunka33", .guard = Guard::Off, .problems = 16,
      .lines = checks::blockFormLines({

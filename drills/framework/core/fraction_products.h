@@ -78,9 +78,6 @@ inline constexpr const char* kRowStart = "      ";                  // before a 
 inline constexpr const char* kRowStartTwoDigits = "     ";          // before a two-digit first denominator
 inline constexpr const char* kBetweenFractions = "    ";            // between the numbers of two fractions
 inline constexpr const char* kBetweenTwoDigitDenominators = "   ";  // the same in a row holding one
-// Between three denominators after each two-digit one: the digits of this system's face are
-// wider than a blank, so two of them would push the third past its bar.
-inline constexpr const char* kAfterTwoDigitDenominatorOfThree = "  ";
 inline constexpr const char* kTimesRow = "          ×";             // between two fractions, or before a factor
 inline constexpr const char* kThreeFractionsTimesRow = "          ×     ×";
 

@@ -50,9 +50,11 @@ struct Layout {
 
 // Text of the list and fraction layouts, geometry of the fraction bars.
 inline constexpr double kFractionTextSizePt = 14;
-// The blank the block rows were laid out for: with it each number of a row stands over its
-// bar and the operators between them; this system's faces draw a narrower one.
+// The blank and the digit the block rows were laid out for: with them each number of a row
+// stands over its bar and the operators between them; this system's faces draw a narrower
+// blank and wider digits.
 inline constexpr double kFractionBlankAdvanceEm = 0.3;
+inline constexpr double kFractionDigitAdvanceEm = 0.5;
 inline constexpr double kFractionColumn1XMm = 35;
 inline constexpr double kFractionColumn2XMm = 115;
 inline constexpr double kFractionStartYMm = 47;

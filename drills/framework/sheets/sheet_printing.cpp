@@ -57,8 +57,9 @@ void printGrid(const GridLayout& g, plat::Surface& page, plat::LineReader& in) {
 void printFraction(const FractionLayout& f, plat::Surface& page, plat::LineReader& in) {
   page.setFontSize(kFractionTextSizePt);
   plat::FontSpec rowFont = page.font();
-  const double blankBefore = rowFont.blankAdvanceEm;
+  const double blankBefore = rowFont.blankAdvanceEm, digitBefore = rowFont.digitAdvanceEm;
   rowFont.blankAdvanceEm = kFractionBlankAdvanceEm;
+  rowFont.digitAdvanceEm = kFractionDigitAdvanceEm;
   page.setFont(rowFont);
   const bool twoColumns = f.lines == 80;
   const int perColumn = twoColumns ? 40 : f.lines;
@@ -75,6 +76,7 @@ void printFraction(const FractionLayout& f, plat::Surface& page, plat::LineReade
     }
   }
   rowFont.blankAdvanceEm = blankBefore;
+  rowFont.digitAdvanceEm = digitBefore;
   page.setFont(rowFont);
   // Bars: 6 mm lines at fixed rows; the row sum is kept as it grows, not rounded.
   double y = kFractionFirstBarYMm;

@@ -284,7 +284,9 @@ TEST_F(SheetPrinting, FractionLayoutsDrawBarsWithTheWidthTheBoxLeft) {
   EXPECT_NEAR(bars.back().y1, 232.11, 1e-9);
   // The rows print with the blank they were laid out for; what prints after keeps the face's own.
   EXPECT_DOUBLE_EQ(t[0].font.blankAdvanceEm, kFractionBlankAdvanceEm);
+  EXPECT_DOUBLE_EQ(t[0].font.digitAdvanceEm, kFractionDigitAdvanceEm);
   EXPECT_DOUBLE_EQ(printer.font().blankAdvanceEm, 0);
+  EXPECT_DOUBLE_EQ(printer.font().digitAdvanceEm, 0);
   EXPECT_DOUBLE_EQ(printer.fontSize(), 14);
 
   recording->clear();

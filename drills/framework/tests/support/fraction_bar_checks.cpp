@@ -19,6 +19,9 @@ constexpr double kTolerance = 1e-6;
 // How far the centre of a number may lie from the centre of its bar: with the blank the rows
 // were laid out for, every number of the sheets stands within 1.5 mm of it.
 constexpr double kCentreToleranceMm = 1.5;
+// How far a number's ink may pass its bar's end: a tenth of a millimetre, which no eye sees on
+// paper (the bar's own 3-dot pen reaches 0.06 mm past its end points with its round cap).
+constexpr double kInkToleranceMm = 0.1;
 
 // One run of characters of a printed row: where it starts and ends, in mm.
 struct Run {
@@ -67,11 +70,28 @@ Run inkOf(const Run& run, const plat::FontSpec& font) {
     image.setDotsPerMeterY(static_cast<int>(kDpi / 0.0254 + 0.5));
     return image;
   }();
-  const QRectF ink = QFontMetricsF(plat::makeQFont(font), &device).boundingRect(QString::fromStdString(run.text));
+  const QFontMetricsF fm(plat::makeQFont(font), &device);
   const double mmPerDot = 25.4 / kDpi;
-  return {.text = run.text,
-          .leftMm = run.leftMm + ink.left() * mmPerDot,
-          .rightMm = run.leftMm + ink.right() * mmPerDot};
+  const QString text = QString::fromStdString(run.text);
+  const bool digitCells = font.digitAdvanceEm > 0 && !text.isEmpty() &&
+                          std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (!digitCells) {
+    const QRectF ink = fm.boundingRect(text);
+    return {.text = run.text, .leftMm = run.leftMm + ink.left() * mmPerDot, .rightMm = run.leftMm + ink.right() * mmPerDot};
+  }
+  // Digits in their cells, as the painter draws them: narrowed to a cell where the face's digit
+  // is wider, centred in it where it is narrower.
+  const double cellMm = font.digitAdvanceEm * plat::mmFromPoints(font.size);
+  const auto inkOfDigit = [&](QChar c, double cellLeftMm) {
+    const double ownMm = fm.horizontalAdvance(c) * mmPerDot;
+    const double scale = ownMm > cellMm ? cellMm / ownMm : 1;
+    const double startMm = cellLeftMm + (ownMm > cellMm ? 0 : (cellMm - ownMm) / 2);
+    const QRectF ink = fm.boundingRect(c);
+    return std::pair{startMm + ink.left() * mmPerDot * scale, startMm + ink.right() * mmPerDot * scale};
+  };
+  const double lastCellMm = run.leftMm + cellMm * static_cast<double>(text.size() - 1);
+  return {.text = run.text, .leftMm = inkOfDigit(text.front(), run.leftMm).first,
+          .rightMm = inkOfDigit(text.back(), lastCellMm).second};
 }
 
 }  // namespace
@@ -143,11 +163,10 @@ void expectNumbersOverBars(const plat::Recording& recording, int job, int page, 
       const std::vector<Run> numbers = runsOf(*r, false);
       ASSERT_EQ(numbers.size(), row.size()) << "one number to a bar: '" << r->text << "'";
       for (size_t b = 0; b < row.size(); ++b) {
-        // A number as wide as its bar or wider (two digits of this face) cannot lie inside it.
-        if (numbers[b].rightMm - numbers[b].leftMm < kFractionBarLengthMm) {
-          EXPECT_GE(numbers[b].leftMm, row[b].x1) << numbers[b].text << " of '" << r->text << "'";
-          EXPECT_LE(numbers[b].rightMm, row[b].x2) << numbers[b].text << " of '" << r->text << "'";
-        }
+        // The ink of every number lies over its bar.
+        const Run ink = inkOf(numbers[b], r->font);
+        EXPECT_GE(ink.leftMm, row[b].x1 - kInkToleranceMm) << numbers[b].text << " of '" << r->text << "'";
+        EXPECT_LE(ink.rightMm, row[b].x2 + kInkToleranceMm) << numbers[b].text << " of '" << r->text << "'";
         EXPECT_NEAR((numbers[b].leftMm + numbers[b].rightMm) / 2, (row[b].x1 + row[b].x2) / 2, kCentreToleranceMm)
             << "centred: " << numbers[b].text << " of '" << r->text << "'";
       }
