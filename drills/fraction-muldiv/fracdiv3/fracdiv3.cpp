@@ -81,6 +81,8 @@ const std::vector<DigitTest<ThreeTerms>> kThreeTermsFirstTests = {
 // lowest terms over a denominator below 100 whose numerator is not 1.
 const std::vector<DigitTest<ThreeTerms>> kThreeTermsLastTests = {
     {.digitsNeeded = 7, .passes = [](const ThreeTerms& f) { return f.n != 0 && f.denominator() < 100; }},
+    // A proper answer needs a·e below the denominator already, k being at least 1.
+    {.digitsNeeded = 7, .passes = [](const ThreeTerms& f) { return f.a * f.e < f.denominator(); }},
     {.passes = [](const ThreeTerms& f) { return f.k != 0 && f.D3() < 10 && f.n != f.D3(); }},
     {.passes = [](const ThreeTerms& f) { return f.numerator() < f.denominator() && f.numerator() != 1; }},
     {.passes = [](const ThreeTerms& f) { return !shareAFirstPrime(f.numerator(), f.denominator()); }},
