@@ -1,6 +1,7 @@
 #include "drills/framework/core/factor_rules.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace drill {
 
@@ -10,6 +11,8 @@ bool shareAFirstPrime(long long a, long long b) {
   }
   return false;
 }
+
+bool shareAnyFactor(long long a, long long b) { return std::gcd(a, b) > 1; }
 
 std::vector<long long> commonMultiplesAmongFirstTen(long long a, const std::vector<long long>& others) {
   std::vector<long long> multiples;

@@ -10,6 +10,10 @@ namespace drill {
 // factor that the sheets make (no greater prime is tried; on numbers up to 9 it is exact).
 bool shareAFirstPrime(long long a, long long b);
 
+// True when the two numbers have a common factor above 1, whatever its primes: the test of the
+// answers whose numbers are sums of products (a numerator of 22 over 33 shares 11).
+bool shareAnyFactor(long long a, long long b);
+
 // The multiples k × a, k = 1 … 10, that every one of `others` divides, ascending.
 std::vector<long long> commonMultiplesAmongFirstTen(long long a, const std::vector<long long>& others);
 

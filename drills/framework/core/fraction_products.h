@@ -71,6 +71,7 @@ FractionTimesWhole fractionTimesWholeOf(const Values& v);
 // ---- Lines ----
 
 inline constexpr const char* kTimes = "×";
+inline constexpr const char* kDivide = "÷";
 inline constexpr const char* kArrow = "→";  // between a number and its reciprocal
 
 // The fixed pieces of the rows of a fraction block: they place each number over its bar.
@@ -80,6 +81,8 @@ inline constexpr const char* kBetweenFractions = "    ";            // between t
 inline constexpr const char* kBetweenTwoDigitDenominators = "   ";  // the same in a row holding one
 inline constexpr const char* kTimesRow = "          ×";             // between two fractions, or before a factor
 inline constexpr const char* kThreeFractionsTimesRow = "          ×     ×";
+inline constexpr const char* kDivideRow = "          ÷";       // the same of a quotient
+inline constexpr const char* kDivideRowWide = "           ÷";   // before a divisor under a one-digit fraction
 
 // ---- A product sheet as a table row ----
 

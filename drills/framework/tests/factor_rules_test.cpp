@@ -43,6 +43,25 @@ TEST(FactorRules, FirstPrimesOnProductsOfDigits) {
   }
 }
 
+// Answers whose numbers are sums of products may share a prime above 7: these are seen too.
+TEST(FactorRules, AnyCommonFactorOfAnAnswer) {
+  struct Case {
+    long long numerator, denominator;
+    bool reducible;
+  };
+  const Case cases[] = {
+      {.numerator = 22, .denominator = 33, .reducible = true},  // 11
+      {.numerator = 55, .denominator = 99, .reducible = true},  // 11
+      {.numerator = 34, .denominator = 51, .reducible = true},  // 17
+      {.numerator = 14, .denominator = 21, .reducible = true},  // 7, as the first primes see it
+      {.numerator = 28, .denominator = 45, .reducible = false},
+      {.numerator = 1, .denominator = 13, .reducible = false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shareAnyFactor(c.numerator, c.denominator), c.reducible) << c.numerator << "/" << c.denominator;
+  }
+}
+
 TEST(FactorRules, CommonMultiplesAmongTheFirstTenMultiples) {
   struct Case {
     long long a;

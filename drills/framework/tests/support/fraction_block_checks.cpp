@@ -14,9 +14,20 @@ namespace {
 // Without a bound that a test would reach: the early rules of a sheet keep its walk small.
 constexpr WalkBudget kWholeWalk{.nodesVisited = 500'000'000, .admittedDraws = 10'000'000};
 
-std::vector<long long> numbersOf(const std::smatch& match) {
+// ".3" is 3 tenths, "1.2" 12 and "2" 20.
+long long tenthsOf(const std::string& text) {
+  const size_t point = text.find('.');
+  if (point == std::string::npos) return 10 * std::stoll(text);
+  const long long whole = point == 0 ? 0 : std::stoll(text.substr(0, point));
+  return 10 * whole + std::stoll(text.substr(point + 1));
+}
+
+// The numbers of a match; `inTenths(k)` says whether the k-th is read in tenths.
+std::vector<long long> numbersOf(const std::smatch& match, const std::function<bool(size_t)>& inTenths) {
   std::vector<long long> numbers;
-  for (size_t g = 1; g < match.size(); ++g) numbers.push_back(std::stoll(match[g]));
+  for (size_t g = 1; g < match.size(); ++g) {
+    numbers.push_back(inTenths(g - 1) ? tenthsOf(match[g]) : std::stoll(match[g]));
+  }
   return numbers;
 }
 
@@ -89,7 +100,7 @@ LineOracle blockFormLines(BlockForms forms) {
       ADD_FAILURE() << "answer line " << l.i << ": '" << l.answer << "'";
       return std::nullopt;
     }
-    const std::vector<long long> numbers = numbersOf(a);
+    const std::vector<long long> numbers = numbersOf(a, [&](size_t k) { return forms.tenthsAt.contains(k); });
     std::vector<long long> inRows;
     for (size_t r = 0; r < 3; ++r) {
       std::smatch m;
@@ -97,7 +108,11 @@ LineOracle blockFormLines(BlockForms forms) {
         ADD_FAILURE() << "row " << r + 1 << " of problem " << l.i << ": '" << block->rows[r] << "'";
         return std::nullopt;
       }
-      const auto rowNumbers = numbersOf(m);
+      const size_t before = inRows.size();
+      const auto rowNumbers = numbersOf(m, [&](size_t k) {
+        const size_t at = before + k;
+        return at < forms.rowNumbersAt.size() && forms.tenthsAt.contains(forms.rowNumbersAt[at]);
+      });
       inRows.insert(inRows.end(), rowNumbers.begin(), rowNumbers.end());
     }
     std::vector<long long> expectedInRows;

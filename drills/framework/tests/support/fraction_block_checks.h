@@ -53,7 +53,12 @@ struct BlockForms {
   std::function<void(const std::vector<long long>& numbers)> check;
   // CP932 runs that stand in every answer line (e.g. "×" as 81 7E between blanks).
   std::vector<std::string> answerBytes = {};
+  // The answer line's numbers that are decimals of one place in their print form (".3", "1.2",
+  // "2"), read in tenths (3, 12, 20), in the line and in the rows; match them with kTenths.
+  std::set<size_t> tenthsAt = {};
 };
+// A decimal of one place or a whole number in its print form.
+inline constexpr const char* kTenths = R"((\d*\.\d|\d+))";
 
 // Reads a problem of a fraction product sheet as every fraction block is read
 // (readFractionBlock): its answer line after the number head and its block's rows by their
