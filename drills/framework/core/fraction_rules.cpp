@@ -46,4 +46,29 @@ BlockRows blockRowsWholeMinusMixed(Num W, Num w, Num a, Num d) {
           .denominators = line(blanks(14), d)};
 }
 
+BlockRows blockRowsProperTriple(Num n1, Num d1, const std::string& op1, Num n2, Num d2, const std::string& op2, Num n3,
+                                Num d3) {
+  return {.numerators = line(blanks(6), n1, blanks(4), n2, blanks(4), n3),
+          .middle = blanks(10) + op1 + blanks(5) + op2,
+          .denominators = line(blanks(6), d1, blanks(4), d2, blanks(4), d3)};
+}
+
+BlockRows blockRowsProperTripleWide(Num n1, Num d1, const std::string& op1, Num n2, Num d2, const std::string& op2,
+                                    Num n3, Num d3) {
+  BlockRows rows = blockRowsProperTriple(n1, d1, op1, n2, d2, op2, n3, d3);
+  // A two-digit denominator takes a character more than the row's one-digit numbers: one
+  // blank fewer before the first and after each two-digit one. After a one-digit second
+  // denominator the third keeps its blank, or a two-digit third would start left of its bar.
+  const int afterSecond = d2 >= 10 ? 3 : 4;
+  rows.denominators = line(blanks(5), d1, blanks(3), d2, blanks(afterSecond), d3);
+  return rows;
+}
+
+BlockRows blockRowsMixedTriple(Num w1, Num n1, Num d1, const std::string& op, Num w2, Num n2, Num d2, Num w3, Num n3,
+                               Num d3) {
+  return {.numerators = line(blanks(6), n1, blanks(7), n2, blanks(7), n3),
+          .middle = line(blanks(3), w1, blanks(4) + op, w2, blanks(4) + op, w3),
+          .denominators = line(blanks(6), d1, blanks(7), d2, blanks(7), d3)};
+}
+
 }  // namespace drill

@@ -140,4 +140,16 @@ BlockRows blockRowsOneMinusProper(Num a, Num c, Num d);
 // W － w a/d, with PrintFractionRowsOneBarAt56.
 BlockRows blockRowsWholeMinusMixed(Num W, Num w, Num a, Num d);
 
+// The rows of the three-fraction sheets, printed in one column with three bars:
+// n1/d1 op1 n2/d2 op2 n3/d3, with PrintFractionColumnThreeBarsAt43Gap12;
+BlockRows blockRowsProperTriple(Num n1, Num d1, const std::string& op1, Num n2, Num d2, const std::string& op2, Num n3,
+                                Num d3);
+// the same with a two-digit first denominator and two-digit ones among one-digit ones, the
+// denominators a blank to the left, with PrintFractionColumnThreeBarsAt43Gap12;
+BlockRows blockRowsProperTripleWide(Num n1, Num d1, const std::string& op1, Num n2, Num d2, const std::string& op2,
+                                    Num n3, Num d3);
+// w1 n1/d1 op w2 n2/d2 op w3 n3/d3, with PrintFractionColumnThreeBarsAt44Gap16.
+BlockRows blockRowsMixedTriple(Num w1, Num n1, Num d1, const std::string& op, Num w2, Num n2, Num d2, Num w3, Num n3,
+                               Num d3);
+
 }  // namespace drill

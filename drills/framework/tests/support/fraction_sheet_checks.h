@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "drills/framework/core/same_denominator_sheets.h"
+#include "drills/framework/core/three_fraction_sheets.h"
+#include "drills/framework/core/unlike_denominator_sheets.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
 
@@ -48,6 +50,13 @@ std::string numberItem(long long n);
 
 // The lines of the sheets of sums and differences over one denominator, numbered.
 LineOracle sameDenominatorLines(SameDenominatorSheet sheet);
+
+// The lines of the sheets of two fractions with different denominators, numbered; the answers
+// worked out here over the least common multiple of the denominators.
+LineOracle unlikeDenominatorLines(UnlikeDenominatorSheet sheet);
+
+// The lines of the three-fraction sheets, numbered; likewise.
+LineOracle threeFractionLines(ThreeFractionSheet sheet);
 
 // Each named window draws the problems of its kind of sheet.
 void expectWindowsDraw(const DrillProgram& program,

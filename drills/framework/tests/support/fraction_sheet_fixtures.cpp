@@ -4,6 +4,7 @@
 
 #include "drills/framework/core/factor_rules.h"
 #include "drills/framework/core/fraction_rules.h"
+#include "drills/framework/core/three_fraction_sheets.h"
 
 namespace drill::fixtures {
 
@@ -185,70 +186,6 @@ SheetSpec sheet() {
 }
 }  // namespace mixed_by_mixed
 
-// n1/d1 + n2/d2 + n3/d3 over the first common multiple L of the denominators, d1 from 10 to
-// 30 and exactly one of d2 and d3 of two digits. The repeat test compares the denominators.
-namespace three_fractions {
-enum Slot { kD1, kD2, kD3, kN1, kN2, kN3, kL, kSum };
-
-enum class Sum { BelowOne, BetweenOneAndTwo };
-
-bool isAllowedDenominator(long long d, Sum sum) {
-  const bool excluded = sum == Sum::BelowOne && (d == 7 || d == 11 || d == 13 || d == 17 || d == 19);
-  return d >= 2 && d <= 30 && !excluded;
-}
-
-bool areDenominatorsAllowed(const Values& v, Sum sum) {
-  const long long d1 = at(v, kD1), d2 = at(v, kD2), d3 = at(v, kD3);
-  if (d1 < 10 || !isAllowedDenominator(d1, sum) || !isAllowedDenominator(d2, sum) || !isAllowedDenominator(d3, sum)) {
-    return false;
-  }
-  const long long L = firstCommonMultiple(d1, {d2, d3}).value_or(0);
-  return ((d2 >= 10) != (d3 >= 10)) && d1 != d2 && d1 != d3 && d2 != d3 && L != 0 && L < 50;
-}
-
-bool isProperAndKept(long long n, long long d) { return n != 0 && n < d && !isReducible(fractions::ReduciblePairTable, n, d); }
-
-SheetSpec sheet(Sum sum) {
-  SheetSpec s;
-  s.count = 8;
-  s.operands = {drawn(100), drawn(100), drawn(100), drawn(10), drawn(10), drawn(10)};
-  s.derive = [](Values& v) {
-    const long long d1 = at(v, kD1), d2 = at(v, kD2), d3 = at(v, kD3);
-    const long long L = firstCommonMultiple(d1, {d2, d3}).value_or(0);
-    put(v, kL, L);
-    if (L != 0 && d1 > 0) put(v, kSum, at(v, kN1) * (L / d1) + at(v, kN2) * (L / d2) + at(v, kN3) * (L / d3));
-  };
-  s.rules = [sum](const Values& v) {
-    if (!areDenominatorsAllowed(v, sum)) return false;
-    for (int j = 0; j < 3; ++j) {
-      if (!isProperAndKept(at(v, kN1 + j), at(v, kD1 + j))) return false;
-    }
-    const long long L = at(v, kL), r = at(v, kSum);
-    return sum == Sum::BelowOne ? r < L : L < r && r < 2 * L;
-  };
-  s.earlyRules = {
-      {.operandsNeeded = 1, .test = [sum](const Values& v) { return at(v, kD1) >= 10 && isAllowedDenominator(at(v, kD1), sum); }},
-      {.operandsNeeded = 2,
-       .test = [sum](const Values& v) { return isAllowedDenominator(at(v, kD2), sum) && at(v, kD2) != at(v, kD1); }},
-      {.operandsNeeded = 3, .test = [sum](const Values& v) { return areDenominatorsAllowed(v, sum); }},
-      {.operandsNeeded = 4, .test = [](const Values& v) { return isProperAndKept(at(v, kN1), at(v, kD1)); }},
-      {.operandsNeeded = 5, .test = [](const Values& v) { return isProperAndKept(at(v, kN2), at(v, kD2)); }},
-  };
-  s.repeatKeys = {kD1, kD2, kD3};
-  s.answer = [sum](const Values& v, int i) {
-    const std::string terms =
-        line(ProblemNumber{i}, v[kN1], "/", v[kD1], "+", v[kN2], "/", v[kD2], "+", v[kN3], "/", v[kD3]);
-    if (sum == Sum::BelowOne) return Lines{terms + line("=", v[kSum], "/", v[kL])};
-    return Lines{terms + line("= 1", v[kSum] - v[kL], "/", v[kL])};
-  };
-  s.problem = [](const Values& v, int i) {
-    return block(i, line("      ", v[kN1], "    ", v[kN2], "    ", v[kN3]), "          ＋     ＋",
-                 line("     ", v[kD1], "   ", v[kD2], "   ", v[kD3]));
-  };
-  return s;
-}
-}  // namespace three_fractions
-
 }  // namespace
 
 const std::vector<FixtureSheet>& fractionFixtureSheets() {
@@ -256,8 +193,8 @@ const std::vector<FixtureSheet>& fractionFixtureSheets() {
       {.name = "bunwa15", .sheet = mixed_by_whole::sheet()},
       {.name = "bunwa23", .sheet = mixed_by_fraction::sheet()},
       {.name = "bunwa27", .sheet = mixed_by_mixed::sheet()},
-      {.name = "bun31", .sheet = three_fractions::sheet(three_fractions::Sum::BelowOne)},
-      {.name = "bun311", .sheet = three_fractions::sheet(three_fractions::Sum::BetweenOneAndTwo)},
+      {.name = "bun31", .sheet = threeFractionSheet(ThreeFractionSheet::ProperSumTwoDigitDenominators)},
+      {.name = "bun311", .sheet = threeFractionSheet(ThreeFractionSheet::ProperSumAboveOne)},
   };
   return sheets;
 }

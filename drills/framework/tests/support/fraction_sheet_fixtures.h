@@ -1,9 +1,10 @@
 #pragma once
-// Sheets of the fraction programs that accept few of their draws, written as tables here so
-// that the generator can be tested and measured on them: bunwa15 (mixed number ÷ whole
-// number, cancelling), bunwa23 (mixed number ÷ fraction, the answer's digits drawn too),
-// bunwa27 (mixed ÷ mixed, cancelling), bun31 and bun311 (three fractions with one- and
-// two-digit denominators). Each declares early rules so that a walk can prune its draws.
+// Sheets of the fraction programs that accept few of their draws, on which the generator is
+// tested and measured: bunwa15 (mixed number ÷ whole number, cancelling), bunwa23 (mixed
+// number ÷ fraction, the answer's digits drawn too) and bunwa27 (mixed ÷ mixed, cancelling),
+// written as tables here, and bun31 and bun311 (three fractions with one- and two-digit
+// denominators), the three-fraction sheets of the frame. Each declares early rules so that a
+// walk can prune its draws.
 
 #include <string>
 #include <vector>
