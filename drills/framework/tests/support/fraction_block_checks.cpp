@@ -14,9 +14,21 @@ namespace {
 // Without a bound that a test would reach: the early rules of a sheet keep its walk small.
 constexpr WalkBudget kWholeWalk{.nodesVisited = 500'000'000, .admittedDraws = 10'000'000};
 
-std::vector<long long> numbersOf(const std::smatch& match) {
+// A decimal in its print form in hundredths: ".05" is 5, "1.2" 120, "3" 300.
+long long hundredthsOf(const std::string& printed) {
+  const size_t point = printed.find('.');
+  if (point == std::string::npos) return 100 * std::stoll(printed);
+  const std::string places = printed.substr(point + 1);
+  if (places.empty() || places.size() > 2) throw std::invalid_argument("not in hundredths: " + printed);
+  const long long whole = point == 0 ? 0 : std::stoll(printed.substr(0, point));
+  return 100 * whole + std::stoll(places) * (places.size() == 1 ? 10 : 1);
+}
+
+std::vector<long long> numbersOf(const std::smatch& match, bool inHundredths = false) {
   std::vector<long long> numbers;
-  for (size_t g = 1; g < match.size(); ++g) numbers.push_back(std::stoll(match[g]));
+  for (size_t g = 1; g < match.size(); ++g) {
+    numbers.push_back(inHundredths ? hundredthsOf(match[g]) : std::stoll(match[g]));
+  }
   return numbers;
 }
 
@@ -28,9 +40,9 @@ std::string writtenKey(const std::string& answerAfterHead, const std::array<std:
 // The operands of one admitted draw for each thing the sheet can write.
 using DrawsByLines = std::map<std::string, std::vector<Num>>;
 
-DrawsByLines drawsByLines(const SheetSpec& sheetSpec) {
+DrawsByLines drawsByLines(const SheetSpec& sheetSpec, Numbering answerNumbering) {
   const auto draws = everyAdmittedDraw(sheetSpec);
-  const std::string head = numberHead(Numbering::Round, 1);
+  const std::string head = numberHead(answerNumbering, 1);
   DrawsByLines byLines;
   for (uint32_t d = 0; d < draws->drawCount(); ++d) {
     const Values v = draws->values(d);
@@ -69,6 +81,22 @@ void expectCountedProblems(const DrillProgram& program, const std::vector<Counte
   }
 }
 
+SignCounts comparisonSignsOverAdmittedDraws(const DrillProgram& program, const std::string& window) {
+  const SheetSpec& sheetSpec = windowNamed(program, window).sheet;
+  const auto draws = everyAdmittedDraw(sheetSpec);
+  SignCounts counts;
+  for (uint32_t d = 0; d < draws->drawCount(); ++d) {
+    const std::string answer = sheetSpec.answer(draws->values(d), 1).at(0);
+    const bool equal = answer.find("＝") != std::string::npos, greater = answer.find("＞") != std::string::npos,
+               less = answer.find("＜") != std::string::npos;
+    EXPECT_EQ(equal + greater + less, 1) << "one sign in " << answer;
+    counts.equal += equal;
+    counts.greater += greater;
+    counts.less += less;
+  }
+  return counts;
+}
+
 LineOracle blockFormLines(BlockForms forms) {
   struct Readers {
     std::regex answer;
@@ -81,7 +109,16 @@ LineOracle blockFormLines(BlockForms forms) {
   return [forms = std::move(forms), readers](const WorksheetWindow& w,
                                                  const ProblemLines& l) -> std::optional<std::vector<Num>> {
     for (const auto& run : forms.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
-    const auto block = readFractionBlock(l, Numbering::Round);
+    ProblemLines roundHead = l;  // as readFractionBlock reads a block numbered in the answer's way too
+    if (forms.answerNumbering != Numbering::Round) {
+      const std::string head = numberHead(forms.answerNumbering, l.i);
+      if (!l.answer.starts_with(head)) {
+        ADD_FAILURE() << "answer line " << l.i << " without its head '" << head << "': " << l.answer;
+        return std::nullopt;
+      }
+      roundHead.answer = numberHead(Numbering::Round, l.i) + l.answer.substr(head.size());
+    }
+    const auto block = readFractionBlock(roundHead, Numbering::Round);
     if (!block) return std::nullopt;
     const std::string& answer = block->answer;
     std::smatch a;
@@ -89,7 +126,7 @@ LineOracle blockFormLines(BlockForms forms) {
       ADD_FAILURE() << "answer line " << l.i << ": '" << l.answer << "'";
       return std::nullopt;
     }
-    const std::vector<long long> numbers = numbersOf(a);
+    const std::vector<long long> numbers = numbersOf(a, forms.numbersInHundredths);
     std::vector<long long> inRows;
     for (size_t r = 0; r < 3; ++r) {
       std::smatch m;
@@ -97,7 +134,7 @@ LineOracle blockFormLines(BlockForms forms) {
         ADD_FAILURE() << "row " << r + 1 << " of problem " << l.i << ": '" << block->rows[r] << "'";
         return std::nullopt;
       }
-      const auto rowNumbers = numbersOf(m);
+      const auto rowNumbers = numbersOf(m, forms.numbersInHundredths);
       inRows.insert(inRows.end(), rowNumbers.begin(), rowNumbers.end());
     }
     std::vector<long long> expectedInRows;
@@ -108,7 +145,7 @@ LineOracle blockFormLines(BlockForms forms) {
       forms.check(numbers);
     }
     auto [at, fresh] = readers->drawsOf.try_emplace(&w.sheet);
-    if (fresh) at->second = drawsByLines(w.sheet);
+    if (fresh) at->second = drawsByLines(w.sheet, forms.answerNumbering);
     const auto draw = at->second.find(writtenKey(answer, block->rows));
     if (draw == at->second.end()) {
       ADD_FAILURE() << "no admitted draw writes problem " << l.i << ": " << l.answer;

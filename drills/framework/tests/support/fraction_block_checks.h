@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -41,6 +42,16 @@ struct CountedWindow {
 // them: its walk, pruned by the early rules, stays within the generator's budget.
 void expectCountedProblems(const DrillProgram& program, const std::vector<CountedWindow>& windows);
 
+// How many of a comparison window's admitted draws write each sign in their answer line.
+struct SignCounts {
+  size_t equal = 0, greater = 0, less = 0;  // "＝", "＞", "＜"
+  friend bool operator==(const SignCounts&, const SignCounts&) = default;
+};
+inline void PrintTo(const SignCounts& c, std::ostream* os) {
+  *os << "＝ " << c.equal << ", ＞ " << c.greater << ", ＜ " << c.less;
+}
+SignCounts comparisonSignsOverAdmittedDraws(const DrillProgram& program, const std::string& window);
+
 struct BlockForms {
   // The answer line after its number head; its groups are the numbers it writes, in order.
   std::string answer;
@@ -53,6 +64,10 @@ struct BlockForms {
   std::function<void(const std::vector<long long>& numbers)> check;
   // CP932 runs that stand in every answer line (e.g. "×" as 81 7E between blanks).
   std::vector<std::string> answerBytes = {};
+  // The head of the answer lines (the block's number line is always round).
+  Numbering answerNumbering = Numbering::Round;
+  // The groups are decimals in their print form (".05", "3"), given in hundredths (5, 300).
+  bool numbersInHundredths = false;
 };
 
 // Reads a problem of a fraction product sheet as every fraction block is read
