@@ -100,7 +100,10 @@ const ProductSheet<FractionAgainstDecimal> kFractionAgainstDecimal{
         [](const FractionAgainstDecimal& f) {
           return line(f.a, "/", f.b, comparisonSign(f.aMinusBx() <=> Num(0)), f.x);
         },
-    .rows = [](const FractionAgainstDecimal& f) { return blockRowsOneFraction(9, f.a, line(blanks(21), f.x), 9, f.b); }};
+    .rows =
+        [](const FractionAgainstDecimal& f) {
+          return blockRowsOneFraction(9, f.a, line(blanks(21), f.x), 9, f.b);
+        }};
 
 // ---- A fraction plus or minus a decimal ----
 

@@ -48,7 +48,8 @@ const ProductSheet<Digits> kOneDigitImproperToMixed{
 const ProductSheet<Digits> kTwoDigitImproperToMixed{
     .operands = digitOperands(3),
     .viewOf = wholeAndFractionOf,
-    .tests = sharedThenOwn(kMixedNumberTests, {{.passes = [](const Digits& f) { return f.improperNumerator() >= 10; }}}),
+    .tests = sharedThenOwn(kMixedNumberTests,
+                           {{.passes = [](const Digits& f) { return f.improperNumerator() >= 10; }}}),
     .repeatKey = improperFraction,
     .answer = improperToMixed,
     .rows = [](const Digits& f) { return blockRowsOneFraction(8, f.improperNumerator(), "", 9, f.d); }};
@@ -77,10 +78,6 @@ const ProductSheet<Digits> kWholeAgainstImproper{
     .answer = [](const Digits& f) { return line(f.w, comparisonSign(f.w * f.d <=> f.n), f.n, "/", f.d); },
     .rows = [](const Digits& f) { return blockRowsOneFraction(19, f.n, line(blanks(8), f.w), 19, f.d); }};
 
-PrintSettings printSettings(const TitleBlock& title, const Layout& layout) {
-  return fractionSheetPrintSettings({.title = title, .layout = layout, .answerSizePt = 12});
-}
-
 }  // namespace
 
 DrillProgram makeDrillProgram() {
@@ -91,14 +88,19 @@ DrillProgram makeDrillProgram() {
   // clang-format off
   p.windows = {
       {.name = "kabunta2", .caption = "仮分数を帯分数になおしましょう。（分子が１桁）",
-       .sheet = productSheet(kOneDigitImproperToMixed), .print = printSettings(toMixed, oneBar)},
+       .sheet = productSheet(kOneDigitImproperToMixed),
+       .print = fractionSheetPrintSettings({.title = toMixed, .layout = oneBar, .answerSizePt = 12})},
       {.name = "kabuntai", .caption = "仮分数を帯分数になおしましょう。（分子が２桁）",
-       .sheet = productSheet(kTwoDigitImproperToMixed), .print = printSettings(toMixed, oneBar)},
+       .sheet = productSheet(kTwoDigitImproperToMixed),
+       .print = fractionSheetPrintSettings({.title = toMixed, .layout = oneBar, .answerSizePt = 12})},
       {.name = "taibunka", .caption = "帯分数を仮分数になおしましょう。",
-       .sheet = productSheet(kMixedToImproper), .print = printSettings(titles::PrintTitleMixedToImproper, oneBar)},
+       .sheet = productSheet(kMixedToImproper),
+       .print = fractionSheetPrintSettings({.title = titles::PrintTitleMixedToImproper,
+                                            .layout = oneBar, .answerSizePt = 12})},
       {.name = "futougou", .caption = "大きさをくらべ、＜ ＞ ＝ を書きましょう。",
        .sheet = productSheet(kWholeAgainstImproper),
-       .print = printSettings(titles::PrintTitleFractionComparison, layouts::PrintFractionRowsOneBarAt63)},
+       .print = fractionSheetPrintSettings({.title = titles::PrintTitleFractionComparison,
+                                            .layout = layouts::PrintFractionRowsOneBarAt63, .answerSizePt = 12})},
   };
   // clang-format on
   GradeMenu& m = p.menu;

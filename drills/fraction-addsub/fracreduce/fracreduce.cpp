@@ -126,10 +126,6 @@ const ProductSheet<MixedImproperDigits> kCompareMixedWithImproper{
 // Between two answers of a footer row of the common-denominator sheet.
 constexpr const char* kEighteenBlanks = "                  ";
 
-PrintSettings printSettings(const TitleBlock& title, const Layout& layout) {
-  return fractionSheetPrintSettings({.title = title, .layout = layout, .answerSizePt = 12});
-}
-
 }  // namespace
 
 DrillProgram makeDrillProgram() {
@@ -141,10 +137,12 @@ DrillProgram makeDrillProgram() {
   p.windows = {
       {.name = "yakubun", .caption = "約分　約分をした後の分子が１　　3/6 = 1/2",
        .sheet = productSheet(kReduceToUnitFraction),
-       .print = printSettings(reduce, layouts::PrintFractionRowsOneBarAt48)},
+       .print = fractionSheetPrintSettings({.title = reduce,
+                                            .layout = layouts::PrintFractionRowsOneBarAt48, .answerSizePt = 12})},
       {.name = "yakubun2", .caption = "約分　約分をした後の分子が２以上　　18/24 = 3/4",
        .sheet = productSheet(kReduceToProperFraction),
-       .print = printSettings(reduce, layouts::PrintFractionRowsOneBarAt48)},
+       .print = fractionSheetPrintSettings({.title = reduce,
+                                            .layout = layouts::PrintFractionRowsOneBarAt48, .answerSizePt = 12})},
       {.name = "tsuubun", .caption = "通分をしましょう。　(2/3 , 1/5) = (10/15 , 3/15)",
        .sheet = productSheet(kCommonDenominator),
        .print = fractionSheetPrintSettings({.title = titles::PrintTitleCommonDenominator,
@@ -153,10 +151,14 @@ DrillProgram makeDrillProgram() {
                                             .answerGap = kEighteenBlanks})},
       {.name = "futougou", .caption = "大きさをくらべ、＜ ＞ ＝ を書きましょう。（真分数と真分数）",
        .sheet = productSheet(kCompareProperFractions),
-       .print = printSettings(compare, layouts::PrintFractionRowsTwoBarsAt48Gap16)},
+       .print = fractionSheetPrintSettings({.title = compare,
+                                            .layout = layouts::PrintFractionRowsTwoBarsAt48Gap16,
+                                            .answerSizePt = 12})},
       {.name = "futougo2", .caption = "大きさをくらべ、＜ ＞ ＝ を書きましょう。（帯分数と仮分数）",
        .sheet = productSheet(kCompareMixedWithImproper),
-       .print = printSettings(compare, layouts::PrintFractionRowsTwoBarsAt48Gap16)},
+       .print = fractionSheetPrintSettings({.title = compare,
+                                            .layout = layouts::PrintFractionRowsTwoBarsAt48Gap16,
+                                            .answerSizePt = 12})},
   };
   // clang-format on
   GradeMenu& m = p.menu;

@@ -59,7 +59,9 @@ BlockRows blockRowsSingleFraction(Num numerator, Num denominator) {
 }
 
 BlockRows blockRowsComparePair(Num n1, Num d1, Num n2, Num d2) {
-  return {.numerators = line(blanks(9), n1, blanks(7), n2), .middle = "", .denominators = line(blanks(9), d1, blanks(7), d2)};
+  return {.numerators = line(blanks(9), n1, blanks(7), n2),
+          .middle = "",
+          .denominators = line(blanks(9), d1, blanks(7), d2)};
 }
 
 BlockRows blockRowsCompareMixedImproper(Num w, Num n1, Num d1, Num n2, Num d2) {

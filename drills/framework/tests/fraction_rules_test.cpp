@@ -143,25 +143,6 @@ TEST(BlockRows, PatternsGiveTheirExactRows) {
        .numerators = "               3 ",
        .middle = "     5 － 2 ",
        .denominators = "               7 "},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pattern);
-    EXPECT_EQ(c.rows.numerators, c.numerators);
-    EXPECT_EQ(c.rows.middle, c.middle);
-    EXPECT_EQ(c.rows.denominators, c.denominators);
-  }
-}
-
-// The rows of the reducing, common-denominator, comparison and conversion sheets.
-TEST(FractionBlockRows, OfTheReducingComparisonAndConversionSheets) {
-  struct Case {
-    const char* pattern;
-    BlockRows rows;
-    const char* numerators;
-    const char* middle;
-    const char* denominators;
-  };
-  const Case cases[] = {
       {.pattern = "3/12 to reduce",
        .rows = blockRowsSingleFraction(3, 12),
        .numerators = "          3 ",
