@@ -117,7 +117,11 @@ std::vector<TextPiece> fixedCellPieces(const FontSpec& font, const QString& text
   std::vector<TextPiece> pieces;
   QString run;
   for (const QChar c : text) {
-    const double cell = c == u' ' ? font.blankAdvanceEm : (c >= u'0' && c <= u'9') ? font.digitAdvanceEm : 0;
+    // A full-width blank takes the cells of two blanks, as the rows were laid out.
+    const double cell = c == u' '                  ? font.blankAdvanceEm
+                        : c == u'\u3000'           ? 2 * font.blankAdvanceEm
+                        : (c >= u'0' && c <= u'9') ? font.digitAdvanceEm
+                                                   : 0;
     if (cell <= 0) {
       run += c;
       continue;

@@ -91,7 +91,7 @@ void PainterBackend::drawText(QPainter& painter, double dpi, const TextOp& op) {
         continue;
       }
       const double cell = piece.cellEm * emPx;
-      if (piece.text != " ") {
+      if (piece.text != u" " && piece.text != u"\u3000") {
         if (own > cell) {
           painter.save();
           painter.translate(x, 0);

@@ -52,7 +52,8 @@ struct FontSpec {
   // run past the edge it must keep to is printed narrower instead of smaller.
   int stretchPercent = 100;
   // 0: an ASCII blank advances as the face draws it; else by this share of the em (the fraction
-  // rows, laid out for a wider blank than this system's faces have).
+  // rows, laid out for a wider blank than this system's faces have), and a full-width blank
+  // (U+3000) by twice that share.
   double blankAdvanceEm = 0;
   // 0: an ASCII digit advances as the face draws it; else each digit stands in a cell of this
   // share of the em (centred, or narrowed to the cell where the face's digit is wider).

@@ -277,6 +277,10 @@ TEST(BlankAdvance, EachBlankAdvancesItsShareOfTheEmAsMeasuredAndAsDrawn) {
   EXPECT_LT(TextMetrics::advanceMm(face, " "), 0.3 * em) << "this face's own blank is narrower";
   EXPECT_EQ(fixedCellPieces(wide, "  2 ＋ 1"),
             (std::vector<TextPiece>{{" ", 0.3}, {" ", 0.3}, {"2", 0}, {" ", 0.3}, {"＋", 0}, {" ", 0.3}, {"1", 0}}));
+  EXPECT_EQ(fixedCellPieces(wide, "2 　1"), (std::vector<TextPiece>{{"2", 0}, {" ", 0.3}, {"　", 0.6}, {"1", 0}}))
+      << "a full-width blank takes two blanks' cells";
+  EXPECT_NEAR(TextMetrics::advanceMm(wide, "8　8"), 2 * eight + 0.6 * em, 1e-9);
+  EXPECT_GT(TextMetrics::advanceMm(face, "　"), 0.9 * em) << "where the face draws it about an em wide";
 
   const QRect one = renderInkIn(wide, "8");
   const QRect two = renderInkIn(wide, "8          8");
@@ -286,6 +290,9 @@ TEST(BlankAdvance, EachBlankAdvancesItsShareOfTheEmAsMeasuredAndAsDrawn) {
   EXPECT_EQ(two.left(), one.left());
   EXPECT_NEAR(two.right(), one.right() + shiftDots, 1.5);
   EXPECT_LT(renderInkIn(face, "8          8").right(), two.right() - 10) << "drawn wider than the face's blanks";
+  const QRect fullWidth = renderInkIn(wide, "8　8");
+  ASSERT_TRUE(fullWidth.isValid());
+  EXPECT_NEAR(fullWidth.right(), one.right() + (eight + 0.6 * em) * 300 / 25.4, 1.5) << "drawn as measured";
 }
 
 // A font with digit cells gives every digit the same advance: a wider digit of the face is

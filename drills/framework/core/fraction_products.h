@@ -18,6 +18,7 @@
 
 #include "drills/framework/core/fraction_rules.h"
 #include "drills/framework/core/generator.h"
+#include "drills/framework/core/sheet_shapes.h"
 
 namespace drill {
 
@@ -102,9 +103,12 @@ std::vector<DigitTest<View>> sharedThenOwn(std::vector<DigitTest<View>> shared,
   return shared;
 }
 
+// The table row serves the other sheets of digits too: reducing, comparing and converting
+// fractions, and fractions with decimals.
 template <typename View>
 struct ProductSheet {
   int count = 16;
+  Numbering answerNumbering = Numbering::Round;  // the head of the answer lines; the problem part's is round
   std::vector<Operand> operands;            // in draw order
   View (*viewOf)(const Values&) = nullptr;  // from the drawn operands alone (undrawn ones read 0)
   std::vector<DigitTest<View>> tests;       // the sheet's tests, in order
@@ -154,8 +158,8 @@ SheetSpec productSheet(const ProductSheet<View>& p) {
                               return true;
                             }});
   }
-  s.answer = [viewOf = p.viewOf, answer = p.answer](const Values& v, int i) {
-    return Lines{itemText(ProblemNumber{i}) + answer(viewOf(v))};
+  s.answer = [viewOf = p.viewOf, answer = p.answer, numbering = p.answerNumbering](const Values& v, int i) {
+    return Lines{numberingText(numbering, i) + answer(viewOf(v))};
   };
   s.problem = [viewOf = p.viewOf, rows = p.rows, problemLine = p.problemLine](const Values& v, int i) {
     if (rows) return fractionBlock(i, rows(viewOf(v)));

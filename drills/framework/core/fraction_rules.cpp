@@ -71,4 +71,40 @@ BlockRows blockRowsMixedTriple(Num w1, Num n1, Num d1, const std::string& op, Nu
           .denominators = line(blanks(6), d1, blanks(7), d2, blanks(7), d3)};
 }
 
+BlockRows blockRowsOneFraction(int numeratorBlanks, Num numerator, std::string middle, int denominatorBlanks,
+                               Num denominator) {
+  return {.numerators = line(blanks(numeratorBlanks), numerator),
+          .middle = std::move(middle),
+          .denominators = line(blanks(denominatorBlanks), denominator)};
+}
+
+BlockRows blockRowsSingleFraction(Num numerator, Num denominator) {
+  const auto blanksBefore = [](Num n) { return n < 10 ? 9 : 8; };
+  return blockRowsOneFraction(blanksBefore(numerator), numerator, "", blanksBefore(denominator), denominator);
+}
+
+BlockRows blockRowsComparePair(Num n1, Num d1, Num n2, Num d2) {
+  return {.numerators = line(blanks(9), n1, blanks(7), n2),
+          .middle = "",
+          .denominators = line(blanks(9), d1, blanks(7), d2)};
+}
+
+BlockRows blockRowsCompareMixedImproper(Num w, Num n1, Num d1, Num n2, Num d2) {
+  BlockRows rows = blockRowsComparePair(n1, d1, n2, d2);
+  rows.middle = line(blanks(5), w);
+  return rows;
+}
+
+BlockRows blockRowsCommonDenominatorPair(Num n1, Num d1, Num n2, Num d2) {
+  return {.numerators = line(blanks(9), n1, " 　", n2),
+          .middle = blanks(7) + "(" + blanks(13) + ")",
+          .denominators = line(blanks(9), d1, " ，", d2)};
+}
+
+const char* comparisonSign(std::partial_ordering leftAgainstRight) {
+  if (leftAgainstRight == std::partial_ordering::greater) return "＞";
+  if (leftAgainstRight == std::partial_ordering::less) return "＜";
+  return "＝";
+}
+
 }  // namespace drill

@@ -9,6 +9,7 @@
 // list holds it, and a computed answer is written over the denominator it was computed with.
 
 #include <array>
+#include <compare>
 #include <span>
 #include <string>
 
@@ -151,5 +152,24 @@ BlockRows blockRowsProperTripleWide(Num n1, Num d1, const std::string& op1, Num 
 // w1 n1/d1 op w2 n2/d2 op w3 n3/d3, with PrintFractionColumnThreeBarsAt44Gap16.
 BlockRows blockRowsMixedTriple(Num w1, Num n1, Num d1, const std::string& op, Num w2, Num n2, Num d2, Num w3, Num n3,
                                Num d3);
+// The rows of the reducing, comparison and conversion sheets, each number after its own run of
+// blanks. One fraction over one bar, the middle row (a whole part, a decimal, an operator) as
+// given, with the one-bar layouts:
+BlockRows blockRowsOneFraction(int numeratorBlanks, Num numerator, std::string middle, int denominatorBlanks,
+                               Num denominator);
+// the fraction to reduce, k·a over k·b (PrintFractionRowsOneBarAt48): 9 blanks before a one-digit
+// numerator, 8 before a two-digit one, so that its ones digit stands over the denominator's;
+BlockRows blockRowsSingleFraction(Num numerator, Num denominator);
+// two fractions to compare, the place between them left for the sign, and a mixed number's
+// whole part left of the first (PrintFractionRowsTwoBarsAt48Gap16);
+BlockRows blockRowsComparePair(Num n1, Num d1, Num n2, Num d2);
+BlockRows blockRowsCompareMixedImproper(Num w, Num n1, Num d1, Num n2, Num d2);
+// two fractions to bring to their common denominator, in parentheses for the pupil's answer
+// (PrintFractionRowsTwoBarsAt48Gap10).
+BlockRows blockRowsCommonDenominatorPair(Num n1, Num d1, Num n2, Num d2);
+
+// The sign that compares a left value with a right one: "＝", "＞" (the left is greater) or "＜".
+// The comparison sheets order their values in double precision or exactly, as each one says.
+const char* comparisonSign(std::partial_ordering leftAgainstRight);
 
 }  // namespace drill

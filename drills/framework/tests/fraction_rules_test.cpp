@@ -169,6 +169,36 @@ TEST(BlockRows, PatternsGiveTheirExactRows) {
        .numerators = "       1         1         5 ",
        .middle = "    1     ＋ 1     ＋ 2 ",
        .denominators = "       2         3         6 "},
+      {.pattern = "3/12 to reduce",
+       .rows = blockRowsSingleFraction(3, 12),
+       .numerators = "          3 ",
+       .middle = "",
+       .denominators = "         12 "},
+      {.pattern = "18/24 to reduce",
+       .rows = blockRowsSingleFraction(18, 24),
+       .numerators = "         18 ",
+       .middle = "",
+       .denominators = "         24 "},
+      {.pattern = "2/3 against 3/5",
+       .rows = blockRowsComparePair(2, 3, 3, 5),
+       .numerators = "          2         3 ",
+       .middle = "",
+       .denominators = "          3         5 "},
+      {.pattern = "1 1/3 against 5/4",
+       .rows = blockRowsCompareMixedImproper(1, 1, 3, 5, 4),
+       .numerators = "          1         5 ",
+       .middle = "      1 ",
+       .denominators = "          3         4 "},
+      {.pattern = "2/3 and 1/5 to a common denominator",
+       .rows = blockRowsCommonDenominatorPair(2, 3, 1, 5),
+       .numerators = "          2  　 1 ",
+       .middle = "       (             )",
+       .denominators = "          3  ， 5 "},
+      {.pattern = "one fraction, a decimal after the operator",
+       .rows = blockRowsOneFraction(9, 3, "              ＋ .25 ", 9, 5),
+       .numerators = "          3 ",
+       .middle = "              ＋ .25 ",
+       .denominators = "          5 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
@@ -176,6 +206,14 @@ TEST(BlockRows, PatternsGiveTheirExactRows) {
     EXPECT_EQ(c.rows.middle, c.middle);
     EXPECT_EQ(c.rows.denominators, c.denominators);
   }
+}
+
+// The sign between a left and a right value, in double precision or exact.
+TEST(ComparisonSign, SaysWhichSideIsGreater) {
+  EXPECT_STREQ(comparisonSign(0.5 <=> 0.4), "＞");
+  EXPECT_STREQ(comparisonSign(3 <=> 4), "＜");
+  EXPECT_STREQ(comparisonSign(1.0 / 2 <=> 3.0 / 6), "＝");
+  EXPECT_STREQ(comparisonSign(1.0 / 3 <=> 2.0 / 6), "＝") << "equal fractions give one double";
 }
 
 TEST(FractionBlock, IsTheNumberTheThreeRowsAndAnEmptyLine) {

@@ -123,7 +123,11 @@ void expectConsistentWindows(const DrillProgram& program, int sheets) {
     ASSERT_NE(p.title, nullptr);
     ASSERT_NE(p.header, nullptr);
     ASSERT_NE(p.layout, nullptr);
-    EXPECT_EQ(p.answerCount % p.answersPerRow, 0) << "the last footer row is full";
+    // Footer rows end at the answers counted at multiples of K; counted from P + 1 with P a
+    // multiple of K, every row is full.
+    if (p.counterOffset % p.answersPerRow == 0) {
+      EXPECT_EQ(p.answerCount % p.answersPerRow, 0) << "the last footer row is full";
+    }
     for (const GeneratedSheet& sheet : sampleSheets(w.sheet, sheets)) {
       ASSERT_EQ(static_cast<int>(sheet.problems.size()), w.sheet.count);
       EXPECT_EQ(static_cast<int>(sheet.answerPart.size()), p.answerCount) << "answer lines the handlers read";

@@ -150,15 +150,18 @@ void expectNumbersOverBars(const plat::Recording& recording, int job, int page, 
       const auto found = printed.find({column, kFractionBlockLines * block + r});
       return found == printed.end() ? nullptr : &found->second;
     };
+    // An empty middle row prints nothing (a sheet whose fractions stand alone).
     const plat::RecordedOp *numerators = lineOf(1), *middle = lineOf(2), *denominators = lineOf(3);
     ASSERT_NE(numerators, nullptr) << "the numerator row";
-    ASSERT_NE(middle, nullptr) << "the middle row";
     ASSERT_NE(denominators, nullptr) << "the denominator row";
     const double y = row.front().y;
     EXPECT_LT(numerators->y1 + lineMm * plat::TextMetrics::ascentShare(numerators->font), y) << "numerators above";
     EXPECT_GT(denominators->y1, y) << "denominators below";
-    EXPECT_LT(middle->y1, y);
-    EXPECT_GT(middle->y1 + lineMm, y);
+    EXPECT_NEAR(denominators->y1 - numerators->y1, 2 * lineMm, 1e-6) << "the middle row between them";
+    if (middle) {
+      EXPECT_LT(middle->y1, y);
+      EXPECT_GT(middle->y1 + lineMm, y);
+    }
     for (const plat::RecordedOp* r : {numerators, denominators}) {
       const std::vector<Run> numbers = runsOf(*r, false);
       ASSERT_EQ(numbers.size(), row.size()) << "one number to a bar: '" << r->text << "'";
@@ -171,7 +174,7 @@ void expectNumbersOverBars(const plat::Recording& recording, int job, int page, 
             << "centred: " << numbers[b].text << " of '" << r->text << "'";
       }
     }
-    for (const Run& run : runsOf(*middle, true)) {
+    for (const Run& run : middle ? runsOf(*middle, true) : std::vector<Run>{}) {
       const Run ink = inkOf(run, middle->font);
       for (const Bar& b : row) {
         EXPECT_TRUE(ink.rightMm <= b.x1 || ink.leftMm >= b.x2)

@@ -13,7 +13,8 @@ namespace drill::checks {
 // denominator row one under it, left to right, each centred on its bar to within 1.5 mm and,
 // where it is narrower than the bar, drawn inside its length; the
 // numerator row's baseline lies above the bar, the denominator row's top below it, and no
-// character of the row between them (whole numbers and operators) reaches into a bar.
+// character of the row between them (whole numbers and operators; none where it is empty)
+// reaches into a bar.
 void expectNumbersOverBars(const plat::Recording& recording, int job, int page, const Layout& layout);
 
 }  // namespace drill::checks

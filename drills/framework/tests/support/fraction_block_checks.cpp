@@ -14,19 +14,28 @@ namespace {
 // Without a bound that a test would reach: the early rules of a sheet keep its walk small.
 constexpr WalkBudget kWholeWalk{.nodesVisited = 500'000'000, .admittedDraws = 10'000'000};
 
-// ".3" is 3 tenths, "1.2" 12 and "2" 20.
-long long tenthsOf(const std::string& text) {
-  const size_t point = text.find('.');
-  if (point == std::string::npos) return 10 * std::stoll(text);
-  const long long whole = point == 0 ? 0 : std::stoll(text.substr(0, point));
-  return 10 * whole + std::stoll(text.substr(point + 1));
+// A decimal in its print form in units of 10^-places: with two places ".05" is 5, "1.2" 120
+// and "3" 300; with one ".3" is 3. No places: a whole number.
+long long decimalUnitsOf(const std::string& printed, int places) {
+  long long scale = 1;
+  for (int i = 0; i < places; ++i) scale *= 10;
+  const size_t point = printed.find('.');
+  if (point == std::string::npos) return scale * std::stoll(printed);
+  const std::string digits = printed.substr(point + 1);
+  if (digits.empty() || static_cast<int>(digits.size()) > places) {
+    throw std::invalid_argument("not a decimal of " + std::to_string(places) + " places: " + printed);
+  }
+  long long fraction = std::stoll(digits);
+  for (size_t i = digits.size(); i < static_cast<size_t>(places); ++i) fraction *= 10;
+  const long long whole = point == 0 ? 0 : std::stoll(printed.substr(0, point));
+  return scale * whole + fraction;
 }
 
-// The numbers of a match; `inTenths(k)` says whether the k-th is read in tenths.
-std::vector<long long> numbersOf(const std::smatch& match, const std::function<bool(size_t)>& inTenths) {
+// The numbers of a match; `placesAt(k)` gives the decimal places the k-th is read in.
+std::vector<long long> numbersOf(const std::smatch& match, const std::function<int(size_t)>& placesAt) {
   std::vector<long long> numbers;
   for (size_t g = 1; g < match.size(); ++g) {
-    numbers.push_back(inTenths(g - 1) ? tenthsOf(match[g]) : std::stoll(match[g]));
+    numbers.push_back(decimalUnitsOf(match[g], placesAt(g - 1)));
   }
   return numbers;
 }
@@ -39,9 +48,9 @@ std::string writtenKey(const std::string& answerAfterHead, const std::array<std:
 // The operands of one admitted draw for each thing the sheet can write.
 using DrawsByLines = std::map<std::string, std::vector<Num>>;
 
-DrawsByLines drawsByLines(const SheetSpec& sheetSpec) {
+DrawsByLines drawsByLines(const SheetSpec& sheetSpec, Numbering answerNumbering) {
   const auto draws = everyAdmittedDraw(sheetSpec);
-  const std::string head = numberHead(Numbering::Round, 1);
+  const std::string head = numberHead(answerNumbering, 1);
   DrawsByLines byLines;
   for (uint32_t d = 0; d < draws->drawCount(); ++d) {
     const Values v = draws->values(d);
@@ -80,6 +89,22 @@ void expectCountedProblems(const DrillProgram& program, const std::vector<Counte
   }
 }
 
+SignCounts comparisonSignsOverAdmittedDraws(const DrillProgram& program, const std::string& window) {
+  const SheetSpec& sheetSpec = windowNamed(program, window).sheet;
+  const auto draws = everyAdmittedDraw(sheetSpec);
+  SignCounts counts;
+  for (uint32_t d = 0; d < draws->drawCount(); ++d) {
+    const std::string answer = sheetSpec.answer(draws->values(d), 1).at(0);
+    const bool equal = answer.find("＝") != std::string::npos, greater = answer.find("＞") != std::string::npos,
+               less = answer.find("＜") != std::string::npos;
+    EXPECT_EQ(equal + greater + less, 1) << "one sign in " << answer;
+    counts.equal += equal;
+    counts.greater += greater;
+    counts.less += less;
+  }
+  return counts;
+}
+
 LineOracle blockFormLines(BlockForms forms) {
   struct Readers {
     std::regex answer;
@@ -92,7 +117,16 @@ LineOracle blockFormLines(BlockForms forms) {
   return [forms = std::move(forms), readers](const WorksheetWindow& w,
                                                  const ProblemLines& l) -> std::optional<std::vector<Num>> {
     for (const auto& run : forms.answerBytes) EXPECT_NE(l.answerBytes.find(run), std::string::npos) << l.answer;
-    const auto block = readFractionBlock(l, Numbering::Round);
+    ProblemLines roundHead = l;  // as readFractionBlock reads a block numbered in the answer's way too
+    if (forms.answerNumbering != Numbering::Round) {
+      const std::string head = numberHead(forms.answerNumbering, l.i);
+      if (!l.answer.starts_with(head)) {
+        ADD_FAILURE() << "answer line " << l.i << " without its head '" << head << "': " << l.answer;
+        return std::nullopt;
+      }
+      roundHead.answer = numberHead(Numbering::Round, l.i) + l.answer.substr(head.size());
+    }
+    const auto block = readFractionBlock(roundHead, Numbering::Round);
     if (!block) return std::nullopt;
     const std::string& answer = block->answer;
     std::smatch a;
@@ -100,7 +134,7 @@ LineOracle blockFormLines(BlockForms forms) {
       ADD_FAILURE() << "answer line " << l.i << ": '" << l.answer << "'";
       return std::nullopt;
     }
-    const std::vector<long long> numbers = numbersOf(a, [&](size_t k) { return forms.tenthsAt.contains(k); });
+    const std::vector<long long> numbers = numbersOf(a, [&](size_t k) { return forms.placesOfAnswerNumber(k); });
     std::vector<long long> inRows;
     for (size_t r = 0; r < 3; ++r) {
       std::smatch m;
@@ -111,7 +145,9 @@ LineOracle blockFormLines(BlockForms forms) {
       const size_t before = inRows.size();
       const auto rowNumbers = numbersOf(m, [&](size_t k) {
         const size_t at = before + k;
-        return at < forms.rowNumbersAt.size() && forms.tenthsAt.contains(forms.rowNumbersAt[at]);
+        return forms.numbersInHundredths ? 2
+               : at < forms.rowNumbersAt.size() ? forms.placesOfAnswerNumber(forms.rowNumbersAt[at])
+                                                : 0;
       });
       inRows.insert(inRows.end(), rowNumbers.begin(), rowNumbers.end());
     }
@@ -123,7 +159,7 @@ LineOracle blockFormLines(BlockForms forms) {
       forms.check(numbers);
     }
     auto [at, fresh] = readers->drawsOf.try_emplace(&w.sheet);
-    if (fresh) at->second = drawsByLines(w.sheet);
+    if (fresh) at->second = drawsByLines(w.sheet, forms.answerNumbering);
     const auto draw = at->second.find(writtenKey(answer, block->rows));
     if (draw == at->second.end()) {
       ADD_FAILURE() << "no admitted draw writes problem " << l.i << ": " << l.answer;

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -41,6 +42,16 @@ struct CountedWindow {
 // them: its walk, pruned by the early rules, stays within the generator's budget.
 void expectCountedProblems(const DrillProgram& program, const std::vector<CountedWindow>& windows);
 
+// How many of a comparison window's admitted draws write each sign in their answer line.
+struct SignCounts {
+  size_t equal = 0, greater = 0, less = 0;  // "＝", "＞", "＜"
+  friend bool operator==(const SignCounts&, const SignCounts&) = default;
+};
+inline void PrintTo(const SignCounts& c, std::ostream* os) {
+  *os << "＝ " << c.equal << ", ＞ " << c.greater << ", ＜ " << c.less;
+}
+SignCounts comparisonSignsOverAdmittedDraws(const DrillProgram& program, const std::string& window);
+
 struct BlockForms {
   // The answer line after its number head; its groups are the numbers it writes, in order.
   std::string answer;
@@ -56,6 +67,12 @@ struct BlockForms {
   // The answer line's numbers that are decimals of one place in their print form (".3", "1.2",
   // "2"), read in tenths (3, 12, 20), in the line and in the rows; match them with kTenths.
   std::set<size_t> tenthsAt = {};
+  // The head of the answer lines (the block's number line is always round).
+  Numbering answerNumbering = Numbering::Round;
+  // The groups are decimals in their print form (".05", "3"), given in hundredths (5, 300).
+  bool numbersInHundredths = false;
+  // The decimal places the k-th number of the answer line is read in (0: a whole number).
+  int placesOfAnswerNumber(size_t k) const { return numbersInHundredths ? 2 : tenthsAt.contains(k) ? 1 : 0; }
 };
 // A decimal of one place or a whole number in its print form.
 inline constexpr const char* kTenths = R"((\d*\.\d|\d+))";

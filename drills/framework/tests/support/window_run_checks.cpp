@@ -338,9 +338,11 @@ void expectFooterRowWithin(const std::vector<plat::RecordedOp>& texts, size_t pe
 }
 
 // The answers at the bottom on the recorder: first the rule at (0, footerY) in 12 pt and an
-// empty line; then the N answer lines in file order in N / K full rows of K at the answer
-// size one line apart, each answer but a row's last followed by the gap; the rule and every
-// row inside the A4 width.
+// empty line; then the N answer lines in file order in rows at the answer size one line
+// apart, each answer but a row's last followed by the gap; the rule and every row inside the
+// A4 width. Counted from P + 1 (the settings' counterOffset), a row ends after each answer
+// counted at a multiple of K: with P a multiple of K, N / K full rows of K; otherwise the
+// first and the last row hold fewer, and the last keeps its gap.
 void expectFooter(const plat::Recording& recording, int job, const WorksheetWindow& w, const WindowRun& run,
                   const SheetPages& pages, const SheetFile& sheet) {
   SCOPED_TRACE("footer");
@@ -354,27 +356,34 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
 
   const size_t n = sheet.answers.size();
   const size_t perRow = static_cast<size_t>(run.answersPerRow);
+  const size_t offset = static_cast<size_t>(w.print.counterOffset);
   ASSERT_GT(perRow, 0u);
-  EXPECT_EQ(n % perRow, 0u) << "the last row is full";
+  if (offset % perRow == 0) EXPECT_EQ(n % perRow, 0u) << "the last row is full";
   expectLineWithin(rule, kA4Width);
   size_t t = 1;
   while (t < texts.size() && texts[t].text.empty()) ++t;
   const double firstRowY = run.footerYMm + 2 * mm(12);
+  size_t row = 0;
   for (size_t j = 0; j < n; ++j) {
     SCOPED_TRACE("answer " + std::to_string(j + 1));
     ASSERT_LT(t, texts.size());
-    if (j % perRow == 0) expectFooterRowWithin(std::vector(texts.begin() + static_cast<long>(t), texts.end()), perRow);
+    const bool rowStarts = j == 0 || (offset + j) % perRow == 0;
+    const bool rowEnds = (offset + j + 1) % perRow == 0;
+    if (rowStarts) {
+      if (j > 0) ++row;
+      const size_t inRow = std::min(perRow - (offset + j) % perRow, n - j);
+      expectFooterRowWithin(std::vector(texts.begin() + static_cast<long>(t), texts.end()), inRow);
+    }
     const plat::RecordedOp& a = texts[t++];
     EXPECT_EQ(a.text, sheet.answers[j]) << "in file order";
     EXPECT_DOUBLE_EQ(a.font.size, run.answerSizePt);
-    EXPECT_NEAR(a.y1, firstRowY + static_cast<double>(j / perRow) * mm(run.answerSizePt), 1e-6)
-        << "row " << j / perRow + 1;
-    if (j % perRow == 0) {
+    EXPECT_NEAR(a.y1, firstRowY + static_cast<double>(row) * mm(run.answerSizePt), 1e-6) << "row " << row + 1;
+    if (rowStarts) {
       EXPECT_DOUBLE_EQ(a.x1, 0) << "a row starts at the left edge";
     } else {
       EXPECT_GT(a.x1, texts[t - 3].x1);
     }
-    if ((j + 1) % perRow != 0) {
+    if (!rowEnds) {
       ASSERT_LT(t, texts.size());
       EXPECT_EQ(texts[t++].text, w.print.answerGap) << "the gap after the answer";
     }
