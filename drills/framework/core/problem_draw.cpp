@@ -23,7 +23,12 @@ bool isFilled(const DrawSpaceMemo& memo) { return memo.generation == generation(
 // a walk may cost tens of milliseconds on a sheet whose rules pass often, where drawing
 // again is cheap. A pilot of kPilotDraws draws from a generator of its own (so the choice,
 // which changes no sheet's chances, is the same in every run) tells the two apart.
-constexpr double kLeavesWorthAPilot = 150'000;
+// Drawing again must also find N different keys at once, where a walk repeats only when the
+// rules admit fewer keys than places: the pilot's passes must show twice as many keys as the
+// sheet has problems, or, beyond kLeavesWalkedAtAnyCost where a walk would mostly go over its
+// budget, no key twice.
+constexpr double kLeavesWorthAPilot = 20'000;
+constexpr double kLeavesWalkedAtAnyCost = 150'000;
 constexpr int kPilotDraws = 2000;
 constexpr int kPilotPassesForDrawingAgain = 4;  // one draw in 500 or more passes
 constexpr uint32_t kPilotSeed = 20'241'215;
@@ -35,14 +40,21 @@ double wholeDraws(const SheetSpec& sheetSpec) {
 }
 
 bool passesOftenEnoughToDrawAgain(const SheetSpec& sheetSpec) {
-  if (wholeDraws(sheetSpec) <= kLeavesWorthAPilot) return false;
+  const double leaves = wholeDraws(sheetSpec);
+  if (leaves <= kLeavesWorthAPilot) return false;
   const EarlyRulesByDepth early = earlyRulesByDepth(sheetSpec);
+  const size_t keysWanted = sheetSpec.repeatKeys.empty() ? 0 : 2 * static_cast<size_t>(std::max(sheetSpec.count, 0));
   plat::Random pilot(kPilotSeed);
-  int passes = 0;
-  for (int i = 0; i < kPilotDraws && passes < kPilotPassesForDrawingAgain; ++i) {
-    if (drawPassingRules(sheetSpec, early, pilot)) ++passes;
+  size_t passes = 0;
+  std::vector<Values> keys;  // one passing draw of each key seen
+  for (int i = 0; i < kPilotDraws; ++i) {
+    const std::optional<Values> draw = drawPassingRules(sheetSpec, early, pilot);
+    if (!draw) continue;
+    ++passes;
+    if (keys.size() < keysWanted && !isRepeatedProblem(keys, *draw, sheetSpec.repeatKeys)) keys.push_back(*draw);
+    if (passes >= kPilotPassesForDrawingAgain && keys.size() >= keysWanted) return true;
   }
-  return passes >= kPilotPassesForDrawingAgain;
+  return passes >= kPilotPassesForDrawingAgain && leaves > kLeavesWalkedAtAnyCost && keys.size() == passes;
 }
 
 // The sheet's admitted draws, walked on first use; null when it is too large to walk.

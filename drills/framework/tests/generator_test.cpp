@@ -505,21 +505,31 @@ TEST(DrawSpace, AWalkIsKeptForItsSheetUntilTheWalksAreCleared) {
 TEST(DrawSpace, AWideSpaceIsWalkedOnlyWhenItsRulesPassRarely) {
   const struct {
     const char* what;
+    int m;  // both operands 0 to m - 1
     std::function<bool(const Values&)> rules;
+    std::vector<int> repeatKeys;
     DrawMethod method;
   } cases[] = {
-      {.what = "half the draws pass", .rules = [](const Values& v) { return v[kA] > v[kB]; },
-       .method = DrawMethod::DrawAgain},
-      {.what = "one draw in 20,000 passes",
-       .rules = [](const Values& v) { return v[kA] < 10 && v[kB] > 994; },
+      {.what = "half the draws pass", .m = 1000, .rules = [](const Values& v) { return v[kA] > v[kB]; },
+       .repeatKeys = {kA, kB}, .method = DrawMethod::DrawAgain},
+      {.what = "every draw of 40,000 passes", .m = 200, .rules = [](const Values&) { return true; },
+       .repeatKeys = {kA, kB}, .method = DrawMethod::DrawAgain},
+      {.what = "one draw in 20,000 passes", .m = 1000,
+       .rules = [](const Values& v) { return v[kA] < 10 && v[kB] > 994; }, .repeatKeys = {kA, kB},
+       .method = DrawMethod::FromAdmittedDraws},
+      // Drawing again would hunt for the last of too few keys: walked, and repeating only once
+      // every key is on the sheet.
+      {.what = "many draws pass, with 30 keys for 20 places", .m = 300,
+       .rules = [](const Values& v) { return v[kA] <= 30; }, .repeatKeys = {kA},
        .method = DrawMethod::FromAdmittedDraws},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     clearWalks();
     SheetSpec sheetSpec = pairs(20, c.rules);
-    sheetSpec.operands = {drawn(1000), drawn(1000)};
+    sheetSpec.operands = {drawn(c.m), drawn(c.m)};
     sheetSpec.earlyRules = {{.operandsNeeded = 1, .test = [](const Values& v) { return v[kA] != 0; }}};
+    sheetSpec.repeatKeys = c.repeatKeys;
     plat::Random random(5);
     for (int s = 0; s < 5; ++s) expectRulesAndNoRepeat(sheetSpec, generateSheet(sheetSpec, random));
     EXPECT_EQ(drawMethodOf(sheetSpec), c.method);
