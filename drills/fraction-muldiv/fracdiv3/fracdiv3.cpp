@@ -179,24 +179,9 @@ const ProductSheet<FractionByTwoDecimals> kFractionByTwoDecimals{
                            line(kRowStartTwoDigits, f.D())};
         }};
 
-// The answers at the foot of a sheet, all from y 255: how many to a row and at what size.
-struct Footer {
-  int answersPerRow;
-  double answerSizePt;
-};
-constexpr Footer kFourAt10Pt{.answersPerRow = 4, .answerSizePt = 10};
-constexpr Footer kTwoAt9Pt{.answersPerRow = 2, .answerSizePt = 9};
-
-PrintSettings printSettings(const TitleBlock& title, const Layout& layout, int count, Guard guard, Footer footer) {
-  PrintSettings p = sheetPrintSettings({.answerCount = count,
-                                        .title = title,
-                                        .header = boxes::PrintNameScoreBox,
-                                        .layout = layout,
-                                        .answersPerRow = footer.answersPerRow,
-                                        .guard = guard});
-  p.answerTextSizePt = footer.answerSizePt;
-  return p;
-}
+// The footers of its sheets, all from y 255.
+constexpr FooterAnswers kFourAt10Pt{.answerSizePt = 10, .answersPerRow = 4};
+constexpr FooterAnswers kTwoAt9Pt{.answerSizePt = 9, .answersPerRow = 2};
 
 }  // namespace
 
@@ -208,24 +193,24 @@ DrillProgram makeDrillProgram() {
   p.windows = {
       {.name = "bunwa4", .caption = "整数÷真分数=仮分数　3÷ 2/5 = 15/2",
        .sheet = productSheet(kWholeByFraction),
-       .print = printSettings(division, layouts::PrintFractionRowsOneBarAt56, 16, Guard::On, kFourAt10Pt)},
+       .print = scoredSheetPrintSettings(division, layouts::PrintFractionRowsOneBarAt56, 16, Guard::On, kFourAt10Pt)},
       {.name = "bunwa7", .caption = "分数÷小数　             3/4÷ 0.7 = 15/14",
        .sheet = productSheet(kFractionByDecimal),
-       .print = printSettings(division, layouts::PrintFractionRowsOneBarAt44, 16, Guard::Off, kFourAt10Pt)},
+       .print = scoredSheetPrintSettings(division, layouts::PrintFractionRowsOneBarAt44, 16, Guard::Off, kFourAt10Pt)},
       {.name = "bunwa33", .caption = "真（仮）分数÷真（仮）分数÷真（仮）分数 = 真分数",
        .sheet = productSheet(kTwoDivisions),
-       .print = printSettings(division, layouts::PrintFractionRowsThreeBarsAt43Gap12, 16, Guard::On, kTwoAt9Pt)},
+       .print = scoredSheetPrintSettings(division, layouts::PrintFractionRowsThreeBarsAt43Gap12, 16, Guard::On, kTwoAt9Pt)},
       {.name = "bunwa34", .caption = "真（仮）分数×真（仮）分数÷真（仮）分数 = 真分数",
        .sheet = productSheet(kMultiplyThenDivide),
-       .print = printSettings(titles::PrintTitleFractionDivisionMixed, layouts::PrintFractionRowsThreeBarsAt43Gap12, 16,
-                              Guard::On, kTwoAt9Pt)},
+       .print = scoredSheetPrintSettings(titles::PrintTitleFractionDivisionMixed, layouts::PrintFractionRowsThreeBarsAt43Gap12, 16,
+                                        Guard::On, kTwoAt9Pt)},
       {.name = "bunwa35", .caption = "整数÷整数×整数 （わり算を分数のかけ算に直して計算しましょう）",
        .sheet = productSheet(kWholeChain),
-       .print = printSettings(titles::PrintTitleDivisionAsMultiplication, layouts::PrintColumns2x10Spaced, 20,
-                              Guard::On, kFourAt10Pt)},
+       .print = scoredSheetPrintSettings(titles::PrintTitleDivisionAsMultiplication, layouts::PrintColumns2x10Spaced, 20,
+                                        Guard::On, kFourAt10Pt)},
       {.name = "bunwa36", .caption = "真（仮）分数÷小数÷小数 = 真分数",
        .sheet = productSheet(kFractionByTwoDecimals),
-       .print = printSettings(division, layouts::PrintFractionRowsOneBarAt44, 16, Guard::On, kTwoAt9Pt)},
+       .print = scoredSheetPrintSettings(division, layouts::PrintFractionRowsOneBarAt44, 16, Guard::On, kTwoAt9Pt)},
   };
   // clang-format on
   GradeMenu& m = p.menu;

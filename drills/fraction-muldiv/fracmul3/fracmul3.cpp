@@ -185,28 +185,11 @@ const ProductSheet<DecimalDraw> kDecimalReciprocal{
     .answer = [](const DecimalDraw& f) { return line(f.x(), kArrow, f.m(), "/", f.k); },
     .problemLine = [](const DecimalDraw& f) { return line(f.x()); }};
 
-// The answers at the foot of a sheet: where the rule stands, their size and how many a row.
-struct Footer {
-  double yMm;
-  double answerSizePt;
-  int answersPerRow;
-};
-constexpr Footer kTwoAt9Pt{.yMm = 245, .answerSizePt = 9, .answersPerRow = 2};
-constexpr Footer kFourAt10Pt{.yMm = 255, .answerSizePt = 10, .answersPerRow = 4};
-constexpr Footer kFourAt12Pt{.yMm = 255, .answerSizePt = 12, .answersPerRow = 4};
-constexpr Footer kFiveAt12Pt{.yMm = 255, .answerSizePt = 12, .answersPerRow = 5};
-
-PrintSettings printSettings(const TitleBlock& title, const Layout& layout, int count, Guard guard, Footer footer) {
-  PrintSettings p = sheetPrintSettings({.answerCount = count,
-                                        .title = title,
-                                        .header = boxes::PrintNameScoreBox,
-                                        .layout = layout,
-                                        .answersPerRow = footer.answersPerRow,
-                                        .guard = guard});
-  p.footerYMm = footer.yMm;
-  p.answerTextSizePt = footer.answerSizePt;
-  return p;
-}
+// The footers of its sheets.
+constexpr FooterAnswers kTwoAt9Pt{.yMm = 245, .answerSizePt = 9, .answersPerRow = 2};
+constexpr FooterAnswers kFourAt10Pt{.yMm = 255, .answerSizePt = 10, .answersPerRow = 4};
+constexpr FooterAnswers kFourAt12Pt{.yMm = 255, .answerSizePt = 12, .answersPerRow = 4};
+constexpr FooterAnswers kFiveAt12Pt{.yMm = 255, .answerSizePt = 12, .answersPerRow = 5};
 
 }  // namespace
 
@@ -219,22 +202,22 @@ DrillProgram makeDrillProgram() {
   p.windows = {
       {.name = "bunka31", .caption = "真分数×真分数×真分数　分母１桁　3/8 × 4/5 × 1/3",
        .sheet = productSheet(kOneDigitDenominators),
-       .print = printSettings(product, layouts::PrintFractionRowsThreeBarsAt43Gap12, 16, Guard::Off, kTwoAt9Pt)},
+       .print = scoredSheetPrintSettings(product, layouts::PrintFractionRowsThreeBarsAt43Gap12, 16, Guard::Off, kTwoAt9Pt)},
       {.name = "bunka32", .caption = "真分数×真分数×真分数　分母２桁　9/14 × 4/11 × 7/8",
        .sheet = productSheet(kTwoDigitDenominators),
-       .print = printSettings(product, layouts::PrintFractionRowsThreeBarsAt43Gap12, 16, Guard::On, kTwoAt9Pt)},
+       .print = scoredSheetPrintSettings(product, layouts::PrintFractionRowsThreeBarsAt43Gap12, 16, Guard::On, kTwoAt9Pt)},
       {.name = "bunka33", .caption = "真(仮)分数×整数×整数　2/3 × 8 × 3",
        .sheet = productSheet(kFractionTimesTwoWholes),
-       .print = printSettings(product, layouts::PrintFractionRowsOneBarAt44, 16, Guard::Off, kTwoAt9Pt)},
+       .print = scoredSheetPrintSettings(product, layouts::PrintFractionRowsOneBarAt44, 16, Guard::Off, kTwoAt9Pt)},
       {.name = "bunka34", .caption = "真分数×小数　2/3 × 0.5",
        .sheet = productSheet(kFractionTimesDecimal),
-       .print = printSettings(product, layouts::PrintFractionRowsOneBarAt44, 16, Guard::On, kFourAt10Pt)},
+       .print = scoredSheetPrintSettings(product, layouts::PrintFractionRowsOneBarAt44, 16, Guard::On, kFourAt10Pt)},
       {.name = "taigyaku", .caption = "逆数を求めましょう。　1 2/3　→　3/5",
        .sheet = productSheet(kMixedReciprocal),
-       .print = printSettings(reciprocal, layouts::PrintFractionRowsOneBarAt48, 16, Guard::Off, kFourAt12Pt)},
+       .print = scoredSheetPrintSettings(reciprocal, layouts::PrintFractionRowsOneBarAt48, 16, Guard::Off, kFourAt12Pt)},
       {.name = "syogyaku", .caption = "逆数を求めましょう。　0.3　→　10/3",
        .sheet = productSheet(kDecimalReciprocal),
-       .print = printSettings(reciprocal, layouts::PrintColumns2x10Spaced, 20, Guard::Off, kFiveAt12Pt)},
+       .print = scoredSheetPrintSettings(reciprocal, layouts::PrintColumns2x10Spaced, 20, Guard::Off, kFiveAt12Pt)},
   };
   // clang-format on
   GradeMenu& m = p.menu;

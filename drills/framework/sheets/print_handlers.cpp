@@ -120,4 +120,17 @@ PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const
   return {PrintOutcome::Kind::Printed, {}};
 }
 
+PrintSettings scoredSheetPrintSettings(const TitleBlock& title, const Layout& layout, int answerCount, Guard guard,
+                                       FooterAnswers footer) {
+  PrintSettings p = sheetPrintSettings({.answerCount = answerCount,
+                                        .title = title,
+                                        .header = boxes::PrintNameScoreBox,
+                                        .layout = layout,
+                                        .answersPerRow = footer.answersPerRow,
+                                        .guard = guard});
+  p.footerYMm = footer.yMm;
+  p.answerTextSizePt = footer.answerSizePt;
+  return p;
+}
+
 }  // namespace drill

@@ -67,6 +67,18 @@ struct SheetBasics {
 // where a sheet differs.
 PrintSettings sheetPrintSettings(const SheetBasics& basics);
 
+// The answers at the foot of a sheet: where their rule stands, their size and how many a row.
+struct FooterAnswers {
+  double yMm = 255;
+  double answerSizePt = 12;
+  int answersPerRow = 5;
+};
+
+// The print settings of a sheet of N answer lines under `title` and the name-and-score box of
+// grades 3 to 6, its answers at the foot as `footer` says.
+PrintSettings scoredSheetPrintSettings(const TitleBlock& title, const Layout& layout, int answerCount, Guard guard,
+                                       FooterAnswers footer);
+
 // What differs between the sheets of 20 two-line problems (each an equation or a sentence,
 // then its line of the number to find).
 struct TwoLineSheetBasics {
