@@ -34,10 +34,10 @@ WaitNotice::WaitNotice(int milliseconds, QWidget* parent)
   move(plat::ui::pixelsFromTwips(topLeft.x()), plat::ui::pixelsFromTwips(topLeft.y()));
 }
 
-MainWindowHost::MainWindowHost(const MainWindowSpec& spec, ContentFactory factory)
-    : spec_(spec), makeContent_(std::move(factory)) {
-  setObjectName(spec.objectName);
-  plat::ui::makeFixedWindow(this, spec.outerWidthTwips, spec.outerHeightTwips, spec.minimiseBox);
+MainWindowHost::MainWindowHost(const MainWindowSpec& windowSpec, ContentFactory factory)
+    : windowSpec_(windowSpec), makeContent_(std::move(factory)) {
+  setObjectName(windowSpec.objectName);
+  plat::ui::makeFixedWindow(this, windowSpec.outerWidthTwips, windowSpec.outerHeightTwips, windowSpec.minimiseBox);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   makeContent();
@@ -53,7 +53,7 @@ void MainWindowHost::makeContent() {
 void MainWindowHost::reloadAfterNotice() {
   if (notice_) return;
   // The notice shows before the window goes, so that the program always has a window open.
-  notice_ = new WaitNotice(spec_.noticeMilliseconds);
+  notice_ = new WaitNotice(windowSpec_.noticeMilliseconds);
   notice_->show();
   hide();
   QWidget* old = content_;

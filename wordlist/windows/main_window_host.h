@@ -41,7 +41,7 @@ class MainWindowHost : public QWidget {
   // Makes the window's controls; called for the first showing and for each reload.
   using ContentFactory = std::function<QWidget*(MainWindowHost& host)>;
 
-  MainWindowHost(const MainWindowSpec& spec, ContentFactory makeContent);
+  MainWindowHost(const MainWindowSpec& windowSpec, ContentFactory makeContent);
 
   QWidget* content() const { return content_; }
 
@@ -57,7 +57,7 @@ class MainWindowHost : public QWidget {
  private:
   void makeContent();
 
-  MainWindowSpec spec_;
+  MainWindowSpec windowSpec_;
   ContentFactory makeContent_;
   QWidget* content_ = nullptr;
   WaitNotice* notice_ = nullptr;

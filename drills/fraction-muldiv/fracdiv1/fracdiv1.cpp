@@ -138,14 +138,8 @@ const ProductSheet<MixedCancellingByWhole> kMixedCancellingByWhole{
 // Every sheet: the division title, the name box and one bar per problem; the answers at the
 // bottom in four rows of four at 10 pt.
 PrintSettings printSettings(Guard guard) {
-  PrintSettings p = sheetPrintSettings({.answerCount = 16,
-                                        .title = titles::PrintTitleFractionDivision,
-                                        .header = boxes::PrintNameScoreBox,
-                                        .layout = layouts::PrintFractionRowsOneBarAt44,
-                                        .answersPerRow = 4,
-                                        .guard = guard});
-  p.answerTextSizePt = 10;
-  return p;
+  return scoredSheetPrintSettings(titles::PrintTitleFractionDivision, layouts::PrintFractionRowsOneBarAt44, 16, guard,
+                                  {.answerSizePt = 10, .answersPerRow = 4});
 }
 
 }  // namespace

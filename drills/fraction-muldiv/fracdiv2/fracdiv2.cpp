@@ -215,14 +215,8 @@ const ProductSheet<MixedCancellingByMixed> kMixedCancellingByMixed{
 // Every sheet: the division title, the name box and two bars per problem; the answers at the
 // bottom from y 255, four to a row at 10 pt or two at 9 pt.
 PrintSettings printSettings(const Layout& layout, Guard guard, int answersPerRow) {
-  PrintSettings p = sheetPrintSettings({.answerCount = 16,
-                                        .title = titles::PrintTitleFractionDivision,
-                                        .header = boxes::PrintNameScoreBox,
-                                        .layout = layout,
-                                        .answersPerRow = answersPerRow,
-                                        .guard = guard});
-  p.answerTextSizePt = answersPerRow == 4 ? 10 : 9;
-  return p;
+  return scoredSheetPrintSettings(titles::PrintTitleFractionDivision, layout, 16, guard,
+                                  {.answerSizePt = answersPerRow == 4 ? 10.0 : 9.0, .answersPerRow = answersPerRow});
 }
 
 }  // namespace

@@ -215,15 +215,9 @@ const ProductSheet<MixedCancelling> kMixedCancelling{
 // Every sheet: the multiplication title, the name box and two bars per problem; the answers
 // at the bottom at 9 pt, in rows of four from y 255 or of two from y 245.
 PrintSettings printSettings(Guard guard, int answersPerRow) {
-  PrintSettings p = sheetPrintSettings({.answerCount = 16,
-                                        .title = titles::PrintTitleFractionMultiplication,
-                                        .header = boxes::PrintNameScoreBox,
-                                        .layout = layouts::PrintFractionRowsTwoBarsAt43Gap12,
-                                        .answersPerRow = answersPerRow,
-                                        .guard = guard});
-  p.footerYMm = answersPerRow == 2 ? 245 : 255;
-  p.answerTextSizePt = 9;
-  return p;
+  return scoredSheetPrintSettings(
+      titles::PrintTitleFractionMultiplication, layouts::PrintFractionRowsTwoBarsAt43Gap12, 16, guard,
+      {.yMm = answersPerRow == 2 ? 245.0 : 255.0, .answerSizePt = 9, .answersPerRow = answersPerRow});
 }
 
 }  // namespace

@@ -57,23 +57,23 @@ struct Sheet {
 };
 
 SheetSpec sheetSpec(const Sheet& s) {
-  SheetSpec spec;
-  spec.count = 20;
-  spec.operands.assign(static_cast<size_t>(s.numbersDrawn), drawn(100));
-  spec.derive = [](Values& v) {
+  SheetSpec result;
+  result.count = 20;
+  result.operands.assign(static_cast<size_t>(s.numbersDrawn), drawn(100));
+  result.derive = [](Values& v) {
     v[kLow] = std::min(v[kA], v[kB]);
     v[kHigh] = std::max(v[kA], v[kB]);
   };
-  spec.rules = [rules = s.rules](const Values& v) { return rules(numbersOf(v)); };
-  spec.earlyRules = s.earlyRules;
+  result.rules = [rules = s.rules](const Values& v) { return rules(numbersOf(v)); };
+  result.earlyRules = s.earlyRules;
   if (s.repeat == Repeat::EitherOrder) {
-    spec.repeatKeys = {kLow, kHigh};
+    result.repeatKeys = {kLow, kHigh};
   } else {
-    for (int j = 0; j < s.numbersDrawn; ++j) spec.repeatKeys.push_back(j);
+    for (int j = 0; j < s.numbersDrawn; ++j) result.repeatKeys.push_back(j);
   }
-  spec.answer = [answer = s.answer](const Values& v, int i) { return Lines{answer(numbersOf(v), i)}; };
-  spec.problem = [problem = s.problem](const Values& v, int i) { return Lines{problem(numbersOf(v), i)}; };
-  return spec;
+  result.answer = [answer = s.answer](const Values& v, int i) { return Lines{answer(numbersOf(v), i)}; };
+  result.problem = [problem = s.problem](const Values& v, int i) { return Lines{problem(numbersOf(v), i)}; };
+  return result;
 }
 
 PrintSettings printSettings(const Sheet& s) {

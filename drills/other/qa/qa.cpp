@@ -62,28 +62,28 @@ struct Sheet {
 };
 
 SheetSpec sheetSpec(const Sheet& s) {
-  SheetSpec spec;
-  spec.count = s.unknown ? 20 : 40;
-  spec.operands = {drawn(10), drawn(10), s.terms == Terms::Whole ? drawn(10) : drawn(100, Num::decimal(1, 1))};
-  spec.derive = [](Values& v) {
+  SheetSpec result;
+  result.count = s.unknown ? 20 : 40;
+  result.operands = {drawn(10), drawn(10), s.terms == Terms::Whole ? drawn(10) : drawn(100, Num::decimal(1, 1))};
+  result.derive = [](Values& v) {
     v[kX] = v[kK] * v[kA];
     v[kY] = v[kK] * v[kB];
   };
-  spec.rules = [terms = s.terms](const Values& v) { return isReducedRatio(v) && givenRatioFits(terms, ratioOf(v)); };
-  spec.earlyRules = {{.operandsNeeded = 1, .test = [](const Values& v) { return v[kA] != 0; }},
+  result.rules = [terms = s.terms](const Values& v) { return isReducedRatio(v) && givenRatioFits(terms, ratioOf(v)); };
+  result.earlyRules = {{.operandsNeeded = 1, .test = [](const Values& v) { return v[kA] != 0; }},
                      {.operandsNeeded = 2, .test = isReducedRatio}};
-  spec.repeatKeys = {kX, kY};
-  spec.answer = [s](const Values& v, int i) {
+  result.repeatKeys = {kX, kY};
+  result.answer = [s](const Values& v, int i) {
     const Ratio r = ratioOf(v);
     if (!s.unknown) return Lines{s.answer(r, i)};
     return Lines{s.answer(r, i), line(UnknownValueLine{.blanks = s.unknown->blanks, .mark = "χ"}, r.*s.unknown->value)};
   };
-  spec.problem = [s](const Values& v, int i) {
+  result.problem = [s](const Values& v, int i) {
     const Ratio r = ratioOf(v);
     if (!s.unknown) return Lines{s.problem(r, i)};
     return Lines{s.problem(r, i), line(UnknownValueLine{.blanks = s.unknown->blanks, .mark = "χ"})};
   };
-  return spec;
+  return result;
 }
 
 PrintSettings printSettings(const Sheet& s) {
