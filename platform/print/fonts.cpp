@@ -113,15 +113,19 @@ double TextMetrics::advanceMm(const FontSpec& font, const QString& text) {
   return mm * stretchFactor(font);
 }
 
+double cellEmOf(const FontSpec& font, char32_t c) {
+  // A full-width blank takes the cells of two blanks, as the rows were laid out.
+  if (c == U' ') return font.blankAdvanceEm;
+  if (c == U'\u3000') return 2 * font.blankAdvanceEm;
+  if (c >= U'0' && c <= U'9') return font.digitAdvanceEm;
+  return 0;
+}
+
 std::vector<TextPiece> fixedCellPieces(const FontSpec& font, const QString& text) {
   std::vector<TextPiece> pieces;
   QString run;
   for (const QChar c : text) {
-    // A full-width blank takes the cells of two blanks, as the rows were laid out.
-    const double cell = c == u' '                  ? font.blankAdvanceEm
-                        : c == u'\u3000'           ? 2 * font.blankAdvanceEm
-                        : (c >= u'0' && c <= u'9') ? font.digitAdvanceEm
-                                                   : 0;
+    const double cell = cellEmOf(font, c.unicode());
     if (cell <= 0) {
       run += c;
       continue;

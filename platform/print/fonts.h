@@ -42,6 +42,10 @@ struct TextPiece {
   bool operator==(const TextPiece&) const = default;
 };
 
+// The cell a character of this font stands in, as a share of the em: a blank's or a digit's
+// where the font fixes it (a full-width blank takes two blanks' cells), else 0 (the face's own).
+double cellEmOf(const FontSpec& font, char32_t c);
+
 // True when the font fixes the advance of blanks or of digits.
 inline bool hasFixedCells(const FontSpec& font) { return font.blankAdvanceEm > 0 || font.digitAdvanceEm > 0; }
 

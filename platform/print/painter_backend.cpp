@@ -41,9 +41,8 @@ void drawVerticalRun(QPainter& painter, const QFont& font, double dpi, const Tex
   const QString text = QString::fromUtf8(op.text);
   for (const char32_t c : text.toStdU32String()) {
     const QString ch = QString::fromUcs4(&c, 1);
-    const double advance = c == U' ' && op.font.blankAdvanceEm > 0                ? op.font.blankAdvanceEm * emPx
-                           : c >= U'0' && c <= U'9' && op.font.digitAdvanceEm > 0 ? op.font.digitAdvanceEm * emPx
-                                                                                 : fm.horizontalAdvance(ch);
+    const double cellEm = cellEmOf(op.font, c);
+    const double advance = cellEm > 0 ? cellEm * emPx : fm.horizontalAdvance(ch);
     if (keepsHorizontalGlyphInVerticalRun(c)) {
       painter.drawText(QPointF(x, top + ascentPx), ch);
     } else {

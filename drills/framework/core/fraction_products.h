@@ -120,8 +120,8 @@ struct ProductSheet {
 };
 
 // The generator's table of a product sheet: the repeat key is kept in the last slots, so that
-// the slots after the operands read 0 to the views as they do while a draw is made; the rules are every test; each test
-// that needs fewer operands than the sheet draws is also an early rule.
+// the slots after the operands read 0 to the views as they do while a draw is made; the rules
+// are every test; each test that needs fewer operands than the sheet draws is also an early rule.
 template <typename View>
 SheetSpec productSheet(const ProductSheet<View>& p) {
   SheetSpec s;
