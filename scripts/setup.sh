@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
+  qt6-translations-l10n
   poppler-utils xdg-utils
 )
 

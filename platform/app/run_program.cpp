@@ -1,6 +1,10 @@
 #include "platform/app/run_program.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <optional>
 
 #include "platform/print/fonts.h"
@@ -10,7 +14,22 @@
 
 namespace plat {
 
+bool installJapaneseTranslation() {
+  static QPointer<QTranslator> translator;  // lives as long as the application
+  if (translator) return true;
+  auto* loaded = new QTranslator(QCoreApplication::instance());
+  if (!loaded->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(loaded)) {
+    delete loaded;
+    return false;
+  }
+  translator = loaded;
+  return true;
+}
+
 void prepareProgram() {
+  installJapaneseTranslation();
   QFont font(systemFamilyFor(kControlFace));
   font.setPointSize(kControlPointSize);
   QApplication::setFont(font);

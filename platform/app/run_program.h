@@ -32,8 +32,13 @@ struct ProgramStart {
 int runProgram(int argc, char** argv, const ProgramStart& start);
 
 // What runProgram sets up before the program's own steps, for an application that exists:
-// the control font, the system printer as the destination of jobs, and absolute paths in
-// PLOVANA_PDF_DIR and PLOVANA_PRINT_LOG.
+// Qt's own texts in Japanese, the control font, the system printer as the destination of
+// jobs, and absolute paths in PLOVANA_PDF_DIR and PLOVANA_PRINT_LOG.
 void prepareProgram();
+
+// Loads Qt's Japanese translation into the application once, so that its dialogs and
+// buttons (the printer and font dialogs, はい/いいえ) speak Japanese. False when the
+// translation is not installed: Qt's texts then stay English.
+bool installJapaneseTranslation();
 
 }  // namespace plat

@@ -4,7 +4,7 @@
 
 namespace plat {
 
-PrintJobResult printJob(Printer& printer, const std::function<void(Printer&)>& draw) {
+PrintResult printJob(Printer& printer, const std::function<void(Printer&)>& draw) {
   std::string reason;
   try {
     draw(printer);
@@ -16,7 +16,7 @@ PrintJobResult printJob(Printer& printer, const std::function<void(Printer&)>& d
     reason = kDrawingFailedMessage;
   }
   printer.killDoc();
-  return {PrintJobResult::Kind::Failed, reason};
+  return PrintResult::failed(std::string(kPrintFailedMessage) + reason);
 }
 
 }  // namespace plat

@@ -95,7 +95,7 @@ TEST_F(Pdf, AFullDiskFailsTheJobAndLeavesNoFile) {
   for (const FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Close}) {
     testkit::failFileStep(step, ENOSPC);
     Printer p;
-    const PrintJobResult job = printJob(p, [](Printer& printer) { printer.printLine("たしざん"); });
+    const PrintResult job = printJob(p, [](Printer& printer) { printer.printLine("たしざん"); });
     EXPECT_FALSE(job.printed()) << static_cast<int>(step);
     EXPECT_NE(job.message.find("PDF ファイルに書き込めませんでした（ディスクがいっぱいです）"), std::string::npos)
         << job.message;

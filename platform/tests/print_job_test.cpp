@@ -59,7 +59,7 @@ void drawTwoLines(Surface& surface) {
 
 TEST_F(PrintJob, AGoodJobIsSentOnceWithAllItsPages) {
   recordWith(Fault::None);
-  const PrintJobResult result = printJob(printer, [](Printer& p) {
+  const PrintResult result = printJob(printer, [](Printer& p) {
     drawTwoLines(p);
     p.newPage();
     drawTwoLines(p);
@@ -105,9 +105,10 @@ TEST_F(PrintJob, AnErrorAnywhereDiscardsTheJobAndSaysWhy) {
     SCOPED_TRACE(c.name);
     recording->clear();
     recordWith(c.fault);
-    const PrintJobResult result = printJob(printer, c.draw);
+    const PrintResult result = printJob(printer, c.draw);
     EXPECT_FALSE(result.printed());
-    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(result.kind, PrintResult::Kind::Failed);
+    EXPECT_EQ(result.message, std::string(kPrintFailedMessage) + c.message);
     EXPECT_EQ(kinds(), c.recorded);
     EXPECT_FALSE(printer.jobOpen()) << "nothing left pending";
     // The next job starts afresh and is sent.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/print/fonts.h"
+#include "platform/print/printer.h"
 
 namespace plat::ui {
 namespace {
@@ -13,14 +14,14 @@ std::function<std::optional<PrinterChoice>()>& printerHook() {
   static std::function<std::optional<PrinterChoice>()> hook;
   return hook;
 }
-std::function<std::optional<FontChoice>(const FontSpec&, Rgb)>& fontHook() {
-  static std::function<std::optional<FontChoice>(const FontSpec&, Rgb)> hook;
+std::function<std::optional<FontChoice>(const FontSpec&)>& fontHook() {
+  static std::function<std::optional<FontChoice>(const FontSpec&)> hook;
   return hook;
 }
 }  // namespace
 
 void setPrinterDialogHook(std::function<std::optional<PrinterChoice>()> hook) { printerHook() = std::move(hook); }
-void setFontDialogHook(std::function<std::optional<FontChoice>(const FontSpec&, Rgb)> hook) {
+void setFontDialogHook(std::function<std::optional<FontChoice>(const FontSpec&)> hook) {
   fontHook() = std::move(hook);
 }
 
@@ -41,8 +42,8 @@ std::optional<PrinterChoice> choosePrinter(QWidget* parent) {
   return choice;
 }
 
-std::optional<FontChoice> chooseFont(const FontSpec& initial, Rgb colour, QWidget* parent) {
-  if (fontHook()) return fontHook()(initial, colour);
+std::optional<FontChoice> chooseFont(const FontSpec& initial, QWidget* parent) {
+  if (fontHook()) return fontHook()(initial);
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, makeQFont(initial), parent);
   if (!ok) return std::nullopt;
@@ -53,8 +54,16 @@ std::optional<FontChoice> chooseFont(const FontSpec& initial, Rgb colour, QWidge
   choice.font.italic = chosen.italic();
   choice.font.underline = chosen.underline();
   choice.font.strikethrough = chosen.strikeOut();
-  choice.colour = colour;
-  return choice;
+  return choice;  // Qt's dialog offers no colour
+}
+
+std::optional<PrinterFont> choosePrinterFont(Printer& printer, const FontSpec& initial, QWidget* parent) {
+  const std::optional<FontChoice> choice = chooseFont(initial, parent);
+  if (!choice) return std::nullopt;
+  const PrinterFont chosen{.font = choice->font, .colour = choice->colour.value_or(Rgb{})};
+  printer.setFont(chosen.font);
+  printer.setForeColour(chosen.colour);
+  return chosen;
 }
 
 }  // namespace plat::ui

@@ -7,6 +7,10 @@
 
 #include "platform/print/print_types.h"
 
+namespace plat {
+class Printer;
+}
+
 namespace plat::ui {
 
 struct PrinterChoice {
@@ -20,14 +24,25 @@ std::optional<PrinterChoice> choosePrinter(QWidget* parent = nullptr);
 
 struct FontChoice {
   FontSpec font;
-  Rgb colour;
+  // The colour the dialog chose; none when it has no colour choice (Qt's font dialog).
+  std::optional<Rgb> colour;
 };
 
 // The font dialog, starting from `initial`. nullopt when cancelled.
-std::optional<FontChoice> chooseFont(const FontSpec& initial, Rgb colour, QWidget* parent = nullptr);
+std::optional<FontChoice> chooseFont(const FontSpec& initial, QWidget* parent = nullptr);
+
+// The font button of the programs that have one: the font dialog from `initial`; on OK the
+// printer takes the chosen face, size and styles at once, and as its text colour the colour
+// the choice made, black when it made none (never a colour a sheet left on the printer, such
+// as red answers). Returns the choice with that colour; cancelled: nothing changes, nullopt.
+struct PrinterFont {
+  FontSpec font;
+  Rgb colour;
+};
+std::optional<PrinterFont> choosePrinterFont(Printer& printer, const FontSpec& initial, QWidget* parent = nullptr);
 
 // Tests answer the dialogs instead of a user; empty functions restore them.
 void setPrinterDialogHook(std::function<std::optional<PrinterChoice>()> hook);
-void setFontDialogHook(std::function<std::optional<FontChoice>(const FontSpec&, Rgb)> hook);
+void setFontDialogHook(std::function<std::optional<FontChoice>(const FontSpec& initial)> hook);
 
 }  // namespace plat::ui

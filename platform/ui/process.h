@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/windows.h"
+
 namespace plat::ui {
 
 // Holds a lock while the program runs, in a folder of the user's own (mode 0700, owned by
@@ -34,6 +36,17 @@ class SingleInstanceLock {
 // The start-up step of a program that runs once: true (and `message` shown in a message box with
 // the program's title) when another copy holds the lock, so that this copy ends.
 bool isSecondCopy(const SingleInstanceLock* lock, const QString& message);
+
+// The start of a program that runs one copy at a time: its title goes on its message boxes;
+// when another copy holds `lock` the message `alreadyRunning` is shown and the result is null
+// (the program ends); otherwise it is the first window that `makeWindow` makes.
+template <class MakeWindow>
+auto startSingleCopy(const SingleInstanceLock* lock, const QString& programTitle, const QString& alreadyRunning,
+                     MakeWindow makeWindow) -> decltype(makeWindow()) {
+  setProgramTitle(programTitle);
+  if (isSecondCopy(lock, alreadyRunning)) return nullptr;
+  return makeWindow();
+}
 
 // Starts the program file at `path` with `workingFolder` as its current folder.
 // False when it does not exist or cannot be started.

@@ -17,9 +17,10 @@ class TitleFor {
 
 }  // namespace
 
-MessageAnswer showTitledMessage(const QString& text, const QString& title, MessageButtons buttons, QWidget* parent) {
+MessageAnswer showTitledMessage(const QString& text, const QString& title, MessageButtons buttons, QWidget* parent,
+                                MessageIcon icon) {
   const TitleFor scoped(title);
-  return showMessage(text, buttons, parent);
+  return showMessage(text, buttons, parent, icon);
 }
 
 }  // namespace plat::ui

@@ -9,6 +9,6 @@ namespace plat::ui {
 
 // As showMessage, with `title` in the title bar; the program's title is unchanged afterwards.
 MessageAnswer showTitledMessage(const QString& text, const QString& title, MessageButtons buttons,
-                                QWidget* parent = nullptr);
+                                QWidget* parent = nullptr, MessageIcon icon = MessageIcon::None);
 
 }  // namespace plat::ui

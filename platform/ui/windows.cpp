@@ -77,10 +77,10 @@ QString programTitle() { return titleStore(); }
 
 void setMessageHook(std::function<MessageAnswer(const MessageRequest&)> hook) { hookStore() = std::move(hook); }
 
-MessageAnswer showMessage(const QString& text, MessageButtons buttons, QWidget* parent) {
-  const MessageRequest request{text, programTitle(), buttons};
+MessageAnswer showMessage(const QString& text, MessageButtons buttons, QWidget* parent, MessageIcon icon) {
+  const MessageRequest request{text, programTitle(), buttons, icon};
   if (hookStore()) return hookStore()(request);
-  QMessageBox box(QMessageBox::NoIcon, request.title, text,
+  QMessageBox box(icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, request.title, text,
                   buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
   const int result = box.exec();
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;

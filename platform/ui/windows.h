@@ -35,16 +35,20 @@ QString programTitle();
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+// The icon beside a message's text: none, or the question mark of a question.
+enum class MessageIcon { None, Question };
 
 struct MessageRequest {
   QString text;
   QString title;
   MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
 };
 
-// Shows a message box with no icon and the program's title; returns the answer.
+// Shows a message box with the given icon (none unless asked) and the program's title;
+// returns the answer.
 MessageAnswer showMessage(const QString& text, MessageButtons buttons = MessageButtons::Ok,
-                          QWidget* parent = nullptr);
+                          QWidget* parent = nullptr, MessageIcon icon = MessageIcon::None);
 
 // Tests replace the message box (record the text, give the answer); empty restores it.
 void setMessageHook(std::function<MessageAnswer(const MessageRequest&)> hook);
