@@ -12,14 +12,14 @@ namespace {
 constexpr double kJobSizePt = 13;
 }
 
-HundredPrintOutcome printHundred(const HundredPrintSettings& settings, const std::filesystem::path& sheetFile,
-                                 plat::Printer& printer) {
+plat::PrintResult printHundred(const HundredPrintSettings& settings, const std::filesystem::path& sheetFile,
+                               plat::Printer& printer) {
   auto lines = plat::fileExists(sheetFile) ? plat::readCp932Lines(sheetFile) : std::nullopt;
-  if (!lines) return {HundredPrintOutcome::Kind::NoProblemFile, kNoProblemFileMessage};
+  if (!lines) return plat::PrintResult::failed(kNoProblemFileMessage);
   plat::LineReader file(std::move(*lines));
   const double k = settings.scale;
   printer.setFontSize(kJobSizePt * k);
-  const plat::PrintJobResult job = plat::printJob(printer, [&](plat::Printer& p) {
+  return plat::printJob(printer, [&](plat::Printer& p) {
     p.setScaleMode(plat::ScaleMode::Millimetres);
     if (settings.mode == HundredPrintMode::WithAnswers) {
       drawHundredAnswerPage(p, k, file);
@@ -29,8 +29,6 @@ HundredPrintOutcome printHundred(const HundredPrintSettings& settings, const std
     }
     drawHundredProblemPage(p, k, settings.heading, file);
   });
-  if (!job.printed()) return {HundredPrintOutcome::Kind::Failed, std::string(kPrintFailedMessage) + job.message};
-  return {};
 }
 
 }  // namespace hundred

@@ -4,16 +4,15 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "hundred/core/hundred_kinds.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 
 namespace hundred {
 
 inline constexpr const char* kNoProblemFileMessage =
     "問題ファイル（kwo.txt）が見つかりません。計算の種類のボタンを押して問題を作ってから印刷してください。";
-inline constexpr const char* kPrintFailedMessage = "印刷できませんでした。";
 
 enum class HundredPrintMode { Sheet, WithAnswers };
 
@@ -23,17 +22,11 @@ struct HundredPrintSettings {
   std::optional<KindGroup> heading;     // by the kind markers; none: no title, no heading
 };
 
-struct HundredPrintOutcome {
-  enum class Kind { Printed, NoProblemFile, Failed };
-  Kind kind = Kind::Printed;
-  std::string message;  // for the user, unless printed
-};
-
 // Prints one job from the sheet file: the printer in millimetres at 13k pt, the answer page
-// (with answers) and the problem page. A missing or unreadable file prints nothing; a file
-// shorter than a page needs prints its missing lines empty. A print error, or any error while
-// drawing, discards the job.
-HundredPrintOutcome printHundred(const HundredPrintSettings& settings, const std::filesystem::path& sheetFile,
-                                 plat::Printer& printer);
+// (with answers) and the problem page. A missing or unreadable file prints nothing and fails
+// with kNoProblemFileMessage; a file shorter than a page needs prints its missing lines empty.
+// A print error, or any error while drawing, discards the job and fails with its reason.
+plat::PrintResult printHundred(const HundredPrintSettings& settings, const std::filesystem::path& sheetFile,
+                               plat::Printer& printer);
 
 }  // namespace hundred

@@ -13,8 +13,8 @@ namespace {
 
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
-using testing::HundredTest;
-using testing::namesIn;
+using checks::HundredTest;
+using checks::namesIn;
 
 class HundredFile : public HundredTest {};
 
@@ -29,7 +29,7 @@ TEST_F(HundredFile, TheFirstSheetOfAFolderIsWrittenWithNothingToMoveAside) {
 }
 
 TEST_F(HundredFile, ANewSheetReplacesTheOldAndEveryScratchFileGoes) {
-  writeBytes(sheetFile(), testing::fixture("old_sheet.txt"));
+  writeBytes(sheetFile(), checks::fixture("old_sheet.txt"));
   for (const char* name : {"ppp1.txt", "ppp7.txt", "PPP9.TXT", "ppp.txt", "ppp100.txt"}) writeBytes(folder() / name, "x");
   for (const char* name : {"kwo.dat", "notes.txt", "ppp1.dat", "xppp1.txt"}) writeBytes(folder() / name, "keep");
   EXPECT_TRUE(writeHundredProblemFile(folder(), kNewSheet).written);
@@ -51,12 +51,12 @@ TEST_F(HundredFile, ANameTakenByAFolderOrAFifoIsSaidAndNothingIsTouched) {
     SCOPED_TRACE(std::string(c.name) + (c.thing == Thing::Fifo ? " FIFO" : " folder"));
     plat::testkit::TempFolder place;
     const bool sheetInTheWay = std::string(c.name) == "kwo.txt";
-    if (!sheetInTheWay) writeBytes(place / "kwo.txt", testing::fixture("old_sheet.txt"));
+    if (!sheetInTheWay) writeBytes(place / "kwo.txt", checks::fixture("old_sheet.txt"));
     if (c.thing == Thing::Folder) {
       std::filesystem::create_directory(place / c.name);
       writeBytes(place / c.name / "inside.txt", "mine");
     } else {
-      testing::makeFifo(place / c.name);
+      checks::makeFifo(place / c.name);
     }
     const auto before = namesIn(place.path());
     const WriteOutcome outcome = writeHundredProblemFile(place.path(), kNewSheet);
@@ -66,7 +66,7 @@ TEST_F(HundredFile, ANameTakenByAFolderOrAFifoIsSaidAndNothingIsTouched) {
     EXPECT_EQ(namesIn(place.path()), before);
     EXPECT_EQ(plat::pathKind(place / c.name), plat::PathKind::NotAFile);
     if (!sheetInTheWay) {
-      EXPECT_EQ(fileBytes(place / "kwo.txt"), testing::fixture("old_sheet.txt"));
+      EXPECT_EQ(fileBytes(place / "kwo.txt"), checks::fixture("old_sheet.txt"));
     }
     if (c.thing == Thing::Folder) {
       EXPECT_EQ(fileBytes(place / c.name / "inside.txt"), "mine");
@@ -75,20 +75,20 @@ TEST_F(HundredFile, ANameTakenByAFolderOrAFifoIsSaidAndNothingIsTouched) {
 }
 
 TEST_F(HundredFile, ASideFileNameTakenByAFifoIsPassedOver) {
-  testing::makeFifo(folder() / "ppp5.txt");
+  checks::makeFifo(folder() / "ppp5.txt");
   EXPECT_TRUE(writeHundredProblemFile(folder(), kNewSheet).written);
   EXPECT_EQ(fileBytes(sheetFile()), kNewSheetBytes);
   EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"kwo.txt", "ppp5.txt"}));
 }
 
 TEST_F(HundredFile, AFolderThatCannotBeWrittenKeepsTheOldSheetAndSaysSo) {
-  writeBytes(sheetFile(), testing::fixture("old_sheet.txt"));
-  const int status = testing::runWithoutWriteAccess(folder(), [&] {
+  writeBytes(sheetFile(), checks::fixture("old_sheet.txt"));
+  const int status = checks::runWithoutWriteAccess(folder(), [&] {
     const WriteOutcome outcome = writeHundredProblemFile(folder(), kNewSheet);
     return !outcome.written && outcome.message == kWriteFailedMessage ? 0 : 1;
   });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(fileBytes(sheetFile()), testing::fixture("old_sheet.txt"));
+  EXPECT_EQ(fileBytes(sheetFile()), checks::fixture("old_sheet.txt"));
   EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"kwo.txt"});
 }
 
@@ -158,7 +158,7 @@ TEST_F(HundredFile, RecoveryPutsAnInterruptedSheetBackOrSaysWhyNot) {
       EXPECT_EQ(r.kind, c.kind);
       EXPECT_EQ(r.message, c.message);
     } else {
-      EXPECT_EQ(testing::runWithoutWriteAccess(place.path(), [&] { return matches(recoverHundredScratchFile(place.path())) ? 0 : 1; }), 0);
+      EXPECT_EQ(checks::runWithoutWriteAccess(place.path(), [&] { return matches(recoverHundredScratchFile(place.path())) ? 0 : 1; }), 0);
     }
     const Files after = found(place.path());
     EXPECT_EQ(after.sheet, c.after.sheet);

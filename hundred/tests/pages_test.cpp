@@ -12,9 +12,9 @@ namespace hundred {
 namespace {
 
 using plat::RecordedOp;
-using testing::kMmTolerance;
+using checks::kMmTolerance;
 
-class HundredPages : public testing::HundredTest {
+class HundredPages : public checks::HundredTest {
  protected:
   void SetUp() override {
     HundredTest::SetUp();

@@ -12,7 +12,7 @@ namespace {
 
 using plat::RecordedOp;
 
-class HundredPrint : public testing::HundredTest {
+class HundredPrint : public checks::HundredTest {
  protected:
   void SetUp() override {
     HundredTest::SetUp();
@@ -42,7 +42,7 @@ const std::string kBrackets = "〔　　　　　　月　　　　　日 〕　
 TEST_F(HundredPrint, TheSheetAlonePrintsTheProblemLinesOnOnePage) {
   const auto outcome = printHundred({.mode = HundredPrintMode::Sheet, .scale = 1, .heading = KindGroup::Subtraction},
                                     sheetFile(), plat::printer());
-  EXPECT_EQ(outcome.kind, HundredPrintOutcome::Kind::Printed);
+  EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Printed);
   EXPECT_EQ(recording->jobsBegun(), 1);
   EXPECT_EQ(recording->jobsEnded(), 1);
   EXPECT_EQ(recording->pageCount(1), 1);
@@ -55,7 +55,7 @@ TEST_F(HundredPrint, WithAnswersTheAnswerPageComesFirstAndThenTheSameProblemPage
   const auto outcome = printHundred(
       {.mode = HundredPrintMode::WithAnswers, .scale = 0.7, .heading = KindGroup::Multiplication}, sheetFile(),
       plat::printer());
-  EXPECT_EQ(outcome.kind, HundredPrintOutcome::Kind::Printed);
+  EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Printed);
   EXPECT_EQ(recording->jobsEnded(), 2);
   EXPECT_EQ(recording->pageCount(2), 2);
   EXPECT_EQ(textsOf(2, 1), withHead({"１００問計算プリント", "◇答えあわせをしましょう。"}, answers));
@@ -83,27 +83,26 @@ TEST_F(HundredPrint, ThePaperOptionScalesThePageButLeavesThePrintersPaper) {
   const auto texts = recording->texts();
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts[0].text, kName) << "no marker: no title and no heading";
-  EXPECT_NEAR(texts[0].x1, 92 * 0.86, testing::kMmTolerance);
+  EXPECT_NEAR(texts[0].x1, 92 * 0.86, checks::kMmTolerance);
   EXPECT_NEAR(texts[0].font.size, 13 * 0.86, 1e-9);
 }
 
 TEST_F(HundredPrint, AMissingFileBeginsNoJob) {
   std::filesystem::remove(sheetFile());
   const auto outcome = printHundred({}, sheetFile(), plat::printer());
-  EXPECT_EQ(outcome.kind, HundredPrintOutcome::Kind::NoProblemFile);
-  EXPECT_EQ(outcome.message, kNoProblemFileMessage);
+  EXPECT_EQ(outcome, plat::PrintResult::failed(kNoProblemFileMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
   std::filesystem::create_directory(sheetFile());  // a folder in its place is no sheet either
-  EXPECT_EQ(printHundred({}, sheetFile(), plat::printer()).kind, HundredPrintOutcome::Kind::NoProblemFile);
+  EXPECT_EQ(printHundred({}, sheetFile(), plat::printer()), plat::PrintResult::failed(kNoProblemFileMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
 TEST_F(HundredPrint, AShortFilePrintsItsMissingLinesEmptyAndFinishes) {
   // 100 answers and 30 problem lines, the last without a line end.
-  plat::testkit::writeBytes(sheetFile(), testing::fixture("short_sheet.txt"));
+  plat::testkit::writeBytes(sheetFile(), checks::fixture("short_sheet.txt"));
   const auto outcome = printHundred({.mode = HundredPrintMode::WithAnswers, .heading = KindGroup::Addition},
                                     sheetFile(), plat::printer());
-  EXPECT_EQ(outcome.kind, HundredPrintOutcome::Kind::Printed);
+  EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Printed);
   EXPECT_EQ(recording->jobsEnded(), 1);
   EXPECT_EQ(recording->texts(1, 1).size(), 102u);
   const auto page2 = textsOf(1, 2);
@@ -133,14 +132,13 @@ TEST_F(HundredPrint, AnErrorWhileDrawingDiscardsTheJobAndSaysWhy) {
     return std::make_unique<FailingRecorder>(recording, info.jobNumber, 150);
   });
   const auto outcome = printHundred({.mode = HundredPrintMode::WithAnswers}, sheetFile(), plat::printer());
-  EXPECT_EQ(outcome.kind, HundredPrintOutcome::Kind::Failed);
-  EXPECT_EQ(outcome.message, "印刷できませんでした。プリンターとの接続が切れました。");
+  EXPECT_EQ(outcome, plat::PrintResult::failed("印刷できませんでした。プリンターとの接続が切れました。"));
   EXPECT_EQ(recording->jobsAborted(), 1);
   EXPECT_EQ(recording->jobsEnded(), 0);
   EXPECT_FALSE(plat::printer().jobOpen());
   // The next print is a job of its own.
   record();
-  EXPECT_EQ(printHundred({}, sheetFile(), plat::printer()).kind, HundredPrintOutcome::Kind::Printed);
+  EXPECT_EQ(printHundred({}, sheetFile(), plat::printer()).kind, plat::PrintResult::Kind::Printed);
   EXPECT_EQ(recording->jobsEnded(), 1);
 }
 

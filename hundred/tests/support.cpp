@@ -11,7 +11,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/windows.h"
 
-namespace hundred::testing {
+namespace hundred::checks {
 
 void HundredTest::SetUp() {
   plat::setProgramFolder(folder_.path());
@@ -61,4 +61,4 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
   return lines;
 }
 
-}  // namespace hundred::testing
+}  // namespace hundred::checks

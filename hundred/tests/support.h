@@ -16,7 +16,7 @@
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 
-namespace hundred::testing {
+namespace hundred::checks {
 
 namespace fs = std::filesystem;
 
@@ -53,4 +53,4 @@ void makeFifo(const fs::path& path);
 // CR LF separated lines of a file's bytes; fails the test where a line end is another.
 std::vector<std::string> crlfLines(const std::string& bytes);
 
-}  // namespace hundred::testing
+}  // namespace hundred::checks

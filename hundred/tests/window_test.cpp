@@ -43,7 +43,7 @@ using plat::testkit::fileBytes;
 using plat::testkit::runCommand;
 using plat::ui::rectFromTwips;
 
-class CentrelWindow : public testing::HundredTest {
+class CentrelWindow : public checks::HundredTest {
  protected:
   void SetUp() override {
     HundredTest::SetUp();
@@ -225,7 +225,7 @@ TEST_F(CentrelWindow, AGeneratorButtonWritesTheSheetAndShowsIt) {
   click(w, "Command21");
   EXPECT_TRUE(messages.empty());
   const std::string bytes = fileBytes(sheetFile());
-  const auto lines = testing::crlfLines(bytes);
+  const auto lines = checks::crlfLines(bytes);
   ASSERT_EQ(lines.size(), 200u);
   const std::regex answer(R"(^ (\d+) ÷ (\d+) ＝ (\d+) \.\.\. (\d+) $)");
   std::set<std::pair<int, int>> problems;
@@ -245,7 +245,7 @@ TEST_F(CentrelWindow, AGeneratorButtonWritesTheSheetAndShowsIt) {
   EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), QString::fromStdString(sheetFile().string()));
   EXPECT_EQ(setMarkers(w), std::set<std::string>{"com21"});
   for (const char* name : {"Command6", "Command5", "Command2"}) EXPECT_TRUE(control(w, name)->isEnabled()) << name;
-  EXPECT_EQ(testing::namesIn(folder()), std::vector<std::string>{"kwo.txt"});
+  EXPECT_EQ(checks::namesIn(folder()), std::vector<std::string>{"kwo.txt"});
 }
 
 TEST_F(CentrelWindow, TheEqualsSignCountsAsTheBoxStandsWhenTheSheetIsMade) {
@@ -253,7 +253,7 @@ TEST_F(CentrelWindow, TheEqualsSignCountsAsTheBoxStandsWhenTheSheetIsMade) {
   control<QCheckBox>(w, "Check1")->click();
   click(w, "Command3");
   const std::string ticked = fileBytes(sheetFile());
-  const auto lines = testing::crlfLines(ticked);
+  const auto lines = checks::crlfLines(ticked);
   ASSERT_EQ(lines.size(), 200u);
   for (size_t i = 0; i < 100; ++i) {
     const std::string a = plat::decodeCp932(lines[i]), p = plat::decodeCp932(lines[100 + i]);
@@ -269,7 +269,7 @@ TEST_F(CentrelWindow, TheEqualsSignCountsAsTheBoxStandsWhenTheSheetIsMade) {
   EXPECT_EQ(fileBytes(sheetFile()), ticked);
   EXPECT_EQ(control<QPlainTextEdit>(w, "Text1")->toPlainText(), shown);
   click(w, "Command3");
-  const auto unticked = testing::crlfLines(fileBytes(sheetFile()));
+  const auto unticked = checks::crlfLines(fileBytes(sheetFile()));
   ASSERT_EQ(unticked.size(), 200u);
   for (size_t i = 100; i < 200; ++i) EXPECT_FALSE(plat::decodeCp932(unticked[i]).ends_with("＝")) << unticked[i];
 }
@@ -312,7 +312,7 @@ TEST_F(CentrelWindow, PrintsTheSheetAloneAndWithAnswersToPdf) {
   HyakuKwoMain w;
   control<QCheckBox>(w, "Check1")->click();
   click(w, "Command21");
-  const auto lines = testing::crlfLines(fileBytes(sheetFile()));
+  const auto lines = checks::crlfLines(fileBytes(sheetFile()));
   ASSERT_EQ(lines.size(), 200u);
 
   const auto alone = printToPdf(w, "Command6");
@@ -359,13 +359,13 @@ TEST_F(CentrelWindow, EachPaperOptionScalesBothPages) {
     for (int page : {1, 2}) {
       const auto texts = recording->texts(job, page);
       ASSERT_GE(texts.size(), 2u);
-      EXPECT_NEAR(texts[0].x1, 18 * k, testing::kMmTolerance);
-      EXPECT_NEAR(texts[0].y1, 16 * k, testing::kMmTolerance);
+      EXPECT_NEAR(texts[0].x1, 18 * k, checks::kMmTolerance);
+      EXPECT_NEAR(texts[0].y1, 16 * k, checks::kMmTolerance);
       EXPECT_NEAR(texts[0].font.size, 17 * k, 1e-9);
       const auto lines = recording->of(RecordedOp::Kind::Line, job, page);
       ASSERT_FALSE(lines.empty());
       // The last cell's bottom edge: 274 mm on A4, scaled.
-      EXPECT_NEAR(lines.back().y2, 274 * k, testing::kMmTolerance);
+      EXPECT_NEAR(lines.back().y2, 274 * k, checks::kMmTolerance);
       EXPECT_EQ(lines.back().pen.widthDots, 3) << "widths are never scaled";
     }
     const auto begin = recording->of(RecordedOp::Kind::Begin, job);
@@ -467,7 +467,7 @@ TEST_F(CentrelWindow, StartUpRefusesASecondCopyAndPutsAnInterruptedSheetBack) {
   const std::string name = "centrel-test-" + std::to_string(::getpid());
   plat::ui::SingleInstanceLock first(name);
   ASSERT_TRUE(first.acquired());
-  plat::testkit::writeBytes(folder() / "ppp1.txt", testing::fixture("old_sheet.txt"));
+  plat::testkit::writeBytes(folder() / "ppp1.txt", checks::fixture("old_sheet.txt"));
   {
     plat::ui::SingleInstanceLock second(name);
     EXPECT_EQ(startCentrel(&second), nullptr);
@@ -479,7 +479,7 @@ TEST_F(CentrelWindow, StartUpRefusesASecondCopyAndPutsAnInterruptedSheetBack) {
   const auto window = startCentrel(&other);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(messages, (std::vector<QString>{kRecoveredMessage}));
-  EXPECT_EQ(fileBytes(sheetFile()), testing::fixture("old_sheet.txt"));
+  EXPECT_EQ(fileBytes(sheetFile()), checks::fixture("old_sheet.txt"));
   EXPECT_FALSE(fs::exists(folder() / "ppp1.txt"));
   EXPECT_EQ(plat::ui::programTitle(), "100問計算プリント自動作成　Centrel");
   EXPECT_FALSE(control(*window, "Command6")->isEnabled()) << "no sheet made in this run yet";
@@ -494,7 +494,7 @@ TEST_F(CentrelWindow, TheBuiltProgramStartsFromItsSuiteFolderAndRepairsItsOwnFol
   const fs::path own = folder() / "centrel";
   fs::create_directories(own);
   fs::copy_file(CENTREL_PROGRAM, own / "centrel");
-  plat::testkit::writeBytes(own / "ppp1.txt", testing::fixture("old_sheet.txt"));
+  plat::testkit::writeBytes(own / "ppp1.txt", checks::fixture("old_sheet.txt"));
   fs::create_directories(folder() / "run");
   fs::permissions(folder() / "run", fs::perms::owner_all);
 
@@ -507,7 +507,7 @@ TEST_F(CentrelWindow, TheBuiltProgramStartsFromItsSuiteFolderAndRepairsItsOwnFol
   program.start(QString::fromStdString((own / "centrel").string()), {});
   ASSERT_TRUE(program.waitForStarted(5000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return plat::fileExists(own / "kwo.txt"); }, 10000));
-  EXPECT_EQ(fileBytes(own / "kwo.txt"), testing::fixture("old_sheet.txt"));
+  EXPECT_EQ(fileBytes(own / "kwo.txt"), checks::fixture("old_sheet.txt"));
   EXPECT_FALSE(fs::exists(own / "ppp1.txt"));
   EXPECT_FALSE(fs::exists(folder() / "kwo.txt"));
   EXPECT_EQ(program.state(), QProcess::Running) << "it waits at its message";

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/print/fonts.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 
 namespace hundred {
@@ -37,10 +38,7 @@ CopyNotice::CopyNotice(QWidget* owner)
   connect(timer, &QTimer::timeout, this, &QWidget::close);
 
   // Centred on the owner, where the window system places an owned window.
-  if (owner) {
-    const QRect frame = owner->frameGeometry();
-    move(frame.center() - QPoint(width() / 2, height() / 2));
-  }
+  plat::ui::centreOnOwner(this);
   show();
   timer->start();
 }

@@ -6,18 +6,19 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hundred/core/hundred_kinds.h"
+#include "hundred/core/hundred_pages.h"
 #include "hundred/core/hundred_print.h"
+#include "platform/ui/option_group.h"
 
 class QAbstractButton;
-class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 
 namespace plat::ui {
 class SingleInstanceLock;
@@ -48,16 +49,17 @@ class HyakuKwoMain : public QWidget {
   std::vector<std::string> setMarkers() const;
 
  private:
-  QAbstractButton* button(const char* name) const;
-  void clearMarkers();
+  void addKindFrames();
   std::filesystem::path sheetPath() const;
 
   QPlainTextEdit* sheetText_ = nullptr;
   QLineEdit* pathBox_ = nullptr;
   QCheckBox* equalsBox_ = nullptr;
-  std::vector<QButtonGroup*> markerGroups_;
-  std::vector<QRadioButton*> markers_;
-  std::vector<QRadioButton*> paperOptions_;
+  // The kind markers, one group a frame: none set at start.
+  std::vector<plat::ui::OptionGroup<const HundredKind*>> markerGroups_;
+  std::optional<plat::ui::OptionGroup<PaperOption>> paper_;
+  // The print and copy buttons, disabled until a sheet is made.
+  std::vector<QAbstractButton*> needingASheet_;
 };
 
 // The start-up: a second copy (the lock held by another) ends with its message; a sheet left
