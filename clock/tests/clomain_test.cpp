@@ -344,8 +344,8 @@ TEST_F(ClockWindowTest, ACancelledDialogPrintsNothingSilentlyAndAFailedJobSaysSo
   choice = plat::ui::PrinterChoice{};
   plat::setBackendOverride([](const plat::JobInfo&) { return std::unique_ptr<plat::PageBackend>(); });
   click("Command1");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].startsWith("印刷できませんでした。")) << messages[0].toStdString();
+  // The failure's opening words once, then the printer's reason.
+  EXPECT_EQ(messages, (std::vector<QString>{"印刷できませんでした。プリンターが見つかりません。プリンターの設定を確かめてください。"}));
   EXPECT_FALSE(plat::printer().jobOpen());
 }
 

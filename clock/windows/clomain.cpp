@@ -7,12 +7,14 @@
 #include <QToolButton>
 
 #include "clock/core/clock_sheet.h"
+#include "clock/windows/clomain_layout.h"
 #include "clock/windows/pictures.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/page_preview.h"
 #include "platform/ui/process.h"
+#include "platform/ui/sheet_output.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
@@ -35,18 +37,6 @@ QLineEdit* addStripBox(QWidget* picture, int slot, const char* name, const QStri
   return box;
 }
 
-QToolButton* addCommand(QWidget* window, const CommandLayout& layout, const QIcon& picture) {
-  auto* button = new QToolButton(window);
-  button->setObjectName(layout.name);
-  button->setText(QString::fromUtf8(layout.caption));
-  button->setToolTip(QString::fromUtf8(layout.toolTip));
-  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  button->setIcon(picture);
-  button->setIconSize(QSize(32, 32));
-  button->setGeometry(rectOf(layout.place));
-  return button;
-}
-
 }  // namespace
 
 ClockMain::ClockMain(QWidget* parent)
@@ -62,24 +52,20 @@ ClockMain::ClockMain(QWidget* parent)
   setWindowIcon(clockPicture());
   plat::ui::setProgramTitle(kClockWindowCaption);
 
-  for (const auto& [button, value] : minuteHand_.buttons()) {
-    connect(button, &QRadioButton::toggled, this, [this](bool set) {
-      if (set) updateOptionFrames();
-    });
-  }
+  minuteHand_.onChosen(this, [this](MinuteHand) { updateOptionFrames(); });
 
-  auto* answerFrame = new QGroupBox(QString::fromUtf8(kAnswerPageFrame.caption), this);
-  answerFrame->setObjectName(kAnswerPageFrame.name);
-  answerFrame->setGeometry(rectOf(kAnswerPageFrame.place));
-  answerPage_ = new QCheckBox(QString::fromUtf8(kAnswerPageFrame.checkCaption), answerFrame);
-  answerPage_->setObjectName(kAnswerPageFrame.checkName);
-  answerPage_->setGeometry(rectOf(kAnswerPageFrame.checkPlace));
-  auto* note = new QLabel(QString::fromUtf8(kAnswerPageFrame.note), answerFrame);
-  note->setObjectName(kAnswerPageFrame.noteName);
-  note->setGeometry(rectOf(kAnswerPageFrame.notePlace));
+  using plat::ui::placed;
+  auto* answerFrame = placed(new QGroupBox(QString::fromUtf8(kAnswerPageFrame.caption), this), kAnswerPageFrame.name,
+                             kAnswerPageFrame.place);
+  answerPage_ = placed(new QCheckBox(QString::fromUtf8(kAnswerPageFrame.checkCaption), answerFrame),
+                       kAnswerPageFrame.checkName, kAnswerPageFrame.checkPlace);
+  placed(new QLabel(QString::fromUtf8(kAnswerPageFrame.note), answerFrame), kAnswerPageFrame.noteName,
+         kAnswerPageFrame.notePlace);
 
-  connect(addCommand(this, kMakeCommand, clockPicture()), &QToolButton::clicked, this, &ClockMain::makeClocks);
-  connect(addCommand(this, kPrintCommand, printerPicture()), &QToolButton::clicked, this, &ClockMain::printSheet);
+  connect(plat::ui::addPictureButton(this, kMakeCommand, clockPicture()), &QToolButton::clicked, this,
+          &ClockMain::makeClocks);
+  connect(plat::ui::addPictureButton(this, kPrintCommand, printerPicture()), &QToolButton::clicked, this,
+          &ClockMain::printSheet);
 
   for (int n = 1; n <= kClockCount; ++n) {
     const PreviewLayout& layout = kPreviews[n - 1];
@@ -134,28 +120,21 @@ void ClockMain::makeClocks() {
 }
 
 void ClockMain::printSheet() {
-  const auto choice = plat::ui::choosePrinter(this);
-  if (!choice) return;  // a cancelled dialog ends printing silently
-  plat::Printer& printer = plat::printer();
-  printer.setCopies(choice->copies);
-  printer.setOrientation(choice->orientation);
+  // The hands are read as chosen now, the times and answers as they were made.
   const ClockSheet sheet{.problems = problems_,
                          .hands = minuteHandRule(minuteHand_.value()).hands,
                          .grade = grade_.value(),
                          .paper = paper_.value(),
                          .answerPage = answerPage_->isChecked() ? AnswerPage::Printed : AnswerPage::Omitted};
-  const plat::PrintJobResult result =
-      plat::printJob(printer, [&sheet](plat::Printer& job) { printClockSheet(job, sheet); });
-  if (!result.printed()) {
-    plat::ui::showMessage(QString(kClockPrintFailed) + QString::fromStdString(result.message),
-                          plat::ui::MessageButtons::Ok, this);
-  }
+  const auto job = [&sheet](plat::Printer& printer) {
+    return plat::printJob(printer, [&sheet](plat::Printer& p) { printClockSheet(p, sheet); });
+  };
+  plat::ui::printWithDialog({.job = job}, this);
 }
 
 std::unique_ptr<ClockMain> startClockProgram(const plat::ui::SingleInstanceLock& lock) {
-  plat::ui::setProgramTitle(kClockWindowCaption);  // the message comes before the window
-  if (plat::ui::isSecondCopy(&lock, kClockAlreadyRunning)) return nullptr;
-  return std::make_unique<ClockMain>();
+  return plat::ui::startSingleCopy(&lock, kClockWindowCaption, kClockAlreadyRunning,
+                                   [] { return std::make_unique<ClockMain>(); });
 }
 
 }  // namespace clocks

@@ -8,7 +8,7 @@
 
 #include "clock/core/clock_options.h"
 #include "clock/core/clock_times.h"
-#include "clock/windows/option_group.h"
+#include "platform/ui/option_group.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -31,7 +31,8 @@ class ClockMain : public QWidget {
   ClockOptions options() const;
   // Makes six new times, fills the answer boxes and draws the previews.
   void makeClocks();
-  // The printer dialog, then the sheet and, when chosen, the answer page in one job.
+  // The printer dialog, then the sheet and, when chosen, the answer page in one job; a
+  // cancelled dialog prints nothing silently, a failed job is said.
   void printSheet();
 
   const ClockProblems& problems() const { return problems_; }
@@ -39,12 +40,12 @@ class ClockMain : public QWidget {
  private:
   void updateOptionFrames();
 
-  OptionGroup<MinuteHand> minuteHand_;
-  OptionGroup<MinuteRange> range_;
-  OptionGroup<HourChoice> hour_;
-  OptionGroup<MinuteChoice> minute_;
-  OptionGroup<GradeWords> grade_;
-  OptionGroup<Paper> paper_;
+  plat::ui::OptionGroup<MinuteHand> minuteHand_;
+  plat::ui::OptionGroup<MinuteRange> range_;
+  plat::ui::OptionGroup<HourChoice> hour_;
+  plat::ui::OptionGroup<MinuteChoice> minute_;
+  plat::ui::OptionGroup<GradeWords> grade_;
+  plat::ui::OptionGroup<Paper> paper_;
   QCheckBox* answerPage_ = nullptr;
   std::array<plat::ui::PagePreview*, kClockCount> previews_{};
   std::array<QLineEdit*, kClockCount> hourBoxes_{};

@@ -4,36 +4,20 @@
 // Places and sizes in twips within the window or the frame.
 
 #include <array>
-#include <vector>
 
 #include "clock/core/clock_options.h"
 #include "clock/core/clock_times.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/option_group.h"
+#include "platform/ui/twips.h"
 
 namespace clocks {
 
-struct TwipsRect {
-  int xTwips, yTwips, widthTwips, heightTwips;
-};
-
-template <class Value>
-struct OptionButton {
-  const char* name;
-  const char* caption;
-  Value value;
-  TwipsRect place;
-};
-
-template <class Value>
-struct OptionFrame {
-  const char* name;
-  const char* caption;
-  TwipsRect place;
-  std::vector<OptionButton<Value>> options;  // the first is "free" and set at start
-};
+using plat::ui::OptionFrame;
+using plat::ui::PlaceTwips;
 
 inline constexpr const char* kClockWindowCaption = "時計プリント自動作成  Horavel";
 inline constexpr const char* kClockAlreadyRunning = "すでに実行されています";
-inline constexpr const char* kClockPrintFailed = "印刷できませんでした。";
 inline constexpr int kClockClientWidthTwips = 10800;
 inline constexpr int kClockClientHeightTwips = 7305;
 
@@ -174,13 +158,13 @@ inline const OptionFrame<Paper> kPaperFrame{
 struct AnswerPageFrameLayout {
   const char* name;
   const char* caption;
-  TwipsRect place;
+  PlaceTwips place;
   const char* checkName;
   const char* checkCaption;
-  TwipsRect checkPlace;
+  PlaceTwips checkPlace;
   const char* noteName;
   const char* note;
-  TwipsRect notePlace;
+  PlaceTwips notePlace;
 };
 
 inline constexpr AnswerPageFrameLayout kAnswerPageFrame{
@@ -194,19 +178,13 @@ inline constexpr AnswerPageFrameLayout kAnswerPageFrame{
     .note = "※ ２枚目に解答が印刷されます。",
     .notePlace = {.xTwips = 120, .yTwips = 780, .widthTwips = 3300, .heightTwips = 300}};
 
-struct CommandLayout {
-  const char* name;
-  const char* caption;
-  const char* toolTip;
-  TwipsRect place;
-};
-
-inline constexpr CommandLayout kMakeCommand{
+// The two command buttons, with the window's own pictures.
+inline constexpr plat::ui::PictureButtonRow kMakeCommand{
     .name = "Command8",
     .caption = "問題作成(&S)",
     .toolTip = "問題を作成します。押す毎に問題を作り直します。",
     .place = {.xTwips = 3120, .yTwips = 6000, .widthTwips = 1575, .heightTwips = 1095}};
-inline constexpr CommandLayout kPrintCommand{
+inline constexpr plat::ui::PictureButtonRow kPrintCommand{
     .name = "Command1",
     .caption = "印刷(&P)",
     .toolTip = "用紙に印刷をします。",
