@@ -28,7 +28,7 @@ void BM_DensestSheetToRecorder(benchmark::State& state) {
   plat::setBackendOverride(plat::recorderFactory(recording));
   const auto settings = densestSheet();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(manuscript::printSheet(plat::printer(), settings, {}));
+    benchmark::DoNotOptimize(manuscript::printSheet(plat::printer(), settings));
     recording->clear();
   }
   plat::setBackendOverride({});
@@ -39,7 +39,7 @@ void BM_DensestSheetToPdf(benchmark::State& state) {
   const auto path = std::filesystem::temp_directory_path() / "manuscript-bench-sheet.pdf";
   plat::setBackendOverride([path](const plat::JobInfo&) { return std::make_unique<plat::PdfBackend>(path); });
   const auto settings = densestSheet();
-  for (auto _ : state) benchmark::DoNotOptimize(manuscript::printSheet(plat::printer(), settings, {}));
+  for (auto _ : state) benchmark::DoNotOptimize(manuscript::printSheet(plat::printer(), settings));
   plat::setBackendOverride({});
   std::filesystem::remove(path);
 }

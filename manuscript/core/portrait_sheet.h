@@ -54,4 +54,10 @@ PortraitGeometry portraitGeometry(const PortraitPaper& paper, const SheetSetting
 // outer frame's width, solid lines and the footer's size.
 void drawPortraitSheet(plat::Surface& surface, const PortraitPaper& paper, const SheetSettings& settings);
 
+// The portrait layout of one paper as a sheet's drawing routine: `&drawPortraitLayout<kPortraitB5>`.
+template <const PortraitPaper& paper>
+void drawPortraitLayout(plat::Surface& surface, const SheetSettings& settings) {
+  drawPortraitSheet(surface, paper, settings);
+}
+
 }  // namespace manuscript

@@ -3,8 +3,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "platform/print/print_job.h"
-
 namespace manuscript {
 namespace {
 
@@ -13,22 +11,20 @@ constexpr std::array<SheetChoice, 4> kSheetChoices{{
      .paperCode = plat::kPaperB5,
      .orientation = SheetOrientation::AsChosenInTheDialog,
      .preview = PreviewWindowKind::B5,
-     .portrait = &kPortraitB5},
+     .draw = &drawPortraitLayout<kPortraitB5>},
     {.paper = PaperChoice::PortraitA4,
      .paperCode = plat::kPaperA4,
      .orientation = SheetOrientation::AsChosenInTheDialog,
      .preview = PreviewWindowKind::A4,
-     .portrait = &kPortraitA4},
+     .draw = &drawPortraitLayout<kPortraitA4>},
     {.paper = PaperChoice::LandscapeB4,
      .paperCode = plat::kPaperB4,
      .orientation = SheetOrientation::Landscape,
-     .preview = PreviewWindowKind::B4,
-     .portrait = nullptr},
+     .preview = PreviewWindowKind::B4},
     {.paper = PaperChoice::FixedB4,
      .paperCode = plat::kPaperB4,
      .orientation = SheetOrientation::Landscape,
-     .preview = PreviewWindowKind::B4,
-     .portrait = nullptr},
+     .preview = PreviewWindowKind::B4},
 }};
 
 }  // namespace
@@ -39,27 +35,24 @@ const SheetChoice& sheetChoiceFor(PaperChoice paper) {
   return kSheetChoices.back();
 }
 
-bool sheetAvailable(const SheetSettings& settings) { return sheetChoiceFor(settings.paper).portrait != nullptr; }
+bool sheetAvailable(const SheetSettings& settings) { return sheetChoiceFor(settings.paper).draw != nullptr; }
 
 void drawSheet(plat::Surface& surface, const SheetSettings& settings) {
   const SheetChoice& choice = sheetChoiceFor(settings.paper);
-  if (!choice.portrait) throw std::logic_error("no drawing for this paper");
+  if (!choice.draw) throw std::logic_error("no drawing for this paper");
   surface.setScaleMode(plat::ScaleMode::Millimetres);
   // The printer keeps its font from job to job: every sheet starts from the plain sheet font.
   surface.setFont(plat::FontSpec{.name = kSheetFont, .size = surface.fontSize()});
-  drawPortraitSheet(surface, *choice.portrait, settings);
+  choice.draw(surface, settings);
 }
 
-SheetPrintResult printSheet(plat::Printer& printer, const SheetSettings& settings, const PrinterRequest& request) {
+plat::PrintResult printSheet(plat::Printer& printer, const SheetSettings& settings) {
   const SheetChoice& choice = sheetChoiceFor(settings.paper);
-  if (!choice.portrait) return {SheetPrintResult::Kind::NotAvailable, kB4NotAvailableMessage};
-  printer.setCopies(request.copies);
-  printer.setOrientation(choice.orientation == SheetOrientation::Landscape ? plat::Orientation::Landscape
-                                                                            : request.orientation);
+  if (!choice.draw) return plat::PrintResult::notAvailable(kB4NotAvailableMessage);
+  // The B4 sheets lie across the paper whatever the dialog chose.
+  if (choice.orientation == SheetOrientation::Landscape) printer.setOrientation(plat::Orientation::Landscape);
   printer.setPaperSize(choice.paperCode);
-  const plat::PrintJobResult job = plat::printJob(printer, [&](plat::Printer& p) { drawSheet(p, settings); });
-  if (!job.printed()) return {SheetPrintResult::Kind::Failed, std::string("印刷できませんでした。") + job.message};
-  return {};
+  return plat::printJob(printer, [&](plat::Printer& p) { drawSheet(p, settings); });
 }
 
 }  // namespace manuscript

@@ -2,10 +2,9 @@
 // From the window's settings to one sheet: which drawing the paper takes, on which paper size
 // and orientation it prints, in which preview window it shows, and printing it as one job.
 
-#include <string>
-
 #include "manuscript/core/portrait_sheet.h"
 #include "manuscript/core/sheet_settings.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 
 namespace manuscript {
@@ -22,12 +21,16 @@ enum class PreviewWindowKind { A4, B4, B5 };
 
 enum class SheetOrientation { AsChosenInTheDialog, Landscape };
 
+// Draws one sheet of a paper from the settings, in millimetres, on the printer page or on the
+// preview picture alike.
+using SheetDrawing = void (*)(plat::Surface& surface, const SheetSettings& settings);
+
 struct SheetChoice {
   PaperChoice paper;
   int paperCode;
   SheetOrientation orientation;
   PreviewWindowKind preview;
-  const PortraitPaper* portrait;  // the sheet's drawing; null while the paper has none yet
+  SheetDrawing draw = nullptr;  // none while the paper's layout is not built yet
 };
 
 const SheetChoice& sheetChoiceFor(PaperChoice paper);
@@ -39,21 +42,9 @@ bool sheetAvailable(const SheetSettings& settings);
 // the chosen sheet. Throws std::logic_error for a paper without a drawing.
 void drawSheet(plat::Surface& surface, const SheetSettings& settings);
 
-// What the printer dialog returned.
-struct PrinterRequest {
-  int copies = 1;
-  plat::Orientation orientation = plat::Orientation::Portrait;
-};
-
-struct SheetPrintResult {
-  enum class Kind { Printed, NotAvailable, Failed };
-  Kind kind = Kind::Printed;
-  std::string message;  // for the user, unless printed
-  bool printed() const { return kind == Kind::Printed; }
-};
-
-// Prints the chosen sheet as one job: copies and orientation from the dialog (the B4 papers
-// always landscape), the paper's size, then the drawing. Any error discards the job.
-SheetPrintResult printSheet(plat::Printer& printer, const SheetSettings& settings, const PrinterRequest& request);
+// Prints the chosen sheet as one job on the printer as the printer dialog left it (copies,
+// orientation): the B4 papers turned landscape, the paper's size set, then the drawing. Any
+// error discards the job; a paper without a drawing prints nothing.
+plat::PrintResult printSheet(plat::Printer& printer, const SheetSettings& settings);
 
 }  // namespace manuscript

@@ -19,7 +19,7 @@ namespace {
 using plat::ui::MessageAnswer;
 using plat::ui::MessageButtons;
 
-class GenmainTest : public testing::WindowTest {
+class GenmainTest : public checks::WindowTest {
  protected:
   QScrollBar* bar(const char* name) { return control<QScrollBar>(name); }
   const QString blankCapacity = QString(13, ' ');
@@ -242,6 +242,7 @@ TEST_F(GenmainTest, TheEndButtonAndEscAskBeforeTheWindowCloses) {
   EXPECT_EQ(messages[0].text, "終了しますか？\n");
   EXPECT_EQ(messages[0].title, "終了");
   EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(messages[0].icon, plat::ui::MessageIcon::Question);
   EXPECT_TRUE(w.isVisible()) << "No keeps the program running";
   EXPECT_EQ(plat::ui::programTitle(), "Quadrel") << "other messages keep the program's title";
 

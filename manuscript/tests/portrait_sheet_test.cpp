@@ -13,18 +13,18 @@ namespace manuscript {
 namespace {
 
 using plat::RecordedOp;
-using testing::expectLine;
-using testing::expectText;
-using testing::portraitSettings;
-using testing::PortraitRequest;
-using testing::splitSheetLines;
+using checks::expectLine;
+using checks::expectText;
+using checks::portraitSettings;
+using checks::PortraitRequest;
+using checks::splitSheetLines;
 
-class PortraitSheet : public testing::RecordedSheetTest {
+class PortraitSheet : public checks::RecordedSheetTest {
  protected:
   // Prints the sheet and returns its lines.
   std::vector<RecordedOp> print(const PortraitRequest& request) {
     recording->clear();
-    EXPECT_TRUE(printSheet(plat::printer(), portraitSettings(request), {}).printed());
+    EXPECT_TRUE(printSheet(plat::printer(), portraitSettings(request)).printed());
     return recording->lines();
   }
 };

@@ -13,17 +13,18 @@
 #include "manuscript/core/sheet_dispatch.h"
 #include "manuscript/tests/sheet_test_support.h"
 #include "manuscript/tests/window_test_support.h"
-#include "manuscript/windows/sheet_preview.h"
+#include "manuscript/windows/preview_forms.h"
 #include "platform/print/printer.h"
 #include "platform/ui/page_preview.h"
+#include "platform/ui/preview_dialog.h"
 
 namespace manuscript {
 namespace {
 
 using plat::RecordedOp;
-using testing::expectLine;
+using checks::expectLine;
 
-class PrintPreviewTest : public testing::WindowTest {
+class PrintPreviewTest : public checks::WindowTest {
  protected:
   // B5, 12 mm cells, solid rules 3 dots wide, left binding.
   void chooseSolidB5() {
@@ -43,13 +44,14 @@ class PrintPreviewTest : public testing::WindowTest {
 TEST_F(PrintPreviewTest, ThePrintButtonPrintsTheChosenSheetAfterTheDialog) {
   window();
   chooseSolidB5();
-  dialogAnswer = plat::ui::PrinterChoice{.copies = 2, .orientation = plat::Orientation::Portrait};
+  // The portrait papers keep the orientation chosen in the dialog.
+  dialogAnswer = plat::ui::PrinterChoice{.copies = 2, .orientation = plat::Orientation::Landscape};
   click("insatsu");
   EXPECT_EQ(dialogsShown, 1);
   EXPECT_TRUE(messages.empty());
   ASSERT_EQ(recording->jobsEnded(), 1);
   EXPECT_EQ(recording->of(RecordedOp::Kind::Begin)[0].setup,
-            (plat::PageSetup{.paperCode = plat::kPaperB5, .orientation = plat::Orientation::Portrait, .copies = 2}));
+            (plat::PageSetup{.paperCode = plat::kPaperB5, .orientation = plat::Orientation::Landscape, .copies = 2}));
   // B5 at 12 mm: 8 columns of 16.8 mm leave 14.6 mm, cut to 14 and halved: 7; binding +8.
   const auto lines = recording->lines(1);
   ASSERT_FALSE(lines.empty());
@@ -129,6 +131,16 @@ TEST_F(PrintPreviewTest, ThePreviewShowsTheSheetInTheWindowOfItsPaper) {
       EXPECT_LT(gray(c.outerLeftMm, 100), 128);
       EXPECT_LT(gray(100, c.outerTopMm), 128);
       EXPECT_GT(gray(c.outerLeftMm + 13, 100), 200);
+      // Both buttons stand inside the window under the viewport, print before return, the
+      // return button ending at the viewport's right edge.
+      auto* print = preview->findChild<QPushButton*>("Command3");
+      auto* back = preview->findChild<QPushButton*>("Command1");
+      ASSERT_TRUE(print && back);
+      EXPECT_GT(print->geometry().top(), picture->geometry().bottom());
+      EXPECT_EQ(back->geometry().top(), print->geometry().top());
+      EXPECT_LT(print->geometry().right(), back->geometry().left());
+      EXPECT_EQ(back->geometry().right(), picture->geometry().right());
+      EXPECT_TRUE(preview->rect().contains(back->geometry()));
       clickIn(preview, "Command1");
     });
     click("Command2");
@@ -168,9 +180,9 @@ TEST_F(PrintPreviewTest, AFailedPreviewDrawingClosesThePreviewAndSaysSo) {
   // A paper without a drawing stands for any failure of the drawing routine.
   SheetSettings b4;
   b4.paper = PaperChoice::LandscapeB4;
-  SheetPreview preview(previewFormFor(PreviewWindowKind::B4), [](QWidget*) { return true; });
+  plat::ui::PreviewDialog preview(previewFormFor(PreviewWindowKind::B4), {});
   preview.show();
-  EXPECT_FALSE(preview.load(b4));
+  EXPECT_FALSE(preview.load([&b4](plat::Surface& surface) { drawSheet(surface, b4); }));
   EXPECT_FALSE(preview.isVisible());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, plat::ui::kPreviewFailedMessage);

@@ -19,7 +19,7 @@ using plat::ui::MessageButtons;
 
 const fs::path kData = MANUSCRIPT_TEST_DATA;
 
-class RecordEditorTest : public testing::WindowTest {
+class RecordEditorTest : public checks::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();

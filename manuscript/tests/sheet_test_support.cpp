@@ -1,6 +1,6 @@
 #include "manuscript/tests/sheet_test_support.h"
 
-namespace manuscript::testing {
+namespace manuscript::checks {
 
 SheetSettings portraitSettings(const PortraitRequest& request) {
   SheetSettings s;
@@ -42,4 +42,4 @@ void expectText(const plat::RecordedOp& op, const char* text, double sizePt, dou
   EXPECT_NEAR(op.y1, y, 0.05) << text;
 }
 
-}  // namespace manuscript::testing
+}  // namespace manuscript::checks

@@ -11,7 +11,7 @@
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 
-namespace manuscript::testing {
+namespace manuscript::checks {
 
 struct PortraitRequest {
   PaperChoice paper = PaperChoice::PortraitA4;
@@ -45,4 +45,4 @@ class RecordedSheetTest : public plat::testkit::PlatformTest {
   std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
 };
 
-}  // namespace manuscript::testing
+}  // namespace manuscript::checks

@@ -9,7 +9,7 @@
 
 #include "platform/files/file_system.h"
 
-namespace manuscript::testing {
+namespace manuscript::checks {
 
 void WindowTest::SetUp() {
   plat::setProgramFolder(folder.path());
@@ -82,4 +82,4 @@ void WindowTest::whenModalShown(const std::function<void(QWidget*)>& act) {
   timer->start();
 }
 
-}  // namespace manuscript::testing
+}  // namespace manuscript::checks

@@ -19,7 +19,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windows.h"
 
-namespace manuscript::testing {
+namespace manuscript::checks {
 
 class WindowTest : public plat::testkit::PlatformTest {
  protected:
@@ -54,4 +54,4 @@ class WindowTest : public plat::testkit::PlatformTest {
   std::unique_ptr<Genmain> window_;
 };
 
-}  // namespace manuscript::testing
+}  // namespace manuscript::checks

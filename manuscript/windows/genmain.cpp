@@ -1,6 +1,5 @@
 #include "manuscript/windows/genmain.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,20 +9,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
-#include <span>
 
 #include "manuscript/core/capacity.h"
 #include "manuscript/core/sheet_dispatch.h"
 #include "manuscript/windows/form_places.h"
 #include "manuscript/windows/record_editor.h"
-#include "manuscript/windows/sheet_preview.h"
+#include "manuscript/windows/preview_forms.h"
 #include "platform/files/file_system.h"
 #include "platform/print/printer.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/preview_dialog.h"
+#include "platform/ui/sheet_output.h"
 #include "platform/ui/process.h"
 #include "platform/ui/titled_message.h"
 #include "platform/ui/windows.h"
@@ -41,64 +39,80 @@ const QColor kDarkYellow(160, 144, 0);
 const QColor kBlue(0, 0, 192);
 const QColor kGreen(0, 128, 0);
 
-// One option button of a group; `id` is the value it stands for.
-struct OptionRow {
-  const char* name;
-  const char* caption;
-  int id;
-  PlaceTwips place;
-};
-
-constexpr int id(PaperChoice paper) { return static_cast<int>(paper); }
-constexpr int id(PresetCount preset) { return static_cast<int>(preset); }
-constexpr int id(BindingShift binding) { return static_cast<int>(binding); }
-constexpr int id(RuleStyle style) { return static_cast<int>(style); }
+using plat::ui::OptionFrame;
+using plat::ui::OptionGroup;
+using plat::ui::OptionRow;
 
 // Two columns of option buttons in a frame.
 constexpr PlaceTwips leftOption(int row) { return {.xTwips = 180, .yTwips = 300 + 270 * row, .widthTwips = 2040, .heightTwips = 255}; }
 constexpr PlaceTwips rightOption(int row) { return {.xTwips = 2400, .yTwips = 300 + 270 * row, .widthTwips = 2100, .heightTwips = 255}; }
 
-const OptionRow kPaperOptions[] = {
-    {.name = "Option6", .caption = "B4/A4定型", .id = id(PaperChoice::FixedB4), .place = leftOption(0)},
-    {.name = "Option1", .caption = "B5縦", .id = id(PaperChoice::PortraitB5), .place = leftOption(1)},
-    {.name = "Option2", .caption = "A4縦", .id = id(PaperChoice::PortraitA4), .place = rightOption(1)},
-    {.name = "Option3", .caption = "B4/A4横", .id = id(PaperChoice::LandscapeB4), .place = rightOption(0)},
+const OptionFrame<PaperChoice> kPaperFrame{
+    .name = "FramePaper",
+    .caption = "用紙のサイズ",
+    .place = {.xTwips = 240, .yTwips = 450, .widthTwips = 4620, .heightTwips = 930},
+    .options = {
+        {.name = "Option6", .caption = "B4/A4定型", .value = PaperChoice::FixedB4, .place = leftOption(0)},
+        {.name = "Option1", .caption = "B5縦", .value = PaperChoice::PortraitB5, .place = leftOption(1)},
+        {.name = "Option2", .caption = "A4縦", .value = PaperChoice::PortraitA4, .place = rightOption(1)},
+        {.name = "Option3", .caption = "B4/A4横", .value = PaperChoice::LandscapeB4, .place = rightOption(0)},
+    }};
+const OptionFrame<PresetCount> kPresetFrame{
+    .name = "FramePreset",
+    .caption = "文字数",
+    .place = {.xTwips = 240, .yTwips = 1950, .widthTwips = 4620, .heightTwips = 930},
+    .options = {
+        {.name = "Option4", .caption = "400字（20×20）", .value = PresetCount::Chars400, .place = leftOption(0)},
+        {.name = "Option5", .caption = "240字（15×16）", .value = PresetCount::Chars240, .place = rightOption(0)},
+        {.name = "Option7", .caption = "182字（13×14）", .value = PresetCount::Chars182, .place = leftOption(1)},
+        {.name = "Option8", .caption = "100字（10×10）", .value = PresetCount::Chars100, .place = rightOption(1)},
+    }};
+const OptionFrame<BindingShift> kBindingFrame{
+    .name = "FrameBinding",
+    .caption = "印刷の位置",
+    .place = {.xTwips = 240, .yTwips = 4830, .widthTwips = 4620, .heightTwips = 1050},
+    .options = {
+        {.name = "Option13", .caption = "標準", .value = BindingShift::Standard, .place = leftOption(0)},
+        {.name = "Option14", .caption = "左綴じ/右寄り", .value = BindingShift::LeftBound, .place = rightOption(0)},
+        {.name = "Option15", .caption = "右綴じ/左寄り", .value = BindingShift::RightBound, .place = rightOption(1)},
+    }};
+// The rule-style options share their frame with the pictures and the width bar.
+const OptionRow<RuleStyle> kRuleStyleOptions[] = {
+    {.name = "Option9", .caption = "点線", .value = RuleStyle::Dotted,
+     .place = {.xTwips = 300, .yTwips = 540, .widthTwips = 1380, .heightTwips = 255}, .toolTip = "点線で印刷します。"},
+    {.name = "Option10", .caption = "実線", .value = RuleStyle::Solid,
+     .place = {.xTwips = 2490, .yTwips = 540, .widthTwips = 1380, .heightTwips = 255}, .toolTip = "実線で印刷します。"},
 };
-const OptionRow kPresetOptions[] = {
-    {.name = "Option4", .caption = "400字（20×20）", .id = id(PresetCount::Chars400), .place = leftOption(0)},
-    {.name = "Option5", .caption = "240字（15×16）", .id = id(PresetCount::Chars240), .place = rightOption(0)},
-    {.name = "Option7", .caption = "182字（13×14）", .id = id(PresetCount::Chars182), .place = leftOption(1)},
-    {.name = "Option8", .caption = "100字（10×10）", .id = id(PresetCount::Chars100), .place = rightOption(1)},
-};
-const OptionRow kBindingOptions[] = {
-    {.name = "Option13", .caption = "標準", .id = id(BindingShift::Standard), .place = leftOption(0)},
-    {.name = "Option14", .caption = "左綴じ/右寄り", .id = id(BindingShift::LeftBound), .place = rightOption(0)},
-    {.name = "Option15", .caption = "右綴じ/左寄り", .id = id(BindingShift::RightBound), .place = rightOption(1)},
-};
-const OptionRow kRuleStyleOptions[] = {
-    {.name = "Option9", .caption = "点線", .id = id(RuleStyle::Dotted),
-     .place = {.xTwips = 300, .yTwips = 540, .widthTwips = 1380, .heightTwips = 255}},
-    {.name = "Option10", .caption = "実線", .id = id(RuleStyle::Solid),
-     .place = {.xTwips = 2490, .yTwips = 540, .widthTwips = 1380, .heightTwips = 255}},
-};
-const OptionRow kMarksOptions[] = {
-    {.name = "Option11", .caption = "マークをつけない", .id = 0,
-     .place = {.xTwips = 180, .yTwips = 330, .widthTwips = 2160, .heightTwips = 255}},
-    {.name = "Option12", .caption = "マークをつける", .id = 1,
-     .place = {.xTwips = 180, .yTwips = 720, .widthTwips = 2160, .heightTwips = 255}},
-};
+const OptionFrame<bool> kMarksFrame{
+    .name = "FrameMarksOnOff",
+    .caption = "マークの有無",
+    .place = {.xTwips = 240, .yTwips = 450, .widthTwips = 2520, .heightTwips = 1200},
+    .options = {
+        {.name = "Option11", .caption = "マークをつけない", .value = false,
+         .place = {.xTwips = 180, .yTwips = 330, .widthTwips = 2160, .heightTwips = 255}},
+        {.name = "Option12", .caption = "マークをつける", .value = true,
+         .place = {.xTwips = 180, .yTwips = 720, .widthTwips = 2160, .heightTwips = 255}},
+    }};
 
-// The colour options, in two rows of four; each caption but the first in its colour.
-struct ColourOptionRow {
-  const char* name;
-  const char* caption;
-};
-const ColourOptionRow kColourOptions[] = {
-    {.name = "Option16", .caption = "■B"}, {.name = "Option17", .caption = "■G"},
-    {.name = "Option18", .caption = "■C"}, {.name = "Option19", .caption = "■G"},
-    {.name = "Option20", .caption = "■LB"}, {.name = "Option21", .caption = "■R"},
-    {.name = "Option22", .caption = "■M"}, {.name = "Option23", .caption = "■Y"},
-};
+// The colour options, in two rows of four, each standing for its index into kRuleColourTable;
+// each caption but the first is drawn in its colour.
+constexpr PlaceTwips colourOption(int index) {
+  return {.xTwips = 180 + (index % 4) * 1110, .yTwips = 330 + (index / 4) * 420, .widthTwips = 1050, .heightTwips = 255};
+}
+const OptionFrame<int> kColourFrame{
+    .name = "FrameColour",
+    .caption = "罫線の色",
+    .place = {.xTwips = 5220, .yTwips = 3150, .widthTwips = 4620, .heightTwips = 1140},
+    .options = {
+        {.name = "Option16", .caption = "■B", .value = 0, .place = colourOption(0)},
+        {.name = "Option17", .caption = "■G", .value = 1, .place = colourOption(1)},
+        {.name = "Option18", .caption = "■C", .value = 2, .place = colourOption(2)},
+        {.name = "Option19", .caption = "■G", .value = 3, .place = colourOption(3)},
+        {.name = "Option20", .caption = "■LB", .value = 4, .place = colourOption(4)},
+        {.name = "Option21", .caption = "■R", .value = 5, .place = colourOption(5)},
+        {.name = "Option22", .caption = "■M", .value = 6, .place = colourOption(6)},
+        {.name = "Option23", .caption = "■Y", .value = 7, .place = colourOption(7)},
+    }};
 
 struct LabelRow {
   const char* name;
@@ -107,13 +121,7 @@ struct LabelRow {
 };
 
 // The page buttons, the preview and print buttons: pictures over their captions.
-struct PictureButtonRow {
-  const char* name;
-  const char* caption;
-  const char* toolTip;
-  QStyle::StandardPixmap picture;
-  PlaceTwips place;
-};
+using plat::ui::PictureButtonRow;
 constexpr PlaceTwips pictureButton(int row) { return {.xTwips = 120, .yTwips = 300 + 1000 * row, .widthTwips = 1320, .heightTwips = 940}; }
 const PictureButtonRow kPageButtons[] = {
     {.name = "Command7", .caption = "基本設定(&B)", .toolTip = "基本設定の画面を表示します。",
@@ -123,25 +131,13 @@ const PictureButtonRow kPageButtons[] = {
     {.name = "Command9", .caption = "ﾏｰｸの設定(&M)", .toolTip = "Ｂ４版中央部設定の画面を表示します。",
      .picture = QStyle::SP_DialogApplyButton, .place = pictureButton(2)},
 };
-const PictureButtonRow kOutputButtons[] = {
-    {.name = "Command2", .caption = "ﾌﾟﾚﾋﾞｭｰ(&V)", .toolTip = "印刷のイメージを表示します。",
-     .picture = QStyle::SP_FileDialogContentsView, .place = pictureButton(0)},
-    {.name = "insatsu", .caption = "印刷(&P)", .toolTip = "用紙に印刷をします。",
-     .picture = QStyle::SP_FileIcon, .place = pictureButton(1)},
-};
+const PictureButtonRow kPreviewButton{.name = "Command2", .caption = "ﾌﾟﾚﾋﾞｭｰ(&V)", .toolTip = "印刷のイメージを表示します。",
+                                      .picture = QStyle::SP_FileDialogContentsView, .place = pictureButton(0)};
+const PictureButtonRow kPrintButton{.name = "insatsu", .caption = "印刷(&P)", .toolTip = "用紙に印刷をします。",
+                                    .picture = QStyle::SP_FileIcon, .place = pictureButton(1)};
 
 QGroupBox* frameOn(QWidget* parent, const char* name, const char* caption, const PlaceTwips& place) {
   return placed(new QGroupBox(QString::fromUtf8(caption), parent), name, place);
-}
-
-QButtonGroup* optionsIn(QWidget* frame, std::span<const OptionRow> rows, std::vector<QWidget*>* members = nullptr) {
-  auto* group = new QButtonGroup(frame);
-  for (const OptionRow& row : rows) {
-    auto* option = placed(new QRadioButton(QString::fromUtf8(row.caption), frame), row.name, row.place);
-    group->addButton(option, row.id);
-    if (members) members->push_back(option);
-  }
-  return group;
 }
 
 QLabel* labelIn(QWidget* parent, const LabelRow& row) {
@@ -166,16 +162,6 @@ QScrollBar* barIn(QWidget* parent, const char* name, int minimum, int maximum, i
   return bar;
 }
 
-QToolButton* pictureButtonIn(QWidget* parent, const PictureButtonRow& row) {
-  auto* button = placed(new QToolButton(parent), row.name, row.place);
-  button->setText(QString::fromUtf8(row.caption));
-  button->setToolTip(QString::fromUtf8(row.toolTip));
-  button->setIcon(parent->style()->standardIcon(row.picture));
-  button->setIconSize(QSize(32, 32));
-  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  return button;
-}
-
 // The small pictures over the rule-style options: a dotted and a solid rule.
 QLabel* rulePicture(QWidget* parent, Qt::PenStyle style, const PlaceTwips& place) {
   auto* picture = placed(new QLabel(parent), style == Qt::DotLine ? "PictureDotted" : "PictureSolid", place);
@@ -191,13 +177,6 @@ QLabel* rulePicture(QWidget* parent, Qt::PenStyle style, const PlaceTwips& place
 
 void setAllEnabled(const std::vector<QWidget*>& controls, bool on) {
   for (QWidget* control : controls) control->setEnabled(on);
-}
-
-// Clears every option of a group (an exclusive group keeps one chosen otherwise).
-void clearGroup(QButtonGroup* group) {
-  group->setExclusive(false);
-  for (QAbstractButton* option : group->buttons()) option->setChecked(false);
-  group->setExclusive(true);
 }
 
 // What choosing a paper does to the groups of the window.
@@ -230,6 +209,13 @@ const PaperState& stateOf(PaperChoice paper) {
   for (const PaperState& state : kPaperStates)
     if (state.paper == paper) return state;
   return kPaperStates[0];
+}
+
+// The sheet of the settings as the print buttons print it; the B4 papers say they cannot yet.
+plat::ui::SheetOutput sheetOutput(const SheetSettings& settings) {
+  plat::ui::SheetOutput output{.job = [settings](plat::Printer& printer) { return printSheet(printer, settings); }};
+  if (!sheetAvailable(settings)) output.notAvailable = kB4NotAvailableMessage;
+  return output;
 }
 
 }  // namespace
@@ -273,18 +259,11 @@ Genmain::~Genmain() = default;
 void Genmain::buildBasicPage(QWidget* page) {
   // 用紙: the paper.
   addBand(page, "　用紙　", kRed, {.xTwips = 120, .yTwips = 120, .widthTwips = 4860, .heightTwips = 1380});
-  QGroupBox* paperFrame = frameOn(page, "FramePaper", "用紙のサイズ",
-                                  {.xTwips = 240, .yTwips = 450, .widthTwips = 4620, .heightTwips = 930});
-  paperGroup_ = optionsIn(paperFrame, kPaperOptions);
-  paperGroup_->button(id(PaperChoice::FixedB4))->setChecked(true);
+  paper_ = std::make_unique<OptionGroup<PaperChoice>>(page, kPaperFrame);
 
   // 定型: the character count of the fixed sheets.
   addBand(page, "　定型　", kDarkYellow, {.xTwips = 120, .yTwips = 1620, .widthTwips = 4860, .heightTwips = 1380});
-  QGroupBox* presetFrame = frameOn(page, "FramePreset", "文字数",
-                                   {.xTwips = 240, .yTwips = 1950, .widthTwips = 4620, .heightTwips = 930});
-  presetControls_.push_back(presetFrame);
-  presetGroup_ = optionsIn(presetFrame, kPresetOptions, &presetControls_);
-  presetGroup_->button(id(PresetCount::Chars400))->setChecked(true);
+  preset_ = std::make_unique<OptionGroup<PresetCount>>(page, kPresetFrame);
 
   // カスタマイズ: the cell size and the binding of the sheets of chosen cell size.
   addBand(page, "　カスタマイズ　", kBlue, {.xTwips = 120, .yTwips = 3120, .widthTwips = 4860, .heightTwips = 2880});
@@ -313,11 +292,7 @@ void Genmain::buildBasicPage(QWidget* page) {
                               {.xTwips = 1560, .yTwips = 750, .widthTwips = 2940, .heightTwips = 315});
   cellSizeControls_.push_back(capacityText_);
 
-  QGroupBox* bindingFrame = frameOn(page, "FrameBinding", "印刷の位置",
-                                    {.xTwips = 240, .yTwips = 4830, .widthTwips = 4620, .heightTwips = 1050});
-  bindingControls_.push_back(bindingFrame);
-  bindingGroup_ = optionsIn(bindingFrame, kBindingOptions, &bindingControls_);
-  bindingGroup_->button(id(BindingShift::Standard))->setChecked(true);
+  binding_ = std::make_unique<OptionGroup<BindingShift>>(page, kBindingFrame);
 
   // 設定: the rules, the fine shift of the B4 sheets, the colour.
   addBand(page, "　設定　", kGreen, {.xTwips = 5100, .yTwips = 120, .widthTwips = 4860, .heightTwips = 5880});
@@ -325,10 +300,8 @@ void Genmain::buildBasicPage(QWidget* page) {
                                  {.xTwips = 5220, .yTwips = 450, .widthTwips = 4620, .heightTwips = 1560});
   rulePicture(ruleFrame, Qt::DotLine, {.xTwips = 300, .yTwips = 270, .widthTwips = 1380, .heightTwips = 240});
   rulePicture(ruleFrame, Qt::SolidLine, {.xTwips = 2490, .yTwips = 270, .widthTwips = 1380, .heightTwips = 240});
-  ruleStyleGroup_ = optionsIn(ruleFrame, kRuleStyleOptions);
-  ruleStyleGroup_->button(id(RuleStyle::Dotted))->setChecked(true);
-  ruleStyleGroup_->button(id(RuleStyle::Dotted))->setToolTip("点線で印刷します。");
-  ruleStyleGroup_->button(id(RuleStyle::Solid))->setToolTip("実線で印刷します。");
+  ruleStyle_ = std::make_unique<OptionGroup<RuleStyle>>(ruleFrame, kRuleStyleOptions);
+  ruleStyle_->choose(RuleStyle::Dotted);
   const LabelRow widthLabels[] = {
       {.name = "LabelWidth", .caption = "太さ", .place = {.xTwips = 120, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
       {.name = "LabelThin", .caption = "細い", .place = {.xTwips = 600, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
@@ -360,20 +333,12 @@ void Genmain::buildBasicPage(QWidget* page) {
   fineShiftText_->setText("0");
   fineShiftControls_.push_back(fineShiftText_);
 
-  QGroupBox* colourFrame = frameOn(page, "FrameColour", "罫線の色",
-                                   {.xTwips = 5220, .yTwips = 3150, .widthTwips = 4620, .heightTwips = 1140});
-  colourGroup_ = new QButtonGroup(colourFrame);
-  for (int i = 0; i < static_cast<int>(std::size(kColourOptions)); ++i) {
-    auto* option = placed(new QRadioButton(QString::fromUtf8(kColourOptions[i].caption), colourFrame),
-                          kColourOptions[i].name,
-                          {.xTwips = 180 + (i % 4) * 1110, .yTwips = 330 + (i / 4) * 420, .widthTwips = 1050, .heightTwips = 255});
-    if (i > 0) {
-      const plat::Rgb c = plat::paletteColour(kRuleColourTable[static_cast<size_t>(i)]);
-      option->setStyleSheet(QString("QRadioButton { color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
-    }
-    colourGroup_->addButton(option, i);
+  colour_ = std::make_unique<OptionGroup<int>>(page, kColourFrame);
+  for (const auto& [option, index] : colour_->buttons()) {
+    if (index == 0) continue;
+    const plat::Rgb c = plat::paletteColour(kRuleColourTable[static_cast<size_t>(index)]);
+    option->setStyleSheet(QString("QRadioButton { color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
   }
-  colourGroup_->button(0)->setChecked(true);
 }
 
 void Genmain::buildCentrePage(QWidget* page, const std::filesystem::path& folder) {
@@ -390,11 +355,7 @@ void Genmain::buildCentrePage(QWidget* page, const std::filesystem::path& folder
 
 void Genmain::buildMarksPage(QWidget* page) {
   addBand(page, "　マークの設定　", kGreen, {.xTwips = 120, .yTwips = 120, .widthTwips = 9840, .heightTwips = 3000});
-  QGroupBox* onOff = frameOn(page, "FrameMarksOnOff", "マークの有無",
-                             {.xTwips = 240, .yTwips = 450, .widthTwips = 2520, .heightTwips = 1200});
-  marksSwitchControls_.push_back(onOff);
-  marksGroup_ = optionsIn(onOff, kMarksOptions, &marksSwitchControls_);
-  marksGroup_->button(0)->setChecked(true);
+  marks_ = std::make_unique<OptionGroup<bool>>(page, kMarksFrame);
 
   QGroupBox* places = frameOn(page, "FrameMarkPlaces", "マークの位置と種類",
                               {.xTwips = 2880, .yTwips = 450, .widthTwips = 6960, .heightTwips = 2400});
@@ -419,33 +380,27 @@ void Genmain::buildButtons() {
   QGroupBox* pageButtons = frameOn(this, "FramePages", "",
                                    {.xTwips = 10440, .yTwips = 120, .widthTwips = 1560, .heightTwips = 3360});
   for (int n = 0; n < static_cast<int>(std::size(kPageButtons)); ++n) {
-    QToolButton* button = pictureButtonIn(pageButtons, kPageButtons[n]);
+    QToolButton* button = plat::ui::addPictureButton(pageButtons, kPageButtons[n]);
     connect(button, &QToolButton::clicked, this, [this, n] { pages_->setCurrentIndex(n); });
   }
   QGroupBox* outputButtons = frameOn(this, "FrameOutput", "",
                                      {.xTwips = 10440, .yTwips = 3600, .widthTwips = 1560, .heightTwips = 2360});
-  connect(pictureButtonIn(outputButtons, kOutputButtons[0]), &QToolButton::clicked, this, &Genmain::showPreview);
-  connect(pictureButtonIn(outputButtons, kOutputButtons[1]), &QToolButton::clicked, this,
-          [this] { printDispatch(this); });
+  connect(plat::ui::addPictureButton(outputButtons, kPreviewButton), &QToolButton::clicked, this,
+          &Genmain::showPreview);
+  connect(plat::ui::addPictureButton(outputButtons, kPrintButton), &QToolButton::clicked, this,
+          [this] { printDispatch(); });
 
-  // The small end button is the window's cancel button: Esc presses it.
+  // The small end button is the window's cancel button.
   auto* end = placed(new QPushButton("end", this), "Command4",
                      {.xTwips = 10440, .yTwips = 6360, .widthTwips = 1560, .heightTwips = 375});
   connect(end, &QPushButton::clicked, this, &Genmain::confirmExit);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, end, &QPushButton::click);
+  plat::ui::makeCancelButton(this, end);
 }
 
 void Genmain::connectHandlers() {
-  connect(paperGroup_, &QButtonGroup::idToggled, this, [this](int paper, bool chosen) {
-    if (chosen) paperChosen(static_cast<PaperChoice>(paper));
-  });
-  connect(ruleStyleGroup_, &QButtonGroup::idToggled, this, [this](int style, bool chosen) {
-    if (chosen) ruleStyleChosen(static_cast<RuleStyle>(style));
-  });
-  connect(marksGroup_, &QButtonGroup::idToggled, this, [this](int on, bool chosen) {
-    if (chosen) marksSwitched(on == 1);
-  });
+  paper_->onChosen(this, [this](PaperChoice paper) { paperChosen(paper); });
+  ruleStyle_->onChosen(this, [this](RuleStyle style) { ruleStyleChosen(style); });
+  marks_->onChosen(this, [this](bool on) { marksSwitched(on); });
   connect(cellSide_, &QScrollBar::valueChanged, this, &Genmain::cellSideChanged);
   connect(ruleWidth_, &QScrollBar::valueChanged, this,
           [this](int width) { ruleWidthText_->setText(QString::number(width)); });
@@ -453,14 +408,12 @@ void Genmain::connectHandlers() {
           [this](int shift) { fineShiftText_->setText(QString::number(shift)); });
 }
 
-PaperChoice Genmain::paper() const { return static_cast<PaperChoice>(paperGroup_->checkedId()); }
-
 void Genmain::paperChosen(PaperChoice paper) {
   const PaperState& state = stateOf(paper);
 
-  setAllEnabled(bindingControls_, state.binding == Group::Enabled);
-  if (state.binding == Group::Enabled) bindingGroup_->button(id(BindingShift::Standard))->setChecked(true);
-  else clearGroup(bindingGroup_);
+  binding_->setEnabled(state.binding == Group::Enabled);
+  if (state.binding == Group::Enabled) binding_->choose(BindingShift::Standard);
+  else binding_->clear();
 
   setAllEnabled(cellSizeControls_, state.cellSize == Group::Enabled);
   cellSide_->setValue(kStartCellSideMm);  // runs the change handler when the bar held another side
@@ -472,9 +425,9 @@ void Genmain::paperChosen(PaperChoice paper) {
     capacityText_->setText(kBlankCapacity);
   }
 
-  setAllEnabled(presetControls_, state.presetCount == Group::Enabled);
-  if (state.presetCount == Group::Enabled) presetGroup_->button(id(PresetCount::Chars400))->setChecked(true);
-  else clearGroup(presetGroup_);
+  preset_->setEnabled(state.presetCount == Group::Enabled);
+  if (state.presetCount == Group::Enabled) preset_->choose(PresetCount::Chars400);
+  else preset_->clear();
 
   setAllEnabled(fineShiftControls_, state.fineShift == Group::Enabled);
   fineShiftText_->setText("0");
@@ -483,13 +436,13 @@ void Genmain::paperChosen(PaperChoice paper) {
   titleEditor_->lock(state.editorButtons == Group::Enabled);
   schoolNameEditor_->lock(state.editorButtons == Group::Enabled);
 
-  setAllEnabled(marksSwitchControls_, state.marksSwitch == Group::Enabled);
+  marks_->setEnabled(state.marksSwitch == Group::Enabled);
 }
 
 void Genmain::cellSideChanged(int sideMm) {
   cellSideText_->setText(QString::number(sideMm));
   // The fixed sheets have no grid area: their label stays as it is.
-  if (const auto area = gridAreaFor(paper()))
+  if (const auto area = gridAreaFor(paper_->value()))
     capacityText_->setText(QString::fromStdString(capacityLabel(capacityOf(*area, sideMm))));
 }
 
@@ -503,16 +456,16 @@ void Genmain::marksSwitched(bool on) { setAllEnabled(markPlaceControls_, on); }
 
 SheetSettings Genmain::settings() const {
   SheetSettings s;
-  s.paper = paper();
-  s.preset = presetGroup_->checkedId() < 0 ? PresetCount::None : static_cast<PresetCount>(presetGroup_->checkedId());
+  s.paper = paper_->value();
+  s.preset = preset_->chosen().value_or(PresetCount::None);
   // The layouts take the cell side from its text box, which follows the bar.
   s.pitchMm = cellSideText_->text().trimmed().toInt();
-  s.binding = bindingGroup_->checkedId() < 0 ? BindingShift::None : static_cast<BindingShift>(bindingGroup_->checkedId());
-  s.ruleStyle = static_cast<RuleStyle>(ruleStyleGroup_->checkedId());
+  s.binding = binding_->chosen().value_or(BindingShift::None);
+  s.ruleStyle = ruleStyle_->value();
   s.ruleWidthDots = ruleWidth_->value();
   s.fineShiftMm = fineShiftText_->text().toInt();
-  s.colourChoice = colourGroup_->checkedId();
-  s.marks = {.on = marksGroup_->checkedId() == 1, .titleMark = titleMark_->isChecked(), .bodyMark = bodyMark_->isChecked()};
+  s.colourChoice = colour_->value();
+  s.marks = {.on = marks_->value(), .titleMark = titleMark_->isChecked(), .bodyMark = bodyMark_->isChecked()};
   const Record titles = titleEditor_->cells();
   const Record schoolName = schoolNameEditor_->cells();
   for (size_t k = 0; k < s.titleCells.size() && k < titles.size(); ++k) s.titleCells[k] = titles[k];
@@ -520,44 +473,29 @@ SheetSettings Genmain::settings() const {
   return s;
 }
 
-bool Genmain::printDispatch(QWidget* dialogParent) {
-  const SheetSettings s = settings();
-  if (!sheetAvailable(s)) {
-    plat::ui::showMessage(kB4NotAvailableMessage, plat::ui::MessageButtons::Ok, dialogParent);
-    return false;
-  }
-  const auto choice = plat::ui::choosePrinter(dialogParent);
-  if (!choice) return false;  // cancelled: nothing is printed and nothing said
-  const SheetPrintResult result =
-      printSheet(plat::printer(), s, {.copies = choice->copies, .orientation = choice->orientation});
-  if (result.printed()) return true;
-  plat::ui::showMessage(QString::fromStdString(result.message), plat::ui::MessageButtons::Ok, dialogParent);
-  return false;
-}
+plat::PrintResult Genmain::printDispatch() { return plat::ui::printWithDialog(sheetOutput(settings()), this); }
 
 void Genmain::showPreview() {
   const SheetSettings s = settings();
-  if (!sheetAvailable(s)) {
-    plat::ui::showMessage(kB4NotAvailableMessage, plat::ui::MessageButtons::Ok, this);
+  const plat::ui::SheetOutput output = sheetOutput(s);
+  if (output.notAvailable) {
+    plat::ui::showMessage(QString::fromStdString(*output.notAvailable), plat::ui::MessageButtons::Ok, this);
     return;
   }
-  SheetPreview preview(previewFormFor(sheetChoiceFor(s.paper).preview),
-                       [this](QWidget* dialogParent) { return printDispatch(dialogParent); }, this);
-  if (!preview.load(s)) return;
-  preview.exec();
+  plat::ui::showPreview(previewFormFor(sheetChoiceFor(s.paper).preview),
+                        [s](plat::Surface& surface) { drawSheet(surface, s); }, output, this);
 }
 
 void Genmain::confirmExit() {
   // The question carries its own title.
-  const auto answer =
-      plat::ui::showTitledMessage(kConfirmExitPrompt, kConfirmExitTitle, plat::ui::MessageButtons::YesNo, this);
+  const auto answer = plat::ui::showTitledMessage(kConfirmExitPrompt, kConfirmExitTitle, plat::ui::MessageButtons::YesNo,
+                                                  this, plat::ui::MessageIcon::Question);
   if (answer == plat::ui::MessageAnswer::Yes) close();
 }
 
 std::unique_ptr<Genmain> startQuadrel(const plat::ui::SingleInstanceLock& lock) {
-  plat::ui::setProgramTitle(kProgramTitle);
-  if (plat::ui::isSecondCopy(&lock, kAlreadyRunning)) return nullptr;
-  return std::make_unique<Genmain>(plat::programFolder());
+  return plat::ui::startSingleCopy(&lock, kProgramTitle, kAlreadyRunning,
+                                   [] { return std::make_unique<Genmain>(plat::programFolder()); });
 }
 
 }  // namespace manuscript

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "manuscript/core/sheet_settings.h"
+#include "platform/print/print_job.h"
+#include "platform/ui/option_group.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QScrollBar;
@@ -42,9 +43,9 @@ class Genmain : public QWidget {
   // What the controls hold now.
   SheetSettings settings() const;
 
-  // The print action: the printer dialog over `dialogParent`, then the sheet as one job. True
-  // once the sheet printed; a cancelled dialog prints and says nothing, a failure says why.
-  bool printDispatch(QWidget* dialogParent);
+  // The print button: the printer dialog, then the sheet as one job. A cancelled dialog prints
+  // and says nothing, a failure says why.
+  plat::PrintResult printDispatch();
   // The preview button: the preview window of the paper, shown modally.
   void showPreview();
   // The end button: asks, and on Yes closes the window, which ends the program.
@@ -57,19 +58,20 @@ class Genmain : public QWidget {
   void buildButtons();
   void connectHandlers();
 
-  PaperChoice paper() const;
   void paperChosen(PaperChoice paper);
   void cellSideChanged(int sideMm);
   void ruleStyleChosen(RuleStyle style);
   void marksSwitched(bool on);
 
   QTabWidget* pages_ = nullptr;
-  QButtonGroup* paperGroup_ = nullptr;
-  QButtonGroup* presetGroup_ = nullptr;
-  QButtonGroup* bindingGroup_ = nullptr;
-  QButtonGroup* ruleStyleGroup_ = nullptr;
-  QButtonGroup* colourGroup_ = nullptr;
-  QButtonGroup* marksGroup_ = nullptr;
+  template <class Value>
+  using Options = std::unique_ptr<plat::ui::OptionGroup<Value>>;
+  Options<PaperChoice> paper_;
+  Options<PresetCount> preset_;
+  Options<BindingShift> binding_;
+  Options<RuleStyle> ruleStyle_;
+  Options<int> colour_;  // the index into kRuleColourTable
+  Options<bool> marks_;  // the star marks on or off
   QScrollBar* cellSide_ = nullptr;    // HScroll1
   QScrollBar* ruleWidth_ = nullptr;   // HScroll2
   QScrollBar* fineShift_ = nullptr;   // HScroll3
@@ -80,12 +82,9 @@ class Genmain : public QWidget {
   QCheckBox* titleMark_ = nullptr;     // Check1
   QCheckBox* bodyMark_ = nullptr;      // Check2
   // The controls that the handlers enable and disable together.
-  std::vector<QWidget*> bindingControls_;
   std::vector<QWidget*> cellSizeControls_;
-  std::vector<QWidget*> presetControls_;
   std::vector<QWidget*> fineShiftControls_;
   std::vector<QWidget*> ruleWidthControls_;
-  std::vector<QWidget*> marksSwitchControls_;
   std::vector<QWidget*> markPlaceControls_;
   RecordEditor* titleEditor_ = nullptr;
   RecordEditor* schoolNameEditor_ = nullptr;
