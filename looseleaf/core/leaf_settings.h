@@ -48,8 +48,6 @@ int paperCode(SheetSize size);
 
 struct BindingRow {
   Binding binding;
-  const char* control;
-  const char* caption;
   double shiftMm;  // added to every x of a printed sheet
 };
 const std::array<BindingRow, 3>& bindingTable();
@@ -57,10 +55,9 @@ const std::array<BindingRow, 3>& bindingTable();
 double bindingShiftMm(const LeafSettings& settings, DrawTarget target);
 
 struct RuleColourRow {
-  const char* control;
-  const char* caption;
   int paletteIndex;  // of the 16-colour palette
 };
+// The eight rule colours, in the order of the window's colour options.
 const std::array<RuleColourRow, 8>& ruleColourTable();
 // The colour of every rule of the sheet.
 plat::Rgb ruleColour(const LeafSettings& settings);

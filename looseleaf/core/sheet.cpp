@@ -44,7 +44,8 @@ void drawSheet(plat::Surface& surface, const SheetRequest& request, DrawTarget t
   member.kind->draw(surface, sheet);
 }
 
-plat::PrintJobResult printSheet(plat::Printer& printer, const SheetRequest& request) {
+plat::PrintResult printSheet(plat::Printer& printer, const SheetRequest& request) {
+  if (auto message = unavailableMessage(request.settings)) return plat::PrintResult::notAvailable(std::move(*message));
   printer.setPaperSize(paperCode(request.settings.size));
   return plat::printJob(printer, [&](plat::Printer& p) { drawSheet(p, request, DrawTarget::Printer); });
 }

@@ -28,7 +28,8 @@ SheetRequest sheetRequest(const LeafSettings& settings, const std::optional<Chos
 void drawSheet(plat::Surface& surface, const SheetRequest& request, DrawTarget target);
 
 // Prints one sheet as one job of one page on the paper of the chosen size; the copies and the
-// orientation are the printer's (as the printer dialog left them).
-plat::PrintJobResult printSheet(plat::Printer& printer, const SheetRequest& request);
+// orientation are the printer's (as the printer dialog left them). A kind not available yet
+// begins no job and gives its message.
+plat::PrintResult printSheet(plat::Printer& printer, const SheetRequest& request);
 
 }  // namespace looseleaf

@@ -10,11 +10,11 @@
 namespace looseleaf {
 namespace {
 
-using testing::Drawn;
-using testing::drawWholeSheet;
-using testing::expectLine;
-using testing::expectTextAt;
-using testing::kToleranceMm;
+using checks::Drawn;
+using checks::drawWholeSheet;
+using checks::expectLine;
+using checks::expectTextAt;
+using checks::kToleranceMm;
 
 using NameField = plat::testkit::PlatformTest;
 
@@ -110,15 +110,15 @@ std::vector<HeaderCase> headerCases() {
      .labels = {{"　　年　　組", 85, 17}, {"名　前", 112, 17}, {"№", 18, 10}, {"月　　　日 （　　　）", 155, 10}},
      .labelPoints = 10, .face = kChosenFace},
     {.name = "no field, left binding on A4: only the holes",
-     .settings = testing::withoutNameField({.binding = Binding::Left}),
+     .settings = checks::withoutNameField({.binding = Binding::Left}),
      .holes = {{10, 105.5}, {10, 185.5}}},
     {.name = "no field, right binding on B5",
-     .settings = testing::withoutNameField({.size = SheetSize::B5, .binding = Binding::Right}),
+     .settings = checks::withoutNameField({.size = SheetSize::B5, .binding = Binding::Right}),
      .holes = {{167, 85.5}, {167, 165.5}}},
     {.name = "no field, standard position: nothing",
-     .settings = testing::withoutNameField({})},
+     .settings = checks::withoutNameField({})},
     {.name = "no field previewed with a binding side: nothing",
-     .settings = testing::withoutNameField({.binding = Binding::Left}),
+     .settings = checks::withoutNameField({.binding = Binding::Left}),
      .target = DrawTarget::Preview},
   };
 }
@@ -211,7 +211,7 @@ TEST_F(NameField, ColourGoesToTheFieldHolesAndTextUnlessOnlyTheRulesTakeIt) {
 }
 
 TEST_F(NameField, WithoutAFieldThePrintedLogoStillTakesTheColourButThePreviewsDoesNot) {
-  const LeafSettings settings = testing::withoutNameField({.colourOption = 5, .logoText = "Linolet"});
+  const LeafSettings settings = checks::withoutNameField({.colourOption = 5, .logoText = "Linolet"});
   const auto printed = drawWholeSheet(requestFor(settings, false), DrawTarget::Printer).texts();
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0].colour, plat::paletteColour(12));

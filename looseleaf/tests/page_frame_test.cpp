@@ -12,10 +12,10 @@ namespace looseleaf {
 namespace {
 
 using plat::LineStyle;
-using testing::Drawn;
-using testing::drawPaper;
-using testing::expectLine;
-using testing::kToleranceMm;
+using checks::Drawn;
+using checks::drawPaper;
+using checks::expectLine;
+using checks::kToleranceMm;
 
 using RuledPaper = plat::testkit::PlatformTest;
 
@@ -42,7 +42,7 @@ const RuleCase kRuleCases[] = {
      .rules = 19, .firstYMm = 41, .lastYMm = 221, .leftMm = 15, .rightMm = 164,
      .ticks = 15, .firstTickXMm = 159.5, .lastTickXMm = 19.5, .logoXMm = 147, .logoYMm = 222},
     {.name = "B5, no field: the rules start near the top",
-     .settings = testing::withoutNameField({.size = SheetSize::B5, .logoText = "L"}),
+     .settings = checks::withoutNameField({.size = SheetSize::B5, .logoText = "L"}),
      .rules = 22, .firstYMm = 20, .lastYMm = 230, .leftMm = 15, .rightMm = 164,
      .ticks = 15, .firstTickXMm = 159.5, .lastTickXMm = 19.5, .logoXMm = 147, .logoYMm = 231},
     {.name = "B5, underline field: the last rule on the limit",
@@ -62,7 +62,7 @@ const RuleCase kRuleCases[] = {
      .rules = 24, .firstYMm = 41, .lastYMm = 271, .leftMm = 15, .rightMm = 190,
      .ticks = 18, .firstTickXMm = 187.5, .lastTickXMm = 17.5, .logoXMm = 173, .logoYMm = 272},
     {.name = "A4, no field, pitch 7: the pitch divides the width, no tick at 15",
-     .settings = testing::withoutNameField({.pitchMm = 7, .logoText = "L"}),
+     .settings = checks::withoutNameField({.pitchMm = 7, .logoText = "L"}),
      .rules = 38, .firstYMm = 17, .lastYMm = 276, .leftMm = 15, .rightMm = 190,
      .ticks = 25, .firstTickXMm = 190, .lastTickXMm = 22, .logoXMm = 173, .logoYMm = 277},
     {.name = "A4, pitch 5",
@@ -110,7 +110,7 @@ TEST_F(RuledPaper, RulesEdgesTicksAndLogoStandWhereTheFrameSays) {
     EXPECT_NEAR(lines.back().x1, c.lastTickXMm, kToleranceMm);
     const auto texts = drawn.texts();
     ASSERT_EQ(texts.size(), 1u);
-    testing::expectTextAt(texts, c.settings.logoText, c.logoXMm, c.logoYMm);
+    checks::expectTextAt(texts, c.settings.logoText, c.logoXMm, c.logoYMm);
     EXPECT_EQ(texts[0].font.size, 6);
     // The logo is the last thing drawn.
     EXPECT_EQ(drawn.ops.back().kind, plat::RecordedOp::Kind::Text);

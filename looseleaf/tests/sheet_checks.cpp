@@ -2,7 +2,7 @@
 
 #include "looseleaf/core/paper_kinds.h"
 
-namespace looseleaf::testing {
+namespace looseleaf::checks {
 
 std::vector<plat::RecordedOp> Drawn::of(plat::RecordedOp::Kind kind) const {
   std::vector<plat::RecordedOp> found;
@@ -63,4 +63,4 @@ void expectTextAt(const std::vector<plat::RecordedOp>& texts, const std::string&
   EXPECT_EQ(found, 1) << text;
 }
 
-}  // namespace looseleaf::testing
+}  // namespace looseleaf::checks

@@ -11,7 +11,7 @@
 #include "looseleaf/core/sheet.h"
 #include "platform/print/recorder.h"
 
-namespace looseleaf::testing {
+namespace looseleaf::checks {
 
 inline constexpr double kToleranceMm = 0.05;
 
@@ -40,4 +40,4 @@ void expectLine(const plat::RecordedOp& op, double x1, double y1, double x2, dou
 // The text op whose text is `text`: at (x, y), once.
 void expectTextAt(const std::vector<plat::RecordedOp>& texts, const std::string& text, double x, double y);
 
-}  // namespace looseleaf::testing
+}  // namespace looseleaf::checks

@@ -16,7 +16,7 @@ using plat::RecordedOp;
 class SheetPrint : public plat::testkit::PlatformTest {
  protected:
   void SetUp() override { plat::setBackendOverride(plat::recorderFactory(recording)); }
-  plat::PrintJobResult print(const LeafSettings& settings) {
+  plat::PrintResult print(const LeafSettings& settings) {
     return printSheet(plat::printer(), sheetRequest(settings, chosen, plat::printer()));
   }
   std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
@@ -87,9 +87,7 @@ TEST_F(SheetPrint, TheChosenFontPrintsWhileThePrinterHoldsItsFace) {
 
 TEST_F(SheetPrint, AKindNotAvailableYetPrintsNothingAndSaysSo) {
   const LeafSettings settings{.paperType = 2};
-  const plat::PrintJobResult result = print(settings);
-  EXPECT_FALSE(result.printed());
-  EXPECT_EQ(result.message, *unavailableMessage(settings));
+  EXPECT_EQ(print(settings), plat::PrintResult::notAvailable(*unavailableMessage(settings)));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
@@ -104,9 +102,7 @@ TEST_F(SheetPrint, AnErrorWhileDrawingDiscardsTheJobAndIsReported) {
   plat::setBackendOverride([this](const plat::JobInfo& info) {
     return std::make_unique<FailingAtText>(recording, info.jobNumber);
   });
-  const plat::PrintJobResult result = print(LeafSettings{});
-  EXPECT_FALSE(result.printed());
-  EXPECT_EQ(result.message, "プリンターが応答しません。");
+  EXPECT_EQ(print(LeafSettings{}), plat::PrintResult::failed("印刷できませんでした。プリンターが応答しません。"));
   EXPECT_EQ(recording->jobsBegun(), 1);
   EXPECT_EQ(recording->jobsAborted(), 1);
   EXPECT_EQ(recording->jobsEnded(), 0);

@@ -1,7 +1,8 @@
 // The main window and the preview windows through their real controls: the start values, the
-// rules between the controls, the logo file, the exit question, printing (also cancelled, and
-// of a kind not available yet), the previews of both sizes, the font dialog, a second copy, a
-// printed PDF of each size, and the built program started from its own folder.
+// rules between the controls, the logo file, the exit question, printing (also cancelled,
+// failed, and of a kind not available yet), the previews of both sizes and their printing, a
+// preview that cannot be drawn, the font dialog, a second copy, a printed PDF of each size, and
+// the built program started from its own folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,7 +27,8 @@
 #include "looseleaf/core/logo_file.h"
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/windows/leaf_main.h"
-#include "looseleaf/windows/preview_window.h"
+#include "looseleaf/windows/leaf_output.h"
+#include "looseleaf/windows/leaf_preview.h"
 #include "platform/files/file_system.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
@@ -95,6 +97,14 @@ class LeafWindows : public plat::testkit::PlatformTest {
   std::optional<plat::ui::PrinterChoice> printerAnswer = plat::ui::PrinterChoice{};
   int printerDialogs = 0;
 };
+
+// A printer that cannot be reached: every job fails as it begins.
+void unreachablePrinter() {
+  plat::setBackendOverride([](const plat::JobInfo&) -> std::unique_ptr<plat::PageBackend> {
+    throw plat::PrintError("プリンターが応答しません。");
+  });
+}
+constexpr const char* kUnreachableMessage = "印刷できませんでした。プリンターが応答しません。";
 
 TEST_F(LeafWindows, StartsWithTheDefaultsAndTheSavedLogo) {
   fs::copy_file(fs::path(LOOSELEAF_TEST_DATA) / "logo.txt", folder / kLogoFileName);  // CP932, two lines
@@ -204,13 +214,14 @@ TEST_F(LeafWindows, EscapeAsksBeforeTheProgramEnds) {
   EXPECT_EQ(messages[0].text, "終了しますか？\n");
   EXPECT_EQ(messages[0].title, "終了");
   EXPECT_EQ(messages[0].buttons, plat::ui::MessageButtons::YesNo);
+  EXPECT_EQ(messages[0].icon, plat::ui::MessageIcon::Question);
   EXPECT_TRUE(window.isVisible());
   messageAnswer = plat::ui::MessageAnswer::Yes;
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(LeafWindows, PrintsOneSheetOrNothingWhenTheDialogIsCancelled) {
+TEST_F(LeafWindows, PrintsOneSheetIsSilentOnACancelAndTellsAFailure) {
   LeafMain window;
   click(window, "Option11");
   printerAnswer = plat::ui::PrinterChoice{.copies = 3};
@@ -227,6 +238,12 @@ TEST_F(LeafWindows, PrintsOneSheetOrNothingWhenTheDialogIsCancelled) {
   EXPECT_EQ(printerDialogs, 2);
   EXPECT_EQ(recording->jobsBegun(), 1);
   EXPECT_TRUE(messages.empty());
+  printerAnswer = plat::ui::PrinterChoice{};
+  unreachablePrinter();
+  click(window, "insatsu");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, kUnreachableMessage);
+  EXPECT_EQ(window.settings().size, SheetSize::B5) << "the settings stay";
 }
 
 TEST_F(LeafWindows, AKindNotAvailableYetIsToldAndNeitherPrintedNorPreviewed) {
@@ -293,28 +310,57 @@ TEST_F(LeafWindows, ThePreviewOfEachSizeShowsTheSheetUnshiftedWithItsCaption) {
   }
 }
 
-TEST_F(LeafWindows, PrintingFromThePreviewClosesItUnlessTheDialogIsCancelled) {
+TEST_F(LeafWindows, PrintingFromThePreviewClosesItOnlyOnceTheSheetIsPrinted) {
   LeafMain window;
   window.show();
   printerAnswer = std::nullopt;
   whileModal([&] { click(window, "Command2"); },
              [&](QWidget& preview) {
                click(preview, "Command3");
-               EXPECT_TRUE(preview.isVisible());  // cancelled: the preview stays
+               EXPECT_TRUE(preview.isVisible()) << "cancelled";
+               EXPECT_TRUE(messages.empty());
                printerAnswer = plat::ui::PrinterChoice{};
+               unreachablePrinter();
+               click(preview, "Command3");
+               EXPECT_TRUE(preview.isVisible()) << "failed";
+               ASSERT_EQ(messages.size(), 1u);
+               EXPECT_EQ(messages[0].text, kUnreachableMessage);
+               plat::setBackendOverride(plat::recorderFactory(recording));
                click(preview, "Command3");
                EXPECT_FALSE(preview.isVisible());
              });
-  EXPECT_EQ(printerDialogs, 2);
+  EXPECT_EQ(printerDialogs, 3);
   EXPECT_EQ(recording->jobsEnded(), 1);
   EXPECT_EQ(recording->of(RecordedOp::Kind::Begin).front().setup.paperCode, plat::kPaperA4);
-  EXPECT_TRUE(messages.empty());
+}
+
+// A kind not built yet is the sheet whose drawing throws; the main window never opens its
+// preview, but a preview asked for it must say so and stay shut.
+TEST_F(LeafWindows, APreviewThatCannotBeDrawnSaysSoAndShowsNoWindow) {
+  QWidget owner;
+  bool shown = false;
+  QTimer guard;  // closes a window that should not have opened; dies with the test
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      shown = true;
+      modal->close();
+    }
+  });
+  guard.start(0);
+  const LeafSettings notBuilt{.paperType = 11};
+  showSheetPreview(SheetRequest{.settings = notBuilt}, sheetOutput(notBuilt, std::nullopt), &owner);
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            QString(plat::ui::kPreviewFailedMessage) + QString::fromStdString(*unavailableMessage(notBuilt)));
+  EXPECT_EQ(printerDialogs, 0);
 }
 
 TEST_F(LeafWindows, TheChosenFontGoesToThePrinterAtOnceAndPrintsTheLabels) {
   LeafMain window;
-  plat::ui::setFontDialogHook([](const plat::FontSpec&, plat::Rgb colour) {
-    return std::optional<plat::ui::FontChoice>({.font = {.name = "IPAMincho", .size = 14, .bold = true}, .colour = colour});
+  plat::ui::setFontDialogHook([](const plat::FontSpec&) {
+    return std::optional<plat::ui::FontChoice>({.font = {.name = "IPAMincho", .size = 14, .bold = true}});
   });
   click(window, "Command3");
   EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
@@ -326,10 +372,43 @@ TEST_F(LeafWindows, TheChosenFontGoesToThePrinterAtOnceAndPrintsTheLabels) {
   EXPECT_EQ(label->font.name, "IPAMincho");
   EXPECT_EQ(label->font.size, 10);
   // A cancelled dialog changes nothing.
-  plat::ui::setFontDialogHook([](const plat::FontSpec&, plat::Rgb) { return std::optional<plat::ui::FontChoice>(); });
+  plat::ui::setFontDialogHook([](const plat::FontSpec&) { return std::optional<plat::ui::FontChoice>(); });
   click(window, "Command3");
   EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
   EXPECT_EQ(window.chosenFont()->font.name, "IPAMincho");
+}
+
+// The font dialog may choose no colour: the chosen font then prints black, never in the colour
+// the last sheet left on the printer.
+TEST_F(LeafWindows, TheChosenFontTakesTheChoicesColourOrBlack) {
+  const plat::Rgb blue{0, 0, 255};
+  const struct Case {
+    const char* name;
+    std::optional<plat::Rgb> chosen;
+    plat::Rgb labels;
+  } cases[] = {
+      {.name = "no colour chosen", .chosen = std::nullopt, .labels = plat::paletteColour(0)},
+      {.name = "blue chosen", .chosen = blue, .labels = blue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeafMain window;
+    click(window, "Option21");  // a coloured sheet, its labels coloured too
+    click(window, "insatsu");
+    ASSERT_NE(plat::printer().foreColour(), plat::paletteColour(0)) << "the sheet left its colour on the printer";
+    plat::ui::setFontDialogHook([&c](const plat::FontSpec&) {
+      return std::optional<plat::ui::FontChoice>({.font = {.name = "IPAMincho"}, .colour = c.chosen});
+    });
+    click(window, "Command3");
+    ASSERT_TRUE(window.chosenFont());
+    EXPECT_EQ(window.chosenFont()->colour, c.labels);
+    click(window, "Check2");  // the colour to the rules only: the labels take the font's
+    click(window, "insatsu");
+    const RecordedOp* label = recording->findText("名　前", recording->lastJob());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->font.name, "IPAMincho");
+    EXPECT_EQ(label->colour, c.labels);
+  }
 }
 
 TEST_F(LeafWindows, TheFixedManuscriptButtonSaysItIsNotThereYet) {

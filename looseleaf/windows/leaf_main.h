@@ -9,6 +9,13 @@
 
 #include "looseleaf/core/leaf_settings.h"
 #include "looseleaf/core/sheet_font.h"
+#include "platform/print/print_job.h"
+#include "platform/ui/option_group.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
 
 namespace plat::ui {
 class SingleInstanceLock;
@@ -36,10 +43,9 @@ class LeafMain : public QWidget {
   // The font dialog's last choice (none until the user confirmed it once).
   const std::optional<ChosenFont>& chosenFont() const { return chosenFont_; }
 
-  // Prints one sheet of the current settings, with the printer dialog shown over
-  // `dialogParent`. True when the sheet was printed; a cancelled dialog is silent, a failure
-  // and a kind not available yet are told.
-  bool printSheet(QWidget* dialogParent);
+  // Prints one sheet of the current settings through the printer dialog; a cancelled dialog
+  // is silent, a failure and a kind not available yet are told.
+  plat::PrintResult printSheet();
   void showPreview();
   void chooseFont();
   void saveLogo();
@@ -47,9 +53,22 @@ class LeafMain : public QWidget {
   void showFixedManuscript();
 
  private:
-  void applyNameFieldKind();
-  void applyRuleStyle();
+  void applyNameFieldKind(NameFieldKind kind);
+  void applyRuleStyle(RuleStyle style);
 
+  plat::ui::OptionGroup<SheetSize> size_;
+  plat::ui::OptionGroup<RuleStyle> ruleStyle_;
+  plat::ui::OptionGroup<NameFieldKind> nameField_;
+  plat::ui::OptionGroup<NameLabelSet> labelSet_;
+  plat::ui::OptionGroup<NameDirection> direction_;
+  plat::ui::OptionGroup<Binding> binding_;
+  plat::ui::OptionGroup<int> colour_;  // rows of ruleColourTable()
+  QListWidget* papers_ = nullptr;
+  QScrollBar* ruleWidth_ = nullptr;
+  QLineEdit* pitchBox_ = nullptr;  // shows the pitch bar's value, which the sheet takes
+  QCheckBox* wideBottomMargin_ = nullptr;
+  QCheckBox* colourRulesOnly_ = nullptr;
+  QLineEdit* logo_ = nullptr;
   std::optional<ChosenFont> chosenFont_;
 };
 
