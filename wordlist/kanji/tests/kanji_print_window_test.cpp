@@ -21,25 +21,25 @@ namespace kanji {
 namespace {
 
 using plat::testkit::runCommand;
-using wordlist::testing::copyFixture;
-using wordlist::testing::fixtureLines;
+using wordlist::checks::copyFixture;
+using wordlist::checks::fixtureLines;
 namespace fs = std::filesystem;
 
-class KanjiPrintWindow : public wordlist::testing::WordListTest {
+class KanjiPrintWindow : public wordlist::checks::WordListTest {
  protected:
   void SetUp() override {
     WordListTest::SetUp();
     window = makeKanjiMainWindow();
     window->show();
     copyFixture("kanji23.dat", folder());
-    controls().browser()->refreshFiles();
+    controls().panel().browser()->refreshFiles();
   }
   void TearDown() override {
     window.reset();
     WordListTest::TearDown();
   }
   KanjiMain& controls() const { return *qobject_cast<KanjiMain*>(window->content()); }
-  void open(const QString& name) { controls().openChosenFile(name); }
+  void open(const QString& name) { controls().panel().openChosenFile(name); }
   void choose(int sheetType, const char* answerOption) {
     window->findChild<QComboBox*>("youshi")->setCurrentIndex(sheetType);
     window->findChild<QRadioButton*>(answerOption)->click();

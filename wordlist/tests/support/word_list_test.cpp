@@ -7,7 +7,7 @@
 
 #include "platform/testing/temp_folder.h"
 
-namespace wordlist::testing {
+namespace wordlist::checks {
 
 void WordListTest::SetUp() {
   previousCurrent_ = fs::current_path();
@@ -82,9 +82,9 @@ void whenModalShows(const std::function<void(QWidget* dialog)>& act) {
   QTimer::singleShot(0, *poll);
 }
 
-}  // namespace wordlist::testing
+}  // namespace wordlist::checks
 
-namespace wordlist::testing {
+namespace wordlist::checks {
 
 RecordedPage::RecordedPage()
     : recording(std::make_shared<plat::Recording>()),
@@ -115,4 +115,4 @@ std::vector<std::string> numberedLines(int count) {
   return lines;
 }
 
-}  // namespace wordlist::testing
+}  // namespace wordlist::checks
