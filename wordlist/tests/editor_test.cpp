@@ -43,12 +43,7 @@ QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButt
 QLineEdit* nameBox(QWidget& w) { return w.findChild<QLineEdit*>("Text1"); }
 QPlainTextEdit* textBox(QWidget& w) { return w.findChild<QPlainTextEdit*>("Text2"); }
 
-void clickFile(WordListEditor& editor, const QString& name) {
-  QListWidget* files = editor.browser()->fileList();
-  const auto found = files->findItems(name, Qt::MatchExactly);
-  ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
-}
+void clickFile(WordListEditor& editor, const QString& name) { checks::clickListedFile(editor.browser()->fileList(), name); }
 
 TEST_F(Editor, HasItsControls) {
   WordListEditor editor(settings);

@@ -57,12 +57,7 @@ class KanjiMainWindow : public wordlist::checks::WordListTest {
   KanjiMain& controls() const { return *qobject_cast<KanjiMain*>(window->content()); }
   QString previewText() const { return control<QPlainTextEdit>("Text2")->toPlainText(); }
   QString fileNameText() const { return control<QLineEdit>("Text1")->text(); }
-  void clickFile(const QString& name) {
-    QListWidget* files = control<QListWidget>("File1");
-    const auto found = files->findItems(name, Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
-  }
+  void clickFile(const QString& name) { wordlist::checks::clickListedFile(control<QListWidget>("File1"), name); }
   // The preview's lines of the text box (LF ends) as a list.
   static std::string shown(const std::vector<std::string>& lines) {
     std::string text;
@@ -268,6 +263,27 @@ TEST_F(KanjiMainWindow, TheEditorsReturnBringsTheWindowBackInItsInitialStateAfte
   EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
   // The working copy stays on disk.
   EXPECT_TRUE(fs::exists(folder() / "kkwo.da1"));
+}
+
+// The kanji editor writes the main window's working copy: what it opens is what prints.
+TEST_F(KanjiMainWindow, TheEditorOpensFilesIntoTheWorkingCopyThatPrints) {
+  copyFixture("kanji23.dat", folder());
+  copyFixture("kanji30.dat", folder());
+  controls().panel().browser()->refreshFiles();
+  clickFile("kanji23.dat");
+  writeBytes(folder() / "kkwo.da0", "left over");
+  wordlist::checks::whenModalShows([](QWidget* editor) {
+    EXPECT_EQ(editor->windowTitle(), "漢字データの編集");
+    EXPECT_EQ(editor->findChild<QPushButton*>("Command1")->toolTip(), "漢字データをランダムに並べ替えます。");
+    EXPECT_EQ(editor->findChild<QPushButton*>("Command3")->toolTip(), "漢字データを上のファイル名で保存します。");
+    EXPECT_EQ(editor->findChild<QPushButton*>("sakujyo")->toolTip(), "上のファイル名の漢字データを削除します。");
+    wordlist::checks::clickListedFile(editor->findChild<QListWidget*>("File1"), "kanji30.dat");
+    editor->close();
+  });
+  control<QPushButton>("Command3")->click();
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::checks::fixture("kanji30.dat")) + "\r\n");
+  EXPECT_FALSE(fs::exists(folder() / "kkwo.da0"));
+  EXPECT_EQ(controls().panel().workingCopy(), folder() / "kkwo.da1");
 }
 
 TEST_F(KanjiMainWindow, ClosingTheEditorWithItsCloseBoxReturnsToTheWindowAsItWas) {

@@ -80,6 +80,51 @@ TEST_F(KanjiPrintWindow, NoWorkingCopyInTheFolderShowsTheMessageAfterTheDialog) 
   EXPECT_EQ(messages, QStringList{kNotBuiltMessage});
 }
 
+TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
+  auto recording = std::make_shared<plat::Recording>();
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{}); });
+  copyFixture("kanji20.dat", folder());
+  controls().panel().browser()->refreshFiles();
+  open("kanji20.dat");
+  choose(2, "Option2");
+  print();
+  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(recording->jobsAborted(), 1);
+}
+
+// After red answers a font chosen in the dialog, which chooses no colour, prints in black.
+TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
+  auto recording = std::make_shared<plat::Recording>();
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{}); });
+  const plat::Rgb red = plat::paletteColour(12);
+  open("kanji23.dat");
+  choose(0, "Option2");
+  print();
+  ASSERT_EQ(recording->jobsEnded(), 2);
+  ASSERT_EQ(recording->texts(2).back().colour, red);  // the answer copy's last answer
+
+  plat::ui::setFontDialogHook([](const plat::FontSpec& initial) {
+    plat::ui::FontChoice choice{.font = initial};
+    choice.font.name = "@ＭＳ 明朝";
+    return std::optional<plat::ui::FontChoice>(choice);
+  });
+  window->findChild<QPushButton*>("Command4")->click();
+  choose(0, "Option1");
+  print();
+  window->findChild<QRadioButton*>("Option7")->click();  // and once more, on another paper
+  print();
+  ASSERT_EQ(recording->jobsEnded(), 4);
+  for (int job : {3, 4}) {
+    const auto texts = recording->texts(job);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().font.name, "@ＭＳ 明朝") << job;  // the chosen face
+    for (const auto& text : texts) EXPECT_NE(text.colour, red) << job << " " << text.text;
+  }
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(KanjiPrintWindow, TheDialogsCopiesAndOrientationGoToThePrinter) {
   auto recording = std::make_shared<plat::Recording>();
   plat::setBackendOverride(plat::recorderFactory(recording));

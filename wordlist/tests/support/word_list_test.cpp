@@ -1,6 +1,8 @@
 #include "wordlist/tests/support/word_list_test.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <iconv.h>
 #include <memory>
@@ -63,6 +65,13 @@ std::string crlfLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
   return text;
+}
+
+void clickListedFile(QListWidget* files, const QString& name) {
+  ASSERT_NE(files, nullptr);
+  const auto found = files->findItems(name, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
 }
 
 void whenModalShows(const std::function<void(QWidget* dialog)>& act) {

@@ -15,6 +15,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/windows.h"
 
+class QListWidget;
 class QWidget;
 
 namespace wordlist::checks {
@@ -46,6 +47,9 @@ std::vector<std::string> fixtureLines(const std::string& name);
 std::string cp932(const std::string& utf8);
 // Lines joined, each followed by CR LF.
 std::string crlfLines(const std::vector<std::string>& lines);
+
+// Clicks the file `name` in a browser's file list (`File1`); fails when it is not listed.
+void clickListedFile(QListWidget* files, const QString& name);
 
 // Runs `act` once the next modal dialog is showing (after exec starts); fails when none shows.
 void whenModalShows(const std::function<void(QWidget* dialog)>& act);
