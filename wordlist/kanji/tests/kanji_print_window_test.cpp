@@ -45,6 +45,13 @@ class KanjiPrintWindow : public wordlist::checks::WordListTest {
     window->findChild<QRadioButton*>(answerOption)->click();
   }
   void print() { window->findChild<QPushButton*>("insatsu1")->click(); }
+  // Jobs go to a recording, and the printer dialog is accepted with its defaults.
+  std::shared_ptr<plat::Recording> recordAcceptedPrints() {
+    auto recording = std::make_shared<plat::Recording>();
+    plat::setBackendOverride(plat::recorderFactory(recording));
+    plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{}); });
+    return recording;
+  }
 
   std::unique_ptr<wordlist::MainWindowHost> window;
 };
@@ -81,9 +88,7 @@ TEST_F(KanjiPrintWindow, NoWorkingCopyInTheFolderShowsTheMessageAfterTheDialog) 
 }
 
 TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
-  auto recording = std::make_shared<plat::Recording>();
-  plat::setBackendOverride(plat::recorderFactory(recording));
-  plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{}); });
+  const auto recording = recordAcceptedPrints();
   copyFixture("kanji20.dat", folder());
   controls().panel().browser()->refreshFiles();
   open("kanji20.dat");
@@ -95,9 +100,7 @@ TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
 
 // After red answers a font chosen in the dialog, which chooses no colour, prints in black.
 TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
-  auto recording = std::make_shared<plat::Recording>();
-  plat::setBackendOverride(plat::recorderFactory(recording));
-  plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{}); });
+  const auto recording = recordAcceptedPrints();
   const plat::Rgb red = plat::paletteColour(12);
   open("kanji23.dat");
   choose(0, "Option2");

@@ -16,7 +16,6 @@ namespace kanji {
 namespace {
 
 using wordlist::PlaceTwips;
-using wordlist::rectOf;
 
 // The kanji printer's own frames; the panel's stand at their left.
 const wordlist::FrameRow kOwnFrames[] = {
