@@ -27,7 +27,7 @@ void drawGeneralFrame(plat::Surface& s, double k, double rowPitchMm) {
   printAt(s, k, 155, 16, "点");
   s.setFontSize(12 * k);
   for (int i = 0; i < kQuestionCount; ++i) printAt(s, k, 13, 48 + rowPitchMm * i, circledNumber(i + 1));
-  drawKanjiHeaderBox(s, k);
+  drawHeaderBox(s, k);
   setPen(s, 1, plat::LineStyle::Solid);
   for (int i = 0; i < kQuestionCount; ++i) {
     const double top = 43 + rowPitchMm * i, bottom = 57 + rowPitchMm * i;
@@ -39,7 +39,7 @@ void drawGeneralFrame(plat::Surface& s, double k, double rowPitchMm) {
 
 }  // namespace
 
-void drawKanjiHeaderBox(plat::Surface& s, double k) {
+void drawHeaderBox(plat::Surface& s, double k) {
   s.setDrawStyle(plat::LineStyle::Solid);
   for (const HeaderLine& line : kHeaderBoxLines) {
     s.setDrawWidth(line.widthDots);

@@ -6,9 +6,10 @@
 
 namespace wordlist {
 
-// The `KanjiHeaderBox`: a box from (15, 15) to (160, 33) with the end of the title area at
-// x 79 (width 6), the end of the name label at x 85 and of the name field at x 143 (width 3).
-void drawKanjiHeaderBox(plat::Surface& s, double k);
+// The header box of every word-list sheet with a name field: a box from (15, 15) to (160, 33)
+// with the end of the title area at x 79 (width 6), the end of the name label at x 85 and of
+// the name field at x 143 (width 3).
+void drawHeaderBox(plat::Surface& s, double k);
 
 // The frame of general sheet 1 (rows 19 mm apart) and of general sheet 2 (16 mm apart, which
 // leaves the foot of the page for the answer strip). Leaves width 1, solid, 12 pt × k.

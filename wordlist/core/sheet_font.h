@@ -17,10 +17,8 @@ struct ChosenFont {
   plat::Rgb colour;
 };
 
-// The kanji printer's face: vertical gothic.
-inline constexpr const char* kKanjiSheetFace = "@ＭＳゴシック";
-
-// The chosen face when one was chosen and the printer's font is still that face; else `ownFace`.
+// The chosen face when one was chosen and the printer's font is still that face; else `ownFace`,
+// the printer's own default face (vertical gothic for kanji, vertical mincho for easy print).
 std::string sheetFontName(const ChosenFont& kept, std::string_view printerFontName, std::string_view ownFace);
 
 // The text colour a job starts with: the chosen font's colour, black when none was chosen.

@@ -17,7 +17,7 @@ namespace {
 using plat::testkit::writeBytes;
 namespace fs = std::filesystem;
 
-class Browser : public testing::WordListTest {};
+class Browser : public checks::WordListTest {};
 
 QStringList listed(const QListWidget* files) {
   QStringList names;

@@ -1,5 +1,7 @@
 // The word-list editor through its real controls: open, save, delete, shuffle and the two
-// ways out, with the message boxes answered.
+// ways out, with the message boxes answered. The editor here writes a working copy of its
+// own, as the English-word printer's does, so that its files are the settings' and not the
+// main window's.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,39 +22,40 @@ namespace {
 
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
-using testing::copyFixture;
-using testing::cp932;
-using testing::crlfLines;
-using testing::fixtureLines;
+using checks::copyFixture;
+using checks::cp932;
+using checks::crlfLines;
+using checks::fixtureLines;
 namespace fs = std::filesystem;
 
-class Editor : public testing::WordListTest {
+class Editor : public checks::WordListTest {
  protected:
-  EditorSettings settings;
+  const EditorSettings settings{.caption = "データの編集",
+                                .outerWidthTwips = 9030,
+                                .outerHeightTwips = 6135,
+                                .files = {.workingCopy = "own.da1", .shuffleTemp = "own.da0"},
+                                .shuffleToolTip = "データをランダムに並べ替えます。",
+                                .saveToolTip = "データを上のファイル名で保存します。",
+                                .deleteToolTip = "上のファイル名のデータを削除します。"};
 };
 
 QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(name); }
 QLineEdit* nameBox(QWidget& w) { return w.findChild<QLineEdit*>("Text1"); }
 QPlainTextEdit* textBox(QWidget& w) { return w.findChild<QPlainTextEdit*>("Text2"); }
 
-void clickFile(WordListEditor& editor, const QString& name) {
-  QListWidget* files = editor.browser()->fileList();
-  const auto found = files->findItems(name, Qt::MatchExactly);
-  ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
-}
+void clickFile(WordListEditor& editor, const QString& name) { checks::clickListedFile(editor.browser()->fileList(), name); }
 
 TEST_F(Editor, HasItsControls) {
   WordListEditor editor(settings);
   EXPECT_EQ(editor.objectName(), "hensyuu");
-  EXPECT_EQ(editor.windowTitle(), "漢字データの編集");
+  EXPECT_EQ(editor.windowTitle(), "データの編集");
   const struct {
     const char* name;
     const char* caption;
     const char* toolTip;
-  } buttons[] = {{"Command1", "並べ替え(&K)", "漢字データをランダムに並べ替えます。"},
-                 {"Command3", "保存(&S)", "漢字データを上のファイル名で保存します。"},
-                 {"sakujyo", "削除(&D)", "上のファイル名の漢字データを削除します。"},
+  } buttons[] = {{"Command1", "並べ替え(&K)", "データをランダムに並べ替えます。"},
+                 {"Command3", "保存(&S)", "データを上のファイル名で保存します。"},
+                 {"sakujyo", "削除(&D)", "上のファイル名のデータを削除します。"},
                  {"Command2", "戻る(&X)", "メイン画面に戻ります。"}};
   for (const auto& b : buttons) {
     ASSERT_NE(button(editor, b.name), nullptr) << b.name;
@@ -68,7 +71,7 @@ TEST_F(Editor, HasItsControls) {
 
 TEST_F(Editor, OpeningAFileShowsItAndWritesTheWorkingCopy) {
   copyFixture("kanji23.dat", folder());
-  writeBytes(folder() / "kkwo.da0", "left over");
+  writeBytes(folder() / "own.da0", "left over");
   WordListEditor editor(settings);
   editor.show();
   clickFile(editor, "kanji23.dat");
@@ -77,8 +80,8 @@ TEST_F(Editor, OpeningAFileShowsItAndWritesTheWorkingCopy) {
   std::string shown;
   for (const std::string& line : fixtureLines("kanji23.dat")) shown += line + "\n";
   EXPECT_EQ(textBox(editor)->toPlainText().toStdString(), shown);
-  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(testing::fixture("kanji23.dat")) + "\r\n");
-  EXPECT_FALSE(fs::exists(folder() / "kkwo.da0"));
+  EXPECT_EQ(fileBytes(folder() / "own.da1"), fileBytes(checks::fixture("kanji23.dat")) + "\r\n");
+  EXPECT_FALSE(fs::exists(folder() / "own.da0"));
   EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -171,7 +174,7 @@ TEST_F(Editor, ShuffleShowsTheQuestionsWithTheirAnswers) {
     ASSERT_TRUE(at >= 3 && at < 13) << question;
     EXPECT_EQ(lines[13 + place].toStdString(), source[at + 10]);
   }
-  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), cp932(testing::crlfLines([&] {
+  EXPECT_EQ(fileBytes(folder() / "own.da1"), cp932(checks::crlfLines([&] {
               std::vector<std::string> v;
               for (int i = 0; i < 23; ++i) v.push_back(lines[i].toStdString());
               return v;
@@ -188,6 +191,8 @@ TEST_F(Editor, TheReturnButtonAndEscapeGoBackToTheMainWindowTheCloseBoxDoesNot) 
   {
     WordListEditor editor(settings);
     editor.show();
+    editor.activateWindow();  // as it is while the user types
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
     QTest::keyClick(&editor, Qt::Key_Escape);
     EXPECT_EQ(editor.exitKind(), EditorExit::ReturnToMain);
   }
@@ -208,7 +213,7 @@ TEST_F(Editor, AfterASaveTheEditorComesBackEmptyWithTheNewFileListed) {
       textBox(editor)->setPlainText("一行");
       nameBox(editor)->setText("saved.dat");
       button(editor, "Command3")->click();
-      testing::whenModalShows(act);
+      checks::whenModalShows(act);
     } else {
       EXPECT_TRUE(nameBox(editor)->text().isEmpty());
       EXPECT_TRUE(textBox(editor)->toPlainText().isEmpty());
@@ -216,7 +221,7 @@ TEST_F(Editor, AfterASaveTheEditorComesBackEmptyWithTheNewFileListed) {
       button(editor, "Command2")->click();
     }
   };
-  testing::whenModalShows(act);
+  checks::whenModalShows(act);
   EXPECT_EQ(runEditor(settings, nullptr), EditorExit::ReturnToMain);
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(fileBytes(folder() / "saved.dat"), cp932("一行\r\n"));

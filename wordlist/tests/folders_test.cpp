@@ -15,7 +15,7 @@ namespace {
 using plat::testkit::writeBytes;
 namespace fs = std::filesystem;
 
-class Folders : public testing::WordListTest {};
+class Folders : public checks::WordListTest {};
 
 TEST_F(Folders, ThePatternMatchesWithoutRegardToCase) {
   const struct {
@@ -96,10 +96,12 @@ TEST_F(Folders, PaperFactorsAndTheSheetFont) {
 
   const ChosenFont none;
   const ChosenFont mincho{.chosen = true, .name = "IPAMincho", .colour = {0, 0, 255}};
-  EXPECT_EQ(sheetFontName(none, "IPAPGothic", kKanjiSheetFace), "@ＭＳゴシック");
-  EXPECT_EQ(sheetFontName(mincho, "IPAMincho", kKanjiSheetFace), "IPAMincho");
+  // Each printer passes its own face; here the easy-print printer's.
+  const char* const ownFace = "@ＭＳ 明朝";
+  EXPECT_EQ(sheetFontName(none, "IPAPGothic", ownFace), "@ＭＳ 明朝");
+  EXPECT_EQ(sheetFontName(mincho, "IPAMincho", ownFace), "IPAMincho");
   // The printer no longer uses the chosen face: the program's own.
-  EXPECT_EQ(sheetFontName(mincho, "@ＭＳゴシック", kKanjiSheetFace), "@ＭＳゴシック");
+  EXPECT_EQ(sheetFontName(mincho, "@ＭＳゴシック", ownFace), "@ＭＳ 明朝");
   EXPECT_EQ(startingTextColour(none), plat::Rgb{});
   EXPECT_EQ(startingTextColour(mincho), (plat::Rgb{0, 0, 255}));
 }

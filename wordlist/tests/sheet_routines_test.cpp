@@ -14,12 +14,12 @@ namespace wordlist {
 namespace {
 
 using plat::LineStyle;
-using testing::expectShape;
-using testing::expectText;
-using testing::numberedLines;
-using testing::RecordedPage;
+using checks::expectShape;
+using checks::expectText;
+using checks::numberedLines;
+using checks::RecordedPage;
 
-class SheetRoutines : public testing::WordListTest {};
+class SheetRoutines : public checks::WordListTest {};
 
 constexpr double kFactors[] = {1.17, 0.82, 1.0, 0.7};
 
@@ -31,7 +31,7 @@ TEST_F(SheetRoutines, TheHeaderBoxHasItsSevenLinesOnEveryPaper) {
                   {79, 15, 79, 33, 6},  {85, 15, 85, 33, 3}, {143, 15, 143, 33, 3}};
   for (double k : kFactors) {
     RecordedPage page;
-    drawKanjiHeaderBox(page.surface, k);
+    drawHeaderBox(page.surface, k);
     const auto lines = page.recording->lines();
     ASSERT_EQ(lines.size(), 7u);
     for (size_t i = 0; i < 7; ++i) {
@@ -43,7 +43,7 @@ TEST_F(SheetRoutines, TheHeaderBoxHasItsSevenLinesOnEveryPaper) {
   }
   // A4: the box runs from (17.55, 17.55) to (187.2, 38.61).
   RecordedPage a4;
-  drawKanjiHeaderBox(a4.surface, 1.17);
+  drawHeaderBox(a4.surface, 1.17);
   expectShape(a4.recording->lines()[2], 17.55, 38.61, 187.2, 38.61, 6, LineStyle::Solid);
 }
 

@@ -14,15 +14,15 @@ namespace {
 
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
-using testing::copyFixture;
-using testing::cp932;
-using testing::crlfLines;
-using testing::fixtureLines;
+using checks::copyFixture;
+using checks::cp932;
+using checks::crlfLines;
+using checks::fixtureLines;
 namespace fs = std::filesystem;
 
 constexpr WorkingFileNames kNames{.workingCopy = "kkwo.da1", .shuffleTemp = "kkwo.da0"};
 
-class WordListFiles : public testing::WordListTest {
+class WordListFiles : public checks::WordListTest {
  protected:
   fs::path workingCopy() const { return folder() / "kkwo.da1"; }
   fs::path temp() const { return folder() / "kkwo.da0"; }
@@ -152,7 +152,7 @@ TEST_F(WordListFiles, ShuffleRewritesTheWorkingCopyFromTheFileWithPairsKept) {
   EXPECT_EQ(pairsOf(lines), pairsOf(source));
   EXPECT_EQ(fileBytes(workingCopy()), cp932(first.text) + "\r\n");
   EXPECT_FALSE(fs::exists(temp()));
-  EXPECT_EQ(fileBytes(folder() / "kanji30.dat"), fileBytes(testing::fixture("kanji30.dat")));
+  EXPECT_EQ(fileBytes(folder() / "kanji30.dat"), fileBytes(checks::fixture("kanji30.dat")));
 
   // The next shuffle starts again from the file, not from the shuffled copy.
   const ShuffleResult second = shuffleWordList(folder(), "kanji30.dat", kNames, random);

@@ -1,15 +1,16 @@
 #include "wordlist/windows/editor.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 #include "wordlist/windows/banded_text.h"
 #include "wordlist/windows/browser.h"
+#include "wordlist/windows/controls.h"
 #include "wordlist/windows/messages.h"
 #include "wordlist/windows/places.h"
 
@@ -59,24 +60,20 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
       {.name = "sakujyo", .caption = "削除(&D)", .toolTip = settings.deleteToolTip, .place = buttonAt(6420)},
       {.name = "Command2", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。", .place = buttonAt(8685)},
   };
-  QPushButton* made[4];
-  for (int i = 0; i < 4; ++i) {
-    made[i] = new QPushButton(buttons[i].caption, this);
-    made[i]->setObjectName(buttons[i].name);
-    made[i]->setToolTip(buttons[i].toolTip);
-    made[i]->setAutoDefault(false);
-    made[i]->setGeometry(rectOf(buttons[i].place));
+  void (WordListEditor::*const actions[])() = {&WordListEditor::shuffle, &WordListEditor::save,
+                                               &WordListEditor::remove, &WordListEditor::returnToMain};
+  QPushButton* made[std::size(buttons)];
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    made[i] = addPushButton(this, buttons[i]);
+    connect(made[i], &QPushButton::clicked, this, actions[i]);
   }
-  connect(made[0], &QPushButton::clicked, this, &WordListEditor::shuffle);
-  connect(made[1], &QPushButton::clicked, this, &WordListEditor::save);
-  connect(made[2], &QPushButton::clicked, this, &WordListEditor::remove);
-  connect(made[3], &QPushButton::clicked, this, &WordListEditor::returnToMain);
+  // Escape is the return button's key; only the close box closes the editor alone.
+  plat::ui::makeCancelButton(this, made[3]);
   connect(browser_, &WordListBrowser::fileChosen, this, &WordListEditor::openChosenFile);
 
   plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
-  // Centred on the main window.
-  if (parent) move(parent->window()->geometry().center() - QPoint(width() / 2, height() / 2));
+  plat::ui::centreOnOwner(this);  // the main window, when there is one
 }
 
 void WordListEditor::openChosenFile(const QString& name) {
@@ -129,15 +126,6 @@ void WordListEditor::remove() {
 void WordListEditor::returnToMain() {
   exit_ = EditorExit::ReturnToMain;
   accept();
-}
-
-void WordListEditor::keyPressEvent(QKeyEvent* event) {
-  // Escape is the return button's key; only the close box closes the editor alone.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    returnToMain();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 EditorExit runEditor(const EditorSettings& settings, QWidget* parent) {

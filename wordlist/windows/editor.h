@@ -17,14 +17,18 @@ namespace wordlist {
 class BandedTextBox;
 class WordListBrowser;
 
+// What the editors of the word-list printers differ in. The working copy that its open and
+// shuffle write is the main window's in the kanji and easy-print printers and one of its own
+// in the English-word printer.
 struct EditorSettings {
-  const char* caption = "漢字データの編集";
-  int outerWidthTwips = 10395;
-  int outerHeightTwips = 6330;
-  WorkingFileNames files{.workingCopy = "kkwo.da1", .shuffleTemp = "kkwo.da0"};
-  const char* shuffleToolTip = "漢字データをランダムに並べ替えます。";
-  const char* saveToolTip = "漢字データを上のファイル名で保存します。";
-  const char* deleteToolTip = "上のファイル名の漢字データを削除します。";
+  const char* caption;
+  int outerWidthTwips;
+  int outerHeightTwips;
+  WorkingFileNames files;
+  const char* shuffleToolTip;
+  const char* saveToolTip;
+  const char* deleteToolTip;
+  // Every editor's, without the main windows' final "。".
   const char* shuffleFailedMessage = "並べ替えるデータが読み込まれていません";
 };
 
@@ -45,9 +49,6 @@ class WordListEditor : public QDialog {
   void save();
   void remove();
   void returnToMain();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const EditorSettings& settings_;

@@ -5,11 +5,9 @@
 namespace wordlist {
 
 bool choosePrinterFont(ChosenFont& kept, plat::Printer& printer, QWidget* parent) {
-  const auto choice = plat::ui::chooseFont(printer.font(), printer.foreColour(), parent);
-  if (!choice) return false;
-  printer.setFont(choice->font);
-  printer.setForeColour(choice->colour);
-  kept = {.chosen = true, .name = choice->font.name, .colour = choice->colour};
+  const auto chosen = plat::ui::choosePrinterFont(printer, printer.font(), parent);
+  if (!chosen) return false;
+  kept = {.chosen = true, .name = chosen->font.name, .colour = chosen->colour};
   return true;
 }
 

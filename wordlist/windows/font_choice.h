@@ -9,9 +9,10 @@
 
 namespace wordlist {
 
-// Shows the font dialog from the printer's font. On OK sets the printer's face, size, bold,
-// italic, strikethrough, underline and text colour to the choice and keeps face and colour in
-// `kept`; true. Cancelled: nothing changes; false.
+// Shows the font dialog from the printer's font. On OK the printer takes the choice's face,
+// size, styles and colour (black when the dialog chose none, never a colour that a sheet left
+// on the printer) and `kept` holds that face and colour; true. Cancelled: nothing changes;
+// false.
 bool choosePrinterFont(ChosenFont& kept, plat::Printer& printer, QWidget* parent);
 
 }  // namespace wordlist

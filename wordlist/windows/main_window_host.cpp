@@ -50,10 +50,10 @@ void MainWindowHost::makeContent() {
   layout()->addWidget(content_);
 }
 
-void MainWindowHost::reloadAfterNotice() {
+void MainWindowHost::reloadAfterNotice(int noticeMilliseconds) {
   if (notice_) return;
   // The notice shows before the window goes, so that the program always has a window open.
-  notice_ = new WaitNotice(windowSpec_.noticeMilliseconds);
+  notice_ = new WaitNotice(noticeMilliseconds);
   notice_->show();
   hide();
   QWidget* old = content_;

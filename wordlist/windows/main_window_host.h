@@ -31,7 +31,6 @@ struct MainWindowSpec {
   int outerWidthTwips = 0;
   int outerHeightTwips = 0;
   bool minimiseBox = false;
-  int noticeMilliseconds = 700;
 };
 
 class MainWindowHost : public QWidget {
@@ -45,9 +44,10 @@ class MainWindowHost : public QWidget {
 
   QWidget* content() const { return content_; }
 
-  // The editor's return: the window closes, the wait notice shows, and when its time is up
-  // the window comes back, made anew and centred, and the notice closes.
-  void reloadAfterNotice();
+  // The editor's return: the window closes, the wait notice shows, and when its
+  // `noticeMilliseconds` are up the window comes back, made anew and centred, and the notice
+  // closes.
+  void reloadAfterNotice(int noticeMilliseconds);
   // The notice while it is shown (null otherwise).
   WaitNotice* notice() const { return notice_; }
 

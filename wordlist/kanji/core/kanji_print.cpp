@@ -18,7 +18,7 @@ bool needsExtraPage(const KanjiPrintRequest& r) {
 // The page unit and the face by the sheet font rule.
 void applySheetFont(plat::Printer& p, const wordlist::ChosenFont& font) {
   p.setScaleMode(plat::ScaleMode::Millimetres);
-  p.setFontName(wordlist::sheetFontName(font, p.fontName(), wordlist::kKanjiSheetFace));
+  p.setFontName(wordlist::sheetFontName(font, p.fontName(), kKanjiSheetFace));
 }
 
 void beginExtraPage(plat::Printer& p, const wordlist::ChosenFont& font) {
@@ -31,7 +31,7 @@ void printSheet(const KanjiSheetPair& pair, plat::Printer& p, wordlist::SheetLin
   pair.frame(p, k);
 }
 
-KanjiPrintOutcome failed() { return {.printed = false, .message = wordlist::kPrintFailedMessage}; }
+plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(wordlist::kPrintFailedMessage); }
 
 }  // namespace
 
@@ -40,15 +40,15 @@ bool canPrint(const KanjiPrintRequest& r) {
   return kanjiSheetPair(r.sheetType).frame != nullptr && !needsExtraPage(r);
 }
 
-KanjiPrintOutcome printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& printer) {
-  if (!canPrint(r)) return {.printed = false, .message = kNotBuiltMessage};
+plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& printer) {
+  if (!canPrint(r)) return plat::PrintResult::notAvailable(kNotBuiltMessage);
   const KanjiSheetPair& pair = kanjiSheetPair(r.sheetType);
   const double k = wordlist::paperFactor(r.paper);
   const bool answers = r.answers == KanjiAnswerMode::Answers;
 
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
-  if (!lines) return failed();
-  const plat::PrintJobResult sheet = plat::printJob(printer, [&](plat::Printer& p) {
+  if (!lines) return noWorkingCopy();
+  const plat::PrintResult sheet = plat::printJob(printer, [&](plat::Printer& p) {
     applySheetFont(p, r.font);
     p.setForeColour(wordlist::startingTextColour(r.font));
     printSheet(pair, p, *lines, k);
@@ -58,18 +58,17 @@ KanjiPrintOutcome printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
       wordlist::printAnswerPage(p, *lines, k, {.text = kAnswerCheckHeading, .sizePt = 20});
     }
   });
-  if (!sheet.printed()) return failed();
-  if (!(answers && r.sheetType == 0)) return {};
+  const bool redAnswerCopy = answers && r.sheetType == 0;
+  if (!sheet.printed() || !redAnswerCopy) return sheet;
 
   // The red answer copy: the same sheet again as a job of its own, with the answers on its rows.
   auto again = wordlist::openWorkingCopy(r.workingCopy);
-  if (!again) return failed();
-  const plat::PrintJobResult copy = plat::printJob(printer, [&](plat::Printer& p) {
+  if (!again) return noWorkingCopy();
+  return plat::printJob(printer, [&](plat::Printer& p) {
     p.setForeColour(wordlist::startingTextColour(r.font));
     printSheet(pair, p, *again, k);
     wordlist::printAnswersBesideRows(p, *again, k, red());
   });
-  return copy.printed() ? KanjiPrintOutcome{} : failed();
 }
 
 }  // namespace kanji

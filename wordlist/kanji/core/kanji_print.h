@@ -1,11 +1,12 @@
 #pragma once
 // The kanji printer's print action after the printer dialog: the worksheet of the chosen
 // type from the working copy, then the pages the options ask for, or the answers. Every
-// failure aborts the job and comes back as the one failure message.
+// failure aborts the job; the window says the one failure message for all of them.
 
 #include <filesystem>
 #include <string>
 
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "wordlist/core/paper_scale.h"
 #include "wordlist/core/sheet_font.h"
@@ -13,6 +14,8 @@
 
 namespace kanji {
 
+// The kanji printer's own face: vertical gothic, unless the font dialog's face is still in use.
+inline constexpr const char* kKanjiSheetFace = "@ＭＳゴシック";
 inline constexpr const char* kAnswerCheckHeading = "▽答えあわせをしましょう。";
 inline constexpr const char* kNotBuiltMessage =
     "この用紙（またはこの組み合わせ）の印刷は、このバージョンではまだできません。";
@@ -29,14 +32,11 @@ struct KanjiPrintRequest {
 // False when the request needs a frame or page that this build cannot print yet.
 bool canPrint(const KanjiPrintRequest& request);
 
-struct KanjiPrintOutcome {
-  bool printed = true;
-  std::string message;  // not printed: for the user
-};
-
 // Prints the request: one job, and a second with the red answer copy of type 0. Every job
 // starts from the sheet font rule and the chosen font's text colour (black when none), so red
-// answers never carry over into the next sheet.
-KanjiPrintOutcome printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);
+// answers never carry over into the next sheet. Not available (kNotBuiltMessage) when
+// canPrint says no; failed with wordlist::kPrintFailedMessage when the folder has no working
+// copy, else with the job's own failure.
+plat::PrintResult printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);
 
 }  // namespace kanji

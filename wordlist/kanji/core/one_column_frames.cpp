@@ -60,7 +60,7 @@ void drawOneColumnFrame(const OneColumnFrame& frame, plat::Surface& s, double k)
     printAt(s, k, i < 8 ? 14 : 15, 13, 48 + 19 * i, wordlist::circledNumber(i + 1));
   }
   for (const Label& line : frame.note) printAt(s, k, line.place.sizePt, line.place.xMm, line.place.yMm, line.text);
-  wordlist::drawKanjiHeaderBox(s, k);
+  wordlist::drawHeaderBox(s, k);
   wordlist::setPen(s, 5, plat::LineStyle::Solid);
   for (int i = 0; i < wordlist::kQuestionCount; ++i) {
     wordlist::boxMm(s, k, 85, frame.boxTopMm + 19 * i, 120, frame.boxBottomMm + 19 * i);  // answer box

@@ -14,12 +14,12 @@ namespace {
 using plat::LineStyle;
 using wordlist::circledNumber;
 using wordlist::SheetLines;
-using wordlist::testing::expectShape;
-using wordlist::testing::expectText;
-using wordlist::testing::numberedLines;
-using wordlist::testing::RecordedPage;
+using wordlist::checks::expectShape;
+using wordlist::checks::expectText;
+using wordlist::checks::numberedLines;
+using wordlist::checks::RecordedPage;
 
-class KanjiFrames : public wordlist::testing::WordListTest {};
+class KanjiFrames : public wordlist::checks::WordListTest {};
 
 struct Label {
   const char* text;

@@ -31,13 +31,13 @@ namespace {
 
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
-using wordlist::testing::copyFixture;
-using wordlist::testing::cp932;
-using wordlist::testing::crlfLines;
-using wordlist::testing::fixtureLines;
+using wordlist::checks::copyFixture;
+using wordlist::checks::cp932;
+using wordlist::checks::crlfLines;
+using wordlist::checks::fixtureLines;
 namespace fs = std::filesystem;
 
-class KanjiMainWindow : public wordlist::testing::WordListTest {
+class KanjiMainWindow : public wordlist::checks::WordListTest {
  protected:
   void SetUp() override {
     WordListTest::SetUp();
@@ -57,12 +57,7 @@ class KanjiMainWindow : public wordlist::testing::WordListTest {
   KanjiMain& controls() const { return *qobject_cast<KanjiMain*>(window->content()); }
   QString previewText() const { return control<QPlainTextEdit>("Text2")->toPlainText(); }
   QString fileNameText() const { return control<QLineEdit>("Text1")->text(); }
-  void clickFile(const QString& name) {
-    QListWidget* files = control<QListWidget>("File1");
-    const auto found = files->findItems(name, Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
-  }
+  void clickFile(const QString& name) { wordlist::checks::clickListedFile(control<QListWidget>("File1"), name); }
   // The preview's lines of the text box (LF ends) as a list.
   static std::string shown(const std::vector<std::string>& lines) {
     std::string text;
@@ -142,18 +137,18 @@ TEST_F(KanjiMainWindow, OptionsOfOneFrameExcludeEachOther) {
 
 TEST_F(KanjiMainWindow, ClickingAFileShowsItAndWritesTheWorkingCopy) {
   copyFixture("kanji30.dat", folder());
-  controls().browser()->refreshFiles();
+  controls().panel().browser()->refreshFiles();
   clickFile("kanji30.dat");
   EXPECT_EQ(fileNameText(), "kanji30.dat");
   EXPECT_EQ(previewText().toStdString(), shown(fixtureLines("kanji30.dat")));  // all 30 lines
-  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::testing::fixture("kanji30.dat")) + "\r\n");
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::checks::fixture("kanji30.dat")) + "\r\n");
   EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(KanjiMainWindow, AFileThatCannotBeOpenedLeavesTheWindowAsItWas) {
   copyFixture("kanji23.dat", folder());
   copyFixture("kanji20.dat", folder());
-  controls().browser()->refreshFiles();
+  controls().panel().browser()->refreshFiles();
   clickFile("kanji23.dat");
   const QString before = previewText();
   fs::remove(folder() / "kanji20.dat");  // gone since the list was made
@@ -161,14 +156,14 @@ TEST_F(KanjiMainWindow, AFileThatCannotBeOpenedLeavesTheWindowAsItWas) {
   EXPECT_EQ(messages, QStringList{wordlist::kOpenUnreadableMessage});
   EXPECT_EQ(previewText(), before);
   EXPECT_EQ(fileNameText(), "kanji23.dat");
-  EXPECT_EQ(controls().browser()->selectedFile(), "kanji23.dat");
-  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::testing::fixture("kanji23.dat")) + "\r\n");
+  EXPECT_EQ(controls().panel().browser()->selectedFile(), "kanji23.dat");
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::checks::fixture("kanji23.dat")) + "\r\n");
 }
 
 TEST_F(KanjiMainWindow, AFolderWhereTheWorkingCopyCannotBeWrittenSaysSo) {
   copyFixture("kanji23.dat", folder());
   fs::create_directory(folder() / "kkwo.da1");
-  controls().browser()->refreshFiles();
+  controls().panel().browser()->refreshFiles();
   clickFile("kanji23.dat");
   EXPECT_EQ(messages, QStringList{wordlist::kWorkingCopyNotWrittenMessage});
   EXPECT_EQ(fileNameText(), "*.DAT");
@@ -177,7 +172,7 @@ TEST_F(KanjiMainWindow, AFolderWhereTheWorkingCopyCannotBeWrittenSaysSo) {
 
 TEST_F(KanjiMainWindow, ShuffleShowsQuestionsInANewOrderWithTheirAnswers) {
   copyFixture("kanji23.dat", folder());
-  controls().browser()->refreshFiles();
+  controls().panel().browser()->refreshFiles();
   clickFile("kanji23.dat");
   control<QPushButton>("Command2")->click();
   EXPECT_TRUE(messages.isEmpty());
@@ -201,7 +196,7 @@ TEST_F(KanjiMainWindow, ShuffleShowsQuestionsInANewOrderWithTheirAnswers) {
 
 TEST_F(KanjiMainWindow, AFailedShuffleSaysSoAndTheFileNameBecomesTheWildcard) {
   copyFixture("kanji20.dat", folder());
-  controls().browser()->refreshFiles();
+  controls().panel().browser()->refreshFiles();
   control<QPushButton>("Command2")->click();  // nothing opened in this folder
   EXPECT_EQ(messages, QStringList{"並べ替えるデータが読み込まれていません。"});
   clickFile("kanji20.dat");
@@ -215,7 +210,7 @@ TEST_F(KanjiMainWindow, AFailedShuffleSaysSoAndTheFileNameBecomesTheWildcard) {
 
 TEST_F(KanjiMainWindow, TheFontButtonSetsThePrintersTextSettings) {
   plat::FontSpec offered;
-  plat::ui::setFontDialogHook([&](const plat::FontSpec& initial, plat::Rgb) {
+  plat::ui::setFontDialogHook([&](const plat::FontSpec& initial) {
     offered = initial;
     plat::ui::FontChoice choice;
     choice.font = {.name = "IPAMincho", .size = 20, .bold = true, .underline = true};
@@ -229,11 +224,11 @@ TEST_F(KanjiMainWindow, TheFontButtonSetsThePrintersTextSettings) {
   EXPECT_TRUE(plat::printer().font().bold);
   EXPECT_TRUE(plat::printer().font().underline);
   EXPECT_EQ(plat::printer().foreColour(), (plat::Rgb{0, 0, 128}));
-  EXPECT_TRUE(controls().chosenFont().chosen);
-  EXPECT_EQ(controls().chosenFont().name, "IPAMincho");
+  EXPECT_TRUE(controls().panel().chosenFont().chosen);
+  EXPECT_EQ(controls().panel().chosenFont().name, "IPAMincho");
 
   // Cancelled: nothing changes.
-  plat::ui::setFontDialogHook([](const plat::FontSpec&, plat::Rgb) { return std::optional<plat::ui::FontChoice>(); });
+  plat::ui::setFontDialogHook([](const plat::FontSpec&) { return std::optional<plat::ui::FontChoice>(); });
   control<QPushButton>("Command4")->click();
   EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
   EXPECT_TRUE(messages.isEmpty());
@@ -241,12 +236,12 @@ TEST_F(KanjiMainWindow, TheFontButtonSetsThePrintersTextSettings) {
 
 TEST_F(KanjiMainWindow, TheEditorsReturnBringsTheWindowBackInItsInitialStateAfterTheNotice) {
   copyFixture("kanji23.dat", folder());
-  controls().browser()->refreshFiles();
+  controls().panel().browser()->refreshFiles();
   clickFile("kanji23.dat");
   control<QRadioButton>("Option8")->click();
   control<QComboBox>("youshi")->setCurrentIndex(4);
   QPointer<QWidget> before = window->content();
-  wordlist::testing::whenModalShows([](QWidget* editor) {
+  wordlist::checks::whenModalShows([](QWidget* editor) {
     EXPECT_EQ(editor->objectName(), "hensyuu");
     editor->findChild<QPushButton*>("Command2")->click();
   });
@@ -270,12 +265,33 @@ TEST_F(KanjiMainWindow, TheEditorsReturnBringsTheWindowBackInItsInitialStateAfte
   EXPECT_TRUE(fs::exists(folder() / "kkwo.da1"));
 }
 
+// The kanji editor writes the main window's working copy: what it opens is what prints.
+TEST_F(KanjiMainWindow, TheEditorOpensFilesIntoTheWorkingCopyThatPrints) {
+  copyFixture("kanji23.dat", folder());
+  copyFixture("kanji30.dat", folder());
+  controls().panel().browser()->refreshFiles();
+  clickFile("kanji23.dat");
+  writeBytes(folder() / "kkwo.da0", "left over");
+  wordlist::checks::whenModalShows([](QWidget* editor) {
+    EXPECT_EQ(editor->windowTitle(), "漢字データの編集");
+    EXPECT_EQ(editor->findChild<QPushButton*>("Command1")->toolTip(), "漢字データをランダムに並べ替えます。");
+    EXPECT_EQ(editor->findChild<QPushButton*>("Command3")->toolTip(), "漢字データを上のファイル名で保存します。");
+    EXPECT_EQ(editor->findChild<QPushButton*>("sakujyo")->toolTip(), "上のファイル名の漢字データを削除します。");
+    wordlist::checks::clickListedFile(editor->findChild<QListWidget*>("File1"), "kanji30.dat");
+    editor->close();
+  });
+  control<QPushButton>("Command3")->click();
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::checks::fixture("kanji30.dat")) + "\r\n");
+  EXPECT_FALSE(fs::exists(folder() / "kkwo.da0"));
+  EXPECT_EQ(controls().panel().workingCopy(), folder() / "kkwo.da1");
+}
+
 TEST_F(KanjiMainWindow, ClosingTheEditorWithItsCloseBoxReturnsToTheWindowAsItWas) {
   copyFixture("kanji23.dat", folder());
-  controls().browser()->refreshFiles();
+  controls().panel().browser()->refreshFiles();
   clickFile("kanji23.dat");
   QWidget* before = window->content();
-  wordlist::testing::whenModalShows([](QWidget* editor) { editor->close(); });
+  wordlist::checks::whenModalShows([](QWidget* editor) { editor->close(); });
   control<QPushButton>("Command3")->click();
   EXPECT_EQ(window->notice(), nullptr);
   EXPECT_EQ(window->content(), before);

@@ -1,5 +1,5 @@
 // The kanji print action on the recorder: jobs and pages per sheet type and answer mode, the
-// lines it reads, the answers' colour, the font rule, and its one failure message.
+// lines it reads, the answers' colour, the font rule, and how it fails.
 #include <gtest/gtest.h>
 
 #include "platform/print/printer.h"
@@ -13,11 +13,11 @@
 namespace kanji {
 namespace {
 
-using wordlist::testing::expectText;
-using wordlist::testing::numberedLines;
+using wordlist::checks::expectText;
+using wordlist::checks::numberedLines;
 namespace fs = std::filesystem;
 
-class KanjiPrint : public wordlist::testing::WordListTest {
+class KanjiPrint : public wordlist::checks::WordListTest {
  protected:
   void SetUp() override {
     WordListTest::SetUp();
@@ -45,7 +45,7 @@ TEST_F(KanjiPrint, WithoutAnswersOnePageReadsOnlyTheFirstThirteenLines) {
     recording->clear();
     plat::printer().restoreStartingState();
     const auto outcome = printKanjiSheets(request(13, type, KanjiAnswerMode::None), plat::printer());
-    ASSERT_TRUE(outcome.printed) << type;
+    ASSERT_TRUE(outcome.printed()) << type;
     EXPECT_EQ(recording->jobsEnded(), 1);
     EXPECT_EQ(recording->pageCount(1), 1);
     const auto texts = textsOf(1);
@@ -54,7 +54,7 @@ TEST_F(KanjiPrint, WithoutAnswersOnePageReadsOnlyTheFirstThirteenLines) {
 }
 
 TEST_F(KanjiPrint, TypeZeroWithAnswersPrintsASecondJobWithRedAnswersOnTheRows) {
-  ASSERT_TRUE(printKanjiSheets(request(23, 0, KanjiAnswerMode::Answers, wordlist::PaperChoice::A4), plat::printer()).printed);
+  ASSERT_TRUE(printKanjiSheets(request(23, 0, KanjiAnswerMode::Answers, wordlist::PaperChoice::A4), plat::printer()).printed());
   ASSERT_EQ(recording->jobsEnded(), 2);
   EXPECT_EQ(recording->pageCount(1), 1);
   EXPECT_EQ(recording->pageCount(2), 1);
@@ -72,7 +72,7 @@ TEST_F(KanjiPrint, TypeZeroWithAnswersPrintsASecondJobWithRedAnswersOnTheRows) {
 }
 
 TEST_F(KanjiPrint, TypeOneWithAnswersPutsThemBelowADottedRedCutLine) {
-  ASSERT_TRUE(printKanjiSheets(request(23, 1, KanjiAnswerMode::Answers), plat::printer()).printed);
+  ASSERT_TRUE(printKanjiSheets(request(23, 1, KanjiAnswerMode::Answers), plat::printer()).printed());
   EXPECT_EQ(recording->jobsEnded(), 1);
   EXPECT_EQ(recording->pageCount(1), 1);
   const auto lines = recording->lines(1);
@@ -92,7 +92,7 @@ TEST_F(KanjiPrint, GradeTypesWithAnswersAddAnAnswerPage) {
     for (int type : {2, 4, 6}) {
       recording->clear();
       plat::printer().restoreStartingState();
-      ASSERT_TRUE(printKanjiSheets(request(23, type, KanjiAnswerMode::Answers, paper), plat::printer()).printed);
+      ASSERT_TRUE(printKanjiSheets(request(23, type, KanjiAnswerMode::Answers, paper), plat::printer()).printed());
       const double k = wordlist::paperFactor(paper);
       ASSERT_EQ(recording->jobsEnded(), 1);
       ASSERT_EQ(recording->pageCount(1), 2);
@@ -115,11 +115,11 @@ TEST_F(KanjiPrint, ATwentyTwoLineListPrintsAnEmptyTenthAnswer) {
   }());
   KanjiPrintRequest r{.sheetType = 2, .paper = wordlist::PaperChoice::B5, .answers = KanjiAnswerMode::Answers,
                       .workingCopy = folder() / "kkwo.da1"};
-  ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed);
+  ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed());
   EXPECT_EQ(recording->texts(1, 2).size(), 10u);  // heading and nine answers
 }
 
-TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsWithTheOneMessage) {
+TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsTheJob) {
   const struct {
     int lines;
     int type;
@@ -133,28 +133,30 @@ TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsWithTheOneMessage) {
     recording->clear();
     plat::printer().restoreStartingState();
     const auto outcome = printKanjiSheets(request(c.lines, c.type, c.answers), plat::printer());
-    EXPECT_FALSE(outcome.printed);
-    EXPECT_EQ(outcome.message, wordlist::kPrintFailedMessage);
+    // Reading past the end fails the drawing (the window says its one message for it).
+    EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Failed) << c.lines << " " << c.type;
     EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << c.lines << " " << c.type;
     EXPECT_EQ(recording->jobsAborted(), 1) << c.lines << " " << c.type;
     EXPECT_FALSE(plat::printer().jobOpen());
   }
   fs::remove(folder() / "kkwo.da1");
+  recording->clear();
   const auto missing = printKanjiSheets(
       {.sheetType = 0, .answers = KanjiAnswerMode::None, .workingCopy = folder() / "kkwo.da1"}, plat::printer());
-  EXPECT_EQ(missing.message, wordlist::kPrintFailedMessage);
+  EXPECT_EQ(missing, plat::PrintResult::failed(wordlist::kPrintFailedMessage));
+  EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
 TEST_F(KanjiPrint, TheNextSheetAfterRedAnswersStartsInTheChosenFontsColour) {
-  ASSERT_TRUE(printKanjiSheets(request(23, 1, KanjiAnswerMode::Answers), plat::printer()).printed);
+  ASSERT_TRUE(printKanjiSheets(request(23, 1, KanjiAnswerMode::Answers), plat::printer()).printed());
   EXPECT_EQ(plat::printer().foreColour(), kRed);
-  ASSERT_TRUE(printKanjiSheets(request(23, 2, KanjiAnswerMode::None), plat::printer()).printed);
+  ASSERT_TRUE(printKanjiSheets(request(23, 2, KanjiAnswerMode::None), plat::printer()).printed());
   EXPECT_EQ(recording->texts(2).front().colour, plat::Rgb{});
   // With a font chosen in the dialog (and still the printer's), its face and colour.
   plat::printer().setFontName("IPAMincho");
   auto r = request(23, 2, KanjiAnswerMode::None);
   r.font = {.chosen = true, .name = "IPAMincho", .colour = {0, 0, 128}};
-  ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed);
+  ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed());
   EXPECT_EQ(recording->texts(3).front().colour, (plat::Rgb{0, 0, 128}));
   EXPECT_EQ(recording->texts(3).front().font.name, "IPAMincho");
 }
@@ -166,7 +168,7 @@ TEST_F(KanjiPrint, FramesAndPagesYetToComeAreRefusedBeforeAnythingPrints) {
   EXPECT_FALSE(canPrint({.sheetType = 2, .answers = KanjiAnswerMode::ReadWrite}));
   EXPECT_TRUE(canPrint({.sheetType = 6, .answers = KanjiAnswerMode::Answers}));
   const auto outcome = printKanjiSheets(request(23, 3, KanjiAnswerMode::None), plat::printer());
-  EXPECT_EQ(outcome.message, kNotBuiltMessage);
+  EXPECT_EQ(outcome, plat::PrintResult::notAvailable(kNotBuiltMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 

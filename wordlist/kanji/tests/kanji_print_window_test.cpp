@@ -21,30 +21,37 @@ namespace kanji {
 namespace {
 
 using plat::testkit::runCommand;
-using wordlist::testing::copyFixture;
-using wordlist::testing::fixtureLines;
+using wordlist::checks::copyFixture;
+using wordlist::checks::fixtureLines;
 namespace fs = std::filesystem;
 
-class KanjiPrintWindow : public wordlist::testing::WordListTest {
+class KanjiPrintWindow : public wordlist::checks::WordListTest {
  protected:
   void SetUp() override {
     WordListTest::SetUp();
     window = makeKanjiMainWindow();
     window->show();
     copyFixture("kanji23.dat", folder());
-    controls().browser()->refreshFiles();
+    controls().panel().browser()->refreshFiles();
   }
   void TearDown() override {
     window.reset();
     WordListTest::TearDown();
   }
   KanjiMain& controls() const { return *qobject_cast<KanjiMain*>(window->content()); }
-  void open(const QString& name) { controls().openChosenFile(name); }
+  void open(const QString& name) { controls().panel().openChosenFile(name); }
   void choose(int sheetType, const char* answerOption) {
     window->findChild<QComboBox*>("youshi")->setCurrentIndex(sheetType);
     window->findChild<QRadioButton*>(answerOption)->click();
   }
   void print() { window->findChild<QPushButton*>("insatsu1")->click(); }
+  // Jobs go to a recording, and the printer dialog is accepted with its defaults.
+  std::shared_ptr<plat::Recording> recordAcceptedPrints() {
+    auto recording = std::make_shared<plat::Recording>();
+    plat::setBackendOverride(plat::recorderFactory(recording));
+    plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{}); });
+    return recording;
+  }
 
   std::unique_ptr<wordlist::MainWindowHost> window;
 };
@@ -78,6 +85,47 @@ TEST_F(KanjiPrintWindow, NoWorkingCopyInTheFolderShowsTheMessageAfterTheDialog) 
   print();
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(messages, QStringList{kNotBuiltMessage});
+}
+
+TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
+  const auto recording = recordAcceptedPrints();
+  copyFixture("kanji20.dat", folder());
+  controls().panel().browser()->refreshFiles();
+  open("kanji20.dat");
+  choose(2, "Option2");
+  print();
+  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(recording->jobsAborted(), 1);
+}
+
+// After red answers a font chosen in the dialog, which chooses no colour, prints in black.
+TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
+  const auto recording = recordAcceptedPrints();
+  const plat::Rgb red = plat::paletteColour(12);
+  open("kanji23.dat");
+  choose(0, "Option2");
+  print();
+  ASSERT_EQ(recording->jobsEnded(), 2);
+  ASSERT_EQ(recording->texts(2).back().colour, red);  // the answer copy's last answer
+
+  plat::ui::setFontDialogHook([](const plat::FontSpec& initial) {
+    plat::ui::FontChoice choice{.font = initial};
+    choice.font.name = "@ＭＳ 明朝";
+    return std::optional<plat::ui::FontChoice>(choice);
+  });
+  window->findChild<QPushButton*>("Command4")->click();
+  choose(0, "Option1");
+  print();
+  window->findChild<QRadioButton*>("Option7")->click();  // and once more, on another paper
+  print();
+  ASSERT_EQ(recording->jobsEnded(), 4);
+  for (int job : {3, 4}) {
+    const auto texts = recording->texts(job);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().font.name, "@ＭＳ 明朝") << job;  // the chosen face
+    for (const auto& text : texts) EXPECT_NE(text.colour, red) << job << " " << text.text;
+  }
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(KanjiPrintWindow, TheDialogsCopiesAndOrientationGoToThePrinter) {

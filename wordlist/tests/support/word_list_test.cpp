@@ -1,13 +1,15 @@
 #include "wordlist/tests/support/word_list_test.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <iconv.h>
 #include <memory>
 
 #include "platform/testing/temp_folder.h"
 
-namespace wordlist::testing {
+namespace wordlist::checks {
 
 void WordListTest::SetUp() {
   previousCurrent_ = fs::current_path();
@@ -65,6 +67,13 @@ std::string crlfLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+void clickListedFile(QListWidget* files, const QString& name) {
+  ASSERT_NE(files, nullptr);
+  const auto found = files->findItems(name, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+}
+
 void whenModalShows(const std::function<void(QWidget* dialog)>& act) {
   auto tries = std::make_shared<int>(0);
   auto poll = std::make_shared<std::function<void()>>();
@@ -82,9 +91,9 @@ void whenModalShows(const std::function<void(QWidget* dialog)>& act) {
   QTimer::singleShot(0, *poll);
 }
 
-}  // namespace wordlist::testing
+}  // namespace wordlist::checks
 
-namespace wordlist::testing {
+namespace wordlist::checks {
 
 RecordedPage::RecordedPage()
     : recording(std::make_shared<plat::Recording>()),
@@ -115,4 +124,4 @@ std::vector<std::string> numberedLines(int count) {
   return lines;
 }
 
-}  // namespace wordlist::testing
+}  // namespace wordlist::checks

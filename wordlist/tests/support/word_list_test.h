@@ -15,9 +15,10 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/windows.h"
 
+class QListWidget;
 class QWidget;
 
-namespace wordlist::testing {
+namespace wordlist::checks {
 
 namespace fs = std::filesystem;
 
@@ -47,17 +48,20 @@ std::string cp932(const std::string& utf8);
 // Lines joined, each followed by CR LF.
 std::string crlfLines(const std::vector<std::string>& lines);
 
+// Clicks the file `name` in a browser's file list (`File1`); fails when it is not listed.
+void clickListedFile(QListWidget* files, const QString& name);
+
 // Runs `act` once the next modal dialog is showing (after exec starts); fails when none shows.
 void whenModalShows(const std::function<void(QWidget* dialog)>& act);
 
-}  // namespace wordlist::testing
+}  // namespace wordlist::checks
 
 #include <memory>
 
 #include "platform/print/recorder.h"
 #include "platform/print/surface.h"
 
-namespace wordlist::testing {
+namespace wordlist::checks {
 
 // A page drawn onto the recorder: the oracle of the sheet routines.
 struct RecordedPage {
@@ -77,4 +81,4 @@ void expectShape(const plat::RecordedOp& op, double x1Mm, double y1Mm, double x2
 // The working copy text of `lines` lines "L1", "L2", … as a reader gets them.
 std::vector<std::string> numberedLines(int count);
 
-}  // namespace wordlist::testing
+}  // namespace wordlist::checks
