@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "drills/framework/core/problem_file.h"
+#include "drills/problem_file/problem_file.h"
 #include "launcher/tests/support.h"
 #include "launcher/windows/kwoclipmain.h"
 #include "platform/files/file_system.h"

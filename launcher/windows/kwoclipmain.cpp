@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "drills/framework/core/problem_file.h"
+#include "drills/problem_file/problem_file.h"
 #include "launcher/core/suite_paths.h"
 #include "launcher/windows/program_start.h"
 #include "platform/files/file_system.h"

@@ -7,8 +7,9 @@
 #include <filesystem>
 
 #include "drills/framework/bench/sheet_benchmarks.h"
-#include "drills/framework/core/problem_file.h"
+#include "drills/framework/core/generator.h"
 #include "drills/framework/windows/drill_program.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/files/file_system.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"

@@ -11,9 +11,9 @@
 
 #include <cerrno>
 
-#include "drills/framework/core/problem_file.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/file_faults.h"
@@ -236,6 +236,25 @@ TEST_F(Windows, GuardClosesTheWindowUnguardedPrintSaysWhy) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].toStdString(), kNoProblemFileMessage);
   EXPECT_EQ(recording->jobsBegun(), 0);
+}
+
+// A printer that fails is said once, as the print job words it, in each mode; the window
+// stays open with its sheet, and no job is left open.
+TEST_F(Windows, APrinterFailureIsSaidAndTheWindowStaysOpen) {
+  GradeMenuForm menu(sampleProgram());
+  visitWindow(menu, "Command1", [&](WorksheetForm& form) {
+    form.button(controls::kMakeProblems)->click();
+    plat::setBackendOverride([](const plat::JobInfo&) -> std::unique_ptr<plat::PageBackend> {
+      throw plat::PrintError("プリンターが見つかりません。");
+    });
+    for (const PrintMode mode :
+         {PrintMode::ProblemSheet, PrintMode::AnswersOnSeparateSheet, PrintMode::AnswersAtBottom}) {
+      form.button(controls::printButton(mode))->click();
+      EXPECT_TRUE(form.isVisible()) << controls::printButton(mode);
+    }
+    EXPECT_FALSE(plat::printer().jobOpen());
+  });
+  EXPECT_EQ(messages, std::vector<QString>(3, "印刷できませんでした。プリンターが見つかりません。"));
 }
 
 TEST_F(Windows, EscapeClosesTheWorksheet) {

@@ -10,7 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "drills/framework/core/problem_file.h"
+#include "drills/framework/core/generator.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
@@ -172,12 +173,18 @@ void WorksheetForm::showProblemFile() {
 }
 
 void WorksheetForm::print(PrintMode mode) {
-  const PrintOutcome outcome = runPrintAction(mode, window_.print, problemFilePath(), plat::printer());
-  switch (outcome.kind) {
-    case PrintOutcome::Kind::Printed: break;
-    case PrintOutcome::Kind::CloseWindow: reject(); break;
-    case PrintOutcome::Kind::Failed:
-      plat::ui::showMessage(QString::fromStdString(outcome.message), plat::ui::MessageButtons::Ok, this);
+  // The guard closes the window without a word: it is no print that failed.
+  if (guardClosesWindow(mode, window_.print, problemFilePath())) {
+    reject();
+    return;
+  }
+  const plat::PrintResult result = runPrintAction(mode, window_.print, problemFilePath(), plat::printer());
+  switch (result.kind) {
+    case plat::PrintResult::Kind::Printed:
+    case plat::PrintResult::Kind::Cancelled: break;
+    case plat::PrintResult::Kind::NotAvailable:
+    case plat::PrintResult::Kind::Failed:
+      plat::ui::showMessage(QString::fromStdString(result.message), plat::ui::MessageButtons::Ok, this);
       break;
   }
 }
