@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -255,6 +256,20 @@ TEST_F(Windows, APrinterFailureIsSaidAndTheWindowStaysOpen) {
     EXPECT_FALSE(plat::printer().jobOpen());
   });
   EXPECT_EQ(messages, std::vector<QString>(3, "印刷できませんでした。プリンターが見つかりません。"));
+}
+
+// A worksheet-opened hook that a test left behind goes with the clean slate: the next window
+// runs no visit of it (it is closed from outside instead, later than a visit would run).
+TEST_F(Windows, AWorksheetOpenedHookLeftBehindGoesWithTheCleanSlate) {
+  bool visited = false;
+  GradeMenuForm::setWorksheetOpenedHook([&](WorksheetForm&) { visited = true; });
+  plat::testkit::CleanSlate::reset();  // as between two tests
+  GradeMenuForm menu(sampleProgram());
+  QTimer::singleShot(200, &menu, [] {
+    if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->reject();
+  });
+  menu.menuButton("Command8")->click();
+  EXPECT_FALSE(visited);
 }
 
 TEST_F(Windows, EscapeClosesTheWorksheet) {
