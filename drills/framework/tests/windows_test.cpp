@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -93,20 +95,28 @@ TEST_F(Windows, WorksheetOpensWithOnlyMakeAndCloseUsable) {
     const char* name;
     const char* caption;
     bool enabled;
+    bool picture;  // a picture above the caption; else a plain button
   } buttons[] = {
-      {.name = "command1", .caption = "問題作成(&M)", .enabled = true},
-      {.name = "Command6", .caption = "印刷(P)", .enabled = false},
-      {.name = "Command7", .caption = "下端に解答(&K)", .enabled = false},
-      {.name = "Command5", .caption = "別紙に解答(&B)", .enabled = false},
-      {.name = "Command2", .caption = "ｺﾋﾟｰ(&C)", .enabled = false},
-      {.name = "command3", .caption = "保存(&S)", .enabled = false},
-      {.name = "command4", .caption = "戻る(&X)", .enabled = true},
+      {.name = "command1", .caption = "問題作成(&M)", .enabled = true, .picture = true},
+      {.name = "Command6", .caption = "印刷(P)", .enabled = false, .picture = true},
+      {.name = "Command7", .caption = "下端に解答(&K)", .enabled = false, .picture = true},
+      {.name = "Command5", .caption = "別紙に解答(&B)", .enabled = false, .picture = true},
+      {.name = "Command2", .caption = "ｺﾋﾟｰ(&C)", .enabled = false, .picture = false},
+      {.name = "command3", .caption = "保存(&S)", .enabled = false, .picture = false},
+      {.name = "command4", .caption = "戻る(&X)", .enabled = true, .picture = false},
   };
   for (const auto& b : buttons) {
     QAbstractButton* button = form.button(b.name);
     ASSERT_NE(button, nullptr) << b.name;
     EXPECT_EQ(button->text(), b.caption) << b.name;
     EXPECT_EQ(button->isEnabled(), b.enabled) << b.name;
+    const auto* graphical = qobject_cast<QToolButton*>(button);
+    EXPECT_EQ(graphical && graphical->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !graphical->icon().isNull(),
+              b.picture)
+        << b.name;
+    if (const auto* plain = qobject_cast<QPushButton*>(button)) {
+      EXPECT_FALSE(plain->autoDefault() || plain->isDefault()) << b.name << " is no default button";
+    }
   }
   EXPECT_EQ(form.findChild<QLabel*>("Label6"), form.fileNameLabel());
   EXPECT_EQ(form.findChild<QLineEdit*>("Text2"), form.fileNameBox());
@@ -272,10 +282,16 @@ TEST_F(Windows, AWorksheetOpenedHookLeftBehindGoesWithTheCleanSlate) {
   EXPECT_FALSE(visited);
 }
 
+// Esc presses the cancel button "戻る(&X)", wherever the focus is.
 TEST_F(Windows, EscapeClosesTheWorksheet) {
   GradeMenuForm menu(sampleProgram());
   visitWindow(menu, "Command8", [](WorksheetForm& form) {
-    QTest::keyClick(&form, Qt::Key_Escape);
+    QSignalSpy pressed(form.button(controls::kClose), &QAbstractButton::clicked);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.problemText()->setFocus();
+    QTest::keyClick(form.problemText(), Qt::Key_Escape);
+    EXPECT_EQ(pressed.count(), 1);
     EXPECT_FALSE(form.isVisible());
   });
 }
