@@ -208,28 +208,14 @@ TEST_F(SchoolMainTest, VersionBoxShowsTheProductAndClosesWithOkOrEscape) {
   }
 }
 
-TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessage) {
-  const std::string name = "plovana-test-" + std::to_string(::getpid());
-  plat::ui::SingleInstanceLock first(name);
-  ASSERT_TRUE(first.acquired());
-  {
-    plat::ui::SingleInstanceLock second(name);
-    EXPECT_EQ(startLauncher(second), nullptr);
-    EXPECT_EQ(messages, (std::vector<QString>{"すでに実行されています。"}));
-  }
-  messages.clear();
-  plat::ui::SingleInstanceLock other(name + "-other");
-  EXPECT_NE(startLauncher(other), nullptr);
-  EXPECT_TRUE(messages.empty());
-}
-
-// A second copy reads both position files before it says that one is running: its window
-// stands at the saved place when the message is shown.
-TEST_F(SchoolMainTest, ASecondCopyReadsThePositionFilesBeforeItsMessage) {
+// A second copy is refused with the message with "。", and only after it has read both
+// position files: its window stands at the saved place when the message is shown.
+TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessageAfterReadingItsPlace) {
   writeBytes(folder() / "maintop.set", " 150 \r\n");
   writeBytes(folder() / "mainleft.set", " 30 \r\n");
   std::vector<QPoint> placesWhenSaid;
-  plat::ui::setMessageHook([&](const plat::ui::MessageRequest&) {
+  plat::ui::setMessageHook([&](const plat::ui::MessageRequest& r) {
+    messages.push_back(r.text);
     for (const QWidget* w : QApplication::topLevelWidgets()) {
       if (qobject_cast<const SchoolMain*>(w)) placesWhenSaid.push_back(w->pos());
     }
@@ -238,9 +224,16 @@ TEST_F(SchoolMainTest, ASecondCopyReadsThePositionFilesBeforeItsMessage) {
   const std::string name = "plovana-test-" + std::to_string(::getpid());
   plat::ui::SingleInstanceLock first(name);
   ASSERT_TRUE(first.acquired());
-  plat::ui::SingleInstanceLock second(name);
-  EXPECT_EQ(startLauncher(second), nullptr);
-  EXPECT_EQ(placesWhenSaid, std::vector<QPoint>{QPoint(pixelsFromTwips(30), pixelsFromTwips(150))});
+  {
+    plat::ui::SingleInstanceLock second(name);
+    EXPECT_EQ(startLauncher(second), nullptr);
+    EXPECT_EQ(messages, (std::vector<QString>{"すでに実行されています。"}));
+    EXPECT_EQ(placesWhenSaid, std::vector<QPoint>{QPoint(pixelsFromTwips(30), pixelsFromTwips(150))});
+  }
+  messages.clear();
+  plat::ui::SingleInstanceLock other(name + "-other");
+  EXPECT_NE(startLauncher(other), nullptr);
+  EXPECT_TRUE(messages.empty());
 }
 
 // A lock that cannot be made is no other copy: the launcher starts without a word.

@@ -36,7 +36,11 @@ void print(benchmark::State& state, const drill::WorksheetWindow* window, drill:
   }
   plat::Printer printer;
   for (auto _ : state) {
-    drill::runPrintAction(mode, window->print, folder / drill::kProblemFileName, printer);
+    const plat::PrintResult result = drill::runPrintAction(mode, window->print, folder / drill::kProblemFileName, printer);
+    if (!result.printed()) {
+      state.SkipWithError(result.message.c_str());  // a print that failed measures nothing
+      break;
+    }
     recording->clear();
   }
   plat::setBackendOverride({});
