@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/framework/core/line_items.h"
+#include "drills/problem_file/line_items.h"
 #include "platform/files/file_system.h"
 #include "platform/text/text_file.h"
 

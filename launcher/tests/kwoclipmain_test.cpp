@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "drills/framework/core/problem_file.h"
+#include "drills/problem_file/problem_file.h"
 #include "launcher/tests/support.h"
 #include "launcher/windows/kwoclipmain.h"
 #include "platform/files/file_system.h"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
 using plat::ui::rectFromTwips;
-using testing::LauncherTest;
+using checks::LauncherTest;
 
 class CalcMenuTest : public LauncherTest {};
 
@@ -65,7 +65,7 @@ TEST_F(CalcMenuTest, EveryButtonStartsItsDrillInTheMenusFolder) {
   std::set<std::string> expected;
   for (const CalcMenuFrame& f : calcMenuTable())
     for (const CalcMenuButton& b : f.buttons) {
-      testing::writeRecordingProgram(folder() / plat::programFileName(b.program));
+      checks::writeRecordingProgram(folder() / plat::programFileName(b.program));
       expected.insert(folder().string() + " " + plat::programFileName(b.program));
     }
   CalcMenuWindow window;
@@ -75,7 +75,7 @@ TEST_F(CalcMenuTest, EveryButtonStartsItsDrillInTheMenusFolder) {
   window.menuButton("bunkake01")->click();  // a second press starts a second copy
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(fs::current_path(), before);
-  const std::vector<std::string> runs = testing::waitForRuns(folder(), 54);
+  const std::vector<std::string> runs = checks::waitForRuns(folder(), 54);
   EXPECT_EQ(std::set<std::string>(runs.begin(), runs.end()), expected);
   EXPECT_EQ(runs.size(), 54u);
   EXPECT_EQ(std::count(runs.begin(), runs.end(), folder().string() + " fracmul1"), 1 + 1);
@@ -83,7 +83,7 @@ TEST_F(CalcMenuTest, EveryButtonStartsItsDrillInTheMenusFolder) {
 
 TEST_F(CalcMenuTest, AMissingDrillShowsTheMessageWithoutAPeriod) {
   CalcMenuWindow window;
-  testing::writeRecordingProgram(folder() / "timtab");
+  checks::writeRecordingProgram(folder() / "timtab");
   fs::permissions(folder() / "timtab", fs::perms::owner_read | fs::perms::owner_write);  // cannot be started
   window.menuButton("tashi01")->click();
   window.menuButton("timtab")->click();
@@ -151,20 +151,20 @@ TEST_F(CalcMenuTest, SaysWhenItCannotPutTheFolderRight) {
 
 // A lock that cannot be made is no other copy: the menu starts without a word.
 TEST_F(CalcMenuTest, StartsWhenItsLockCannotBeMade) {
-  const testing::LockThatCannotBeMade unmade(folder() / "run", "numbrel-test");
+  const checks::LockThatCannotBeMade unmade(folder() / "run", "numbrel-test");
   EXPECT_NE(startCalcMenu(unmade.lock()), nullptr);
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CalcMenuTest, StartsTheBuiltDrillProgramWhichRunsInTheMenusFolder) {
-  testing::PrivateRuntimeFolder runtime(folder() / "run");
-  testing::ProgramCopy addbasic(ADDBASIC_PROGRAM, folder() / "addbasic");
+  checks::PrivateRuntimeFolder runtime(folder() / "run");
+  checks::ProgramCopy addbasic(ADDBASIC_PROGRAM, folder() / "addbasic");
   CalcMenuWindow window;
   writeBytes(folder() / "ppp1.dat", " ( 1 ) 2 ＋ 5 = 7 \r\n");
   window.menuButton("tashi01")->click();
   EXPECT_TRUE(messages.empty());
   // The drill's grade menu puts the interrupted problem file back in the shared folder.
-  ASSERT_TRUE(testing::waitUntil([&] { return fs::exists(folder() / "kwo.dat"); }));
+  ASSERT_TRUE(checks::waitUntil([&] { return fs::exists(folder() / "kwo.dat"); }));
   EXPECT_FALSE(fs::exists(folder() / "ppp1.dat"));
   EXPECT_EQ(fileBytes(folder() / "kwo.dat"), " ( 1 ) 2 ＋ 5 = 7 \r\n");
   EXPECT_EQ(addbasic.running().size(), 1u);
@@ -185,7 +185,7 @@ std::set<std::string> builtDrillPrograms() {
 // Each button starts its real drill program in the menu's folder: the drill's grade menu
 // comes up and puts back the problem file of an interrupted sheet there. One drill at a time.
 TEST_F(CalcMenuTest, EveryButtonStartsItsBuiltDrillWhoseGradeMenuComesUp) {
-  testing::PrivateRuntimeFolder runtime(folder() / "run");
+  checks::PrivateRuntimeFolder runtime(folder() / "run");
   const std::set<std::string> built = builtDrillPrograms();
   CalcMenuWindow window;
   std::vector<std::string> notBuilt;
@@ -198,11 +198,11 @@ TEST_F(CalcMenuTest, EveryButtonStartsItsBuiltDrillWhoseGradeMenuComesUp) {
         continue;
       }
       SCOPED_TRACE(name);
-      testing::ProgramCopy drill(fs::path(DRILL_FOLDER) / name, folder() / name);
+      checks::ProgramCopy drill(fs::path(DRILL_FOLDER) / name, folder() / name);
       const std::string sheet = " ( 1 ) " + name + " \r\n";
       writeBytes(folder() / "ppp1.dat", sheet);
       window.menuButton(b.control)->click();
-      EXPECT_TRUE(testing::waitUntil([&] { return fs::exists(folder() / "kwo.dat") && !fs::exists(folder() / "ppp1.dat"); }))
+      EXPECT_TRUE(checks::waitUntil([&] { return fs::exists(folder() / "kwo.dat") && !fs::exists(folder() / "ppp1.dat"); }))
           << "the grade menu puts the problem file back";
       EXPECT_EQ(drill.running().size(), 1u);
       if (fs::exists(folder() / "kwo.dat")) {

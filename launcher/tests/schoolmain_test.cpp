@@ -30,7 +30,7 @@ namespace {
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
 using plat::ui::pixelsFromTwips;
-using testing::LauncherTest;
+using checks::LauncherTest;
 
 class SchoolMainTest : public LauncherTest {};
 
@@ -55,6 +55,7 @@ TEST_F(SchoolMainTest, HasItsEightButtonsAndHelpMenu) {
     EXPECT_EQ(button->text(), QString::fromUtf8(p.caption));
     EXPECT_EQ(button->toolTip(), QString::fromUtf8(p.toolTip));
     EXPECT_FALSE(button->icon().isNull());
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << "the picture above the caption";
     EXPECT_EQ(button->geometry(), plat::ui::rectFromTwips(launchButtonLeft(n), 120, 1455, 975));
     // Wholly inside the window, below the menu bar.
     EXPECT_TRUE(window.rect().contains(button->mapTo(&window, button->rect().bottomRight())));
@@ -130,7 +131,7 @@ TEST_F(SchoolMainTest, StartsEachProgramInItsSubFolderAndStaysInItsOwn) {
   const auto before = std::filesystem::current_path();
   for (const LauncherProgram& p : launcherProgramTable()) {
     std::filesystem::create_directories(folder() / p.subFolder);
-    testing::writeRecordingProgram(folder() / p.subFolder / plat::programFileName(p.programFile));
+    checks::writeRecordingProgram(folder() / p.subFolder / plat::programFileName(p.programFile));
   }
   SchoolMain window;
   for (const LauncherProgram& p : launcherProgramTable()) window.findChild<QToolButton*>(p.control)->click();
@@ -141,20 +142,20 @@ TEST_F(SchoolMainTest, StartsEachProgramInItsSubFolderAndStaysInItsOwn) {
     const auto sub = folder() / p.subFolder;
     const std::string run = sub.string() + " " + plat::programFileName(p.programFile);
     const size_t times = std::string(p.control) == "clock" ? 2 : 1;
-    EXPECT_EQ(testing::waitForRuns(sub, times), std::vector<std::string>(times, run)) << p.control;
+    EXPECT_EQ(checks::waitForRuns(sub, times), std::vector<std::string>(times, run)) << p.control;
   }
 }
 
 TEST_F(SchoolMainTest, StartsTheBuiltCalculationMenuWhichRepairsItsFolder) {
   const auto menuFolder = folder() / "numbrelkit";
-  testing::PrivateRuntimeFolder runtime(folder() / "run");
-  testing::ProgramCopy numbrel(NUMBREL_PROGRAM, menuFolder / "numbrel");
+  checks::PrivateRuntimeFolder runtime(folder() / "run");
+  checks::ProgramCopy numbrel(NUMBREL_PROGRAM, menuFolder / "numbrel");
   writeBytes(menuFolder / "ppp1.dat", " ( 1 ) 3 ＋ 4 = 7 \r\n");
   SchoolMain window;
   window.findChild<QToolButton*>("keisan")->click();
   EXPECT_TRUE(messages.empty());
   // The menu's start-up puts the interrupted problem file back in its own folder.
-  ASSERT_TRUE(testing::waitUntil([&] { return std::filesystem::exists(menuFolder / "kwo.dat"); }));
+  ASSERT_TRUE(checks::waitUntil([&] { return std::filesystem::exists(menuFolder / "kwo.dat"); }));
   EXPECT_FALSE(std::filesystem::exists(menuFolder / "ppp1.dat"));
   EXPECT_EQ(fileBytes(menuFolder / "kwo.dat"), " ( 1 ) 3 ＋ 4 = 7 \r\n");
   EXPECT_EQ(numbrel.running().size(), 1u);
@@ -207,7 +208,19 @@ TEST_F(SchoolMainTest, VersionBoxShowsTheProductAndClosesWithOkOrEscape) {
   }
 }
 
-TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessage) {
+// A second copy is refused with the message with "。", and only after it has read both
+// position files: its window stands at the saved place when the message is shown.
+TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessageAfterReadingItsPlace) {
+  writeBytes(folder() / "maintop.set", " 150 \r\n");
+  writeBytes(folder() / "mainleft.set", " 30 \r\n");
+  std::vector<QPoint> placesWhenSaid;
+  plat::ui::setMessageHook([&](const plat::ui::MessageRequest& r) {
+    messages.push_back(r.text);
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+      if (qobject_cast<const SchoolMain*>(w)) placesWhenSaid.push_back(w->pos());
+    }
+    return plat::ui::MessageAnswer::Ok;
+  });
   const std::string name = "plovana-test-" + std::to_string(::getpid());
   plat::ui::SingleInstanceLock first(name);
   ASSERT_TRUE(first.acquired());
@@ -215,6 +228,7 @@ TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessage) {
     plat::ui::SingleInstanceLock second(name);
     EXPECT_EQ(startLauncher(second), nullptr);
     EXPECT_EQ(messages, (std::vector<QString>{"すでに実行されています。"}));
+    EXPECT_EQ(placesWhenSaid, std::vector<QPoint>{QPoint(pixelsFromTwips(30), pixelsFromTwips(150))});
   }
   messages.clear();
   plat::ui::SingleInstanceLock other(name + "-other");
@@ -224,7 +238,7 @@ TEST_F(SchoolMainTest, ASecondCopyIsRefusedWithThePeriodMessage) {
 
 // A lock that cannot be made is no other copy: the launcher starts without a word.
 TEST_F(SchoolMainTest, StartsWhenItsLockCannotBeMade) {
-  const testing::LockThatCannotBeMade unmade(folder() / "run", "plovana-test");
+  const checks::LockThatCannotBeMade unmade(folder() / "run", "plovana-test");
   EXPECT_NE(startLauncher(unmade.lock()), nullptr);
   EXPECT_TRUE(messages.empty());
 }

@@ -13,7 +13,7 @@
 #include "platform/text/text_file.h"
 #include "platform/ui/windows.h"
 
-namespace launcher::testing {
+namespace launcher::checks {
 
 void LauncherTest::SetUp() {
   plat::setProgramFolder(folder_.path());
@@ -95,4 +95,4 @@ LockThatCannotBeMade::LockThatCannotBeMade(const fs::path& runtimeFolder, const 
   EXPECT_EQ(lock_->state(), plat::ui::SingleInstanceLock::State::CannotBeMade);
 }
 
-}  // namespace launcher::testing
+}  // namespace launcher::checks

@@ -15,7 +15,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/process.h"
 
-namespace launcher::testing {
+namespace launcher::checks {
 
 namespace fs = std::filesystem;
 
@@ -79,4 +79,4 @@ class LockThatCannotBeMade {
   std::unique_ptr<plat::ui::SingleInstanceLock> lock_;
 };
 
-}  // namespace launcher::testing
+}  // namespace launcher::checks

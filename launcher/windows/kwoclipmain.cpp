@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "drills/framework/core/problem_file.h"
+#include "drills/problem_file/problem_file.h"
 #include "launcher/core/suite_paths.h"
 #include "launcher/windows/program_start.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
+#include "platform/ui/process.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
@@ -134,15 +135,16 @@ void CalcMenuWindow::startDrillProgram(const CalcMenuButton& button) {
 }
 
 std::unique_ptr<CalcMenuWindow> startCalcMenu(const plat::ui::SingleInstanceLock& lock) {
-  plat::ui::setProgramTitle(kCalcMenuCaption);  // the start-up messages come before the window
-  if (!isOnlyCopy(lock, kCalcMenuAlreadyRunning)) return nullptr;
-  QCoreApplication::instance()->setProperty(
-      "helpFile", QString::fromStdString((plat::programFolder() / kCalcMenuHelpFile).string()));
-  if (const drill::Recovery recovery = drill::recoverProblemScratchFile(plat::programFolder());
-      !recovery.message.empty()) {
-    plat::ui::showMessage(QString::fromStdString(recovery.message));
-  }
-  return std::make_unique<CalcMenuWindow>();
+  // The program's title goes on the start-up messages, which come before the window.
+  return plat::ui::startSingleCopy(&lock, kCalcMenuCaption, kCalcMenuAlreadyRunning, [] {
+    QCoreApplication::instance()->setProperty(
+        "helpFile", QString::fromStdString((plat::programFolder() / kCalcMenuHelpFile).string()));
+    if (const drill::Recovery recovery = drill::recoverProblemScratchFile(plat::programFolder());
+        !recovery.message.empty()) {
+      plat::ui::showMessage(QString::fromStdString(recovery.message));
+    }
+    return std::make_unique<CalcMenuWindow>();
+  });
 }
 
 }  // namespace launcher

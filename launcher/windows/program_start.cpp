@@ -15,8 +15,4 @@ bool startTableProgram(const std::filesystem::path& base, std::string_view table
   return false;
 }
 
-bool isOnlyCopy(const plat::ui::SingleInstanceLock& lock, const QString& message) {
-  return !plat::ui::isSecondCopy(&lock, message);
-}
-
 }  // namespace launcher

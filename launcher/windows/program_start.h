@@ -1,16 +1,12 @@
 #pragma once
 // What the launcher and the calculation menu share: starting a program of their tables in
-// its own folder, and refusing a second copy of themselves.
+// its own folder.
 
 #include <QString>
 #include <filesystem>
 #include <string_view>
 
 class QWidget;
-
-namespace plat::ui {
-class SingleInstanceLock;
-}
 
 namespace launcher {
 
@@ -20,8 +16,5 @@ namespace launcher {
 // True when it was started.
 bool startTableProgram(const std::filesystem::path& base, std::string_view tableEntry,
                        const QString& notFoundMessage, QWidget* parent = nullptr);
-
-// False, after showing `message`, when another copy holds the program's lock.
-bool isOnlyCopy(const plat::ui::SingleInstanceLock& lock, const QString& message);
 
 }  // namespace launcher

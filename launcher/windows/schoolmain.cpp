@@ -16,6 +16,7 @@
 #include "launcher/windows/program_start.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
@@ -80,14 +81,15 @@ SchoolMain::SchoolMain(QWidget* parent) : QWidget(parent) {
   bar->setGeometry(0, 0, client->width(), barHeight);
   int n = 1;
   for (const LauncherProgram& p : launcherProgramTable()) {
-    auto* button = new QToolButton(client);
-    button->setObjectName(p.control);
-    button->setText(QString::fromUtf8(p.caption));
-    button->setToolTip(QString::fromUtf8(p.toolTip));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(tileIcon(button->text(), kTileColours[n - 1]));
-    button->setIconSize(QSize(32, 32));
-    button->setGeometry(rectFromTwips(launchButtonLeft(n), kLaunchButtonTop, kLaunchButtonWidth, kLaunchButtonHeight));
+    const plat::ui::PictureButtonRow row{.name = p.control,
+                                         .caption = p.caption,
+                                         .toolTip = p.toolTip,
+                                         .place = {.xTwips = launchButtonLeft(n),
+                                                   .yTwips = kLaunchButtonTop,
+                                                   .widthTwips = kLaunchButtonWidth,
+                                                   .heightTwips = kLaunchButtonHeight}};
+    QToolButton* button =
+        plat::ui::addPictureButton(client, row, tileIcon(QString::fromUtf8(p.caption), kTileColours[n - 1]));
     connect(button, &QToolButton::clicked, this, [this, &p] { launch(p); });
     ++n;
   }
@@ -170,9 +172,9 @@ VersionBox::VersionBox(QWidget* parent) : QDialog(parent) {
 }
 
 std::unique_ptr<SchoolMain> startLauncher(const plat::ui::SingleInstanceLock& lock) {
+  // The window reads its place from the position files before the test for a second copy.
   auto window = std::make_unique<SchoolMain>();
-  if (!isOnlyCopy(lock, kLauncherAlreadyRunning)) return nullptr;
-  return window;
+  return plat::ui::startSingleCopy(&lock, kLauncherCaption, kLauncherAlreadyRunning, [&] { return std::move(window); });
 }
 
 }  // namespace launcher

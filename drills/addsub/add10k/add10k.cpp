@@ -3,6 +3,7 @@
 // thousands added mentally (20 unnumbered problems). It prints with the settings it shares with sub10k.
 
 #include "drills/addsub/to10000_print/to10000_print.h"
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

@@ -1,6 +1,7 @@
 // bignum1: addition and subtraction within 100 with whole tens and two-digit numbers
 // (grade 1). Every sheet holds 20 unnumbered problems a ＋ b or a － b.
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

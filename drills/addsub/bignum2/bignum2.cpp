@@ -2,6 +2,7 @@
 // (15 numbered problems on a grid with work boxes) and two mental sheets of two-digit sums and
 // differences (20 unnumbered problems in two columns).
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

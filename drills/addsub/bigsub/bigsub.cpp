@@ -1,6 +1,7 @@
 // bigsub: written subtraction with three-digit numbers (grade 2). Every sheet holds 15
 // numbered problems a － b on a 3 × 5 grid with work boxes.
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

@@ -1,6 +1,7 @@
 // coladd: column addition of two-digit numbers (grade 2). Every sheet holds 12 numbered
 // problems a ＋ b, printed on a grid with work boxes.
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

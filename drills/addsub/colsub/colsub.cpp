@@ -1,6 +1,7 @@
 // colsub: column subtraction of two-digit numbers (grade 2). Every sheet holds 12 numbered
 // problems a － b, printed on a grid with work boxes under the short-line name box.
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

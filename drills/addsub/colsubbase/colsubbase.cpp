@@ -1,6 +1,7 @@
 // colsubbase: first steps of column subtraction (grade 2). Every sheet holds 15 numbered
 // problems a － b with a minuend of at most two digits, printed on a grid with work boxes.
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

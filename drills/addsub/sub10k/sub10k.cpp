@@ -3,6 +3,7 @@
 // done mentally (20 unnumbered problems in two columns).
 
 #include "drills/addsub/to10000_print/to10000_print.h"
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

@@ -6,6 +6,7 @@
 // or 9 on a grid with a work box under each.
 
 #include "drills/framework/core/decimal_values.h"
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/division_sheet.h"
 #include "drills/framework/sheets/list_or_grid_print.h"
 #include "drills/framework/windows/drill_program.h"

@@ -6,6 +6,7 @@
 // them, to be rewritten and multiplied in columns.
 
 #include "drills/framework/core/decimal_sheet.h"
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/sheets/list_or_grid_print.h"
 #include "drills/framework/windows/drill_program.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drills/framework/core/decimal_values.h"
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"

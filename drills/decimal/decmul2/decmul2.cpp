@@ -5,6 +5,7 @@
 // grid with a work box under each, to be rewritten and multiplied in columns.
 
 #include "drills/framework/core/decimal_sheet.h"
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/sheets/list_or_grid_print.h"
 #include "drills/framework/windows/drill_program.h"
 

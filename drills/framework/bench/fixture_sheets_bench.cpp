@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "drills/framework/bench/sheet_benchmarks.h"
+#include "drills/framework/core/generator.h"
 #include "drills/framework/core/problem_draw.h"
 #include "drills/framework/tests/support/fraction_sheet_fixtures.h"
 

@@ -7,8 +7,9 @@
 #include <filesystem>
 
 #include "drills/framework/bench/sheet_benchmarks.h"
-#include "drills/framework/core/problem_file.h"
+#include "drills/framework/core/generator.h"
 #include "drills/framework/windows/drill_program.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/files/file_system.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"
@@ -35,7 +36,11 @@ void print(benchmark::State& state, const drill::WorksheetWindow* window, drill:
   }
   plat::Printer printer;
   for (auto _ : state) {
-    drill::runPrintAction(mode, window->print, folder / drill::kProblemFileName, printer);
+    const plat::PrintResult result = drill::runPrintAction(mode, window->print, folder / drill::kProblemFileName, printer);
+    if (!result.printed()) {
+      state.SkipWithError(result.message.c_str());  // a print that failed measures nothing
+      break;
+    }
     recording->clear();
   }
   plat::setBackendOverride({});

@@ -1,5 +1,6 @@
 #include "drills/framework/bench/sheet_benchmarks.h"
 
+#include "drills/framework/core/generator.h"
 #include "drills/framework/core/problem_draw.h"
 
 namespace drill::bench {

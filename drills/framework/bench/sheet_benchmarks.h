@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "drills/framework/core/generator.h"
+#include "drills/framework/core/sheet_spec.h"
 
 namespace drill::bench {
 

@@ -5,8 +5,8 @@
 // print form of line_items.h: nothing before the point below 1 (" .13 "), no
 // trailing zeros (" 7.8 "), no point when whole (" 3 ").
 
-#include "drills/framework/core/generator.h"
-#include "drills/framework/core/num.h"
+#include "drills/framework/core/sheet_spec.h"
+#include "drills/problem_file/num.h"
 
 namespace drill {
 

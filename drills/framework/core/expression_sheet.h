@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "drills/framework/core/generator.h"
-#include "drills/framework/core/line_items.h"
-#include "drills/framework/core/unknown_value_line.h"
+#include "drills/framework/core/sheet_spec.h"
+#include "drills/problem_file/line_items.h"
+#include "drills/problem_file/unknown_value_line.h"
 
 namespace drill {
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "drills/framework/core/factor_rules.h"
-#include "drills/framework/core/line_items.h"
-#include "drills/framework/core/num.h"
+#include "drills/problem_file/line_items.h"
+#include "drills/problem_file/num.h"
 
 namespace drill {
 

@@ -1,18 +1,8 @@
 #include "drills/framework/core/generator.h"
 
-#include <cmath>
-
 #include "drills/framework/core/problem_draw.h"
 
 namespace drill {
-
-Num drawOperand(plat::Random& random, int m, Num k) {
-  const float r = random.next();
-  const float product = static_cast<float>(m) * r;  // one rounding, as in single precision
-  long long whole = static_cast<long long>(std::floor(product));
-  if (whole > m - 1) whole = m - 1;
-  return k * Num(whole);
-}
 
 int timeSeed(const std::string& timeOfDay) {
   if (timeOfDay.size() < 8) return 0;
@@ -23,20 +13,6 @@ int timeSeed(const std::string& timeOfDay) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-bool isRepeatedProblem(const std::vector<Values>& earlier, const Values& candidate, const std::vector<int>& keys) {
-  for (const Values& problem : earlier) {
-    bool same = true;
-    for (const int key : keys) {
-      if (!(problem[static_cast<size_t>(key)] == candidate[static_cast<size_t>(key)])) {
-        same = false;
-        break;
-      }
-    }
-    if (same) return true;
-  }
-  return false;
 }
 
 GeneratedSheet generateSheet(const SheetSpec& sheetSpec, plat::Random& random, const AcceptedProblem& onAccepted) {
@@ -56,12 +32,5 @@ GeneratedSheet generateSheet(const SheetSpec& sheetSpec, plat::Random& random, c
   }
   return sheet;
 }
-
-bool isMultipleOfTen(Num x) { return x.isWhole() && x.floor() % 10 == 0; }
-bool hasZeroTens(Num x) { return (x.floor() / 10) % 10 == 0; }
-bool carriesAtOnes(Num a, Num b, Num s) { return a.floor() / 10 + b.floor() / 10 != s.floor() / 10; }
-bool carriesAtTens(Num a, Num b, Num s) { return a.floor() / 100 + b.floor() / 100 != s.floor() / 100; }
-bool borrowsAtOnes(Num a, Num b, Num d) { return a.floor() / 10 - b.floor() / 10 != d.floor() / 10; }
-bool borrowsAtTens(Num a, Num b, Num d) { return a.floor() / 100 - b.floor() / 100 != d.floor() / 100; }
 
 }  // namespace drill

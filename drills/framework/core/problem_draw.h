@@ -12,11 +12,18 @@
 #include <vector>
 
 #include "drills/framework/core/admitted_draws.h"
-#include "drills/framework/core/generator.h"
 #include "drills/framework/core/repeat_before_deriving.h"
+#include "drills/framework/core/sheet_spec.h"
 #include "platform/time/clock.h"
 
 namespace drill {
+
+// A sheet too large to walk draws each problem again until it passes. After this many
+// attempts for one problem (about half a minute) the table is taken to be at fault: its
+// rules admit no draw, or fewer repeat keys than N, on a space too large to walk. A sound
+// table whose last problem passes one draw in fifty million gives up with a chance of 2 in
+// a billion; the sheets too large to walk pass far more.
+inline constexpr long long kAttemptsBeforeGivingUp = 1'000'000'000;
 
 enum class DrawMethod { NotYetKnown, FromAdmittedDraws, DrawAgain };
 // How the sheet has been drawn since the walks were last cleared.

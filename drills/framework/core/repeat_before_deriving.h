@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "drills/framework/core/generator.h"
+#include "drills/framework/core/sheet_spec.h"
 
 namespace drill {
 

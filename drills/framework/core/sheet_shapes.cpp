@@ -1,5 +1,7 @@
 #include "drills/framework/core/sheet_shapes.h"
 
+#include "drills/framework/core/digit_tests.h"
+
 namespace drill {
 
 Binary binaryOf(const Values& v) { return {.a = v[kA], .b = v[kB], .result = v[kResult]}; }

@@ -5,7 +5,6 @@
 #include "drills/framework/sheets/lines_within.h"
 #include "drills/framework/sheets/sheet_printing.h"
 #include "platform/files/file_system.h"
-#include "platform/print/print_job.h"
 #include "platform/text/text_file.h"
 
 namespace drill {
@@ -97,18 +96,19 @@ PrintSettings twoLineSheetPrintSettings(const TwoLineSheetBasics& basics) {
   return s;
 }
 
-PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
-                            plat::Printer& printer) {
-  if (settings.guard == Guard::On && mode != PrintMode::AnswersAtBottom && !plat::fileExists(problemFile)) {
-    return {PrintOutcome::Kind::CloseWindow, {}};
-  }
+bool guardClosesWindow(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile) {
+  return settings.guard == Guard::On && mode != PrintMode::AnswersAtBottom && !plat::fileExists(problemFile);
+}
+
+plat::PrintResult runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
+                                 plat::Printer& printer) {
   // Only the lines the job prints: a huge file costs no more than a small one.
   const int layoutLines = settings.layout ? settings.layout->linesRead() : 0;
   const auto linesPrinted = static_cast<size_t>(std::max(0, settings.answerCount) + layoutLines);
   auto lines = plat::fileExists(problemFile) ? plat::readCp932Lines(problemFile, linesPrinted) : std::nullopt;
-  if (!lines) return {PrintOutcome::Kind::Failed, kNoProblemFileMessage};
+  if (!lines) return plat::PrintResult::failed(kNoProblemFileMessage);
   plat::LineReader file(std::move(*lines));
-  const plat::PrintJobResult job = plat::printJob(printer, [&](plat::Printer& p) {
+  return plat::printJob(printer, [&](plat::Printer& p) {
     p.setScaleMode(plat::ScaleMode::Millimetres);
     switch (mode) {
       case PrintMode::ProblemSheet: printProblemSheet(settings, p, file); break;
@@ -116,8 +116,6 @@ PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const
       case PrintMode::AnswersAtBottom: printAnswersAtBottom(settings, p, file); break;
     }
   });
-  if (!job.printed()) return {PrintOutcome::Kind::Failed, std::string("印刷できませんでした。") + job.message};
-  return {PrintOutcome::Kind::Printed, {}};
 }
 
 PrintSettings scoredSheetPrintSettings(const TitleBlock& title, const Layout& layout, int answerCount, Guard guard,

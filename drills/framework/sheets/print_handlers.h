@@ -11,6 +11,7 @@
 #include "drills/framework/sheets/layouts.h"
 #include "drills/framework/sheets/name_boxes.h"
 #include "drills/framework/sheets/titles.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 
 namespace drill {
@@ -94,17 +95,15 @@ PrintSettings twoLineSheetPrintSettings(const TwoLineSheetBasics& basics);
 
 enum class PrintMode { ProblemSheet, AnswersOnSeparateSheet, AnswersAtBottom };
 
-struct PrintOutcome {
-  enum class Kind { Printed, CloseWindow, Failed };
-  Kind kind = Kind::Printed;
-  std::string message;  // for Failed: what to tell the user
-};
+// The problem-file guard, asked before a print action: true when the settings carry it for
+// `mode` (the sheet and separate-sheet actions) and the problem file is missing, so that the
+// window closes at once, silently, and nothing is printed.
+bool guardClosesWindow(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile);
 
-// Runs one print action on the problem file at `problemFile`. The guard (where the settings
-// have it, for the first two modes) closes the window when the file is missing; without it a
-// missing file prints nothing and is reported. A printer failure, or any error while drawing,
-// abandons the job and is reported.
-PrintOutcome runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
-                            plat::Printer& printer);
+// Runs one print action on the problem file at `problemFile`. Printed, or Failed with what to
+// tell the user: kNoProblemFileMessage when the file is missing (nothing is printed), the
+// message of plat::printJob when the printer fails or drawing stops (the job is abandoned).
+plat::PrintResult runPrintAction(PrintMode mode, const PrintSettings& settings, const std::filesystem::path& problemFile,
+                                 plat::Printer& printer);
 
 }  // namespace drill

@@ -7,7 +7,7 @@
 
 #include "drills/framework/core/admitted_draws.h"
 #include "drills/framework/core/decimal_sheet.h"
-#include "drills/framework/core/line_items.h"
+#include "drills/problem_file/line_items.h"
 
 namespace drill {
 namespace {

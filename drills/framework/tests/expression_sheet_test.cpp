@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "drills/framework/core/generator.h"
 #include "platform/time/clock.h"
 
 namespace drill {

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "drills/framework/core/fraction_rules.h"
-#include "drills/framework/core/line_items.h"
 #include "drills/framework/sheets/sheet_printing.h"
 #include "drills/framework/tests/support/fraction_bar_checks.h"
+#include "drills/problem_file/line_items.h"
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/problem_draw.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/draw_again_only.h"

@@ -61,9 +61,9 @@ TEST_F(PrintActions, AHugeFileIsReadOnlyAsFarAsTheSheet) {
   fs::resize_file(file(), fs::file_size(file()) + (512ull << 20));
   const long long before = plat::testkit::bytesReadByThisProcess();
   if (before < 0) GTEST_SKIP() << "no read count in /proc/self/io";
-  const auto outcome =
+  const auto result =
       runPrintAction(PrintMode::AnswersAtBottom, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
-  EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Printed);
+  EXPECT_EQ(result.kind, plat::PrintResult::Kind::Printed);
   EXPECT_EQ(textsStarting('A').size(), 20u);
   EXPECT_EQ(textsStarting('P').size(), 20u);
   EXPECT_LT(plat::testkit::bytesReadByThisProcess() - before, 1ll << 20);
@@ -71,8 +71,8 @@ TEST_F(PrintActions, AHugeFileIsReadOnlyAsFarAsTheSheet) {
 
 TEST_F(PrintActions, ProblemSheetSkipsTheAnswersAndPrintsOnePage) {
   writeSheet(20);
-  const auto outcome = runPrintAction(PrintMode::ProblemSheet, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
-  EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Printed);
+  const auto result = runPrintAction(PrintMode::ProblemSheet, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
+  EXPECT_EQ(result.kind, plat::PrintResult::Kind::Printed);
   EXPECT_TRUE(textsStarting('A').empty());
   const auto problems = textsStarting('P');
   ASSERT_EQ(problems.size(), 20u);
@@ -196,7 +196,7 @@ TEST_F(PrintActions, AFooterRowPastThePrintableWidthIsCondensedAsAWhole) {
     ASSERT_TRUE(plat::writeCp932Lines(file(), lines));
     auto s = settings(10, layouts::PrintColumns1x20, 5);
     s.answerTextSizePt = 9;
-    ASSERT_EQ(runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer).kind, PrintOutcome::Kind::Printed);
+    ASSERT_EQ(runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer).kind, plat::PrintResult::Kind::Printed);
     const auto texts = recording->texts();
     const auto first = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == c.answers[0]; });
     ASSERT_GE(texts.end() - first, 18);
@@ -305,24 +305,53 @@ TEST_F(PrintActions, CounterOffsetShiftsTheRowEnds) {
   EXPECT_GT(answers[2].y1, answers[1].y1);
 }
 
-TEST_F(PrintActions, GuardClosesTheWindowAndUnguardedReportsAMissingFile) {
-  auto s = settings(20, layouts::PrintColumns2x10Large, 5);
-  s.guard = Guard::On;
-  EXPECT_EQ(runPrintAction(PrintMode::ProblemSheet, s, file(), printer).kind, PrintOutcome::Kind::CloseWindow);
-  EXPECT_EQ(runPrintAction(PrintMode::AnswersOnSeparateSheet, s, file(), printer).kind, PrintOutcome::Kind::CloseWindow);
-  const auto bottom = runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer);  // never guarded
-  EXPECT_EQ(bottom.kind, PrintOutcome::Kind::Failed);
-  EXPECT_EQ(bottom.message, kNoProblemFileMessage);
-  s.guard = Guard::Off;
-  EXPECT_EQ(runPrintAction(PrintMode::ProblemSheet, s, file(), printer).kind, PrintOutcome::Kind::Failed);
+// The guard closes the window only for the sheet and separate-sheet actions of a guarded
+// window, and only while the problem file is missing.
+TEST_F(PrintActions, GuardClosesTheWindowOnlyForItsTwoModesWithoutTheFile) {
+  const struct {
+    PrintMode mode;
+    Guard guard;
+    bool fileThere;
+    bool closes;
+  } cases[] = {
+      {.mode = PrintMode::ProblemSheet, .guard = Guard::On, .fileThere = false, .closes = true},
+      {.mode = PrintMode::AnswersOnSeparateSheet, .guard = Guard::On, .fileThere = false, .closes = true},
+      {.mode = PrintMode::AnswersAtBottom, .guard = Guard::On, .fileThere = false, .closes = false},
+      {.mode = PrintMode::ProblemSheet, .guard = Guard::On, .fileThere = true, .closes = false},
+      {.mode = PrintMode::AnswersOnSeparateSheet, .guard = Guard::On, .fileThere = true, .closes = false},
+      {.mode = PrintMode::ProblemSheet, .guard = Guard::Off, .fileThere = false, .closes = false},
+      {.mode = PrintMode::AnswersOnSeparateSheet, .guard = Guard::Off, .fileThere = false, .closes = false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.guard == Guard::On ? " guarded" : " open") +
+                 (c.fileThere ? " with the file" : " without it"));
+    fs::remove(file());
+    if (c.fileThere) writeSheet(20);
+    auto s = settings(20, layouts::PrintColumns2x10Large, 5);
+    s.guard = c.guard;
+    EXPECT_EQ(guardClosesWindow(c.mode, s, file()), c.closes);
+  }
+}
+
+// A missing file is a failure to tell, in every mode and whether the settings carry the guard
+// or not (the guard is the window's to ask first); nothing is printed.
+TEST_F(PrintActions, AMissingFileFailsWithItsMessageAndPrintsNothing) {
+  for (const Guard guard : {Guard::On, Guard::Off}) {
+    auto s = settings(20, layouts::PrintColumns2x10Large, 5);
+    s.guard = guard;
+    for (const PrintMode mode :
+         {PrintMode::ProblemSheet, PrintMode::AnswersOnSeparateSheet, PrintMode::AnswersAtBottom}) {
+      EXPECT_EQ(runPrintAction(mode, s, file(), printer), plat::PrintResult::failed(kNoProblemFileMessage));
+    }
+  }
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
 TEST_F(PrintActions, ShortFileStillPrintsTheWholeSheet) {
   plat::testkit::writeBytes(file(), "A1\r\nA2\nA3");  // three lines, the last without an end
-  const auto outcome = runPrintAction(PrintMode::AnswersOnSeparateSheet, settings(20, layouts::PrintColumns2x10Large, 5),
+  const auto result = runPrintAction(PrintMode::AnswersOnSeparateSheet, settings(20, layouts::PrintColumns2x10Large, 5),
                                       file(), printer);
-  EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Printed);
+  EXPECT_EQ(result.kind, plat::PrintResult::Kind::Printed);
   EXPECT_EQ(textsStarting('A').size(), 3u);
   EXPECT_EQ(recording->jobsEnded(), 1);
   EXPECT_EQ(recording->pageCount(1), 2);
@@ -333,9 +362,8 @@ TEST_F(PrintActions, PrinterFailureAbandonsTheJob) {
   plat::setBackendOverride([](const plat::JobInfo&) -> std::unique_ptr<plat::PageBackend> {
     throw plat::PrintError("プリンターが見つかりません。");
   });
-  const auto outcome = runPrintAction(PrintMode::ProblemSheet, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
-  EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
-  EXPECT_NE(outcome.message.find("プリンターが見つかりません。"), std::string::npos);
+  const auto result = runPrintAction(PrintMode::ProblemSheet, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
+  EXPECT_EQ(result, plat::PrintResult::failed("印刷できませんでした。プリンターが見つかりません。"));
   EXPECT_FALSE(printer.jobOpen());
 }
 

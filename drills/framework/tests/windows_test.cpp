@@ -6,14 +6,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <sys/stat.h>
 
 #include <cerrno>
 
-#include "drills/framework/core/problem_file.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/file_faults.h"
@@ -92,20 +95,28 @@ TEST_F(Windows, WorksheetOpensWithOnlyMakeAndCloseUsable) {
     const char* name;
     const char* caption;
     bool enabled;
+    bool picture;  // a picture above the caption; else a plain button
   } buttons[] = {
-      {.name = "command1", .caption = "問題作成(&M)", .enabled = true},
-      {.name = "Command6", .caption = "印刷(P)", .enabled = false},
-      {.name = "Command7", .caption = "下端に解答(&K)", .enabled = false},
-      {.name = "Command5", .caption = "別紙に解答(&B)", .enabled = false},
-      {.name = "Command2", .caption = "ｺﾋﾟｰ(&C)", .enabled = false},
-      {.name = "command3", .caption = "保存(&S)", .enabled = false},
-      {.name = "command4", .caption = "戻る(&X)", .enabled = true},
+      {.name = "command1", .caption = "問題作成(&M)", .enabled = true, .picture = true},
+      {.name = "Command6", .caption = "印刷(P)", .enabled = false, .picture = true},
+      {.name = "Command7", .caption = "下端に解答(&K)", .enabled = false, .picture = true},
+      {.name = "Command5", .caption = "別紙に解答(&B)", .enabled = false, .picture = true},
+      {.name = "Command2", .caption = "ｺﾋﾟｰ(&C)", .enabled = false, .picture = false},
+      {.name = "command3", .caption = "保存(&S)", .enabled = false, .picture = false},
+      {.name = "command4", .caption = "戻る(&X)", .enabled = true, .picture = false},
   };
   for (const auto& b : buttons) {
     QAbstractButton* button = form.button(b.name);
     ASSERT_NE(button, nullptr) << b.name;
     EXPECT_EQ(button->text(), b.caption) << b.name;
     EXPECT_EQ(button->isEnabled(), b.enabled) << b.name;
+    const auto* graphical = qobject_cast<QToolButton*>(button);
+    EXPECT_EQ(graphical && graphical->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !graphical->icon().isNull(),
+              b.picture)
+        << b.name;
+    if (const auto* plain = qobject_cast<QPushButton*>(button)) {
+      EXPECT_FALSE(plain->autoDefault() || plain->isDefault()) << b.name << " is no default button";
+    }
   }
   EXPECT_EQ(form.findChild<QLabel*>("Label6"), form.fileNameLabel());
   EXPECT_EQ(form.findChild<QLineEdit*>("Text2"), form.fileNameBox());
@@ -238,10 +249,49 @@ TEST_F(Windows, GuardClosesTheWindowUnguardedPrintSaysWhy) {
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
+// A printer that fails is said once, as the print job words it, in each mode; the window
+// stays open with its sheet, and no job is left open.
+TEST_F(Windows, APrinterFailureIsSaidAndTheWindowStaysOpen) {
+  GradeMenuForm menu(sampleProgram());
+  visitWindow(menu, "Command1", [&](WorksheetForm& form) {
+    form.button(controls::kMakeProblems)->click();
+    plat::setBackendOverride([](const plat::JobInfo&) -> std::unique_ptr<plat::PageBackend> {
+      throw plat::PrintError("プリンターが見つかりません。");
+    });
+    for (const PrintMode mode :
+         {PrintMode::ProblemSheet, PrintMode::AnswersOnSeparateSheet, PrintMode::AnswersAtBottom}) {
+      form.button(controls::printButton(mode))->click();
+      EXPECT_TRUE(form.isVisible()) << controls::printButton(mode);
+    }
+    EXPECT_FALSE(plat::printer().jobOpen());
+  });
+  EXPECT_EQ(messages, std::vector<QString>(3, "印刷できませんでした。プリンターが見つかりません。"));
+}
+
+// A worksheet-opened hook that a test left behind goes with the clean slate: the next window
+// runs no visit of it (it is closed from outside instead, later than a visit would run).
+TEST_F(Windows, AWorksheetOpenedHookLeftBehindGoesWithTheCleanSlate) {
+  bool visited = false;
+  GradeMenuForm::setWorksheetOpenedHook([&](WorksheetForm&) { visited = true; });
+  plat::testkit::CleanSlate::reset();  // as between two tests
+  GradeMenuForm menu(sampleProgram());
+  QTimer::singleShot(200, &menu, [] {
+    if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->reject();
+  });
+  menu.menuButton("Command8")->click();
+  EXPECT_FALSE(visited);
+}
+
+// Esc presses the cancel button "戻る(&X)", wherever the focus is.
 TEST_F(Windows, EscapeClosesTheWorksheet) {
   GradeMenuForm menu(sampleProgram());
   visitWindow(menu, "Command8", [](WorksheetForm& form) {
-    QTest::keyClick(&form, Qt::Key_Escape);
+    QSignalSpy pressed(form.button(controls::kClose), &QAbstractButton::clicked);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.problemText()->setFocus();
+    QTest::keyClick(form.problemText(), Qt::Key_Escape);
+    EXPECT_EQ(pressed.count(), 1);
     EXPECT_FALSE(form.isVisible());
   });
 }

@@ -8,8 +8,8 @@
 #include <QStylePainter>
 #include <QTimer>
 
-#include "drills/framework/core/problem_file.h"
 #include "drills/framework/windows/worksheet_form.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/app/run_program.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"

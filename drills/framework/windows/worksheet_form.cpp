@@ -6,17 +6,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
-#include <optional>
 #include <stdexcept>
 
-#include "drills/framework/core/problem_file.h"
+#include "drills/framework/core/generator.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
 #include "platform/text/line_ends.h"
 #include "platform/text/text_file.h"
 #include "platform/time/clock.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
@@ -24,33 +24,33 @@ namespace drill {
 namespace {
 
 using plat::ui::PlaceTwips;
-using plat::ui::rectFromTwips;
-using plat::ui::rectOf;
 
-// The buttons in the order the window makes them, which is their tab order. The make and
-// print buttons show an icon above their caption; the others are plain.
-struct ButtonRow {
+namespace c = worksheet_controls;
+
+// The buttons in the order the window makes them, which is their tab order: the make and
+// print buttons show a picture above their caption, then the plain ones.
+// clang-format off
+const plat::ui::PictureButtonRow kPictureButtons[] = {
+    {.name = c::kMakeProblems, .caption = "問題作成(&M)", .picture = QStyle::SP_FileIcon,
+     .place = {.xTwips = 240, .yTwips = 240, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintSheet, .caption = "印刷(P)", .picture = QStyle::SP_FileDialogDetailedView,
+     .place = {.xTwips = 240, .yTwips = 1200, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintAnswersAtBottom, .caption = "下端に解答(&K)", .picture = QStyle::SP_FileDialogContentsView,
+     .place = {.xTwips = 240, .yTwips = 2160, .widthTwips = 1815, .heightTwips = 855}},
+    {.name = c::kPrintAnswersOnSeparateSheet, .caption = "別紙に解答(&B)", .picture = QStyle::SP_FileDialogListView,
+     .place = {.xTwips = 240, .yTwips = 3120, .widthTwips = 1815, .heightTwips = 855}},
+};
+struct PlainButtonRow {
   const char* name;
   const char* caption;
-  std::optional<QStyle::StandardPixmap> icon;  // none: a plain button
   PlaceTwips place;
 };
-namespace c = worksheet_controls;
-// clang-format off
-const ButtonRow kButtons[] = {
-    {.name = c::kMakeProblems, .caption = "問題作成(&M)", .icon = QStyle::SP_FileIcon,
-     .place = {.xTwips = 240, .yTwips = 240, .widthTwips = 1815, .heightTwips = 855}},
-    {.name = c::kPrintSheet, .caption = "印刷(P)", .icon = QStyle::SP_FileDialogDetailedView,
-     .place = {.xTwips = 240, .yTwips = 1200, .widthTwips = 1815, .heightTwips = 855}},
-    {.name = c::kPrintAnswersAtBottom, .caption = "下端に解答(&K)", .icon = QStyle::SP_FileDialogContentsView,
-     .place = {.xTwips = 240, .yTwips = 2160, .widthTwips = 1815, .heightTwips = 855}},
-    {.name = c::kPrintAnswersOnSeparateSheet, .caption = "別紙に解答(&B)", .icon = QStyle::SP_FileDialogListView,
-     .place = {.xTwips = 240, .yTwips = 3120, .widthTwips = 1815, .heightTwips = 855}},
-    {.name = c::kCopy, .caption = "ｺﾋﾟｰ(&C)", .icon = std::nullopt,
+const PlainButtonRow kPlainButtons[] = {
+    {.name = c::kCopy, .caption = "ｺﾋﾟｰ(&C)",
      .place = {.xTwips = 240, .yTwips = 4200, .widthTwips = 855, .heightTwips = 375}},
-    {.name = c::kSave, .caption = "保存(&S)", .icon = std::nullopt,
+    {.name = c::kSave, .caption = "保存(&S)",
      .place = {.xTwips = 1200, .yTwips = 4200, .widthTwips = 855, .heightTwips = 375}},
-    {.name = c::kClose, .caption = "戻る(&X)", .icon = std::nullopt,
+    {.name = c::kClose, .caption = "戻る(&X)",
      .place = {.xTwips = 240, .yTwips = 5160, .widthTwips = 1815, .heightTwips = 375}},
 };
 // clang-format on
@@ -58,23 +58,11 @@ constexpr PlaceTwips kFileNameLabelPlace{.xTwips = 240, .yTwips = 4680, .widthTw
 constexpr PlaceTwips kFileNameBoxPlace{.xTwips = 1080, .yTwips = 4680, .widthTwips = 975, .heightTwips = 180};
 constexpr PlaceTwips kProblemTextPlace{.xTwips = 2280, .yTwips = 240, .widthTwips = 4815, .heightTwips = 5292};
 
-void addButton(QWidget* parent, const ButtonRow& row) {
-  QAbstractButton* b = nullptr;
-  if (row.icon) {
-    auto* graphical = new QToolButton(parent);
-    graphical->setText(row.caption);
-    graphical->setIcon(parent->style()->standardIcon(*row.icon));
-    graphical->setIconSize(QSize(32, 32));
-    graphical->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b = graphical;
-  } else {
-    auto* plain = new QPushButton(row.caption, parent);
-    plain->setAutoDefault(false);
-    plain->setDefault(false);
-    b = plain;
-  }
-  b->setObjectName(row.name);
-  b->setGeometry(rectOf(row.place));
+// No button of the window is its default button: Enter presses none.
+void addPlainButton(QWidget* parent, const PlainButtonRow& row) {
+  auto* button = plat::ui::placed(new QPushButton(row.caption, parent), row.name, row.place);
+  button->setAutoDefault(false);
+  button->setDefault(false);
 }
 
 }  // namespace
@@ -85,22 +73,17 @@ WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow&
   setWindowTitle(QString::fromStdString(window.caption));
   plat::ui::makeFixedWindow(this, window.outerWidthTwips, window.outerHeightTwips, window.minimiseBox);
 
-  for (const ButtonRow& row : kButtons) addButton(this, row);
+  for (const plat::ui::PictureButtonRow& row : kPictureButtons) plat::ui::addPictureButton(this, row);
+  for (const PlainButtonRow& row : kPlainButtons) addPlainButton(this, row);
 
-  fileNameLabel_ = new QLabel("ﾌｧｲﾙ名：", this);
-  fileNameLabel_->setObjectName(c::kFileNameLabel);
+  fileNameLabel_ = plat::ui::placed(new QLabel("ﾌｧｲﾙ名：", this), c::kFileNameLabel, kFileNameLabelPlace);
   fileNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  fileNameLabel_->setGeometry(rectOf(kFileNameLabelPlace));
 
-  fileNameBox_ = new QLineEdit(this);
-  fileNameBox_->setObjectName(c::kFileNameBox);
+  fileNameBox_ = plat::ui::placed(new QLineEdit(this), c::kFileNameBox, kFileNameBoxPlace);
   fileNameBox_->setFrame(false);
   fileNameBox_->setAlignment(Qt::AlignCenter);
-  fileNameBox_->setGeometry(rectOf(kFileNameBoxPlace));
 
-  problemText_ = new QPlainTextEdit(this);
-  problemText_->setObjectName(c::kProblemText);
-  problemText_->setGeometry(rectOf(kProblemTextPlace));
+  problemText_ = plat::ui::placed(new QPlainTextEdit(this), c::kProblemText, kProblemTextPlace);
   problemText_->setLineWrapMode(QPlainTextEdit::NoWrap);
   problemText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   problemText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -122,8 +105,9 @@ WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow&
   }
   connect(button(c::kCopy), &QAbstractButton::clicked, this, &WorksheetForm::copyProblemText);
   connect(button(c::kSave), &QAbstractButton::clicked, this, &WorksheetForm::saveProblemTextAs);
-  // "戻る" is the cancel button: Esc and the close box close the window like it.
+  // "戻る" is the cancel button: Esc presses it, and the close box closes the window like it.
   connect(button(c::kClose), &QAbstractButton::clicked, this, &QDialog::reject);
+  plat::ui::makeCancelButton(this, button(c::kClose));
 
   plat::ui::centreOnScreen(this);
 }
@@ -172,12 +156,18 @@ void WorksheetForm::showProblemFile() {
 }
 
 void WorksheetForm::print(PrintMode mode) {
-  const PrintOutcome outcome = runPrintAction(mode, window_.print, problemFilePath(), plat::printer());
-  switch (outcome.kind) {
-    case PrintOutcome::Kind::Printed: break;
-    case PrintOutcome::Kind::CloseWindow: reject(); break;
-    case PrintOutcome::Kind::Failed:
-      plat::ui::showMessage(QString::fromStdString(outcome.message), plat::ui::MessageButtons::Ok, this);
+  // The guard closes the window without a word: it is no print that failed.
+  if (guardClosesWindow(mode, window_.print, problemFilePath())) {
+    reject();
+    return;
+  }
+  const plat::PrintResult result = runPrintAction(mode, window_.print, problemFilePath(), plat::printer());
+  switch (result.kind) {
+    case plat::PrintResult::Kind::Printed:
+    case plat::PrintResult::Kind::Cancelled: break;
+    case plat::PrintResult::Kind::NotAvailable:
+    case plat::PrintResult::Kind::Failed:
+      plat::ui::showMessage(QString::fromStdString(result.message), plat::ui::MessageButtons::Ok, this);
       break;
   }
 }

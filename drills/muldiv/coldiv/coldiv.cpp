@@ -1,6 +1,7 @@
 // coldiv: long division by a one-digit divisor (grade 3). Every sheet holds 12 or 9 numbered
 // problems D ÷ d = q (with "... r" on the remainder sheets) on a grid with work boxes.
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/division_sheet.h"
 #include "drills/framework/windows/drill_program.h"
 

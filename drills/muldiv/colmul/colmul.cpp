@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 #include "drills/muldiv/colmul/multiplication_carries.h"

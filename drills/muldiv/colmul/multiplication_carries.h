@@ -3,7 +3,7 @@
 // numbers ≥ 0. They compare the product with the multiplier times the multiplicand cut
 // below a column: the two differ exactly when the columns below carry past it.
 
-#include "drills/framework/core/num.h"
+#include "drills/problem_file/num.h"
 
 namespace drill {
 

@@ -2,6 +2,7 @@
 // problems D ÷ d = q (with "... r" on the remainder sheets): 40 in two columns, or 15, 12 or
 // 9 on a grid with work boxes.
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/division_sheet.h"
 #include "drills/framework/windows/drill_program.h"
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

@@ -2,6 +2,7 @@
 // unnumbered problems in two columns, the other three 12 numbered problems on a grid with
 // work boxes; no sheet repeats a pair.
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/windows/drill_program.h"
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "drills/framework/core/digit_tests.h"
 #include "drills/framework/core/expression_sheet.h"
 #include "drills/framework/windows/drill_program.h"
 

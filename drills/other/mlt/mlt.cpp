@@ -6,9 +6,9 @@
 #include <string>
 
 #include "drills/framework/core/factor_rules.h"
-#include "drills/framework/core/unknown_value_line.h"
 #include "drills/framework/windows/drill_program.h"
 #include "drills/other/mlt/mlt_slots.h"
+#include "drills/problem_file/unknown_value_line.h"
 
 namespace drill {
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "drills/framework/core/unknown_value_line.h"
 #include "drills/framework/windows/drill_program.h"
 #include "drills/other/pctg/pctg_slots.h"
+#include "drills/problem_file/unknown_value_line.h"
 
 namespace drill {
 namespace {

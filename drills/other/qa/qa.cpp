@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "drills/framework/core/unknown_value_line.h"
 #include "drills/framework/windows/drill_program.h"
 #include "drills/other/qa/qa_slots.h"
+#include "drills/problem_file/unknown_value_line.h"
 
 namespace drill {
 namespace {

@@ -16,6 +16,11 @@
 #include "platform/ui/windows.h"
 
 namespace drill::checks {
+namespace {
+void resetFrameHooks() { GradeMenuForm::setWorksheetOpenedHook({}); }
+}  // namespace
+
+void addFrameResetsToCleanSlate() { plat::testkit::CleanSlate::addResetStep(&resetFrameHooks); }
 
 void DrillProgramTest::SetUp() {
   plat::setProgramFolder(folder_.path());
@@ -26,7 +31,6 @@ void DrillProgramTest::SetUp() {
   });
 }
 
-void DrillProgramTest::TearDown() { GradeMenuForm::setWorksheetOpenedHook({}); }
 
 const WorksheetWindow& windowNamed(const DrillProgram& program, const std::string& name) {
   for (const auto& w : program.windows) {
@@ -39,6 +43,7 @@ void visitWindow(GradeMenuForm& menu, const std::string& buttonName, const std::
   QPushButton* button = menu.menuButton(buttonName);
   ASSERT_NE(button, nullptr) << buttonName;
   bool opened = false;
+  addFrameResetsToCleanSlate();
   GradeMenuForm::setWorksheetOpenedHook([&](WorksheetForm& form) {
     opened = true;
     EXPECT_EQ(QApplication::activeModalWidget(), &form) << "the window is modal";

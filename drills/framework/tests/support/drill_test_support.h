@@ -22,11 +22,16 @@ namespace drill::checks {
 
 namespace fs = std::filesystem;
 
-// Each test gets an empty program folder, a fixed clock and recorded message boxes.
+// Puts the frame's own hook (the grade menu's worksheet-opened hook) into every clean slate of
+// the process. The fixture below and visitWindow call it.
+void addFrameResetsToCleanSlate();
+
+// Each test gets an empty program folder, a fixed clock and recorded message boxes; the
+// frame's hook goes with the clean slate.
 class DrillProgramTest : public plat::testkit::PlatformTest {
  protected:
+  DrillProgramTest() { addFrameResetsToCleanSlate(); }
   void SetUp() override;
-  void TearDown() override;
   fs::path folder() const { return folder_.path(); }
   fs::path problemFile() const { return folder_.path() / "kwo.dat"; }
   std::vector<QString> messages;

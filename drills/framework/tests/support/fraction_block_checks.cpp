@@ -5,6 +5,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "drills/framework/core/generator.h"
 #include "drills/framework/core/problem_draw.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/framework/core/generator.h"
+#include "drills/framework/core/sheet_spec.h"
 
 namespace drill::fixtures {
 

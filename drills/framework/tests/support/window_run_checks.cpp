@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "drills/framework/core/problem_file.h"
 #include "drills/framework/tests/support/fraction_bar_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/print/fonts.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/temp_folder.h"

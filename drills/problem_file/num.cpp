@@ -1,4 +1,4 @@
-#include "drills/framework/core/num.h"
+#include "drills/problem_file/num.h"
 
 #include <cmath>
 #include <cstdlib>

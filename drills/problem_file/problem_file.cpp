@@ -1,4 +1,4 @@
-#include "drills/framework/core/problem_file.h"
+#include "drills/problem_file/problem_file.h"
 
 #include "platform/files/atomic_write.h"
 #include "platform/text/cp932.h"

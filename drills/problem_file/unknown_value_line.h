@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "drills/framework/core/line_items.h"
+#include "drills/problem_file/line_items.h"
 
 namespace drill {
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <map>
 
-#include "drills/framework/core/problem_file.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"

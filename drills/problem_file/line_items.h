@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "drills/framework/core/num.h"
+#include "drills/problem_file/num.h"
 
 namespace drill {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "drills/framework/core/line_items.h"
-#include "drills/framework/core/unknown_value_line.h"
+#include "drills/problem_file/line_items.h"
+#include "drills/problem_file/unknown_value_line.h"
 
 namespace drill {
 namespace {

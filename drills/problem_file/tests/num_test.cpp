@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drills/framework/core/num.h"
+#include "drills/problem_file/num.h"
 
 namespace drill {
 namespace {

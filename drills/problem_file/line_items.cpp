@@ -1,4 +1,4 @@
-#include "drills/framework/core/line_items.h"
+#include "drills/problem_file/line_items.h"
 
 #include <cmath>
 #include <cstdio>
