@@ -1,0 +1,1 @@
+// The precompiled header shared by every test of the suite is made from this unit.
