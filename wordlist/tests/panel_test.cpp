@@ -146,7 +146,9 @@ TEST_F(Panel, AFailedShuffleSaysThePrintersMessageAndResetsWhatShowsTheName) {
     press("Command2");
     EXPECT_EQ(messages, QStringList{c.message}) << c.printer;
     EXPECT_EQ(window->windowTitle(), c.captionAfter) << c.printer;
-    if (c.settings.nameBox) EXPECT_EQ(nameBoxText(), kNoFileName) << c.printer;
+    if (c.settings.nameBox) {
+      EXPECT_EQ(nameBoxText(), kNoFileName) << c.printer;
+    }
     EXPECT_EQ(listText(), loaded) << c.printer;
     messages.clear();
   }

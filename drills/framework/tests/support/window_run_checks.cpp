@@ -358,7 +358,9 @@ void expectFooter(const plat::Recording& recording, int job, const WorksheetWind
   const size_t perRow = static_cast<size_t>(run.answersPerRow);
   const size_t offset = static_cast<size_t>(w.print.counterOffset);
   ASSERT_GT(perRow, 0u);
-  if (offset % perRow == 0) EXPECT_EQ(n % perRow, 0u) << "the last row is full";
+  if (offset % perRow == 0) {
+    EXPECT_EQ(n % perRow, 0u) << "the last row is full";
+  }
   expectLineWithin(rule, kA4Width);
   size_t t = 1;
   while (t < texts.size() && texts[t].text.empty()) ++t;
