@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/print/lines_within.h"
+
 namespace clocks {
 namespace {
 
@@ -36,6 +38,9 @@ constexpr SheetLine kNameBoxLines[] = {
 
 constexpr double kNumberPoints = 15;
 constexpr double kUnitWordPoints = 13;
+// The unit words at their size would run past the right edge of their answer box (through the
+// minute word); they end this far inside it instead, condensed just enough.
+constexpr double kUnitWordsInsetMm = 1;
 constexpr double kAnswerPoints = 15;
 constexpr int kAnswerBoxWidthDots = 5;
 
@@ -176,8 +181,11 @@ void drawNumbers(plat::Surface& surface, double k) {
 
 void drawAnswerBoxes(plat::Surface& surface, double k, const GradeWordSet& words) {
   surface.setFontSize(kUnitWordPoints * k);
-  for (const ClockPlace& place : kClockPlaces)
-    printAt(surface, k, place.unitWordsXMm, place.unitWordsYMm, words.unitWords);
+  for (const ClockPlace& place : kClockPlaces) {
+    surface.setCurrentX(place.unitWordsXMm * k);
+    surface.setCurrentY(place.unitWordsYMm * k);
+    plat::printWithin(surface, {std::string(words.unitWords)}, (place.boxRightMm - kUnitWordsInsetMm) * k);
+  }
   surface.setDrawWidth(kAnswerBoxWidthDots);
   for (const ClockPlace& place : kClockPlaces)
     boxAsLines(surface, k, place.boxLeftMm, place.boxTopMm, place.boxRightMm, place.boxBottomMm);

@@ -18,6 +18,7 @@
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/text_extent.h"
 
 namespace clocks {
 namespace {
@@ -259,6 +260,37 @@ TEST_F(ClockSheetTest, ThePaperScalesPlacesFontsAndFacesButNotWidthsNorThePrinte
     expectText(sheetParts(2), 30 * p.k, 95.5 * p.k, "12", 15 * p.k);
     ASSERT_EQ(recording->of(RecordedOp::Kind::Begin).size(), 1u);
     EXPECT_EQ(recording->of(RecordedOp::Kind::Begin)[0].setup.paperCode, plat::kPaperB5);
+  }
+}
+
+// The unit words "時　…　分" at their place and size would end past the right edge of their
+// answer box, through the minute word: on every paper, in every wording, on the sheet and on
+// the answer page, they end inside the box, condensed no more than that takes.
+TEST_F(ClockSheetTest, TheUnitWordsEndInsideTheirAnswerBoxes) {
+  const double boxRightsMm[] = {74, 151};  // left and right column
+  for (const Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) {
+    for (const GradeWords grade : {GradeWords::None, GradeWords::Grade1, GradeWords::Grade2, GradeWords::Grade3}) {
+      recording->clear();
+      print({.problems = sixTimes(), .grade = grade, .paper = paper, .answerPage = AnswerPage::Printed});
+      const double k = paperScale(paper);
+      SCOPED_TRACE(testing::Message() << "k " << k << ", " << gradeWords(grade).unitWords);
+      for (const int page : {1, 2}) {
+        int unitTexts = 0;
+        for (const RecordedOp& op : sheetParts(page)) {
+          if (op.kind != RecordedOp::Kind::Text || op.text != gradeWords(grade).unitWords) continue;
+          ++unitTexts;
+          const int column = op.x1 < 100 * k ? 0 : 1;
+          EXPECT_NEAR(op.x1, (column == 0 ? 40 : 117) * k, kMm) << "the words keep their place";
+          EXPECT_NEAR(op.font.size, 13 * k, 1e-9) << "and their size";
+          const double inside = (boxRightsMm[column] - 1) * k;
+          EXPECT_LE(plat::testkit::visibleEndMm(op), inside + 1e-6) << "page " << page << " at y " << op.y1;
+          EXPECT_GT(plat::testkit::visibleEndMm(op, op.font.stretchPercent + 1), inside)
+              << "condensed no more than it takes";
+          EXPECT_GT(plat::testkit::visibleEndMm(op, 100), boxRightsMm[column] * k) << "at full width it would cross";
+        }
+        EXPECT_EQ(unitTexts, 6) << "page " << page;
+      }
+    }
   }
 }
 

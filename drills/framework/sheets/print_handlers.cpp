@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "drills/framework/sheets/lines_within.h"
+#include "platform/print/lines_within.h"
 #include "drills/framework/sheets/sheet_printing.h"
 #include "platform/files/file_system.h"
 #include "platform/text/text_file.h"
@@ -27,11 +27,11 @@ void printAnswersOnSeparateSheet(const PrintSettings& s, plat::Printer& printer,
   printer.setCurrentY(s.answerSheetYMm);
   for (int j = 0; j < s.answerCount; ++j) {
     printer.setCurrentX(s.answerSheetXMm);
-    printWithin(printer, {file.next()}, printer.printableWidth());
+    plat::printWithin(printer, {file.next()}, printer.printableWidth());
   }
   if (!s.answerSheetNote.empty()) {
     printer.printLine();
-    printWithin(printer, {s.answerSheetNote}, printer.printableWidth());
+    plat::printWithin(printer, {s.answerSheetNote}, printer.printableWidth());
   }
   printer.newPage();
   printWorksheet(s, printer, file);
@@ -43,7 +43,7 @@ void printAnswersOnSeparateSheet(const PrintSettings& s, plat::Printer& printer,
 void printAnswersAtBottom(const PrintSettings& s, plat::Printer& printer, plat::LineReader& file) {
   printer.setFontSize(s.footerTextSizePt);
   printer.setCurrentY(s.footerYMm);
-  printWithin(printer, {s.footerRule}, printer.printableWidth());
+  plat::printWithin(printer, {s.footerRule}, printer.printableWidth());
   printer.printLine();
   if (s.answerTextSizePt) printer.setFontSize(*s.answerTextSizePt);
   const int perRow = s.answersPerRow > 0 ? s.answersPerRow : 1;
@@ -51,13 +51,13 @@ void printAnswersAtBottom(const PrintSettings& s, plat::Printer& printer, plat::
   for (int j = s.counterOffset + 1; j <= s.counterOffset + s.answerCount; ++j) {
     row.push_back(file.next());
     if (j % perRow == 0) {
-      printWithin(printer, row, printer.printableWidth(), LineEnd::End);
+      plat::printWithin(printer, row, printer.printableWidth(), plat::LineEnd::End);
       row.clear();
     } else {
       row.push_back(s.answerGap);
     }
   }
-  printWithin(printer, row, printer.printableWidth(), LineEnd::Keep);
+  plat::printWithin(printer, row, printer.printableWidth(), plat::LineEnd::Keep);
   printWorksheet(s, printer, file);
 }
 

@@ -1,6 +1,6 @@
 #include "drills/framework/sheets/sheet_printing.h"
 
-#include "drills/framework/sheets/lines_within.h"
+#include "platform/print/lines_within.h"
 
 namespace drill {
 namespace {
@@ -17,7 +17,7 @@ void printListColumn(const ListLayout& l, plat::Surface& page, plat::LineReader&
     if (l.setSizeEachLine) page.setFontSize(l.textSizePt);
     if (l.emptyLineBefore) page.printLine();
     page.setCurrentX(x);
-    printWithin(page, {in.next()}, right);
+    plat::printWithin(page, {in.next()}, right);
     if (l.emptyLinesAfter > 0 && emptySize != l.textSizePt) page.setFontSize(emptySize);
     for (int e = 0; e < l.emptyLinesAfter; ++e) page.printLine();
   }
@@ -41,7 +41,7 @@ void printGrid(const GridLayout& g, plat::Surface& page, plat::LineReader& in) {
     const int row = k / 3, column = k % 3;
     page.setCurrentX(kGridTextXMm + kGridColumnStepMm * column);
     page.setCurrentY(g.textYMm[static_cast<size_t>(row)]);
-    printWithin(page, {in.next()}, kGridBoxXMm + kGridColumnStepMm * column + kGridBoxWidthMm);
+    plat::printWithin(page, {in.next()}, kGridBoxXMm + kGridColumnStepMm * column + kGridBoxWidthMm);
   }
   page.setDrawWidth(1);
   page.setDrawStyle(plat::LineStyle::Dotted);

@@ -1,10 +1,10 @@
-#include "drills/framework/sheets/lines_within.h"
+#include "platform/print/lines_within.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
-namespace drill {
+namespace plat {
 namespace {
 
 // The text without the ASCII and full-width blanks at its end.
@@ -22,7 +22,7 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 }
 
 // From the row's start to the end of its last visible character, at the page's font.
-double visibleWidth(const plat::Surface& page, const std::vector<std::string>& texts) {
+double visibleWidth(const Surface& page, const std::vector<std::string>& texts) {
   double advance = 0, visibleEnd = 0;
   for (const std::string& text : texts) {
     const std::string_view visible = withoutTrailingBlanks(text);
@@ -33,7 +33,7 @@ double visibleWidth(const plat::Surface& page, const std::vector<std::string>& t
 }
 
 // The widest stretch below the font's own at which the row ends by `room`.
-int condensingToFit(plat::Surface& page, const std::vector<std::string>& texts, double room) {
+int condensingToFit(Surface& page, const std::vector<std::string>& texts, double room) {
   const int own = page.fontStretch();
   if (own <= 1) return own;
   int stretch = std::clamp(static_cast<int>(std::floor(own * room / visibleWidth(page, texts))), 1, own - 1);
@@ -45,7 +45,7 @@ int condensingToFit(plat::Surface& page, const std::vector<std::string>& texts, 
 
 }  // namespace
 
-void printWithin(plat::Surface& page, const std::vector<std::string>& texts, double right, LineEnd end) {
+void printWithin(Surface& page, const std::vector<std::string>& texts, double right, LineEnd end) {
   if (texts.empty()) return;
   const double room = right - page.currentX();
   const int own = page.fontStretch();
@@ -60,4 +60,4 @@ void printWithin(plat::Surface& page, const std::vector<std::string>& texts, dou
   if (condense) page.setFontStretch(own);
 }
 
-}  // namespace drill
+}  // namespace plat

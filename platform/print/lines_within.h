@@ -8,7 +8,7 @@
 
 #include "platform/print/surface.h"
 
-namespace drill {
+namespace plat {
 
 // How a row of texts ends: the last text ends the line, or the position stays after it.
 enum class LineEnd { End, Keep };
@@ -18,6 +18,6 @@ enum class LineEnd { End, Keep };
 // page's units), the whole row is condensed by one stretch, the widest that ends by `right`,
 // and the font's stretch is put back after it. A row that starts at or past `right` prints as
 // it is: no condensing brings it inside.
-void printWithin(plat::Surface& page, const std::vector<std::string>& texts, double right, LineEnd end = LineEnd::End);
+void printWithin(Surface& page, const std::vector<std::string>& texts, double right, LineEnd end = LineEnd::End);
 
-}  // namespace drill
+}  // namespace plat
