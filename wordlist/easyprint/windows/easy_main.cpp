@@ -1,0 +1,159 @@
+#include "wordlist/easyprint/windows/easy_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QToolButton>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/process.h"
+#include "platform/ui/sheet_output.h"
+#include "platform/ui/windows.h"
+#include "wordlist/core/sheet_lines.h"
+#include "wordlist/easyprint/core/easy_print.h"
+#include "wordlist/windows/controls.h"
+#include "wordlist/windows/places.h"
+
+namespace easyprint {
+namespace {
+
+using wordlist::PaperChoice;
+using wordlist::PlaceTwips;
+
+// Three columns: the browser, the list that prints, and the settings.
+constexpr PlaceTwips kBrowserFrame{.xTwips = 120, .yTwips = 60, .widthTwips = 2940, .heightTwips = 7740};
+constexpr PlaceTwips kListFrame{.xTwips = 3180, .yTwips = 60, .widthTwips = 3660, .heightTwips = 7740};
+constexpr PlaceTwips kEditFrame{.xTwips = 6960, .yTwips = 60, .widthTwips = 4050, .heightTwips = 1260};
+constexpr PlaceTwips kPaperFrame{.xTwips = 6960, .yTwips = 1440, .widthTwips = 4050, .heightTwips = 780};
+constexpr PlaceTwips kPrintFrame{.xTwips = 6960, .yTwips = 2340, .widthTwips = 4050, .heightTwips = 5460};
+
+constexpr PlaceTwips kSheetList{.xTwips = 7080, .yTwips = 2700, .widthTwips = 3810, .heightTwips = 330};
+constexpr PlaceTwips kPrintAnswers{.xTwips = 7080, .yTwips = 3240, .widthTwips = 3810, .heightTwips = 330};
+constexpr PlaceTwips kRedAnswers{.xTwips = 7440, .yTwips = 3720, .widthTwips = 3450, .heightTwips = 330};
+// The connector from the answers box down to the red box beside it.
+constexpr PlaceTwips kConnector{.xTwips = 7185, .yTwips = 3570, .widthTwips = 240, .heightTwips = 315};
+
+const wordlist::FrameRow kOwnFrames[] = {
+    {.caption = "用紙のサイズ", .place = kPaperFrame},
+    {.caption = "用紙への印刷", .place = kPrintFrame},
+};
+
+const plat::ui::PictureButtonRow kPrintButton{
+    .name = "insatsu1", .caption = "印刷(&P)",
+    .toolTip = "用紙に問題を印刷します。プリンタにＢ５用紙をセットしておいて下さい。",
+    .picture = QStyle::SP_DialogApplyButton,
+    .place = {.xTwips = 7080, .yTwips = 4320, .widthTwips = 3810, .heightTwips = 1320}};
+
+constexpr PlaceTwips paperOptionAt(int n) {
+  return {.xTwips = 7080 + 960 * n, .yTwips = 1740, .widthTwips = 930, .heightTwips = 330};
+}
+const plat::ui::OptionRow<PaperChoice> kPaperOptions[] = {
+    {.name = "Option5", .caption = "A4(&4)", .value = PaperChoice::A4, .place = paperOptionAt(0)},
+    {.name = "Option6", .caption = "A5(&5)", .value = PaperChoice::A5, .place = paperOptionAt(1)},
+    {.name = "Option7", .caption = "B5(&6)", .value = PaperChoice::B5, .place = paperOptionAt(2)},
+    {.name = "Option8", .caption = "B6(&7)", .value = PaperChoice::B6, .place = paperOptionAt(3)},
+};
+
+}  // namespace
+
+const wordlist::WordListPanelSettings& easyPanelSettings() {
+  static const wordlist::WordListPanelSettings settings{
+      .files = kEasyFiles,
+      .editor = {.caption = "漢字データの編集",
+                 .outerWidthTwips = 10395,
+                 .outerHeightTwips = 6330,
+                 .files = kEasyFiles,
+                 .shuffleToolTip = "漢字データをランダムに並べ替えます。",
+                 .saveToolTip = "漢字データを上のファイル名で保存します。",
+                 .deleteToolTip = "上のファイル名の漢字データを削除します。"},
+      .shuffleFailedMessage = "並べ替えるデータが読み込まれていません。",
+      .nameBox = wordlist::NameBoxRow{.place = {.xTwips = 3300, .yTwips = 330, .widthTwips = 3420, .heightTwips = 330},
+                                      .toolTip = "印刷される漢字データファイル名です。",
+                                      .alignment = Qt::AlignCenter,
+                                      .styleSheet = "background: rgb(192,192,192);"},
+      .captionShowsPath = true,
+      .noticeMilliseconds = 300,
+      .frames = {{.caption = "データの読み込み", .place = kBrowserFrame},
+                 {.caption = "印刷されるデータ", .place = kListFrame},
+                 {.caption = "編集 / 設定", .place = kEditFrame}},
+      .browser = {.xTwips = 240, .yTwips = 330, .widthTwips = 2700, .heightTwips = 7350},
+      .listText = {.place = {.xTwips = 3300, .yTwips = 750, .widthTwips = 3420, .heightTwips = 5970},
+                   .toolTip = "印刷される漢字データです。",
+                   .face = "ＭＳ ゴシック",
+                   .sizePt = 10,
+                   .bandLabels = wordlist::BandLabels::Shown},
+      .buttonLook = wordlist::ButtonLook::Picture,
+      .shuffleButton = {.name = "Command2", .caption = "並べ替え(&K)", .toolTip = "漢字データをランダムに並べ替えます。",
+                        .picture = QStyle::SP_BrowserReload,
+                        .place = {.xTwips = 3300, .yTwips = 6840, .widthTwips = 3420, .heightTwips = 840}},
+      .fontButton = {.name = "Command4", .caption = "ﾌｫﾝﾄ(&F)",
+                     .toolTip = "＠のついたフォント（縦書き用）を選択して下さい。サイズの変更はできません。",
+                     .picture = QStyle::SP_FileDialogDetailedView,
+                     .place = {.xTwips = 7080, .yTwips = 300, .widthTwips = 1845, .heightTwips = 900}},
+      .editorButton = {.name = "Command3", .caption = "ﾃﾞｰﾀ編集(&E)", .toolTip = "漢字データを編集します。",
+                       .picture = QStyle::SP_FileDialogContentsView,
+                       .place = {.xTwips = 9045, .yTwips = 300, .widthTwips = 1845, .heightTwips = 900}},
+  };
+  return settings;
+}
+
+EasyMain::EasyMain(wordlist::MainWindowHost& host) {
+  setObjectName("kkwomainControls");
+  host.setWindowTitle(kEasyMainCaption);
+  plat::ui::setProgramTitle(kEasyProgramTitle);
+
+  panel_ = new wordlist::WordListPanel(easyPanelSettings(), host, this);
+  wordlist::addFrames(this, kOwnFrames);
+
+  papers_ = std::make_unique<plat::ui::OptionGroup<PaperChoice>>(this, std::span(kPaperOptions));
+  papers_->choose(PaperChoice::A4);
+
+  sheets_ = plat::ui::placed(new QComboBox(this), "youshi", kSheetList);
+  sheets_->setToolTip("用紙枠を選択して下さい。");
+  for (const EasySheetRow& row : kEasySheets) sheets_->addItem(row.caption);
+  sheets_->setCurrentIndex(0);
+
+  auto* connector = plat::ui::placed(new QFrame(this), "Line1", kConnector);
+  connector->setStyleSheet("QFrame#Line1 { border-style: solid; border-color: black; border-width: 0 0 1px 1px; }");
+  printAnswers_ = plat::ui::placed(new QCheckBox("解答も印刷する(&A)", this), "Check1", kPrintAnswers);
+  printAnswers_->setToolTip("解答も印刷します。");
+  printAnswers_->setChecked(true);
+  redAnswers_ = plat::ui::placed(new QCheckBox("その解答を赤印字する(&R)", this), "Check2", kRedAnswers);
+  // The red box counts only while the answers print; its tick is kept either way.
+  connect(printAnswers_, &QCheckBox::toggled, redAnswers_, &QCheckBox::setEnabled);
+
+  connect(plat::ui::addPictureButton(this, kPrintButton), &QToolButton::clicked, this, &EasyMain::print);
+}
+
+EasySheet EasyMain::sheet() const { return kEasySheets[static_cast<size_t>(sheets_->currentIndex())].sheet; }
+
+EasyAnswers EasyMain::answers() const {
+  if (!printAnswers_->isChecked()) return EasyAnswers::None;
+  return redAnswers_->isChecked() ? EasyAnswers::Red : EasyAnswers::Black;
+}
+
+PaperChoice EasyMain::paper() const { return papers_->value(); }
+
+void EasyMain::print() {
+  const EasyPrintRequest request{.sheet = sheet(),
+                                 .paper = paper(),
+                                 .answers = answers(),
+                                 .font = panel_->chosenFont(),
+                                 .workingCopy = panel_->workingCopy()};
+  plat::ui::printWithDialog({.job = [request](plat::Printer& printer) { return printEasySheets(request, printer); },
+                             .cancelled = plat::ui::CancelledDialog::SaysFailure,
+                             .everyFailure = wordlist::kPrintFailedMessage},
+                            this);
+}
+
+std::unique_ptr<wordlist::MainWindowHost> makeEasyMainWindow() {
+  return std::make_unique<wordlist::MainWindowHost>(
+      kEasyMainSpec, [](wordlist::MainWindowHost& host) -> QWidget* { return new EasyMain(host); });
+}
+
+std::unique_ptr<QWidget> startEasyPrinter(const plat::ui::SingleInstanceLock* lock) {
+  return plat::ui::startSingleCopy(lock, kEasyProgramTitle, kEasyAlreadyRunning,
+                                   []() -> std::unique_ptr<QWidget> { return makeEasyMainWindow(); });
+}
+
+}  // namespace easyprint
