@@ -1,5 +1,6 @@
-// The densest manuscript sheet (A4, 5 mm cells: 3675 cell lines) printed to the recorder and to
-// PDF and drawn as a preview picture, and opening a record file of more than 100 records.
+// The densest manuscript sheets (A4 portrait at 5 mm cells: 3675 cell lines; the B4 spread at
+// 5 mm: 5166) printed to the recorder and to PDF and drawn as a preview picture, and opening a
+// record file of more than 100 records.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -14,46 +15,60 @@
 
 namespace {
 
-manuscript::SheetSettings densestSheet() {
+struct DensestSheet {
+  manuscript::PaperChoice paper;
+  double previewWidthMm, previewHeightMm;  // the preview picture
+};
+constexpr DensestSheet kDensest[] = {
+    {.paper = manuscript::PaperChoice::PortraitA4, .previewWidthMm = 208, .previewHeightMm = 292},
+    {.paper = manuscript::PaperChoice::LandscapeB4, .previewWidthMm = 374, .previewHeightMm = 255},
+};
+
+// The sheet of row `state.range(0)` at the smallest cell side, labelled with its paper.
+manuscript::SheetSettings densestSheet(benchmark::State& state) {
+  const DensestSheet& sheet = kDensest[state.range(0)];
+  state.SetLabel(sheet.paper == manuscript::PaperChoice::PortraitA4 ? "A4 portrait 5 mm" : "B4 spread 5 mm");
   manuscript::SheetSettings s;
-  s.paper = manuscript::PaperChoice::PortraitA4;
+  s.paper = sheet.paper;
   s.preset = manuscript::PresetCount::None;
   s.pitchMm = 5;
-  s.binding = manuscript::BindingShift::Standard;
+  s.binding = sheet.paper == manuscript::PaperChoice::PortraitA4 ? manuscript::BindingShift::Standard
+                                                                 : manuscript::BindingShift::None;
   return s;
 }
 
 void BM_DensestSheetToRecorder(benchmark::State& state) {
   auto recording = std::make_shared<plat::Recording>();
   plat::setBackendOverride(plat::recorderFactory(recording));
-  const auto settings = densestSheet();
+  const auto settings = densestSheet(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(manuscript::printSheet(plat::printer(), settings));
     recording->clear();
   }
   plat::setBackendOverride({});
 }
-BENCHMARK(BM_DensestSheetToRecorder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DensestSheetToRecorder)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_DensestSheetToPdf(benchmark::State& state) {
   const auto path = std::filesystem::temp_directory_path() / "manuscript-bench-sheet.pdf";
   plat::setBackendOverride([path](const plat::JobInfo&) { return std::make_unique<plat::PdfBackend>(path); });
-  const auto settings = densestSheet();
+  const auto settings = densestSheet(state);
   for (auto _ : state) benchmark::DoNotOptimize(manuscript::printSheet(plat::printer(), settings));
   plat::setBackendOverride({});
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_DensestSheetToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DensestSheetToPdf)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_DensestSheetPreview(benchmark::State& state) {
-  const auto settings = densestSheet();
+  const auto settings = densestSheet(state);
+  const DensestSheet& sheet = kDensest[state.range(0)];
   for (auto _ : state) {
-    QImage image = plat::ImageBackend::blankPage(208, 292, 96);
+    QImage image = plat::ImageBackend::blankPage(sheet.previewWidthMm, sheet.previewHeightMm, 96);
     plat::Surface picture(std::make_unique<plat::ImageBackend>(image, 96));
     manuscript::drawSheet(picture, settings);
   }
 }
-BENCHMARK(BM_DensestSheetPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DensestSheetPreview)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenRecordFileOfMoreThanAHundred(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "manuscript-bench-records";

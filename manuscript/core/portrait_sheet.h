@@ -6,12 +6,10 @@
 
 #include "manuscript/core/capacity.h"
 #include "manuscript/core/sheet_settings.h"
+#include "manuscript/core/sheet_strokes.h"
 #include "platform/print/surface.h"
 
 namespace manuscript {
-
-inline constexpr const char* kNumberFieldMark = "№";
-inline constexpr const char* kFooterLabel = "Quadrel";
 
 struct PortraitPaper {
   PaperChoice paper;
@@ -44,7 +42,6 @@ struct PortraitGeometry {
   double leftMm = 0;       // Lx: left side of the first column
   double rightMm = 0;      // Rx: right end of the last column's strip
   double bottomMm = 0;     // B: bottom of the grid
-  double columnLeftMm(int column) const;
 };
 
 PortraitGeometry portraitGeometry(const PortraitPaper& paper, const SheetSettings& settings);

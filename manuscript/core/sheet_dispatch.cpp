@@ -1,7 +1,8 @@
 #include "manuscript/core/sheet_dispatch.h"
 
 #include <array>
-#include <stdexcept>
+
+#include "manuscript/core/landscape_presets.h"
 
 namespace manuscript {
 namespace {
@@ -20,11 +21,13 @@ constexpr std::array<SheetChoice, 4> kSheetChoices{{
     {.paper = PaperChoice::LandscapeB4,
      .paperCode = plat::kPaperB4,
      .orientation = SheetOrientation::Landscape,
-     .preview = PreviewWindowKind::B4},
+     .preview = PreviewWindowKind::B4,
+     .draw = &drawCustomB4Sheet},
     {.paper = PaperChoice::FixedB4,
      .paperCode = plat::kPaperB4,
      .orientation = SheetOrientation::Landscape,
-     .preview = PreviewWindowKind::B4},
+     .preview = PreviewWindowKind::B4,
+     .draw = &drawFixedB4Sheet},
 }};
 
 }  // namespace
@@ -35,11 +38,8 @@ const SheetChoice& sheetChoiceFor(PaperChoice paper) {
   return kSheetChoices.back();
 }
 
-bool sheetAvailable(const SheetSettings& settings) { return sheetChoiceFor(settings.paper).draw != nullptr; }
-
 void drawSheet(plat::Surface& surface, const SheetSettings& settings) {
   const SheetChoice& choice = sheetChoiceFor(settings.paper);
-  if (!choice.draw) throw std::logic_error("no drawing for this paper");
   surface.setScaleMode(plat::ScaleMode::Millimetres);
   // The printer keeps its font from job to job: every sheet starts from the plain sheet font.
   surface.setFont(plat::FontSpec{.name = kSheetFont, .size = surface.fontSize()});
@@ -48,7 +48,6 @@ void drawSheet(plat::Surface& surface, const SheetSettings& settings) {
 
 plat::PrintResult printSheet(plat::Printer& printer, const SheetSettings& settings) {
   const SheetChoice& choice = sheetChoiceFor(settings.paper);
-  if (!choice.draw) return plat::PrintResult::notAvailable(kB4NotAvailableMessage);
   // The B4 sheets lie across the paper whatever the dialog chose.
   if (choice.orientation == SheetOrientation::Landscape) printer.setOrientation(plat::Orientation::Landscape);
   printer.setPaperSize(choice.paperCode);

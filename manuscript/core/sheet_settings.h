@@ -25,6 +25,13 @@ double bindingShiftMm(BindingShift binding);
 
 enum class RuleStyle { Dotted, Solid };
 
+// The line style of the cell lines; every other line of a sheet is solid.
+plat::LineStyle cellLineStyle(RuleStyle style);
+
+// The cell sides the window offers, in mm.
+inline constexpr int kSmallestCellMm = 5;
+inline constexpr int kLargestCellMm = 40;
+
 // The eight rule colours of the window, as palette colours: black, grey, blue, green, cyan,
 // red, magenta, yellow.
 inline constexpr std::array<int, 8> kRuleColourTable{0, 8, 9, 10, 11, 12, 13, 14};

@@ -15,19 +15,9 @@ namespace {
 using plat::RecordedOp;
 using checks::expectLine;
 using checks::expectText;
-using checks::portraitSettings;
-using checks::PortraitRequest;
 using checks::splitSheetLines;
 
-class PortraitSheet : public checks::RecordedSheetTest {
- protected:
-  // Prints the sheet and returns its lines.
-  std::vector<RecordedOp> print(const PortraitRequest& request) {
-    recording->clear();
-    EXPECT_TRUE(printSheet(plat::printer(), portraitSettings(request)).printed());
-    return recording->lines();
-  }
-};
+using PortraitSheet = checks::RecordedSheetTest;
 
 bool horizontal(const RecordedOp& op) { return op.y1 == op.y2; }
 

@@ -84,19 +84,51 @@ TEST_F(PrintPreviewTest, AFailedPrintSaysWhyAndLeavesNoJob) {
   EXPECT_FALSE(plat::printer().jobOpen());
 }
 
-TEST_F(PrintPreviewTest, TheB4PapersSayTheyAreNotAvailableYet) {
+// The B4 sheets from the window: the landscape B4 page whatever the dialog chose, the chosen
+// count, rules, colour, fine shift and marks, and the centre column's texts from the editors.
+TEST_F(PrintPreviewTest, TheB4SheetsPrintWhatTheWindowHolds) {
+  std::filesystem::copy_file(std::filesystem::path(MANUSCRIPT_TEST_DATA) / "koumei_three.csv", folder / "koumei.csv");
   window();
-  for (const char* paper : {"Option6", "Option3"}) {
-    click(paper);
-    messages.clear();
-    click("insatsu");
-    click("Command2");
-    ASSERT_EQ(messages.size(), 2u) << paper;
-    EXPECT_EQ(messages[0].text, kB4NotAvailableMessage);
-    EXPECT_EQ(messages[1].text, kB4NotAvailableMessage);
-  }
-  EXPECT_EQ(dialogsShown, 0);
-  EXPECT_TRUE(recording->ops.empty());
+  click("Option8");  // 100 characters
+  click("Option10");
+  control<QScrollBar>("HScroll2")->setValue(4);
+  click("Option21");  // red
+  control<QScrollBar>("HScroll3")->setValue(-7);
+  click("Option12");
+  click("Command5");  // the school names: 桜ヶ丘小学校
+  dialogAnswer = plat::ui::PrinterChoice{.copies = 1, .orientation = plat::Orientation::Portrait};
+  click("insatsu");
+  ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  ASSERT_EQ(recording->jobsEnded(), 1);
+  EXPECT_EQ(recording->of(RecordedOp::Kind::Begin)[0].setup,
+            (plat::PageSetup{.paperCode = plat::kPaperB4, .orientation = plat::Orientation::Landscape, .copies = 1}));
+  const plat::Rgb red = plat::paletteColour(12);
+  const auto lines = recording->lines(1);
+  ASSERT_FALSE(lines.empty());
+  expectLine(lines[0], 26.5, 31, 46.5, 31, "first cell edge, 7 mm to the left");
+  EXPECT_EQ(lines[0].pen, (plat::Pen{.widthDots = 4, .style = plat::LineStyle::Solid, .colour = red}));
+  const RecordedOp* footer = recording->findText("Quadrel  10×10", 1);
+  ASSERT_NE(footer, nullptr);
+  EXPECT_NEAR(footer->x1, 31.5, 0.05);
+  const RecordedOp* school = recording->findText("桜", 1);
+  ASSERT_NE(school, nullptr);
+  checks::expectText(*school, "桜", 18, 168.75, 166);
+  EXPECT_EQ(school->colour, red);
+  int stars = 0;
+  for (const RecordedOp& op : recording->texts(1)) stars += op.text == "★";
+  EXPECT_EQ(stars, 2);
+
+  // B4/A4横 at 40 mm: the plain footer; the change of paper has reset the shift and locked
+  // the editors, whose cells print their blanks.
+  click("Option3");
+  control<QScrollBar>("HScroll1")->setValue(40);
+  click("insatsu");
+  ASSERT_EQ(recording->jobsEnded(), 2);
+  EXPECT_EQ(recording->of(RecordedOp::Kind::Begin, 2)[0].setup.orientation, plat::Orientation::Landscape);
+  ASSERT_NE(recording->findText("Quadrel", 2), nullptr);
+  EXPECT_EQ(recording->findText("桜", 2), nullptr);
+  expectLine(recording->lines(2)[0], 56.5, 31, 96.5, 31, "first cell edge of a 40 mm sheet");
+  EXPECT_EQ(dialogsShown, 2);
 }
 
 TEST_F(PrintPreviewTest, ThePreviewShowsTheSheetInTheWindowOfItsPaper) {
@@ -111,6 +143,10 @@ TEST_F(PrintPreviewTest, ThePreviewShowsTheSheetInTheWindowOfItsPaper) {
        .outerLeftMm = 17.5, .outerTopMm = 30},
       {.paper = "Option1", .window = "preb5", .caption = "ﾌﾟﾚﾋﾞｭｰ(B5)", .horizontal = Qt::ScrollBarAlwaysOff,
        .outerLeftMm = 18.5, .outerTopMm = 30},
+      {.paper = "Option6", .window = "preb4", .caption = "ﾌﾟﾚﾋﾞｭｰ(B4)", .horizontal = Qt::ScrollBarAsNeeded,
+       .outerLeftMm = 32.5, .outerTopMm = 30},
+      {.paper = "Option3", .window = "preb4", .caption = "ﾌﾟﾚﾋﾞｭｰ(B4)", .horizontal = Qt::ScrollBarAsNeeded,
+       .outerLeftMm = 32.5, .outerTopMm = 30},
   };
   window();
   for (const auto& c : cases) {
@@ -123,6 +159,11 @@ TEST_F(PrintPreviewTest, ThePreviewShowsTheSheetInTheWindowOfItsPaper) {
       auto* picture = preview->findChild<plat::ui::PagePreview*>("Picture2");
       ASSERT_NE(picture, nullptr);
       EXPECT_EQ(picture->horizontalScrollBarPolicy(), c.horizontal);
+      // The sheet is larger than the viewport: its bars move it.
+      EXPECT_GT(picture->verticalScrollBar()->maximum(), 0);
+      if (c.horizontal != Qt::ScrollBarAlwaysOff) {
+        EXPECT_GT(picture->horizontalScrollBar()->maximum(), 0);
+      }
       // The outer frame, four dots wide at the screen's resolution, is dark; inside the
       // first blank strip is light.
       const QImage& image = picture->picture();
@@ -177,9 +218,10 @@ TEST_F(PrintPreviewTest, PrintingFromThePreviewClosesItOnlyOnceThePrintWentThrou
 }
 
 TEST_F(PrintPreviewTest, AFailedPreviewDrawingClosesThePreviewAndSaysSo) {
-  // A paper without a drawing stands for any failure of the drawing routine.
+  // A fixed sheet without a character count, which the window never leaves, cannot be drawn.
   SheetSettings b4;
-  b4.paper = PaperChoice::LandscapeB4;
+  b4.paper = PaperChoice::FixedB4;
+  b4.preset = PresetCount::None;
   plat::ui::PreviewDialog preview(previewFormFor(PreviewWindowKind::B4), {});
   preview.show();
   EXPECT_FALSE(preview.load([&b4](plat::Surface& surface) { drawSheet(surface, b4); }));
@@ -189,19 +231,30 @@ TEST_F(PrintPreviewTest, AFailedPreviewDrawingClosesThePreviewAndSaysSo) {
 }
 
 // One printed PDF per sheet kind: its paper and its texts.
-TEST_F(PrintPreviewTest, PortraitSheetsPrintToPdf) {
+TEST_F(PrintPreviewTest, EverySheetKindPrintsToPdf) {
   plat::setBackendOverride({});
   plat::ui::setPrinterDialogHook({});  // the PDF folder passes the dialog over
   plat::testkit::TempFolder pdfs;
   setenv("PLOVANA_PDF_DIR", pdfs.path().c_str(), 1);
   const struct {
     const char* paper;
+    const char* count;  // of the fixed sheets
     double widthMm, heightMm;
-  } cases[] = {{.paper = "Option2", .widthMm = 210, .heightMm = 297}, {.paper = "Option1", .widthMm = 182, .heightMm = 257}};
+    const char* footer;
+  } cases[] = {
+      {.paper = "Option2", .count = nullptr, .widthMm = 210, .heightMm = 297, .footer = "Quadrel"},
+      {.paper = "Option1", .count = nullptr, .widthMm = 182, .heightMm = 257, .footer = "Quadrel"},
+      {.paper = "Option3", .count = nullptr, .widthMm = 364, .heightMm = 257, .footer = "Quadrel"},
+      {.paper = "Option6", .count = "Option4", .widthMm = 364, .heightMm = 257, .footer = "20×20"},
+      {.paper = "Option6", .count = "Option5", .widthMm = 364, .heightMm = 257, .footer = "15×16"},
+      {.paper = "Option6", .count = "Option7", .widthMm = 364, .heightMm = 257, .footer = "13×14"},
+      {.paper = "Option6", .count = "Option8", .widthMm = 364, .heightMm = 257, .footer = "10×10"},
+  };
   window();
   std::set<std::filesystem::path> seen;
   for (const auto& c : cases) {
     click(c.paper);
+    if (c.count) click(c.count);
     click("insatsu");
     ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
     std::filesystem::path pdf;
@@ -216,7 +269,7 @@ TEST_F(PrintPreviewTest, PortraitSheetsPrintToPdf) {
     EXPECT_NEAR(std::stod(size[2]), c.heightMm * 72 / 25.4, 0.5) << c.paper;
     const std::string text = plat::testkit::runCommand("pdftotext -layout '" + pdf.string() + "' -");
     EXPECT_NE(text.find("№"), std::string::npos) << text;
-    EXPECT_NE(text.find("Quadrel"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.footer), std::string::npos) << text;
   }
 }
 

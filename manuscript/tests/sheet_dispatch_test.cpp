@@ -1,8 +1,6 @@
-// Printing a chosen sheet: its paper and orientation, one job sent or none left pending, the
-// preview drawn by the same routine, and the B4 papers refused for now.
+// Printing a chosen sheet: its paper and orientation, the drawing each choice takes, one job
+// sent or none left pending, and the preview drawn by the same routine.
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 #include "manuscript/core/sheet_dispatch.h"
 #include "manuscript/tests/sheet_test_support.h"
@@ -12,7 +10,7 @@ namespace manuscript {
 namespace {
 
 using plat::RecordedOp;
-using checks::portraitSettings;
+using checks::sheetSettings;
 
 using SheetDispatch = checks::RecordedSheetTest;
 
@@ -46,7 +44,7 @@ TEST_F(SheetDispatch, PortraitSheetsPrintOnTheirPaperInTheDialogsOrientation) {
   for (const auto& c : cases) {
     plat::printer().setCopies(c.dialogCopies);
     plat::printer().setOrientation(c.dialogOrientation);
-    ASSERT_TRUE(printSheet(plat::printer(), portraitSettings({.paper = c.paper})).printed());
+    ASSERT_TRUE(printSheet(plat::printer(), sheetSettings({.paper = c.paper})).printed());
     ++job;
     const auto begins = recording->of(RecordedOp::Kind::Begin, job);
     ASSERT_EQ(begins.size(), 1u);
@@ -57,17 +55,47 @@ TEST_F(SheetDispatch, PortraitSheetsPrintOnTheirPaperInTheDialogsOrientation) {
   EXPECT_EQ(recording->jobsAborted(), 0);
 }
 
-TEST_F(SheetDispatch, TheB4PapersPrintNothingYetAndSaySo) {
-  for (const PaperChoice paper : {PaperChoice::FixedB4, PaperChoice::LandscapeB4}) {
-    SheetSettings s;
-    s.paper = paper;
-    EXPECT_FALSE(sheetAvailable(s));
-    const plat::PrintResult result = printSheet(plat::printer(), s);
-    EXPECT_EQ(result.kind, plat::PrintResult::Kind::NotAvailable);
-    EXPECT_EQ(result.message, kB4NotAvailableMessage);
-    EXPECT_EQ(sheetChoiceFor(paper).preview, PreviewWindowKind::B4);
+// The B4 sheets lie across JIS B4 whatever the dialog chose; each paper, character count and
+// rule style takes its own sheet: its footer, its cell side and the style of its cell lines.
+TEST_F(SheetDispatch, B4SheetsPrintLandscapeOnB4AsTheirChoiceNamesThem) {
+  const struct {
+    PaperChoice paper;
+    PresetCount preset;
+    int pitchMm;
+    const char* footer;
+    double cellMm;
+  } sheets[] = {
+      {.paper = PaperChoice::LandscapeB4, .preset = PresetCount::None, .pitchMm = 17, .footer = "Quadrel", .cellMm = 17},
+      {.paper = PaperChoice::FixedB4, .preset = PresetCount::Chars400, .pitchMm = 0, .footer = "Quadrel  20×20", .cellMm = 10},
+      {.paper = PaperChoice::FixedB4, .preset = PresetCount::Chars240, .pitchMm = 0, .footer = "Quadrel  15×16", .cellMm = 13},
+      {.paper = PaperChoice::FixedB4, .preset = PresetCount::Chars182, .pitchMm = 0, .footer = "Quadrel  13×14", .cellMm = 15},
+      {.paper = PaperChoice::FixedB4, .preset = PresetCount::Chars100, .pitchMm = 0, .footer = "Quadrel  10×10", .cellMm = 20},
+  };
+  int job = 0;
+  for (const auto& sheet : sheets) {
+    for (const RuleStyle style : {RuleStyle::Dotted, RuleStyle::Solid}) {
+      SCOPED_TRACE(std::string(sheet.footer) + (style == RuleStyle::Dotted ? " dotted" : " solid"));
+      plat::printer().setCopies(2);
+      plat::printer().setOrientation(plat::Orientation::Portrait);
+      ASSERT_TRUE(printSheet(plat::printer(), sheetSettings({.paper = sheet.paper,
+                                                             .preset = sheet.preset,
+                                                             .pitchMm = sheet.pitchMm,
+                                                             .style = style,
+                                                             .binding = BindingShift::None}))
+                      .printed());
+      ++job;
+      const auto begins = recording->of(RecordedOp::Kind::Begin, job);
+      ASSERT_EQ(begins.size(), 1u);
+      EXPECT_EQ(begins[0].setup,
+                (plat::PageSetup{.paperCode = plat::kPaperB4, .orientation = plat::Orientation::Landscape, .copies = 2}));
+      const auto lines = recording->lines(job);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_NEAR(lines[0].x2 - lines[0].x1, sheet.cellMm, 0.01) << "the first cell edge";
+      EXPECT_EQ(lines[0].pen.style, style == RuleStyle::Dotted ? plat::LineStyle::Dotted : plat::LineStyle::Solid);
+      EXPECT_NE(recording->findText(sheet.footer, job), nullptr);
+    }
   }
-  EXPECT_TRUE(recording->ops.empty());
+  EXPECT_EQ(recording->jobsEnded(), 10);
 }
 
 // A printer that fails after a number of lines.
@@ -88,7 +116,7 @@ TEST_F(SheetDispatch, AnErrorWhileDrawingDiscardsTheJobAndSaysWhy) {
   plat::setBackendOverride([this](const plat::JobInfo& info) {
     return std::make_unique<FailingRecorder>(recording, info.jobNumber, 40);
   });
-  const plat::PrintResult result = printSheet(plat::printer(), portraitSettings({}));
+  const plat::PrintResult result = printSheet(plat::printer(), sheetSettings({}));
   EXPECT_EQ(result.kind, plat::PrintResult::Kind::Failed);
   EXPECT_EQ(result.message, "印刷できませんでした。プリンターが応答しません。");
   EXPECT_EQ(recording->jobsAborted(), 1);
@@ -97,18 +125,40 @@ TEST_F(SheetDispatch, AnErrorWhileDrawingDiscardsTheJobAndSaysWhy) {
 
   // No printer at all.
   plat::setBackendOverride([](const plat::JobInfo&) { return std::unique_ptr<plat::PageBackend>(); });
-  const plat::PrintResult none = printSheet(plat::printer(), portraitSettings({}));
+  const plat::PrintResult none = printSheet(plat::printer(), sheetSettings({}));
   EXPECT_EQ(none.kind, plat::PrintResult::Kind::Failed);
   EXPECT_NE(none.message.find("プリンターが見つかりません"), std::string::npos) << none.message;
+  EXPECT_FALSE(plat::printer().jobOpen());
+
+  // A fixed sheet without a character count, which the window never leaves, fails the same way.
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  recording->clear();
+  SheetSettings noCount;
+  noCount.paper = PaperChoice::FixedB4;
+  noCount.preset = PresetCount::None;
+  const plat::PrintResult drawing = printSheet(plat::printer(), noCount);
+  EXPECT_EQ(drawing.kind, plat::PrintResult::Kind::Failed);
+  EXPECT_EQ(drawing.message, "印刷できませんでした。用紙を描く途中でエラーが起きました。");
+  EXPECT_EQ(recording->jobsEnded(), 0);
   EXPECT_FALSE(plat::printer().jobOpen());
 }
 
 // Each paper's drawing routine serves its print and its preview alike.
 TEST_F(SheetDispatch, ThePreviewDrawsWhatThePrinterPrints) {
-  for (const PaperChoice paper : {PaperChoice::PortraitB5, PaperChoice::PortraitA4}) {
-    SCOPED_TRACE(paper == PaperChoice::PortraitB5 ? "B5" : "A4");
-    const SheetSettings settings = portraitSettings(
-        {.paper = paper, .pitchMm = 9, .style = RuleStyle::Dotted, .binding = BindingShift::LeftBound, .colourChoice = 3});
+  for (const PaperChoice paper :
+       {PaperChoice::PortraitB5, PaperChoice::PortraitA4, PaperChoice::LandscapeB4, PaperChoice::FixedB4}) {
+    SCOPED_TRACE(static_cast<int>(paper));
+    const bool b4 = paper == PaperChoice::FixedB4 || paper == PaperChoice::LandscapeB4;
+    SheetSettings settings = sheetSettings({.paper = paper,
+                                            .preset = PresetCount::Chars182,
+                                            .pitchMm = 9,
+                                            .style = RuleStyle::Dotted,
+                                            .binding = BindingShift::LeftBound,
+                                            .fineShiftMm = b4 ? -6 : 0,
+                                            .colourChoice = 3,
+                                            .marks = {.on = true}});
+    settings.titleCells[0] = "題";
+    settings.schoolNameCells[7] = "校";
     recording->clear();
     ASSERT_TRUE(printSheet(plat::printer(), settings).printed());
     const auto printed = recording->ops;
@@ -133,12 +183,6 @@ TEST_F(SheetDispatch, ThePreviewDrawsWhatThePrinterPrints) {
       EXPECT_DOUBLE_EQ(p.y2, v.y2) << i;
     }
   }
-
-  SheetSettings b4;
-  b4.paper = PaperChoice::LandscapeB4;
-  auto nothing = std::make_shared<plat::Recording>();
-  plat::Surface picture(std::make_unique<plat::RecorderBackend>(nothing, 1));
-  EXPECT_THROW(drawSheet(picture, b4), std::logic_error);
 }
 
 }  // namespace

@@ -1,17 +1,28 @@
 #include "manuscript/tests/sheet_test_support.h"
 
+#include "manuscript/core/sheet_dispatch.h"
+#include "platform/print/printer.h"
+
 namespace manuscript::checks {
 
-SheetSettings portraitSettings(const PortraitRequest& request) {
+SheetSettings sheetSettings(const SheetRequest& request) {
   SheetSettings s;
   s.paper = request.paper;
-  s.preset = PresetCount::None;
+  s.preset = request.preset;
   s.pitchMm = request.pitchMm;
   s.ruleStyle = request.style;
   s.ruleWidthDots = request.widthDots;
   s.binding = request.binding;
+  s.fineShiftMm = request.fineShiftMm;
   s.colourChoice = request.colourChoice;
+  s.marks = request.marks;
   return s;
+}
+
+std::vector<plat::RecordedOp> RecordedSheetTest::print(const SheetRequest& request) {
+  recording->clear();
+  EXPECT_TRUE(printSheet(plat::printer(), sheetSettings(request)).printed());
+  return recording->lines();
 }
 
 SheetLines splitSheetLines(const std::vector<plat::RecordedOp>& lines) {

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the sheet tests: settings of a portrait sheet, a recorded print, and the recorded
-// lines split into the parts of the sheet.
+// Helpers of the sheet tests: settings of a sheet, a recorded print, and the recorded lines of
+// a portrait sheet split into its parts.
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,20 @@
 
 namespace manuscript::checks {
 
-struct PortraitRequest {
+// A sheet as the window's controls would choose it.
+struct SheetRequest {
   PaperChoice paper = PaperChoice::PortraitA4;
+  PresetCount preset = PresetCount::None;
   int pitchMm = 10;
   RuleStyle style = RuleStyle::Solid;
   int widthDots = 1;
   BindingShift binding = BindingShift::Standard;
+  int fineShiftMm = 0;
   int colourChoice = 0;
+  StartMarks marks{};
 };
 
-SheetSettings portraitSettings(const PortraitRequest& request);
+SheetSettings sheetSettings(const SheetRequest& request);
 
 // The lines of one printed portrait sheet, in the order they were drawn.
 struct SheetLines {
@@ -42,6 +46,8 @@ void expectText(const plat::RecordedOp& op, const char* text, double sizePt, dou
 class RecordedSheetTest : public plat::testkit::PlatformTest {
  protected:
   void SetUp() override { plat::setBackendOverride(plat::recorderFactory(recording)); }
+  // Prints the sheet as the only job recorded and returns its lines.
+  std::vector<plat::RecordedOp> print(const SheetRequest& request);
   std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
 };
 

@@ -211,11 +211,9 @@ const PaperState& stateOf(PaperChoice paper) {
   return kPaperStates[0];
 }
 
-// The sheet of the settings as the print buttons print it; the B4 papers say they cannot yet.
+// The sheet of the settings as the print buttons print it.
 plat::ui::SheetOutput sheetOutput(const SheetSettings& settings) {
-  plat::ui::SheetOutput output{.job = [settings](plat::Printer& printer) { return printSheet(printer, settings); }};
-  if (!sheetAvailable(settings)) output.notAvailable = kB4NotAvailableMessage;
-  return output;
+  return {.job = [settings](plat::Printer& printer) { return printSheet(printer, settings); }};
 }
 
 }  // namespace
@@ -477,13 +475,8 @@ plat::PrintResult Genmain::printDispatch() { return plat::ui::printWithDialog(sh
 
 void Genmain::showPreview() {
   const SheetSettings s = settings();
-  const plat::ui::SheetOutput output = sheetOutput(s);
-  if (output.notAvailable) {
-    plat::ui::showMessage(QString::fromStdString(*output.notAvailable), plat::ui::MessageButtons::Ok, this);
-    return;
-  }
   plat::ui::showPreview(previewFormFor(sheetChoiceFor(s.paper).preview),
-                        [s](plat::Surface& surface) { drawSheet(surface, s); }, output, this);
+                        [s](plat::Surface& surface) { drawSheet(surface, s); }, sheetOutput(s), this);
 }
 
 void Genmain::confirmExit() {

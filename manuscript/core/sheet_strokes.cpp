@@ -1,0 +1,42 @@
+#include "manuscript/core/sheet_strokes.h"
+
+namespace manuscript {
+namespace {
+
+double single(double mm) { return static_cast<float>(mm); }
+
+}  // namespace
+
+void strokeLine(plat::Surface& s, double x1, double y1, double x2, double y2, plat::Rgb colour) {
+  s.line(single(x1), single(y1), single(x2), single(y2), colour);
+}
+
+void printAt(plat::Surface& s, double x, double y, double sizePt, const char* words) {
+  s.setFontSize(sizePt);
+  s.setCurrentX(single(x));
+  s.setCurrentY(single(y));
+  s.printLine(words);
+}
+
+void strokeFrame(plat::Surface& s, double left, double top, double right, double bottom, plat::Rgb colour) {
+  strokeLine(s, right, top, right, bottom, colour);
+  strokeLine(s, left, top, left, bottom, colour);
+  strokeLine(s, left, top, right, top, colour);
+  strokeLine(s, left, bottom, right, bottom, colour);
+}
+
+void strokeCellColumns(plat::Surface& s, const CellColumns& grid, plat::Rgb colour) {
+  // Counted in whole rows, so that the lowest edge is reached exactly.
+  for (int k = 0; grid.topMm + k * grid.cellMm <= grid.lowestRowEdgeMm; ++k) {
+    const double y = grid.topMm + k * grid.cellMm;
+    for (int i = 0; i < grid.columns; ++i) {
+      const double left = grid.firstLeftMm + i * grid.pitchMm;
+      const double right = left + grid.cellMm;
+      strokeLine(s, left, y, right, y, colour);
+      strokeLine(s, left, grid.topMm, left, grid.sidesEndMm, colour);
+      strokeLine(s, right, grid.topMm, right, grid.sidesEndMm, colour);
+    }
+  }
+}
+
+}  // namespace manuscript

@@ -1,0 +1,38 @@
+#pragma once
+// The strokes the manuscript sheets are drawn of: single lines and texts at millimetre
+// positions, the four sides of a frame, and columns of square cells with blank strips between.
+
+#include "platform/print/surface.h"
+
+namespace manuscript {
+
+// The sign over the number field and the product word under the grid, on every sheet.
+inline constexpr const char* kNumberFieldMark = "№";
+inline constexpr const char* kFooterLabel = "Quadrel";
+
+// Positions are worked out in double precision and drawn as single-precision millimetres.
+void strokeLine(plat::Surface& s, double x1, double y1, double x2, double y2, plat::Rgb colour);
+
+// A text of `sizePt` with its top-left corner at (x, y), in the surface's face and colour.
+void printAt(plat::Surface& s, double x, double y, double sizePt, const char* words);
+
+// The four sides of a rectangle: right, left, top, bottom.
+void strokeFrame(plat::Surface& s, double left, double top, double right, double bottom, plat::Rgb colour);
+
+// Columns of cells for vertical writing, each followed by a blank strip.
+struct CellColumns {
+  double firstLeftMm = 0;  // left edge of the first column
+  double pitchMm = 0;      // from a column's left edge to the next one's: the cell and its strip
+  double cellMm = 0;
+  int columns = 0;
+  double topMm = 0;
+  double sidesEndMm = 0;       // the columns' sides run from the top down to here
+  double lowestRowEdgeMm = 0;  // no cell edge lies lower
+};
+
+// Row edge by row edge from the top: each column's cell edge, and with it the column's two
+// sides again (they coincide with their first drawing). No line crosses a strip. Uses the
+// surface's width and style.
+void strokeCellColumns(plat::Surface& s, const CellColumns& grid, plat::Rgb colour);
+
+}  // namespace manuscript
