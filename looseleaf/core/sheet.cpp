@@ -13,13 +13,7 @@ void startSheet(plat::Surface& s, const SheetRequest& request, DrawTarget target
   s.setDrawWidth(1);
   s.setDrawStyle(plat::LineStyle::Solid);
   const bool chosen = target == DrawTarget::Printer && request.chosenFontInForce && request.chosenFont;
-  if (chosen) {
-    s.setFont(request.chosenFont->font);
-    s.setForeColour(request.chosenFont->colour);
-  } else {
-    s.setFont(plat::FontSpec{.name = defaultSheetFace(request.settings)});
-    s.setForeColour(plat::paletteColour(0));
-  }
+  startSheetText(s, chosen ? &*request.chosenFont : nullptr, defaultSheetFace(request.settings));
 }
 
 }  // namespace

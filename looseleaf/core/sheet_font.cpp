@@ -11,4 +11,14 @@ bool chosenFontInForce(const std::optional<ChosenFont>& chosen, const plat::Surf
   return chosen && chosen->font.name == printer.fontName();
 }
 
+void startSheetText(plat::Surface& surface, const ChosenFont* inForce, const char* defaultFace) {
+  if (inForce) {
+    surface.setFont(inForce->font);
+    surface.setForeColour(inForce->colour);
+  } else {
+    surface.setFont(plat::FontSpec{.name = defaultFace});
+    surface.setForeColour(plat::paletteColour(0));
+  }
+}
+
 }  // namespace looseleaf

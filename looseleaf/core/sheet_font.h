@@ -24,4 +24,10 @@ const char* defaultSheetFace(const LeafSettings& settings);
 // True while the printer's current face is still the chosen font's (names compared exactly).
 bool chosenFontInForce(const std::optional<ChosenFont>& chosen, const plat::Surface& printer);
 
+// The text of a sheet starts in the chosen font and its colour while that font is in force
+// (`inForce` not null), otherwise in `defaultFace`, plain and black: the printer keeps its
+// state from one job to the next, and a sheet must not inherit the font styles or the colour
+// of the one before.
+void startSheetText(plat::Surface& surface, const ChosenFont* inForce, const char* defaultFace);
+
 }  // namespace looseleaf

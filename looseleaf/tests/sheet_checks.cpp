@@ -52,6 +52,13 @@ void expectLine(const plat::RecordedOp& op, double x1, double y1, double x2, dou
   EXPECT_NEAR(op.y2, y2, kToleranceMm);
 }
 
+void expectTheJobDiscarded(const plat::Recording& recording) {
+  EXPECT_EQ(recording.jobsBegun(), 1);
+  EXPECT_EQ(recording.jobsAborted(), 1);
+  EXPECT_EQ(recording.jobsEnded(), 0);
+  EXPECT_FALSE(plat::printer().jobOpen());
+}
+
 void expectTextAt(const std::vector<plat::RecordedOp>& texts, const std::string& text, double x, double y) {
   int found = 0;
   for (const plat::RecordedOp& op : texts) {

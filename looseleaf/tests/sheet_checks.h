@@ -37,6 +37,9 @@ LeafSettings withoutNameField(LeafSettings settings);
 SheetRequest plainRequest(const LeafSettings& settings);
 
 void expectLine(const plat::RecordedOp& op, double x1, double y1, double x2, double y2);
+// The one job of the recording was begun and discarded, nothing was sent, and the printer
+// holds no open job.
+void expectTheJobDiscarded(const plat::Recording& recording);
 // The text op whose text is `text`: at (x, y), once.
 void expectTextAt(const std::vector<plat::RecordedOp>& texts, const std::string& text, double x, double y);
 

@@ -5,6 +5,7 @@
 
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/core/sheet.h"
+#include "looseleaf/tests/sheet_checks.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 
@@ -103,10 +104,7 @@ TEST_F(SheetPrint, AnErrorWhileDrawingDiscardsTheJobAndIsReported) {
     return std::make_unique<FailingAtText>(recording, info.jobNumber);
   });
   EXPECT_EQ(print(LeafSettings{}), plat::PrintResult::failed("印刷できませんでした。プリンターが応答しません。"));
-  EXPECT_EQ(recording->jobsBegun(), 1);
-  EXPECT_EQ(recording->jobsAborted(), 1);
-  EXPECT_EQ(recording->jobsEnded(), 0);
-  EXPECT_FALSE(plat::printer().jobOpen());
+  checks::expectTheJobDiscarded(*recording);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The main window and the preview windows through their real controls: the start values, the
 // rules between the controls, the logo file, the exit question, printing (also cancelled,
 // failed, and of a kind not available yet), the previews of both sizes and their printing, a
-// preview that cannot be drawn, the font dialog, a second copy, a printed PDF of each size, and
-// the built program started from its own folder.
+// preview that cannot be drawn, the font dialog, the fixed manuscript dialog (its start values,
+// modes, bars, printing and what it takes of the main window), a second copy, a printed PDF of
+// each size and of a two-page manuscript sheet, and the built program started from its own
+// folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 
 #include "looseleaf/core/logo_file.h"
 #include "looseleaf/core/paper_kinds.h"
+#include "looseleaf/windows/fixed_manuscript_dialog.h"
 #include "looseleaf/windows/leaf_main.h"
 #include "looseleaf/windows/leaf_output.h"
 #include "looseleaf/windows/leaf_preview.h"
@@ -74,6 +77,23 @@ class LeafWindows : public plat::testkit::PlatformTest {
     return get<QAbstractButton>(window, name)->isChecked();
   }
   static void click(const QWidget& window, const char* name) { get<QAbstractButton>(window, name)->click(); }
+
+  // The rule of both windows' width bar: "点線" holds it at 1 and disables it, "実線" enables it
+  // again at the value it has; `style` reads the rule style the window would print.
+  static void expectDottedRulesHoldTheWidthAtOne(const QWidget& window, const std::function<RuleStyle()>& style) {
+    auto* width = get<QScrollBar>(window, "HScroll2");
+    width->setValue(6);
+    EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "6");
+    click(window, "Option9");
+    EXPECT_EQ(width->value(), 1);
+    EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "1");
+    EXPECT_FALSE(width->isEnabled());
+    EXPECT_EQ(style(), RuleStyle::Dotted);
+    click(window, "Option10");
+    EXPECT_TRUE(width->isEnabled());
+    EXPECT_EQ(width->value(), 1);
+    EXPECT_EQ(style(), RuleStyle::Solid);
+  }
 
   // Runs `inspect` on the modal window that `open` shows, once it is up; the inspection must
   // close it.
@@ -136,17 +156,7 @@ TEST_F(LeafWindows, AMissingLogoFileGivesAnEmptyLogoAndANormalStart) {
 
 TEST_F(LeafWindows, DottedRulesHoldTheWidthAtOne) {
   LeafMain window;
-  auto* width = get<QScrollBar>(window, "HScroll2");
-  width->setValue(6);
-  EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "6");
-  click(window, "Option9");
-  EXPECT_EQ(width->value(), 1);
-  EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "1");
-  EXPECT_FALSE(width->isEnabled());
-  EXPECT_EQ(window.settings().ruleStyle, RuleStyle::Dotted);
-  click(window, "Option10");
-  EXPECT_TRUE(width->isEnabled());
-  EXPECT_EQ(width->value(), 1);
+  expectDottedRulesHoldTheWidthAtOne(window, [&window] { return window.settings().ruleStyle; });
 }
 
 TEST_F(LeafWindows, EachNameFieldKindSetsTheLabelsAndTheDirection) {
@@ -411,11 +421,140 @@ TEST_F(LeafWindows, TheChosenFontTakesTheChoicesColourOrBlack) {
   }
 }
 
-TEST_F(LeafWindows, TheFixedManuscriptButtonSaysItIsNotThereYet) {
+// The fixed manuscript dialog as it starts: fixed count, 400 characters solid; the custom
+// frames hidden behind it at side 10 mm, solid, width 1.
+void expectFixedManuscriptStart(QWidget& dialog) {
+  const auto checked = [&dialog](const char* name) {
+    const auto* option = dialog.findChild<QAbstractButton*>(name);
+    return option && option->isChecked();
+  };
+  for (const char* name : {"Option7", "Option1", "Option10"}) EXPECT_TRUE(checked(name)) << name;
+  for (const char* name : {"Option8", "Option2", "Option3", "Option4", "Option5", "Option6", "Option9"})
+    EXPECT_FALSE(checked(name)) << name;
+  EXPECT_TRUE(dialog.findChild<QGroupBox*>("Frame7")->isVisibleTo(&dialog));
+  EXPECT_FALSE(dialog.findChild<QGroupBox*>("Frame6")->isVisibleTo(&dialog));
+  EXPECT_FALSE(dialog.findChild<QGroupBox*>("Frame5")->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("Text1")->text(), "10");
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("Text2")->text(), "1");
+  EXPECT_TRUE(dialog.findChild<QScrollBar*>("HScroll2")->isEnabled());
+}
+
+TEST_F(LeafWindows, TheFixedManuscriptButtonOpensTheDialogAfreshEveryTime) {
   LeafMain window;
-  click(window, "Command5");
+  window.show();
+  whileModal([&] { click(window, "Command5"); },
+             [&](QWidget& dialog) {
+               EXPECT_EQ(dialog.objectName(), "kotei");
+               EXPECT_EQ(dialog.windowTitle(), "定型原稿用紙");
+               EXPECT_EQ(dialog.parentWidget(), &window);
+               expectFixedManuscriptStart(dialog);
+               click(dialog, "Option6");
+               click(dialog, "Option8");
+               click(dialog, "Option9");
+               get<QScrollBar>(dialog, "HScroll1")->setValue(30);
+               click(dialog, "Command1");
+               EXPECT_FALSE(dialog.isVisible());
+             });
+  whileModal([&] { click(window, "Command5"); },
+             [&](QWidget& dialog) {
+               expectFixedManuscriptStart(dialog);
+               QTest::keyClick(&dialog, Qt::Key_Escape);
+               EXPECT_FALSE(dialog.isVisible());
+             });
+  EXPECT_EQ(printerDialogs, 0);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LeafWindows, TheManuscriptModeShowsItsFramesAndKeepsTheOtherModesChoice) {
+  FixedManuscriptDialog dialog({.logoText = "もみじ小"});
+  click(dialog, "Option4");  // 240, dotted
+  click(dialog, "Option8");
+  EXPECT_FALSE(get<QGroupBox>(dialog, "Frame7")->isVisibleTo(&dialog));
+  EXPECT_TRUE(get<QGroupBox>(dialog, "Frame6")->isVisibleTo(&dialog));
+  EXPECT_TRUE(get<QGroupBox>(dialog, "Frame5")->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.chosenSheet(), (TwoPageManuscript{.cellSideMm = 10, .cellRules = RuleStyle::Solid,
+                                                     .ruleWidthDots = 1, .footerText = "もみじ小",
+                                                     .numberMark = NumberMarkPlacement::Custom}));
+  click(dialog, "Option7");
+  EXPECT_TRUE(isChecked(dialog, "Option4"));
+  EXPECT_TRUE(get<QGroupBox>(dialog, "Frame7")->isVisibleTo(&dialog));
+  EXPECT_FALSE(get<QGroupBox>(dialog, "Frame6")->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.chosenSheet(), (TwoPageManuscript{.cellSideMm = 13, .cellRules = RuleStyle::Dotted,
+                                                     .ruleWidthDots = 1, .footerText = "Linolet  15×8",
+                                                     .numberMark = NumberMarkPlacement::Fixed}));
+}
+
+TEST_F(LeafWindows, TheCustomBarsShowTheirValuesAndDottedRulesHoldTheWidthAtOne) {
+  FixedManuscriptDialog dialog({});
+  click(dialog, "Option8");
+  get<QScrollBar>(dialog, "HScroll1")->setValue(50);
+  get<QScrollBar>(dialog, "HScroll2")->setValue(7);
+  EXPECT_EQ(get<QLineEdit>(dialog, "Text1")->text(), "50");
+  EXPECT_EQ(get<QLineEdit>(dialog, "Text2")->text(), "7");
+  EXPECT_EQ(dialog.chosenSheet().cellSideMm, 50);
+  EXPECT_EQ(dialog.chosenSheet().ruleWidthDots, 7);
+  expectDottedRulesHoldTheWidthAtOne(dialog, [&dialog] { return dialog.chosenSheet().cellRules; });
+}
+
+TEST_F(LeafWindows, TheManuscriptDialogPrintsTwoB5PagesAndClosesOnlyOncePrinted) {
+  QWidget owner;
+  owner.show();
+  FixedManuscriptDialog dialog({}, &owner);
+  dialog.show();
+  printerAnswer = std::nullopt;
+  click(dialog, "insatsu");
+  EXPECT_TRUE(dialog.isVisible()) << "cancelled";
+  EXPECT_EQ(recording->jobsBegun(), 0);
+  EXPECT_TRUE(messages.empty());
+  printerAnswer = plat::ui::PrinterChoice{};
+  unreachablePrinter();
+  click(dialog, "insatsu");
+  EXPECT_TRUE(dialog.isVisible()) << "failed";
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, kFixedManuscriptNotYetMessage);
+  EXPECT_EQ(messages[0].text, kUnreachableMessage);
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  printerAnswer = plat::ui::PrinterChoice{.copies = 2};
+  click(dialog, "insatsu");
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(printerDialogs, 3);
+  ASSERT_EQ(recording->jobsEnded(), 1);
+  const auto begin = recording->of(RecordedOp::Kind::Begin).front();
+  EXPECT_EQ(begin.setup.paperCode, plat::kPaperB5);
+  EXPECT_EQ(begin.setup.copies, 2);
+  const int job = recording->lastJob();  // the printer counted the failed one too
+  EXPECT_EQ(recording->pageCount(job), 2);
+  for (const int page : {1, 2}) {
+    const auto footers = recording->texts(job, page);
+    EXPECT_TRUE(std::any_of(footers.begin(), footers.end(), [](const RecordedOp& t) { return t.text == "Linolet  20×10"; }))
+        << page;
+  }
+}
+
+TEST_F(LeafWindows, TheManuscriptDialogTakesTheMainWindowsFontAndLogo) {
+  LeafMain window;
+  window.show();
+  get<QLineEdit>(window, "Text3")->setText("もみじ小");
+  click(window, "Option11");  // B5 and a coloured name field: neither reaches the dialog
+  click(window, "Option21");
+  plat::ui::setFontDialogHook([](const plat::FontSpec&) {
+    return std::optional<plat::ui::FontChoice>({.font = {.name = "IPAMincho", .size = 14, .bold = true}});
+  });
+  click(window, "Command3");
+  whileModal([&] { click(window, "Command5"); },
+             [&](QWidget& dialog) {
+               click(dialog, "Option8");
+               click(dialog, "insatsu");
+               EXPECT_FALSE(dialog.isVisible());
+             });
+  ASSERT_EQ(recording->jobsEnded(), 1);
+  const RecordedOp* footer = recording->findText("もみじ小");
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(footer->font.name, "IPAMincho");
+  EXPECT_TRUE(footer->font.bold);
+  EXPECT_EQ(footer->font.size, 6);
+  EXPECT_EQ(footer->colour, plat::paletteColour(0));
+  for (const RecordedOp& line : recording->lines()) EXPECT_EQ(line.pen.colour, plat::paletteColour(0));
 }
 
 TEST_F(LeafWindows, ASecondCopyIsRefusedWithTheMessage) {
@@ -442,6 +581,13 @@ int darkestAcross(const QImage& page, double yMm, double x1Mm, double x2Mm) {
   return darkest;
 }
 
+// The path of the one file in `folder`; empty when it holds none or more than one.
+std::string theOnlyFile(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+  return files.size() == 1 ? files[0].string() : std::string();
+}
+
 TEST_F(LeafWindows, PrintsEachSizeToAPdfWithItsFrameAndWords) {
   struct Case {
     const char* sizeOption;
@@ -463,10 +609,8 @@ TEST_F(LeafWindows, PrintsEachSizeToAPdfWithItsFrameAndWords) {
     click(window, c.sizeOption);
     click(window, "insatsu");
     ASSERT_TRUE(messages.empty());
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(pdfs.path())) files.push_back(entry.path());
-    ASSERT_EQ(files.size(), 1u);
-    const std::string pdf = files[0].string();
+    const std::string pdf = theOnlyFile(pdfs.path());
+    ASSERT_FALSE(pdf.empty());
     const std::string info = runCommand("pdfinfo '" + pdf + "'");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
@@ -482,6 +626,49 @@ TEST_F(LeafWindows, PrintsEachSizeToAPdfWithItsFrameAndWords) {
     EXPECT_LT(darkestAcross(page, c.lastRuleMm, 15, c.rightMm), 128);  // the last
     EXPECT_LT(darkestAcross(page, 15, 15, c.rightMm), 128);           // the box's top edge
     EXPECT_GT(darkestAcross(page, 46, 15, c.rightMm), 250);           // nothing between rules
+  }
+}
+
+// Page 1 stands 11 mm right of the centred grid, page 2 13 mm left of it.
+TEST_F(LeafWindows, TheManuscriptDialogPrintsTheSheetToAPdfOfTwoB5Pages) {
+  plat::setBackendOverride({});
+  plat::ui::setPrinterDialogHook({});
+  plat::testkit::TempFolder pdfs;
+  setenv("PLOVANA_PDF_DIR", pdfs.path().c_str(), 1);
+  LeafMain window;
+  window.show();
+  whileModal([&] { click(window, "Command5"); },
+             [&](QWidget& dialog) {
+               click(dialog, "insatsu");
+               EXPECT_FALSE(dialog.isVisible());
+             });
+  ASSERT_TRUE(messages.empty());
+  const std::string pdf = theOnlyFile(pdfs.path());
+  ASSERT_FALSE(pdf.empty());
+  const std::string info = runCommand("pdfinfo '" + pdf + "'");
+  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +2\n"))) << info;
+  EXPECT_NE(info.find("Page size:       516 x 729 pts"), std::string::npos) << info;  // JIS B5
+  const struct {
+    int page;
+    double gridLeftMm, gridRightMm;
+    double blankFromMm, blankToMm;  // where the other page's grid would stand
+  } pages[] = {
+      {.page = 1, .gridLeftMm = 30.5, .gridRightMm = 170.5, .blankFromMm = 10, .blankToMm = 28},
+      {.page = 2, .gridLeftMm = 6.5, .gridRightMm = 146.5, .blankFromMm = 150, .blankToMm = 170},
+  };
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.page);
+    const std::string number = std::to_string(p.page);
+    const std::string text = runCommand("pdftotext -f " + number + " -l " + number + " -enc UTF-8 '" + pdf + "' -");
+    for (const char* word : {"№", "Linolet", "20×10"}) EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    const fs::path png = pdfs / ("page" + number);
+    runCommand("pdftoppm -png -gray -r 150 -singlefile -f " + number + " -l " + number + " '" + pdf + "' '" +
+               png.string() + "'");
+    QImage page((png.string() + ".png").c_str());
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LT(darkestAcross(page, 31, p.gridLeftMm, p.gridRightMm), 128);  // the top of the frame
+    EXPECT_LT(darkestAcross(page, 232, p.gridLeftMm - 1, p.gridRightMm + 1), 128);  // the thick bottom
+    EXPECT_GT(darkestAcross(page, 31, p.blankFromMm, p.blankToMm), 250);
   }
 }
 

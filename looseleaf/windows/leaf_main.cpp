@@ -13,6 +13,8 @@
 #include "looseleaf/core/logo_file.h"
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/core/sheet.h"
+#include "looseleaf/windows/echoed_bar.h"
+#include "looseleaf/windows/fixed_manuscript_dialog.h"
 #include "looseleaf/windows/leaf_output.h"
 #include "looseleaf/windows/leaf_preview.h"
 #include "platform/files/file_system.h"
@@ -169,16 +171,6 @@ constexpr ControlRow kPitchLabels[] = {
     {.name = "Label6", .caption = "mm", .place = {.xTwips = 4380, .yTwips = 390, .widthTwips = 360, .heightTwips = 240}},
 };
 
-// A scroll bar whose value a locked box beside it shows.
-struct EchoedBarRow {
-  const char* bar;
-  const char* box;
-  PlaceTwips barPlace;
-  PlaceTwips boxPlace;
-  int minimum, maximum, start, pageStep;
-  const char* boxToolTip;
-};
-
 constexpr EchoedBarRow kRuleWidthBar{
     .bar = "HScroll2", .box = "Text2",
     .barPlace = {.xTwips = 1200, .yTwips = 920, .widthTwips = 2400, .heightTwips = 255},
@@ -191,7 +183,6 @@ constexpr EchoedBarRow kPitchBar{
     .boxPlace = {.xTwips = 3840, .yTwips = 350, .widthTwips = 480, .heightTwips = 300},
     .minimum = kMinPitchMm, .maximum = kMaxPitchMm, .start = 10, .pageStep = 5,
     .boxToolTip = "左のスクロールバーを動かして入力して下さい。"};
-constexpr int kEchoBoxMaxLength = 2;
 
 constexpr ControlRow kWideMarginCheck{
     .name = "Check1", .caption = "下端の余白を広くする(&X)",
@@ -264,26 +255,6 @@ void setInk(QWidget* control, const QColor& colour) {
   palette.setColor(QPalette::WindowText, colour);
   palette.setColor(QPalette::ButtonText, colour);
   control->setPalette(palette);
-}
-
-struct EchoedBar {
-  QScrollBar* bar;
-  QLineEdit* box;
-};
-
-EchoedBar addEchoedBar(QWidget* frame, const EchoedBarRow& row) {
-  auto* bar = plat::ui::placed(new QScrollBar(Qt::Horizontal, frame), row.bar, row.barPlace);
-  bar->setRange(row.minimum, row.maximum);
-  bar->setSingleStep(1);
-  bar->setPageStep(row.pageStep);
-  bar->setValue(row.start);
-  auto* box = plat::ui::placed(new QLineEdit(frame), row.box, row.boxPlace);
-  box->setReadOnly(true);
-  box->setMaxLength(kEchoBoxMaxLength);
-  box->setToolTip(QString::fromUtf8(row.boxToolTip));
-  box->setText(QString::number(bar->value()));
-  QObject::connect(bar, &QScrollBar::valueChanged, box, [box](int v) { box->setText(QString::number(v)); });
-  return {.bar = bar, .box = box};
 }
 
 }  // namespace
@@ -380,12 +351,7 @@ void LeafMain::applyNameFieldKind(NameFieldKind kind) {
   direction_.setOpen(kind == NameFieldKind::Box);  // closed: horizontal
 }
 
-// Dotted rules are always one dot wide.
-void LeafMain::applyRuleStyle(RuleStyle style) {
-  const bool dotted = style == RuleStyle::Dotted;
-  ruleWidth_->setEnabled(!dotted);
-  if (dotted) ruleWidth_->setValue(kMinRuleWidthDots);
-}
+void LeafMain::applyRuleStyle(RuleStyle style) { holdWidthForRuleStyle(ruleWidth_, style); }
 
 plat::PrintResult LeafMain::printSheet() {
   return plat::ui::printWithDialog(sheetOutput(settings(), chosenFont_), this);
@@ -420,7 +386,7 @@ void LeafMain::confirmExit() {
 }
 
 void LeafMain::showFixedManuscript() {
-  plat::ui::showMessage(kFixedManuscriptNotYetMessage, plat::ui::MessageButtons::Ok, this);
+  showFixedManuscriptDialog({.chosenFont = chosenFont_, .logoText = logo_->text().toStdString()}, this);
 }
 
 std::unique_ptr<LeafMain> startLeafMain(const plat::ui::SingleInstanceLock& lock) {

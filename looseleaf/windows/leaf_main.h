@@ -1,7 +1,8 @@
 #pragma once
 // The start-up window of the loose-leaf generator: paper kind, size, rule style, width and
 // spacing, name field, binding side, colour and logo text; it prints the sheet, shows it in the
-// preview window of its size, and keeps the logo text in "logo.txt".
+// preview window of its size, opens the fixed manuscript dialog, and keeps the logo text in
+// "logo.txt".
 
 #include <QWidget>
 #include <memory>
@@ -29,7 +30,6 @@ inline constexpr const char* kExitQuestion = "終了しますか？\n";
 inline constexpr const char* kExitTitle = "終了";
 inline constexpr const char* kLogoSaveFailedMessage =
     "ロゴの文字を保存できませんでした。プログラムのフォルダーに書き込めるか確かめてください。";
-inline constexpr const char* kFixedManuscriptNotYetMessage = "定型原稿用紙の画面は、まだ用意されていません。";
 
 class LeafMain : public QWidget {
   Q_OBJECT
