@@ -90,10 +90,10 @@ void drawEdgeRules(plat::Surface& surface, const PageFrame& frame) {
   surface.setDrawStyle(plat::LineStyle::Solid);
   for (const double y : {frame.firstRuleYMm(), frame.lastRuleYMm()})
     frameLine(surface, frame, frame.leftMm, y, frame.rightMm, y);
-  surface.setDrawWidth(frame.ruleWidthDots);
 }
 
 void drawColumnTicks(plat::Surface& surface, const PageFrame& frame, double upperMm, double lowerMm) {
+  surface.setDrawWidth(frame.ruleWidthDots);
   for (const double x : frame.columnXsMm()) {
     frameLine(surface, frame, x, upperMm, x, upperMm + kTickLengthMm);
     frameLine(surface, frame, x, lowerMm, x, lowerMm - kTickLengthMm);

@@ -49,11 +49,10 @@ void setThinLines(plat::Surface& surface, const PageFrame& frame);
 void frameLine(plat::Surface& surface, const PageFrame& frame, double x1, double y1, double x2, double y2);
 // Every rule of the run across the width, in the current width and style.
 void drawRuleRun(plat::Surface& surface, const PageFrame& frame);
-// The first and then the last rule again, solid and two dots wider; the width then goes back
-// to `RuleWidth` (the style stays solid).
+// The first and then the last rule again, solid and two dots wider; both stay set.
 void drawEdgeRules(plat::Surface& surface, const PageFrame& frame);
-// At every column boundary a 1 mm tick below the upper line and one above the lower line, in
-// the current width and style.
+// At every column boundary a 1 mm tick below the upper line and one above the lower line, at
+// `RuleWidth` (set again here) in the style the surface holds: the kinds differ in that style.
 void drawColumnTicks(plat::Surface& surface, const PageFrame& frame, double upperMm, double lowerMm);
 // The logo text in 6 pt with its top-left corner at the point, in the surface's font and text
 // colour.

@@ -79,11 +79,13 @@ TEST(PaperMembers, AreNamedByTargetKindSizeAndStyle) {
   for (const Case& c : cases) EXPECT_EQ(paperMember(c.type, c.size, c.style, c.target).name(), c.name);
 }
 
-TEST(PaperMembers, OnlyPlainRuledPaperIsAvailableSoFar) {
+bool ruledKind(int type) { return type <= 10 || (type >= 19 && type <= 22); }
+
+TEST(PaperMembers, OnlyTheRuledAndBlankKindsAreAvailableSoFar) {
   for (int type = 1; type <= kPaperKindCount; ++type) {
     const LeafSettings settings{.paperType = type};
-    EXPECT_EQ(paperMember(settings, DrawTarget::Printer).available(), type == 1) << type;
-    EXPECT_EQ(unavailableMessage(settings).has_value(), type != 1) << type;
+    EXPECT_EQ(paperMember(settings, DrawTarget::Printer).available(), ruledKind(type)) << type;
+    EXPECT_EQ(unavailableMessage(settings).has_value(), !ruledKind(type)) << type;
   }
   EXPECT_EQ(*unavailableMessage(LeafSettings{.paperType = 11}),
             "「11．方眼紙（方眼）」は、まだ印刷もプレビューもできません。ほかの用紙を選んでください。");

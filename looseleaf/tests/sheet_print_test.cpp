@@ -87,7 +87,7 @@ TEST_F(SheetPrint, TheChosenFontPrintsWhileThePrinterHoldsItsFace) {
 }
 
 TEST_F(SheetPrint, AKindNotAvailableYetPrintsNothingAndSaysSo) {
-  const LeafSettings settings{.paperType = 2};
+  const LeafSettings settings{.paperType = 11};
   EXPECT_EQ(print(settings), plat::PrintResult::notAvailable(*unavailableMessage(settings)));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }

@@ -1,10 +1,10 @@
 // The main window and the preview windows through their real controls: the start values, the
 // rules between the controls, the logo file, the exit question, printing (also cancelled,
-// failed, and of a kind not available yet), the previews of both sizes and their printing, a
-// preview that cannot be drawn, the font dialog, the fixed manuscript dialog (its start values,
-// modes, bars, printing and what it takes of the main window), a second copy, a printed PDF of
-// each size and of a two-page manuscript sheet, and the built program started from its own
-// folder.
+// failed, and of a kind not available yet), every ruled and blank kind printed and previewed
+// from the list, the previews of both sizes and their printing, a preview that cannot be
+// drawn, the font dialog, the fixed manuscript dialog (its start values, modes, bars, printing
+// and what it takes of the main window), a second copy, a printed PDF of each size and of a
+// two-page manuscript sheet, and the built program started from its own folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -267,6 +267,31 @@ TEST_F(LeafWindows, AKindNotAvailableYetIsToldAndNeitherPrintedNorPreviewed) {
   EXPECT_EQ(messages[1].text, expected);
   EXPECT_EQ(printerDialogs, 0);
   EXPECT_EQ(recording->jobsBegun(), 0);
+}
+
+TEST_F(LeafWindows, EachRuledAndBlankKindPrintsAndPreviewsFromTheList) {
+  LeafMain window;
+  window.show();
+  get<QLineEdit>(window, "Text3")->setText("Linolet");
+  int job = 0;
+  for (const int type : {2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21, 22}) {
+    SCOPED_TRACE(type);
+    get<QListWidget>(window, "youshi")->setCurrentRow(type - 1);
+    click(window, "insatsu");
+    ASSERT_EQ(recording->jobsEnded(), ++job);
+    EXPECT_EQ(recording->pageCount(job), 1);
+    const auto texts = recording->texts(job);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, "Linolet");  // the paper drawn to its end
+    whileModal([&] { click(window, "Command2"); },
+               [&](QWidget& preview) {
+                 EXPECT_EQ(get<QLabel>(preview, "Label1")->text(),
+                           QString::fromStdString(previewCaption(LeafSettings{.paperType = type})));
+                 click(preview, "Command1");
+               });
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(recording->jobsBegun(), job);
 }
 
 // A dark pixel near a point of the sheet picture, in millimetres.

@@ -1,0 +1,144 @@
+// What every ruled, observation, four-line, staff and blank paper shares, on both sizes and
+// both styles: a printed sheet moves every x with the binding and no y, the preview draws the
+// unshifted print; every line takes the rule colour and the logo the text colour it finds; and
+// the one printed member that sets its own face for the logo.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <tuple>
+
+#include "looseleaf/core/paper_kinds.h"
+#include "looseleaf/tests/sheet_checks.h"
+#include "platform/testing/clean_slate.h"
+
+namespace looseleaf {
+namespace {
+
+using plat::RecordedOp;
+
+constexpr int kKinds[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21, 22};
+
+// Each kind on both sizes in both styles (solid at width 2), with a logo and a rule colour.
+void forEachMember(const std::function<void(const LeafSettings&)>& check) {
+  for (const int type : kKinds)
+    for (const SheetSize size : {SheetSize::B5, SheetSize::A4})
+      for (const RuleStyle style : {RuleStyle::Dotted, RuleStyle::Solid}) {
+        const LeafSettings settings{.size = size,
+                                    .paperType = type,
+                                    .ruleStyle = style,
+                                    .ruleWidthDots = style == RuleStyle::Solid ? 2 : 1,
+                                    .colourOption = 4,  // "■(&5)": cyan
+                                    .logoText = "Linolet"};
+        SCOPED_TRACE(paperMember(settings, DrawTarget::Printer).name());
+        check(settings);
+      }
+}
+
+LeafSettings bound(LeafSettings settings, Binding binding) {
+  settings.binding = binding;
+  return settings;
+}
+
+// The same operation with every x moved by `dxMm`.
+void expectShifted(const RecordedOp& moved, const RecordedOp& op, double dxMm) {
+  ASSERT_EQ(moved.kind, op.kind);
+  EXPECT_NEAR(moved.x1, op.x1 + dxMm, checks::kToleranceMm);
+  EXPECT_NEAR(moved.y1, op.y1, checks::kToleranceMm);
+  if (op.kind != RecordedOp::Kind::Text) {
+    EXPECT_NEAR(moved.x2, op.x2 + dxMm, checks::kToleranceMm);
+    EXPECT_NEAR(moved.y2, op.y2, checks::kToleranceMm);
+    EXPECT_EQ(moved.pen, op.pen);
+  }
+  EXPECT_EQ(moved.text, op.text);
+}
+
+// The distinct lines, whatever their order and repeats.
+std::set<std::tuple<double, double, double, double, int, plat::LineStyle>> lineSet(const checks::Drawn& drawn) {
+  std::set<std::tuple<double, double, double, double, int, plat::LineStyle>> set;
+  for (const auto& op : drawn.lines()) set.emplace(op.x1, op.y1, op.x2, op.y2, op.pen.widthDots, op.pen.style);
+  return set;
+}
+
+using RuledPaperKinds = plat::testkit::PlatformTest;
+
+TEST_F(RuledPaperKinds, APrintedSheetMovesEveryXWithTheBindingAndThePreviewShowsItUnmoved) {
+  forEachMember([](const LeafSettings& settings) {
+    const checks::Drawn standard = checks::drawPaper(settings, DrawTarget::Printer);
+    ASSERT_FALSE(standard.lines().empty());
+    for (const auto& [binding, dxMm] : {std::pair{Binding::Left, 4.0}, std::pair{Binding::Right, -6.0}}) {
+      const checks::Drawn moved = checks::drawPaper(bound(settings, binding), DrawTarget::Printer);
+      ASSERT_EQ(moved.ops.size(), standard.ops.size());
+      for (size_t i = 0; i < moved.ops.size(); ++i) expectShifted(moved.ops[i], standard.ops[i], dxMm);
+    }
+    const checks::Drawn preview = checks::drawPaper(bound(settings, Binding::Left), DrawTarget::Preview);
+    if (settings.paperType == 7) {
+      // The printed block is stroked in passes, the preview's column by column.
+      EXPECT_EQ(lineSet(preview), lineSet(standard));
+      expectShifted(preview.texts().at(0), standard.texts().at(0), 0);
+      return;
+    }
+    ASSERT_EQ(preview.ops.size(), standard.ops.size());
+    for (size_t i = 0; i < preview.ops.size(); ++i) expectShifted(preview.ops[i], standard.ops[i], 0);
+  });
+}
+
+TEST_F(RuledPaperKinds, EveryLineTakesTheRuleColourAndTheLogoTheTextColourItFinds) {
+  const plat::Rgb textColour = plat::paletteColour(12);
+  forEachMember([&](const LeafSettings& settings) {
+    const checks::Drawn drawn = checks::drawPaper(settings, DrawTarget::Printer, textColour);
+    for (const auto kind : {RecordedOp::Kind::Line, RecordedOp::Kind::Box})
+      for (const auto& op : drawn.of(kind)) EXPECT_EQ(op.pen.colour, plat::paletteColour(11));
+    const auto texts = drawn.texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].colour, textColour);
+    EXPECT_EQ(texts[0].font.size, 6);
+  });
+}
+
+TEST_F(RuledPaperKinds, OnlyThePrintedB5SolidCentreLineFramedSheetSetsItsOwnLogoFace) {
+  ChosenFont chosen{.font = {.name = "IPAMincho", .size = 14}, .colour = {}};
+  struct Case {
+    const char* name;
+    LeafSettings settings;
+    DrawTarget target;
+    bool chosenFont;
+    const char* logoFace;
+  } cases[] = {
+      {.name = "kind 4, B5, solid, printed, a chosen font in force",
+       .settings = {.size = SheetSize::B5, .paperType = 4},
+       .target = DrawTarget::Printer, .chosenFont = true, .logoFace = "ＭＳゴシック"},
+      {.name = "kind 4, B5, solid, printed, a vertical field",
+       .settings = {.size = SheetSize::B5, .paperType = 4, .direction = NameDirection::Vertical},
+       .target = DrawTarget::Printer, .chosenFont = false, .logoFace = "ＭＳゴシック"},
+      {.name = "kind 4, B5, solid, previewed, a vertical field",
+       .settings = {.size = SheetSize::B5, .paperType = 4, .direction = NameDirection::Vertical},
+       .target = DrawTarget::Preview, .chosenFont = false, .logoFace = "@ＭＳゴシック"},
+      {.name = "kind 4, B5, dotted, printed",
+       .settings = {.size = SheetSize::B5, .paperType = 4, .ruleStyle = RuleStyle::Dotted},
+       .target = DrawTarget::Printer, .chosenFont = true, .logoFace = "IPAMincho"},
+      {.name = "kind 4, A4, solid, printed",
+       .settings = {.paperType = 4},
+       .target = DrawTarget::Printer, .chosenFont = true, .logoFace = "IPAMincho"},
+      {.name = "kind 2, B5, solid, printed",
+       .settings = {.size = SheetSize::B5, .paperType = 2},
+       .target = DrawTarget::Printer, .chosenFont = true, .logoFace = "IPAMincho"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.settings.logoText = "Linolet";
+    SheetRequest request{.settings = c.settings};
+    if (c.chosenFont) {
+      request.chosenFont = chosen;
+      request.chosenFontInForce = true;
+    }
+    const checks::Drawn drawn = checks::drawWholeSheet(request, c.target);
+    const auto texts = drawn.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, "Linolet");
+    EXPECT_EQ(texts.back().font.name, c.logoFace);
+  }
+}
+
+}  // namespace
+}  // namespace looseleaf
