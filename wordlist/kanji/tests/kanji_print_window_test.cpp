@@ -2,6 +2,7 @@
 // sheets printed to PDF files and read back.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,7 +93,7 @@ TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
   EXPECT_EQ(recording->jobsAborted(), 1);
 }
 
-// After red answers a font chosen in the dialog, which chooses no colour, prints in black.
+// After red answers a font chosen in the dialog without a colour prints in black.
 TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
   const auto recording = recordAcceptedPrints();
   const plat::Rgb red = plat::paletteColour(12);
@@ -120,6 +121,29 @@ TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
     for (const auto& text : texts) EXPECT_NE(text.colour, red) << job << " " << text.text;
   }
   EXPECT_TRUE(messages.isEmpty());
+}
+
+// The face picked in the font dialog itself, vertical or not, prints every page of the sheet.
+TEST_F(KanjiPrintWindow, AFaceChosenInTheFontDialogPrintsEveryPage) {
+  const auto recording = recordAcceptedPrints();
+  open("kanji23.dat");
+  choose(7, "Option3");
+  window->findChild<QCheckBox*>("Check1")->setChecked(true);
+  int job = 0;
+  for (const QString face : {"@IPAMincho", "IPAGothic"}) {
+    wordlist::checks::whenModalShows([face](QWidget* dialog) {
+      auto* faces = dialog->findChild<QListWidget*>("faces");
+      ASSERT_NE(faces, nullptr);
+      faces->setCurrentItem(faces->findItems(face, Qt::MatchExactly).value(0));
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    window->findChild<QPushButton*>("Command4")->click();
+    print();
+    ASSERT_TRUE(messages.isEmpty()) << face.toStdString();
+    ++job;
+    ASSERT_EQ(recording->pageCount(job), 3) << face.toStdString();
+    for (const auto& text : recording->texts(job)) EXPECT_EQ(text.font.name, face.toStdString()) << text.text;
+  }
 }
 
 TEST_F(KanjiPrintWindow, TheDialogsCopiesAndOrientationGoToThePrinter) {
