@@ -151,11 +151,7 @@ const std::vector<checks::ExpectedText> kMiddleLabels{
     {"え", 80, 17, 12}, {"ま", 80, 22, 12}, {"名", 80, 27, 12}, {"ん", 156, 16, 9}, {"て", 156, 19, 9}};
 const std::vector<checks::ExpectedText> kUpperLabels{{"前", 80, 18, 12}, {"名", 80, 26, 12}, {"点", 155, 16, 12}};
 
-std::vector<checks::ExpectedText> joined(std::vector<std::vector<checks::ExpectedText>> parts) {
-  std::vector<checks::ExpectedText> all;
-  for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using checks::joined;
 
 struct TwoColumnCase {
   const char* name;

@@ -14,6 +14,7 @@ namespace kanji {
 namespace {
 
 using checks::ExpectedText;
+using checks::joined;
 using plat::LineStyle;
 using wordlist::checks::expectShape;
 using wordlist::checks::RecordedPage;
@@ -23,12 +24,6 @@ class KanjiPages : public wordlist::checks::WordListTest {};
 using PageRoutine = void (*)(plat::Surface&, double);
 constexpr double kPapers[] = {1.0, 1.17, 0.82, 0.7};
 const std::vector<double> kRows{48, 67, 86, 105, 124, 143, 162, 181, 200, 219};
-
-std::vector<ExpectedText> joined(std::vector<std::vector<ExpectedText>> parts) {
-  std::vector<ExpectedText> all;
-  for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 TEST_F(KanjiPages, PracticeSquarePagesAreStripsOfTheirBandsSquaresEndingAtY228) {
   const struct {

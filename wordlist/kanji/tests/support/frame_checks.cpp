@@ -34,6 +34,12 @@ void expectTextsAt(const std::vector<RecordedOp>& texts, const std::vector<Expec
   }
 }
 
+std::vector<ExpectedText> joined(std::vector<std::vector<ExpectedText>> parts) {
+  std::vector<ExpectedText> all;
+  for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 std::vector<ExpectedText> numbersAt(int first, double xMm, const std::vector<double>& rowsYMm, bool allFifteen) {
   std::vector<ExpectedText> numbers;
   for (size_t i = 0; i < rowsYMm.size(); ++i) {

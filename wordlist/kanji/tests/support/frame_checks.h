@@ -19,6 +19,9 @@ struct ExpectedText {
 void expectTextsAt(const std::vector<plat::RecordedOp>& texts, const std::vector<ExpectedText>& expected, double k,
                    const std::string& where);
 
+// The parts one after the other.
+std::vector<ExpectedText> joined(std::vector<std::vector<ExpectedText>> parts);
+
 // Circled numbers first … first + count − 1 at x, at the rows given, at 14 pt with ⑨ and ⑩ at
 // 15 (or all at 15).
 std::vector<ExpectedText> numbersAt(int first, double xMm, const std::vector<double>& rowsYMm, bool allFifteen = false);
