@@ -221,8 +221,8 @@ TEST_F(SharedWindows, AnOptionGroupGivesTheValueOfItsChosenOption) {
   EXPECT_EQ(size.value(), 1) << "none chosen reads as the first";
 }
 
-// Qt's font dialog chooses no colour: after a sheet left red on the printer, OK in the font
-// dialog must not make red the chosen colour.
+// A choice without a colour (a hook may answer so): after a sheet left red on the printer, OK
+// in the font dialog must not make red the chosen colour.
 TEST_F(SharedWindows, TheFontButtonTakesTheChoicesColourAndBlackWhenItMadeNone) {
   Printer& p = printer();
   p.setForeColour(paletteColour(12));

@@ -1,12 +1,11 @@
 #include "platform/ui/dialogs.h"
 
-#include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cstdlib>
 
-#include "platform/print/fonts.h"
 #include "platform/print/printer.h"
+#include "platform/ui/font_dialog.h"
 
 namespace plat::ui {
 namespace {
@@ -44,17 +43,9 @@ std::optional<PrinterChoice> choosePrinter(QWidget* parent) {
 
 std::optional<FontChoice> chooseFont(const FontSpec& initial, QWidget* parent) {
   if (fontHook()) return fontHook()(initial);
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, makeQFont(initial), parent);
-  if (!ok) return std::nullopt;
-  FontChoice choice;
-  choice.font.name = chosen.family().toStdString();
-  choice.font.size = chosen.pointSizeF();
-  choice.font.bold = chosen.bold();
-  choice.font.italic = chosen.italic();
-  choice.font.underline = chosen.underline();
-  choice.font.strikethrough = chosen.strikeOut();
-  return choice;  // Qt's dialog offers no colour
+  FontDialog dialog(initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.choice();
 }
 
 std::optional<PrinterFont> choosePrinterFont(Printer& printer, const FontSpec& initial, QWidget* parent) {

@@ -24,11 +24,14 @@ std::optional<PrinterChoice> choosePrinter(QWidget* parent = nullptr);
 
 struct FontChoice {
   FontSpec font;
-  // The colour the dialog chose; none when it has no colour choice (Qt's font dialog).
+  // The colour the dialog chose; none when a dialog has no colour choice (a test's hook may
+  // answer without one).
   std::optional<Rgb> colour;
 };
 
-// The font dialog, starting from `initial`. nullopt when cancelled.
+// The font dialog (platform/ui/font_dialog.h), starting from `initial`: each Japanese face
+// also in its vertical "@" form, whose name the choice carries unchanged. nullopt when
+// cancelled.
 std::optional<FontChoice> chooseFont(const FontSpec& initial, QWidget* parent = nullptr);
 
 // The font button of the programs that have one: the font dialog from `initial`; on OK the

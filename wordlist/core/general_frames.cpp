@@ -6,12 +6,8 @@
 namespace wordlist {
 namespace {
 
-struct HeaderLine {
-  double x1Mm, y1Mm, x2Mm, y2Mm;
-  int widthDots;
-};
-// In the order they are drawn.
-constexpr HeaderLine kHeaderBoxLines[] = {
+// In the order they are drawn; the last one closes the score field.
+constexpr RuleMm kHeaderBoxLines[] = {
     {.x1Mm = 15, .y1Mm = 15, .x2Mm = 160, .y2Mm = 15, .widthDots = 6},   // top edge
     {.x1Mm = 15, .y1Mm = 15, .x2Mm = 15, .y2Mm = 33, .widthDots = 6},    // left edge
     {.x1Mm = 15, .y1Mm = 33, .x2Mm = 160, .y2Mm = 33, .widthDots = 6},   // bottom edge
@@ -39,12 +35,9 @@ void drawGeneralFrame(plat::Surface& s, double k, double rowPitchMm) {
 
 }  // namespace
 
-void drawHeaderBox(plat::Surface& s, double k) {
-  s.setDrawStyle(plat::LineStyle::Solid);
-  for (const HeaderLine& line : kHeaderBoxLines) {
-    s.setDrawWidth(line.widthDots);
-    lineMm(s, k, line.x1Mm, line.y1Mm, line.x2Mm, line.y2Mm);
-  }
+void drawHeaderBox(plat::Surface& s, double k, ScoreField score) {
+  const std::span<const RuleMm> lines(kHeaderBoxLines);
+  drawRules(s, k, score == ScoreField::Shown ? lines : lines.first(lines.size() - 1));
 }
 
 void drawSheetGeneral1(plat::Surface& s, double k) { drawGeneralFrame(s, k, 19); }

@@ -8,8 +8,10 @@ namespace wordlist {
 
 // The header box of every word-list sheet with a name field: a box from (15, 15) to (160, 33)
 // with the end of the title area at x 79 (width 6), the end of the name label at x 85 and of
-// the name field at x 143 (width 3).
-void drawHeaderBox(plat::Surface& s, double k);
+// the name field at x 143 (width 3). Without a score field the name field runs on to x 160
+// and the line at x 143 is left out.
+enum class ScoreField { Shown, None };
+void drawHeaderBox(plat::Surface& s, double k, ScoreField score = ScoreField::Shown);
 
 // The frame of general sheet 1 (rows 19 mm apart) and of general sheet 2 (16 mm apart, which
 // leaves the foot of the page for the answer strip). Leaves width 1, solid, 12 pt × k.

@@ -26,6 +26,14 @@ void setPen(plat::Surface& s, int widthDots, plat::LineStyle style) {
   s.setDrawStyle(style);
 }
 
+void drawRules(plat::Surface& s, double k, std::span<const RuleMm> rules) {
+  s.setDrawStyle(plat::LineStyle::Solid);
+  for (const RuleMm& rule : rules) {
+    s.setDrawWidth(rule.widthDots);
+    lineMm(s, k, rule.x1Mm, rule.y1Mm, rule.x2Mm, rule.y2Mm);
+  }
+}
+
 std::string circledNumber(int n) {
   static const char* const numbers[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
   return n >= 1 && n <= 10 ? numbers[n - 1] : std::to_string(n);

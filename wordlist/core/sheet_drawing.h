@@ -3,6 +3,7 @@
 // paper factor k: every coordinate and font size is multiplied by k, line widths (device
 // dots) and styles are not. Lines are black unless a colour is given.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ void printAt(plat::Surface& s, double k, double xMm, double yMm, std::string_vie
 void lineMm(plat::Surface& s, double k, double x1Mm, double y1Mm, double x2Mm, double y2Mm, plat::Rgb colour = {});
 void boxMm(plat::Surface& s, double k, double x1Mm, double y1Mm, double x2Mm, double y2Mm);
 void setPen(plat::Surface& s, int widthDots, plat::LineStyle style);
+
+// A solid black rule of a frame, at its own width.
+struct RuleMm {
+  double x1Mm, y1Mm, x2Mm, y2Mm;
+  int widthDots;
+};
+// Draws the rules in order, solid.
+void drawRules(plat::Surface& s, double k, std::span<const RuleMm> rules);
 
 // "①" to "⑩" for 1 to 10.
 std::string circledNumber(int n);

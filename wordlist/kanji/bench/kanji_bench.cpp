@@ -33,9 +33,10 @@ void ShuffleWordList(benchmark::State& state) {
 }
 BENCHMARK(ShuffleWordList);
 
+// The longest print: the upper two-column sheet, its practice squares and a read-and-write page.
 kanji::KanjiPrintRequest request(const fs::path& folder) {
-  return {.sheetType = 2, .paper = wordlist::PaperChoice::A4, .answers = kanji::KanjiAnswerMode::Answers,
-          .workingCopy = folder / "kkwo.da1"};
+  return {.sheetType = 7, .paper = wordlist::PaperChoice::A4, .answers = kanji::KanjiAnswerMode::ReadWrite,
+          .practiceSquares = true, .workingCopy = folder / "kkwo.da1"};
 }
 
 void PrintSheetToRecorder(benchmark::State& state) {

@@ -10,11 +10,6 @@ namespace {
 
 plat::Rgb red() { return plat::paletteColour(12); }
 
-bool needsExtraPage(const KanjiPrintRequest& r) {
-  // Practice squares, the reading test and the read-and-write page are yet to come.
-  return r.practiceSquares || r.answers == KanjiAnswerMode::ReadingTest || r.answers == KanjiAnswerMode::ReadWrite;
-}
-
 // The page unit and the face by the sheet font rule.
 void applySheetFont(plat::Printer& p, const wordlist::ChosenFont& font) {
   p.setScaleMode(plat::ScaleMode::Millimetres);
@@ -31,28 +26,53 @@ void printSheet(const KanjiSheetPair& pair, plat::Printer& p, wordlist::SheetLin
   pair.frame(p, k);
 }
 
-plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(wordlist::kPrintFailedMessage); }
+// The ten answer words into the rows of a reading-test or read-and-write page, two lines of
+// the 27-point font apart, close to the rows' 19 mm.
+void printLargeAnswerWords(plat::Printer& p, wordlist::SheetLines& lines, double k) {
+  p.setFontSize(27 * k);
+  wordlist::printAnswerColumn(p, lines, k);
+}
+
+// The page that the answer mode adds with the answer words in it, if any.
+FrameRoutine answerWordsPage(const KanjiBandPages& pages, KanjiAnswerMode answers) {
+  switch (answers) {
+    case KanjiAnswerMode::ReadingTest: return pages.readingTest;
+    case KanjiAnswerMode::ReadWrite: return pages.readWritePractice;
+    case KanjiAnswerMode::None:
+    case KanjiAnswerMode::Answers: break;
+  }
+  return nullptr;
+}
+
+// What every failed print says, whatever the cause.
+plat::PrintResult theOneFailure() { return plat::PrintResult::failed(wordlist::kPrintFailedMessage); }
 
 }  // namespace
 
-bool canPrint(const KanjiPrintRequest& r) {
-  if (r.sheetType < 0 || r.sheetType >= static_cast<int>(kKanjiSheetTypes.size())) return false;
-  return kanjiSheetPair(r.sheetType).frame != nullptr && !needsExtraPage(r);
-}
-
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& printer) {
-  if (!canPrint(r)) return plat::PrintResult::notAvailable(kNotBuiltMessage);
+  if (r.sheetType < 0 || r.sheetType >= static_cast<int>(kKanjiSheetTypes.size())) return theOneFailure();
   const KanjiSheetPair& pair = kanjiSheetPair(r.sheetType);
+  const KanjiBandPages& pages = kanjiBandPages(kKanjiSheetTypes[static_cast<size_t>(r.sheetType)].band);
   const double k = wordlist::paperFactor(r.paper);
   const bool answers = r.answers == KanjiAnswerMode::Answers;
 
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
-  if (!lines) return noWorkingCopy();
+  if (!lines) return theOneFailure();
   const plat::PrintResult sheet = plat::printJob(printer, [&](plat::Printer& p) {
     applySheetFont(p, r.font);
     p.setForeColour(wordlist::startingTextColour(r.font));
     printSheet(pair, p, *lines, k);
     if (answers && r.sheetType == 1) wordlist::printBottomAnswerStrip(p, *lines, k, red());
+    // The practice squares come before any page of answers.
+    if (r.practiceSquares) {
+      beginExtraPage(p, r.font);
+      pages.practiceSquares(p, k);
+    }
+    if (const FrameRoutine page = answerWordsPage(pages, r.answers)) {
+      beginExtraPage(p, r.font);
+      page(p, k);
+      printLargeAnswerWords(p, *lines, k);
+    }
     if (answers && r.sheetType >= 2) {
       beginExtraPage(p, r.font);
       wordlist::printAnswerPage(p, *lines, k, {.text = kAnswerCheckHeading, .sizePt = 20});
@@ -63,7 +83,7 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
 
   // The red answer copy: the same sheet again as a job of its own, with the answers on its rows.
   auto again = wordlist::openWorkingCopy(r.workingCopy);
-  if (!again) return noWorkingCopy();
+  if (!again) return theOneFailure();
   return plat::printJob(printer, [&](plat::Printer& p) {
     p.setForeColour(wordlist::startingTextColour(r.font));
     printSheet(pair, p, *again, k);

@@ -17,8 +17,6 @@ namespace kanji {
 // The kanji printer's own face: vertical gothic, unless the font dialog's face is still in use.
 inline constexpr const char* kKanjiSheetFace = "@ＭＳゴシック";
 inline constexpr const char* kAnswerCheckHeading = "▽答えあわせをしましょう。";
-inline constexpr const char* kNotBuiltMessage =
-    "この用紙（またはこの組み合わせ）の印刷は、このバージョンではまだできません。";
 
 struct KanjiPrintRequest {
   int sheetType = 0;
@@ -29,14 +27,11 @@ struct KanjiPrintRequest {
   std::filesystem::path workingCopy;  // of the folder the browser shows
 };
 
-// False when the request needs a frame or page that this build cannot print yet.
-bool canPrint(const KanjiPrintRequest& request);
-
 // Prints the request: one job, and a second with the red answer copy of type 0. Every job
 // starts from the sheet font rule and the chosen font's text colour (black when none), so red
-// answers never carry over into the next sheet. Not available (kNotBuiltMessage) when
-// canPrint says no; failed with wordlist::kPrintFailedMessage when the folder has no working
-// copy, else with the job's own failure.
+// answers never carry over into the next sheet. Failed with wordlist::kPrintFailedMessage
+// when the folder has no working copy (or the type is none of the list), else with the job's
+// own failure.
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);
 
 }  // namespace kanji

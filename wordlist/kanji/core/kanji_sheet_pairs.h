@@ -13,11 +13,20 @@ using FrameRoutine = void (*)(plat::Surface& s, double k);
 struct KanjiSheetPair {
   int sheetType;
   const wordlist::WordPlacement* words;
-  FrameRoutine frame;  // null: the frame of this type is not built yet
+  FrameRoutine frame;
 };
 
 // By sheet type, 0 to 8.
 const KanjiSheetPair& kanjiSheetPair(int sheetType);
+
+// The extra pages of a grade band, each drawn on a page of its own.
+struct KanjiBandPages {
+  KanjiGradeBand band;
+  FrameRoutine practiceSquares;
+  FrameRoutine readingTest;
+  FrameRoutine readWritePractice;
+};
+const KanjiBandPages& kanjiBandPages(KanjiGradeBand band);
 
 // The words of the grade templates.
 inline constexpr wordlist::WordPlacement kWordsLower1{

@@ -5,61 +5,40 @@
 #include "wordlist/core/general_frames.h"
 #include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
-#include "wordlist/core/word_placement.h"
+#include "wordlist/kanji/core/grade_labels.h"
 
 namespace kanji {
 namespace {
 
-using wordlist::TextPlace;
-
-struct Label {
-  const char* text;
-  TextPlace place;
-};
-
 struct OneColumnFrame {
-  std::vector<Label> labels;  // name and score labels, in print order
-  std::vector<Label> note;    // the retry note, at 9 pt
-  double boxTopMm;            // row i: from boxTopMm + 19i
-  double boxBottomMm;         //        to boxBottomMm + 19i
+  KanjiGradeBand band;     // gives the name and score labels
+  std::vector<Label> note;  // the retry note, at 9 pt
+  double boxTopMm;          // row i: from boxTopMm + 19i
+  double boxBottomMm;       //        to boxBottomMm + 19i
 };
 
-// Name label at x 80 reading across the cell, score label at the far end of the score field.
 const OneColumnFrame kLower1{
-    .labels = {{"え", {.sizePt = 12, .xMm = 80, .yMm = 17}},
-               {"ま", {.sizePt = 12, .xMm = 80, .yMm = 22}},
-               {"な", {.sizePt = 12, .xMm = 80, .yMm = 27}},
-               {"ん", {.sizePt = 9, .xMm = 156, .yMm = 16}},
-               {"て", {.sizePt = 9, .xMm = 156, .yMm = 19}}},
+    .band = KanjiGradeBand::Lower,
     .note = {{"▽もういちど", {.sizePt = 9, .xMm = 125, .yMm = 34}},
              {"れんしゅうしよう。", {.sizePt = 9, .xMm = 132, .yMm = 37}}},
     .boxTopMm = 41,
     .boxBottomMm = 58};
 const OneColumnFrame kMiddle1{
-    .labels = {{"え", {.sizePt = 12, .xMm = 80, .yMm = 17}},
-               {"ま", {.sizePt = 12, .xMm = 80, .yMm = 22}},
-               {"名", {.sizePt = 12, .xMm = 80, .yMm = 27}},
-               {"ん", {.sizePt = 9, .xMm = 156, .yMm = 16}},
-               {"て", {.sizePt = 9, .xMm = 156, .yMm = 19}}},
+    .band = KanjiGradeBand::Middle,
     .note = {{"▽もう一度", {.sizePt = 9, .xMm = 125, .yMm = 34}},
              {"れんしゅうしよう。", {.sizePt = 9, .xMm = 132, .yMm = 37}}},
     .boxTopMm = 42,
     .boxBottomMm = 57};
-const OneColumnFrame kUpper1{
-    .labels = {{"前", {.sizePt = 12, .xMm = 80, .yMm = 18}},
-               {"名", {.sizePt = 12, .xMm = 80, .yMm = 26}},
-               {"点", {.sizePt = 12, .xMm = 155, .yMm = 16}}},
-    .note = {{"▽もう一度練習しよう。", {.sizePt = 9, .xMm = 125, .yMm = 36}}},
-    .boxTopMm = 42,
-    .boxBottomMm = 57};
+const OneColumnFrame kUpper1{.band = KanjiGradeBand::Upper,
+                             .note = {{"▽もう一度練習しよう。", {.sizePt = 9, .xMm = 125, .yMm = 36}}},
+                             .boxTopMm = 42,
+                             .boxBottomMm = 57};
 
 void drawOneColumnFrame(const OneColumnFrame& frame, plat::Surface& s, double k) {
-  using wordlist::printAt;
-  for (const Label& label : frame.labels) printAt(s, k, label.place.sizePt, label.place.xMm, label.place.yMm, label.text);
-  for (int i = 0; i < wordlist::kQuestionCount; ++i) {
-    printAt(s, k, i < 8 ? 14 : 15, 13, 48 + 19 * i, wordlist::circledNumber(i + 1));
-  }
-  for (const Label& line : frame.note) printAt(s, k, line.place.sizePt, line.place.xMm, line.place.yMm, line.text);
+  printLabels(s, k, nameLabel(frame.band));
+  printLabels(s, k, scoreLabel(frame.band));
+  printNumbers(s, k, kNineteenMillimetreRows);
+  printLabels(s, k, frame.note);
   wordlist::drawHeaderBox(s, k);
   wordlist::setPen(s, 5, plat::LineStyle::Solid);
   for (int i = 0; i < wordlist::kQuestionCount; ++i) {

@@ -1,4 +1,4 @@
-// The one-column grade frames and the words of the grade templates on the recorder, against
+// The frames of the grade sheets and the words of their templates on the recorder, against
 // the figures of the sheets.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,9 @@
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/kanji/core/kanji_sheet_pairs.h"
 #include "wordlist/kanji/core/one_column_frames.h"
+#include "wordlist/kanji/core/two_column_frames.h"
+#include "wordlist/kanji/core/two_test_frame.h"
+#include "wordlist/kanji/tests/support/frame_checks.h"
 #include "wordlist/tests/support/word_list_test.h"
 
 namespace kanji {
@@ -132,13 +135,131 @@ TEST_F(KanjiFrames, TheWordsOfEveryTemplateStandAtTheirRows) {
   }
 }
 
-TEST_F(KanjiFrames, EveryTypeHasItsWordsAndTheBuiltFrames) {
+TEST_F(KanjiFrames, EveryTypeHasItsWordsAndItsFrame) {
   for (int type = 0; type < 9; ++type) {
     EXPECT_EQ(kanjiSheetPair(type).sheetType, type);
     EXPECT_NE(kanjiSheetPair(type).words, nullptr);
+    EXPECT_NE(kanjiSheetPair(type).frame, nullptr) << type;
   }
-  for (int type : {0, 1, 2, 4, 6}) EXPECT_NE(kanjiSheetPair(type).frame, nullptr) << type;
   EXPECT_THROW(kanjiSheetPair(9), std::out_of_range);
+}
+
+// The name and score labels of the grade bands, as the one-column frames print them too.
+const std::vector<checks::ExpectedText> kLowerLabels{
+    {"え", 80, 17, 12}, {"ま", 80, 22, 12}, {"な", 80, 27, 12}, {"ん", 156, 16, 9}, {"て", 156, 19, 9}};
+const std::vector<checks::ExpectedText> kMiddleLabels{
+    {"え", 80, 17, 12}, {"ま", 80, 22, 12}, {"名", 80, 27, 12}, {"ん", 156, 16, 9}, {"て", 156, 19, 9}};
+const std::vector<checks::ExpectedText> kUpperLabels{{"前", 80, 18, 12}, {"名", 80, 26, 12}, {"点", 155, 16, 12}};
+
+using checks::joined;
+
+struct TwoColumnCase {
+  const char* name;
+  void (*frame)(plat::Surface&, double);
+  std::vector<checks::ExpectedText> texts;
+  double leftBoxX, rightBoxX;
+  std::vector<double> boxTops;  // of each block's rows
+  double boxHeight;
+  checks::ExpectedStrips strips;
+  double lastNumberSize;
+};
+
+TEST_F(KanjiFrames, TwoColumnFramesHaveTwoBlocksOfBoxedRowsAndStripsOfSquares) {
+  const std::vector<double> lowerRows{47, 74, 101, 128, 155}, middleRows{47, 73, 99, 125, 151},
+      upperRows{46, 71, 96, 121, 146};
+  const TwoColumnCase cases[] = {
+      {.name = "lower",
+       .frame = drawSheetLower2,
+       .texts = joined({kLowerLabels, checks::numbersAt(1, 13, lowerRows, true), checks::numbersAt(6, 88, lowerRows, true)}),
+       .leftBoxX = 30,
+       .rightBoxX = 105,
+       .boxTops = {53, 80, 107, 134, 161},
+       .boxHeight = 18,
+       .strips = {.x1Mm = 15, .x2Mm = 162, .squareWidthsMm = checks::squares(7, 21), .firstTopMm = 184, .pitchMm = 23,
+                  .heightMm = 21, .count = 2},
+       .lastNumberSize = 15},
+      {.name = "middle",
+       .frame = drawSheetMiddle2,
+       .texts = joined({kMiddleLabels, checks::numbersAt(1, 13, middleRows, true),
+                        checks::numbersAt(6, 88, middleRows, true), {{"▽漢字れんしゅうをしましょう。", 15, 182, 15}}}),
+       .leftBoxX = 35,
+       .rightBoxX = 110,
+       .boxTops = {53, 79, 105, 131, 157},
+       .boxHeight = 18,
+       .strips = {.x1Mm = 15, .x2Mm = 160, .squareWidthsMm = checks::squares(7, 18, {19}), .firstTopMm = 189,
+                  .pitchMm = 21, .heightMm = 18, .count = 2},
+       .lastNumberSize = 15},
+      {.name = "upper",
+       .frame = drawSheetUpper2,
+       .texts = joined({kUpperLabels, checks::numbersAt(1, 13, upperRows), checks::numbersAt(6, 88, upperRows),
+                        {{"▽漢字練習をしましょう。", 15, 172, 15}}}),
+       .leftBoxX = 35,
+       .rightBoxX = 110,
+       .boxTops = {52, 77, 102, 127, 152},
+       .boxHeight = 16,
+       .strips = {.x1Mm = 16, .x2Mm = 160, .squareWidthsMm = checks::squares(9, 16), .firstTopMm = 179, .pitchMm = 17,
+                  .heightMm = 15, .count = 3},
+       .lastNumberSize = 15},
+  };
+  for (const TwoColumnCase& c : cases) {
+    for (double k : {1.0, 1.17, 0.82, 0.7}) {
+      const std::string where = std::string(c.name) + " k " + std::to_string(k);
+      RecordedPage page;
+      c.frame(page.surface, k);
+      checks::expectTextsAt(page.recording->texts(), c.texts, k, where);
+      checks::expectHeaderBox(page.recording->lines(), {{79, 6}, {85, 3}, {143, 3}}, k, where);
+      std::vector<plat::RecordedOp> answerBoxes;
+      for (const auto& box : page.recording->boxes())
+        if (box.pen.style == LineStyle::Solid) answerBoxes.push_back(box);
+      ASSERT_EQ(answerBoxes.size(), 10u) << where;
+      for (int j = 0; j < 5; ++j) {
+        const double top = c.boxTops[static_cast<size_t>(j)];
+        expectShape(answerBoxes[j], c.leftBoxX * k, top * k, 85 * k, (top + c.boxHeight) * k, 3, LineStyle::Solid, where);
+        expectShape(answerBoxes[5 + j], c.rightBoxX * k, top * k, 160 * k, (top + c.boxHeight) * k, 3, LineStyle::Solid,
+                    where);
+      }
+      const auto strips = checks::stripsOf(*page.recording);
+      checks::expectStrips(strips, c.strips, k, where);
+      EXPECT_NEAR(strips.back().bottomMm, 228 * k, 0.05) << where << ": the last strip ends at y 228";
+      EXPECT_EQ(page.surface.drawWidth(), 1) << where;
+      EXPECT_EQ(page.surface.drawStyle(), LineStyle::Dotted) << where;
+      EXPECT_NEAR(page.surface.fontSize(), c.lastNumberSize * k, 1e-9) << where;
+    }
+  }
+}
+
+TEST_F(KanjiFrames, TheTwoTestFrameHasTwoScoreFieldsAFoldLineAndTwoSetsOfBoxes) {
+  const std::vector<double> rows{47, 66, 85, 104, 123, 142, 161, 180, 199, 218};
+  for (double k : {1.0, 1.17, 0.82, 0.7}) {
+    const std::string where = "k " + std::to_string(k);
+    RecordedPage page;
+    drawSheetTwoTests(page.surface, k);
+    checks::expectTextsAt(page.recording->texts(),
+                          joined({{{"前", 97, 18, 12}, {"名", 97, 26, 12}, {"点", 27, 16, 12}, {"点 ", 155, 16, 12},
+                                   {"〈二回目のテスト〉", 15, 36, 10}, {"〈一回目のテスト〉", 125, 36, 10},
+                                   {"▽二回目のテストは、点線で折りましょう→", 53, 226, 9}},
+                                  checks::numbersAt(1, 53, rows)}),
+                          k, where);
+    // Its own dividers: the second score field ends at 32, the name-label cell lies at 96 to 102.
+    checks::expectHeaderBox(page.recording->lines(), {{32, 6}, {96, 6}, {143, 6}, {102, 3}}, k, where);
+    std::vector<plat::RecordedOp> fold;
+    for (const auto& line : page.recording->lines())
+      if (line.pen.style == LineStyle::Dotted) fold.push_back(line);
+    ASSERT_EQ(fold.size(), 1u) << where;
+    expectShape(fold[0], 122 * k, 42 * k, 122 * k, 229 * k, 1, LineStyle::Dotted, where);
+    const auto boxes = page.recording->boxes();
+    ASSERT_EQ(boxes.size(), 20u) << where;
+    for (int i = 0; i < 10; ++i) {
+      const double top = 42 + 19 * i;
+      expectShape(boxes[i], 15 * k, top * k, 50 * k, (top + 15) * k, 1, LineStyle::Dotted, where);  // second test
+      expectShape(boxes[10 + i], 125 * k, top * k, 160 * k, (top + 15) * k, 5, LineStyle::Solid, where);  // first
+    }
+    EXPECT_EQ(page.surface.drawWidth(), 5) << where;
+    EXPECT_NEAR(page.surface.fontSize(), 9 * k, 1e-9) << where;
+  }
+  RecordedPage b6;
+  drawSheetTwoTests(b6.surface, 0.7);
+  EXPECT_NEAR(b6.recording->lines().back().x1, 85.4, 0.05);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ const plat::Rgb kRed = plat::paletteColour(12);
 
 TEST_F(KanjiPrint, WithoutAnswersOnePageReadsOnlyTheFirstThirteenLines) {
   // A working copy of only 13 lines is enough.
-  for (int type : {0, 1, 2, 4, 6}) {
+  for (int type = 0; type < 9; ++type) {
     recording->clear();
     plat::printer().restoreStartingState();
     const auto outcome = printKanjiSheets(request(13, type, KanjiAnswerMode::None), plat::printer());
@@ -89,7 +89,7 @@ TEST_F(KanjiPrint, TypeOneWithAnswersPutsThemBelowADottedRedCutLine) {
 TEST_F(KanjiPrint, GradeTypesWithAnswersAddAnAnswerPage) {
   for (const auto paper : {wordlist::PaperChoice::A4, wordlist::PaperChoice::A5, wordlist::PaperChoice::B5,
                            wordlist::PaperChoice::B6}) {
-    for (int type : {2, 4, 6}) {
+    for (int type = 2; type < 9; ++type) {
       recording->clear();
       plat::printer().restoreStartingState();
       ASSERT_TRUE(printKanjiSheets(request(23, type, KanjiAnswerMode::Answers, paper), plat::printer()).printed());
@@ -161,14 +161,114 @@ TEST_F(KanjiPrint, TheNextSheetAfterRedAnswersStartsInTheChosenFontsColour) {
   EXPECT_EQ(recording->texts(3).front().font.name, "IPAMincho");
 }
 
-TEST_F(KanjiPrint, FramesAndPagesYetToComeAreRefusedBeforeAnythingPrints) {
-  for (int type : {3, 5, 7, 8}) EXPECT_FALSE(canPrint({.sheetType = type})) << type;
-  EXPECT_FALSE(canPrint({.sheetType = 0, .practiceSquares = true}));
-  EXPECT_FALSE(canPrint({.sheetType = 2, .answers = KanjiAnswerMode::ReadingTest}));
-  EXPECT_FALSE(canPrint({.sheetType = 2, .answers = KanjiAnswerMode::ReadWrite}));
-  EXPECT_TRUE(canPrint({.sheetType = 6, .answers = KanjiAnswerMode::Answers}));
-  const auto outcome = printKanjiSheets(request(23, 3, KanjiAnswerMode::None), plat::printer());
-  EXPECT_EQ(outcome, plat::PrintResult::notAvailable(kNotBuiltMessage));
+// The band of each sheet type, as the extra pages show it.
+const KanjiGradeBand kBandOfType[] = {KanjiGradeBand::Upper, KanjiGradeBand::Upper, KanjiGradeBand::Lower,
+                                      KanjiGradeBand::Lower, KanjiGradeBand::Middle, KanjiGradeBand::Middle,
+                                      KanjiGradeBand::Upper, KanjiGradeBand::Upper, KanjiGradeBand::Upper};
+
+struct BandLook {
+  size_t practiceStrips;
+  const char* readingTitle;
+  const char* readWriteTitle;
+  const char* nameLabel;  // its last character
+};
+BandLook lookOf(KanjiGradeBand band) {
+  switch (band) {
+    case KanjiGradeBand::Lower: return {9, "かんじのよみテスト", "かんじれんしゅう", "な"};
+    case KanjiGradeBand::Middle: return {10, "漢字の読みテスト", "漢字れんしゅう", "え"};
+    case KanjiGradeBand::Upper: break;
+  }
+  return {12, "漢字の読みテスト", "漢字練習", "前"};
+}
+
+bool hasText(const std::vector<plat::RecordedOp>& texts, const std::string& text) {
+  return std::any_of(texts.begin(), texts.end(), [&](const auto& op) { return op.text == text; });
+}
+
+// The ten answer words stand two lines of the 27-point font apart from y 46, at x 21.
+void expectLargeAnswerWords(const std::vector<plat::RecordedOp>& texts, double k, const std::string& where) {
+  ASSERT_GE(texts.size(), 10u) << where;
+  const double lineMm = 27 * k * 25.4 / 72;
+  for (int n = 0; n < 10; ++n) {
+    expectText(texts[texts.size() - 10 + static_cast<size_t>(n)], "L" + std::to_string(14 + n), 21 * k,
+               46 * k + 2 * n * lineMm, 27 * k, where);
+  }
+}
+
+TEST_F(KanjiPrint, PracticeSquaresAndTheAnswerWordPagesFollowTheSheetInTheBandsVariant) {
+  for (int type = 0; type < 9; ++type) {
+    const BandLook look = lookOf(kBandOfType[type]);
+    for (const auto mode : {KanjiAnswerMode::ReadingTest, KanjiAnswerMode::ReadWrite}) {
+      const auto paper = type % 2 ? wordlist::PaperChoice::A5 : wordlist::PaperChoice::A4;
+      const double k = wordlist::paperFactor(paper);
+      const std::string where = "type " + std::to_string(type) + (mode == KanjiAnswerMode::ReadWrite ? " rw" : " rt");
+      recording->clear();
+      plat::printer().restoreStartingState();
+      auto r = request(23, type, mode, paper);
+      r.practiceSquares = true;
+      ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed()) << where;
+      ASSERT_EQ(recording->jobsEnded(), 1) << where;
+      ASSERT_EQ(recording->pageCount(1), 3) << where;
+      EXPECT_TRUE(hasText(recording->texts(1, 1), "L13")) << where << ": the sheet comes first";
+      // Page 2: the squares, and nothing of the word list.
+      EXPECT_EQ(recording->boxes(1, 2).size(), look.practiceStrips) << where;
+      for (const auto& text : recording->texts(1, 2)) EXPECT_TRUE(text.text == "〔" || text.text == "〕") << where;
+      // Page 3: the band's page with the answer words in it.
+      const auto page3 = recording->texts(1, 3);
+      EXPECT_TRUE(hasText(page3, mode == KanjiAnswerMode::ReadWrite ? look.readWriteTitle : look.readingTitle)) << where;
+      EXPECT_TRUE(hasText(page3, look.nameLabel)) << where;
+      expectLargeAnswerWords(page3, k, where);
+      for (int page = 1; page <= 3; ++page) {
+        for (const auto& text : recording->texts(1, page)) EXPECT_EQ(text.font.name, "@ＭＳゴシック") << where;
+      }
+    }
+  }
+}
+
+TEST_F(KanjiPrint, PracticeSquaresComeBeforeEveryAnswerPageAndReadNoLine) {
+  const struct {
+    int type;
+    KanjiAnswerMode answers;
+    int lines;                   // of the working copy
+    std::vector<int> pages;      // of each job
+    int squaresPage;
+  } cases[] = {
+      {.type = 6, .answers = KanjiAnswerMode::None, .lines = 13, .pages = {2}, .squaresPage = 2},
+      {.type = 0, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {2, 1}, .squaresPage = 2},
+      {.type = 1, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {2}, .squaresPage = 2},
+      {.type = 3, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {3}, .squaresPage = 2},
+  };
+  for (const auto& c : cases) {
+    const std::string where = "type " + std::to_string(c.type);
+    recording->clear();
+    plat::printer().restoreStartingState();
+    auto r = request(c.lines, c.type, c.answers);
+    r.practiceSquares = true;
+    ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed()) << where;
+    ASSERT_EQ(recording->jobsEnded(), static_cast<int>(c.pages.size())) << where;
+    for (size_t job = 0; job < c.pages.size(); ++job)
+      EXPECT_EQ(recording->pageCount(static_cast<int>(job) + 1), c.pages[job]) << where;
+    EXPECT_EQ(recording->boxes(1, c.squaresPage).size(), lookOf(kBandOfType[c.type]).practiceStrips) << where;
+    if (c.answers == KanjiAnswerMode::Answers && c.type == 1)  // the strip stays on the sheet
+      EXPECT_EQ(recording->findText("L23")->page, 1) << where;
+    if (c.answers == KanjiAnswerMode::Answers && c.type >= 2)
+      EXPECT_EQ(recording->texts(1, 3).front().text, kAnswerCheckHeading) << where;
+  }
+}
+
+TEST_F(KanjiPrint, AnswerWordPagesNeedTheAnswerLines) {
+  for (const auto mode : {KanjiAnswerMode::ReadingTest, KanjiAnswerMode::ReadWrite}) {
+    recording->clear();
+    plat::printer().restoreStartingState();
+    const auto outcome = printKanjiSheets(request(20, 4, mode), plat::printer());
+    EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Failed);
+    EXPECT_EQ(recording->jobsEnded(), 0);
+    EXPECT_EQ(recording->jobsAborted(), 1);
+  }
+  // A type outside the list prints nothing and says the one message.
+  recording->clear();
+  EXPECT_EQ(printKanjiSheets(request(23, 9, KanjiAnswerMode::None), plat::printer()),
+            plat::PrintResult::failed(wordlist::kPrintFailedMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 

@@ -1,6 +1,8 @@
 // Printing from the kanji printer's window: the printer dialog, the failure message, and the
 // sheets printed to PDF files and read back.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,13 +80,6 @@ TEST_F(KanjiPrintWindow, NoWorkingCopyInTheFolderShowsTheMessageAfterTheDialog) 
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
   EXPECT_EQ(recording->jobsBegun(), 0);
-  // A choice this build cannot print yet is refused before the dialog.
-  messages.clear();
-  open("kanji23.dat");
-  choose(3, "Option1");
-  print();
-  EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(messages, QStringList{kNotBuiltMessage});
 }
 
 TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
@@ -98,7 +93,7 @@ TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
   EXPECT_EQ(recording->jobsAborted(), 1);
 }
 
-// After red answers a font chosen in the dialog, which chooses no colour, prints in black.
+// After red answers a font chosen in the dialog without a colour prints in black.
 TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
   const auto recording = recordAcceptedPrints();
   const plat::Rgb red = plat::paletteColour(12);
@@ -126,6 +121,29 @@ TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
     for (const auto& text : texts) EXPECT_NE(text.colour, red) << job << " " << text.text;
   }
   EXPECT_TRUE(messages.isEmpty());
+}
+
+// The face picked in the font dialog itself, vertical or not, prints every page of the sheet.
+TEST_F(KanjiPrintWindow, AFaceChosenInTheFontDialogPrintsEveryPage) {
+  const auto recording = recordAcceptedPrints();
+  open("kanji23.dat");
+  choose(7, "Option3");
+  window->findChild<QCheckBox*>("Check1")->setChecked(true);
+  int job = 0;
+  for (const QString face : {"@IPAMincho", "IPAGothic"}) {
+    wordlist::checks::whenModalShows([face](QWidget* dialog) {
+      auto* faces = dialog->findChild<QListWidget*>("faces");
+      ASSERT_NE(faces, nullptr);
+      faces->setCurrentItem(faces->findItems(face, Qt::MatchExactly).value(0));
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    window->findChild<QPushButton*>("Command4")->click();
+    print();
+    ASSERT_TRUE(messages.isEmpty()) << face.toStdString();
+    ++job;
+    ASSERT_EQ(recording->pageCount(job), 3) << face.toStdString();
+    for (const auto& text : recording->texts(job)) EXPECT_EQ(text.font.name, face.toStdString()) << text.text;
+  }
 }
 
 TEST_F(KanjiPrintWindow, TheDialogsCopiesAndOrientationGoToThePrinter) {
@@ -179,13 +197,23 @@ TEST_F(KanjiPrintWindow, SheetsPrintToPdfWithTheirWordsAndAnswers) {
   const struct {
     int type;
     const char* answers;
+    bool squares;
     std::vector<int> pages;  // of each document printed
-    const char* frameText;   // a label of the frame
-  } cases[] = {{0, "Option2", {1, 1}, "点"}, {1, "Option2", {1}, "点"}, {2, "Option2", {2}, "▽もういちどれんしゅうしよう。"},
-               {4, "Option1", {1}, "えま名んて"}, {6, "Option2", {2}, "▽もう一度練習しよう。"}};
+    const char* frameText;   // a label of the frame or of an extra page
+  } cases[] = {{0, "Option2", false, {1, 1}, "点"},
+               {1, "Option2", false, {1}, "点"},
+               {2, "Option2", false, {2}, "▽もういちどれんしゅうしよう。"},
+               {4, "Option1", false, {1}, "えま名んて"},
+               {6, "Option2", false, {2}, "▽もう一度練習しよう。"},
+               {3, "Option2", true, {3}, "〔〕"},
+               {5, "Option1", false, {1}, "▽漢字れんしゅうをしましょう。"},
+               {7, "Option3", false, {2}, "漢字の読みテスト"},
+               {8, "Option4", true, {3}, "▽二回目のテストは、点線で折りましょう→"},
+               {2, "Option4", false, {2}, "▽かんじれんしゅうをしましょう。"}};
   for (const auto& c : cases) {
     for (const auto& f : fs::directory_iterator(pdfs)) fs::remove(f.path());
     choose(c.type, c.answers);
+    window->findChild<QCheckBox*>("Check1")->setChecked(c.squares);
     print();
     ASSERT_TRUE(messages.isEmpty()) << c.type;
     const auto files = pdfsIn(pdfs);
@@ -197,7 +225,7 @@ TEST_F(KanjiPrintWindow, SheetsPrintToPdfWithTheirWordsAndAnswers) {
     }
     EXPECT_NE(all.find(c.frameText), std::string::npos) << c.type << all;
     for (int line : {3, 12}) EXPECT_NE(all.find(words[static_cast<size_t>(line)]), std::string::npos) << c.type << " " << line;
-    const bool answers = std::string(c.answers) == "Option2";
+    const bool answers = std::string(c.answers) != "Option1";
     EXPECT_EQ(all.find(words[22]) != std::string::npos, answers) << c.type;
   }
 }

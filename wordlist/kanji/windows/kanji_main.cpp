@@ -133,8 +133,7 @@ void KanjiMain::print() {
                                   .font = panel_->chosenFont(),
                                   .workingCopy = panel_->workingCopy()};
   plat::ui::printWithDialog(
-      {.notAvailable = canPrint(request) ? std::nullopt : std::optional<std::string>(kNotBuiltMessage),
-       .job = [request](plat::Printer& printer) { return printKanjiSheets(request, printer); },
+      {.job = [request](plat::Printer& printer) { return printKanjiSheets(request, printer); },
        .cancelled = plat::ui::CancelledDialog::SaysFailure,
        .everyFailure = wordlist::kPrintFailedMessage},
       this);
