@@ -249,10 +249,12 @@ TEST_F(KanjiPrint, PracticeSquaresComeBeforeEveryAnswerPageAndReadNoLine) {
     for (size_t job = 0; job < c.pages.size(); ++job)
       EXPECT_EQ(recording->pageCount(static_cast<int>(job) + 1), c.pages[job]) << where;
     EXPECT_EQ(recording->boxes(1, c.squaresPage).size(), lookOf(kBandOfType[c.type]).practiceStrips) << where;
-    if (c.answers == KanjiAnswerMode::Answers && c.type == 1)  // the strip stays on the sheet
+    if (c.answers == KanjiAnswerMode::Answers && c.type == 1) {  // the strip stays on the sheet
       EXPECT_EQ(recording->findText("L23")->page, 1) << where;
-    if (c.answers == KanjiAnswerMode::Answers && c.type >= 2)
+    }
+    if (c.answers == KanjiAnswerMode::Answers && c.type >= 2) {
       EXPECT_EQ(recording->texts(1, 3).front().text, kAnswerCheckHeading) << where;
+    }
   }
 }
 
