@@ -13,8 +13,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "platform/print/printer.h"
+#include "platform/print/recorder.h"
 #include "platform/testing/runtime_folder.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
 #include "wordlist/english/windows/english_main.h"
@@ -202,18 +205,31 @@ TEST_F(EnglishMainWindow, AShuffleKeepsTwentyThreeLinesOfTheChosenFileAndOpening
   EXPECT_EQ(listText(), shown(source));
 }
 
-TEST_F(EnglishMainWindow, AShuffleWithNoListOpenedInTheFolderSaysSoAndChangesNothing) {
+// A failed shuffle says the printer's message (no "。") and leaves the text box and the
+// working copy as they were, so that the list loaded before still prints.
+TEST_F(EnglishMainWindow, AFailedShuffleSaysSoAndChangesNothing) {
   copyFixture("kanji23.dat", folder(), "words.dat");
-  writeBytes(folder() / "vocarel.da0", "left over");
+  copyFixture("kanji20.dat", folder(), "short.dat");
   refresh();
-  clickListedFile(control<QListWidget>("File1"), "words.dat");
+  clickFile("words.dat");
+  clickFile("short.dat");
   const QString loaded = listText();
-  fs::remove(folder() / "ekwo.da1");  // as in a folder where nothing was opened
-  control<QAbstractButton>("Command2")->click();
+  const std::string workingCopy = fileBytes(folder() / "ekwo.da1");
+  writeBytes(folder() / "vocarel.da0", "left over");
+  control<QAbstractButton>("Command2")->click();  // too short to shuffle
   EXPECT_EQ(messages, QStringList{kShuffleFailed});
   EXPECT_EQ(listText(), loaded);
-  EXPECT_FALSE(fs::exists(folder() / "ekwo.da1"));
+  EXPECT_EQ(fileBytes(folder() / "ekwo.da1"), workingCopy);
   EXPECT_FALSE(fs::exists(folder() / "vocarel.da0"));
+
+  messages.clear();
+  fs::remove(folder() / "ekwo.da1");  // as in a folder where nothing was opened
+  clickFile("words.dat");
+  fs::remove(folder() / "ekwo.da1");
+  control<QAbstractButton>("Command2")->click();
+  EXPECT_EQ(messages, QStringList{kShuffleFailed});
+  EXPECT_EQ(listText(), shown(fixtureLines("kanji23.dat")));
+  EXPECT_FALSE(fs::exists(folder() / "ekwo.da1"));
 }
 
 // The editor keeps a working copy of its own: what it opens and shuffles never prints. Its
@@ -259,8 +275,14 @@ TEST_F(EnglishMainWindow, TheEditorsListsNeverPrintAndItsReturnBringsBackTheStar
   EXPECT_EQ(controls().nameLabel(), EnglishNameLabel::Name);
   EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
   EXPECT_FALSE(controls().practicePage());
-  EXPECT_EQ(controls().panel().workingCopy(), folder() / "ekwo.da1");
-  EXPECT_EQ(fileBytes(folder() / "ekwo.da1"), printed);
+  // The list opened before the editor still prints.
+  auto recording = std::make_shared<plat::Recording>();
+  plat::setBackendOverride(plat::recorderFactory(recording));
+  plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{}); });
+  control<QAbstractButton>("insatsu1")->click();
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(recording->jobsEnded(), 1);
+  EXPECT_NE(recording->findText(fixtureLines("kanji23.dat")[3]), nullptr);
 }
 
 TEST_F(EnglishMainWindow, TheProgramStartsFromItsSuiteFolderAndASecondCopyIsRefused) {
