@@ -6,15 +6,23 @@
 namespace wordlist {
 namespace {
 
-// In the order they are drawn; the last one closes the score field.
-constexpr RuleMm kHeaderBoxLines[] = {
-    {.x1Mm = 15, .y1Mm = 15, .x2Mm = 160, .y2Mm = 15, .widthDots = 6},   // top edge
-    {.x1Mm = 15, .y1Mm = 15, .x2Mm = 15, .y2Mm = 33, .widthDots = 6},    // left edge
-    {.x1Mm = 15, .y1Mm = 33, .x2Mm = 160, .y2Mm = 33, .widthDots = 6},   // bottom edge
-    {.x1Mm = 160, .y1Mm = 15, .x2Mm = 160, .y2Mm = 33, .widthDots = 6},  // right edge
-    {.x1Mm = 79, .y1Mm = 15, .x2Mm = 79, .y2Mm = 33, .widthDots = 6},    // end of the title area
-    {.x1Mm = 85, .y1Mm = 15, .x2Mm = 85, .y2Mm = 33, .widthDots = 3},    // end of the name label
-    {.x1Mm = 143, .y1Mm = 15, .x2Mm = 143, .y2Mm = 33, .widthDots = 3},  // end of the name field
+struct EdgeLine {
+  double x1Mm, y1Mm, x2Mm, y2Mm;
+};
+// In the order they are drawn.
+constexpr EdgeLine kHeaderBoxEdges[] = {
+    {.x1Mm = 15, .y1Mm = 15, .x2Mm = 160, .y2Mm = 15},   // top edge
+    {.x1Mm = 15, .y1Mm = 15, .x2Mm = 15, .y2Mm = 33},    // left edge
+    {.x1Mm = 15, .y1Mm = 33, .x2Mm = 160, .y2Mm = 33},   // bottom edge
+    {.x1Mm = 160, .y1Mm = 15, .x2Mm = 160, .y2Mm = 33},  // right edge
+};
+constexpr int kHeaderEdgeWidthDots = 6;
+constexpr double kHeaderTopMm = 15, kHeaderBottomMm = 33;
+
+constexpr HeaderDivider kGeneralHeaderDividers[] = {
+    {.xMm = 79, .widthDots = 6},   // end of the title area
+    {.xMm = 85, .widthDots = 3},   // end of the name label
+    {.xMm = 143, .widthDots = 3},  // end of the name field
 };
 
 void drawGeneralFrame(plat::Surface& s, double k, double rowPitchMm) {
@@ -36,8 +44,18 @@ void drawGeneralFrame(plat::Surface& s, double k, double rowPitchMm) {
 }  // namespace
 
 void drawHeaderBox(plat::Surface& s, double k, ScoreField score) {
-  const std::span<const RuleMm> lines(kHeaderBoxLines);
-  drawRules(s, k, score == ScoreField::Shown ? lines : lines.first(lines.size() - 1));
+  const std::span<const HeaderDivider> dividers(kGeneralHeaderDividers);
+  // The last divider closes the score field.
+  drawHeaderBox(s, k, score == ScoreField::Shown ? dividers : dividers.first(dividers.size() - 1));
+}
+
+void drawHeaderBox(plat::Surface& s, double k, std::span<const HeaderDivider> dividers) {
+  setPen(s, kHeaderEdgeWidthDots, plat::LineStyle::Solid);
+  for (const EdgeLine& edge : kHeaderBoxEdges) lineMm(s, k, edge.x1Mm, edge.y1Mm, edge.x2Mm, edge.y2Mm);
+  for (const HeaderDivider& divider : dividers) {
+    s.setDrawWidth(divider.widthDots);
+    lineMm(s, k, divider.xMm, kHeaderTopMm, divider.xMm, kHeaderBottomMm);
+  }
 }
 
 void drawSheetGeneral1(plat::Surface& s, double k) { drawGeneralFrame(s, k, 19); }

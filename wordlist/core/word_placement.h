@@ -15,17 +15,28 @@ struct TextPlace {
   double yMm;
 };
 
+// How the ten questions of two columns are numbered.
+enum class QuestionOrder {
+  DownColumns,  // 1 to 5 down the first column, 6 to 10 down the second
+  AcrossRows,   // row by row, the first column before the second: odd numbers left, even right
+};
+
 struct WordPlacement {
   std::array<TextPlace, 3> header;  // lines 1 to 3
   double questionSizePt;
   double firstColumnXMm;
-  double secondColumnXMm = 0;  // 0: one column of ten; else questions 6 to 10 stand here
+  double secondColumnXMm = 0;  // 0: one column of ten; else the second column of questions
   double firstRowYMm;
   double rowPitchMm;
+  QuestionOrder order = QuestionOrder::DownColumns;
 };
 
 // Reads the next 13 lines (header and questions) and prints them; times k.
 void printWords(const WordPlacement& placement, plat::Surface& s, SheetLines& lines, double k);
+// The two halves of printWords, for a sheet that prints something of its own between them:
+// the next 3 lines at the header's places, and the next 10 at the questions'.
+void printHeaderLines(const WordPlacement& placement, plat::Surface& s, SheetLines& lines, double k);
+void printQuestions(const WordPlacement& placement, plat::Surface& s, SheetLines& lines, double k);
 
 // The two general templates: one column at a pitch of 19, and at 16 leaving the foot of the
 // page free for the answer strip.

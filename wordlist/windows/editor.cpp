@@ -25,7 +25,10 @@ constexpr PlaceTwips kNameLabel{.xTwips = 3180, .yTwips = 4710, .widthTwips = 90
 constexpr PlaceTwips kName{.xTwips = 4080, .yTwips = 4680, .widthTwips = 6105, .heightTwips = 330};
 constexpr PlaceTwips kNameNote{.xTwips = 4080, .yTwips = 5040, .widthTwips = 6105, .heightTwips = 240};
 
-constexpr PlaceTwips buttonAt(int xTwips) { return {.xTwips = xTwips, .yTwips = 5370, .widthTwips = 1500, .heightTwips = 540}; }
+// Buttons with a picture above their caption need more height than push buttons.
+constexpr PlaceTwips buttonAt(int xTwips, ButtonLook look = ButtonLook::Plain) {
+  return {.xTwips = xTwips, .yTwips = 5370, .widthTwips = 1500, .heightTwips = look == ButtonLook::Picture ? 840 : 540};
+}
 
 }  // namespace
 
@@ -54,21 +57,23 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
   auto* note = new QLabel("ﾌｧｲﾙ名の拡張子は、.txt または .dat にして下さい。", this);
   note->setGeometry(rectOf(kNameNote));
 
-  const ButtonRow buttons[] = {
-      {.name = "Command1", .caption = "並べ替え(&K)", .toolTip = settings.shuffleToolTip, .place = buttonAt(3180)},
-      {.name = "Command3", .caption = "保存(&S)", .toolTip = settings.saveToolTip, .place = buttonAt(4800)},
-      {.name = "sakujyo", .caption = "削除(&D)", .toolTip = settings.deleteToolTip, .place = buttonAt(6420)},
-      {.name = "Command2", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。", .place = buttonAt(8685)},
+  const plat::ui::PictureButtonRow buttons[] = {
+      {.name = "Command1", .caption = "並べ替え(&K)", .toolTip = settings.shuffleToolTip,
+       .picture = QStyle::SP_BrowserReload, .place = buttonAt(3180, settings.buttonLook)},
+      {.name = "Command3", .caption = "保存(&S)", .toolTip = settings.saveToolTip,
+       .picture = QStyle::SP_DialogSaveButton, .place = buttonAt(4800, settings.buttonLook)},
+      {.name = "sakujyo", .caption = "削除(&D)", .toolTip = settings.deleteToolTip,
+       .picture = QStyle::SP_TrashIcon, .place = buttonAt(6420, settings.buttonLook)},
   };
-  void (WordListEditor::*const actions[])() = {&WordListEditor::shuffle, &WordListEditor::save,
-                                               &WordListEditor::remove, &WordListEditor::returnToMain};
-  QPushButton* made[std::size(buttons)];
+  void (WordListEditor::*const actions[])() = {&WordListEditor::shuffle, &WordListEditor::save, &WordListEditor::remove};
   for (size_t i = 0; i < std::size(buttons); ++i) {
-    made[i] = addPushButton(this, buttons[i]);
-    connect(made[i], &QPushButton::clicked, this, actions[i]);
+    connect(addButton(this, buttons[i], settings.buttonLook), &QAbstractButton::clicked, this, actions[i]);
   }
+  QPushButton* back = addPushButton(this, {.name = "Command2", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。",
+                                           .place = buttonAt(8685)});
+  connect(back, &QPushButton::clicked, this, &WordListEditor::returnToMain);
   // Escape is the return button's key; only the close box closes the editor alone.
-  plat::ui::makeCancelButton(this, made[3]);
+  plat::ui::makeCancelButton(this, back);
   connect(browser_, &WordListBrowser::fileChosen, this, &WordListEditor::openChosenFile);
 
   plat::ui::growToHoldControls(this);  // every control inside, with a margin

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "wordlist/core/word_list_files.h"
+#include "wordlist/windows/controls.h"
 
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,8 @@ struct EditorSettings {
   const char* deleteToolTip;
   // Every editor's, without the main windows' final "。".
   const char* shuffleFailedMessage = "並べ替えるデータが読み込まれていません";
+  // The look of the shuffle, save and delete buttons; the return button is a push button.
+  ButtonLook buttonLook = ButtonLook::Plain;
 };
 
 // How an editor showing ended.

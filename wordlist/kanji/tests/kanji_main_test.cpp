@@ -8,14 +8,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
-#include <cstdlib>
 
 #include "platform/print/printer.h"
+#include "platform/testing/runtime_folder.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/process.h"
@@ -298,48 +297,18 @@ TEST_F(KanjiMainWindow, ClosingTheEditorWithItsCloseBoxReturnsToTheWindowAsItWas
   EXPECT_EQ(fileNameText(), "kanji23.dat");
 }
 
-// A runtime folder of the test's own, where the single-instance locks live.
-class PrivateRuntime {
- public:
-  explicit PrivateRuntime(const fs::path& folder) {
-    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
-    fs::create_directories(folder);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-  }
-  ~PrivateRuntime() {
-    if (old_.empty()) unsetenv("XDG_RUNTIME_DIR");
-    else setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-  }
-
- private:
-  std::string old_;
-};
-
 TEST_F(KanjiMainWindow, TheProgramStartsFromItsSuiteFolderAndASecondCopyIsRefused) {
-  PrivateRuntime runtime(folder() / "runtime");
+  plat::testkit::RuntimeFolder runtime(folder() / "runtime");
   const fs::path program = GLYPHET_PROGRAM;
   ASSERT_EQ(program.parent_path().filename(), "glyphetkit");
-  QProcess first;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder() / "runtime").string()));
-  first.setProcessEnvironment(env);
-  first.setWorkingDirectory(QString::fromStdString(program.parent_path().string()));
-  first.start(QString::fromStdString(program.string()), {});
-  ASSERT_TRUE(first.waitForStarted(10000));
+  wordlist::checks::StartedProgram first(program);
   // The running program holds the lock: a second start in this process is refused.
-  std::unique_ptr<plat::ui::SingleInstanceLock> lock;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        lock = std::make_unique<plat::ui::SingleInstanceLock>("glyphet");
-        return !lock->acquired();
-      },
-      10000));
-  EXPECT_EQ(first.state(), QProcess::Running);
+  const auto lock = first.lockOnceHeld("glyphet");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_TRUE(first.running());
   EXPECT_EQ(startKanjiPrinter(lock.get()), nullptr);
   EXPECT_EQ(messages, QStringList{"すでに実行されています。"});
-  first.kill();
-  first.waitForFinished(5000);
+  first.stop();
   // Once it has ended the lock is free again.
   plat::ui::SingleInstanceLock after("glyphet");
   EXPECT_TRUE(after.acquired());

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <iconv.h>
 #include <memory>
 
 #include "platform/testing/temp_folder.h"
+#include "platform/ui/process.h"
 
 namespace wordlist::checks {
 
@@ -89,6 +91,36 @@ void whenModalShows(const std::function<void(QWidget* dialog)>& act) {
     QTimer::singleShot(10, *poll);
   };
   QTimer::singleShot(0, *poll);
+}
+
+StartedProgram::StartedProgram(const fs::path& program) : process_(std::make_unique<QProcess>()) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  process_->setProcessEnvironment(env);
+  process_->setWorkingDirectory(QString::fromStdString(program.parent_path().string()));
+  process_->start(QString::fromStdString(program.string()), {});
+  EXPECT_TRUE(process_->waitForStarted(10000)) << program;
+}
+
+StartedProgram::~StartedProgram() { stop(); }
+
+bool StartedProgram::running() const { return process_->state() == QProcess::Running; }
+
+std::unique_ptr<plat::ui::SingleInstanceLock> StartedProgram::lockOnceHeld(const std::string& lockName) {
+  std::unique_ptr<plat::ui::SingleInstanceLock> lock;
+  const bool held = QTest::qWaitFor(
+      [&] {
+        lock = std::make_unique<plat::ui::SingleInstanceLock>(lockName);
+        return !lock->acquired();
+      },
+      10000);
+  return held ? std::move(lock) : nullptr;
+}
+
+void StartedProgram::stop() {
+  if (process_->state() == QProcess::NotRunning) return;
+  process_->kill();
+  process_->waitForFinished(5000);
 }
 
 }  // namespace wordlist::checks

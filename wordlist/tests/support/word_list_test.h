@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@
 #include "platform/ui/windows.h"
 
 class QListWidget;
+class QProcess;
 class QWidget;
+
+namespace plat::ui {
+class SingleInstanceLock;
+}
 
 namespace wordlist::checks {
 
@@ -53,6 +59,27 @@ void clickListedFile(QListWidget* files, const QString& name);
 
 // Runs `act` once the next modal dialog is showing (after exec starts); fails when none shows.
 void whenModalShows(const std::function<void(QWidget* dialog)>& act);
+
+// A built printer program started from its own folder of the suite, offscreen, with this
+// process's environment (its runtime folder, where the single-copy locks live); killed when
+// the object goes, also after a failed check.
+class StartedProgram {
+ public:
+  explicit StartedProgram(const fs::path& program);
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  bool running() const;
+  // This process's lock of `lockName` once the started copy holds it (so not acquired); null
+  // when the copy did not take it within ten seconds.
+  std::unique_ptr<plat::ui::SingleInstanceLock> lockOnceHeld(const std::string& lockName);
+  // Ends the copy and waits for it to end.
+  void stop();
+
+ private:
+  std::unique_ptr<QProcess> process_;
+};
 
 }  // namespace wordlist::checks
 
