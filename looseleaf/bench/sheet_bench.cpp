@@ -1,6 +1,7 @@
-// The slowest loose-leaf sheet, plain ruled paper at a pitch of 1 mm (over two hundred rules
-// and a tick every millimetre), drawn through the recorder, onto a preview picture and into a
-// PDF file.
+// The slowest loose-leaf sheets, all at a pitch of 1 mm on A4: plain ruled paper (over two
+// hundred rules and a tick every millimetre) and every grid paper (up to a quarter of a
+// million strokes), drawn through the recorder, onto a preview picture and into a PDF file.
+// The argument is the paper kind.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -15,24 +16,34 @@ namespace {
 
 using looseleaf::DrawTarget;
 
-looseleaf::SheetRequest densestSheet() {
-  return looseleaf::SheetRequest{.settings = {.pitchMm = 1, .binding = looseleaf::Binding::Left,
+looseleaf::SheetRequest densestSheet(const benchmark::State& state) {
+  return looseleaf::SheetRequest{.settings = {.paperType = static_cast<int>(state.range(0)),
+                                              .pitchMm = 1,
+                                              .binding = looseleaf::Binding::Left,
                                               .logoText = "Linolet"}};
 }
 
+void everyKindDrawn(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("kind");
+  for (const int kind : {1, 11, 12, 13, 14, 15, 16, 17, 18, 23, 24}) bench->Arg(kind);
+}
+
 void BM_RecordedSheet(benchmark::State& state) {
-  const auto request = densestSheet();
+  const auto request = densestSheet(state);
+  size_t ops = 0;
   for (auto _ : state) {
     auto recording = std::make_shared<plat::Recording>();
     plat::Surface surface(std::make_unique<plat::RecorderBackend>(recording, 1));
     looseleaf::drawSheet(surface, request, DrawTarget::Printer);
-    benchmark::DoNotOptimize(recording->ops.size());
+    ops = recording->ops.size();
+    benchmark::DoNotOptimize(ops);
   }
+  state.counters["ops"] = static_cast<double>(ops);
 }
-BENCHMARK(BM_RecordedSheet);
+BENCHMARK(BM_RecordedSheet)->Apply(everyKindDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewPicture(benchmark::State& state) {
-  const auto request = densestSheet();
+  const auto request = densestSheet(state);
   for (auto _ : state) {
     QImage image = plat::ImageBackend::blankPage(204, 292, 96);
     {
@@ -42,19 +53,22 @@ void BM_PreviewPicture(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_PreviewPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewPicture)->Apply(everyKindDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_PdfSheet(benchmark::State& state) {
-  const auto request = densestSheet();
+  const auto request = densestSheet(state);
   const auto path = std::filesystem::temp_directory_path() / "looseleaf_bench.pdf";
   for (auto _ : state) {
     plat::setBackendOverride([&](const plat::JobInfo&) { return std::make_unique<plat::PdfBackend>(path); });
     const auto result = looseleaf::printSheet(plat::printer(), request);
-    benchmark::DoNotOptimize(result.printed());
+    if (!result.printed()) state.SkipWithError(result.message.c_str());
   }
   plat::setBackendOverride({});
-  std::filesystem::remove(path);
+  if (std::filesystem::exists(path)) {
+    state.counters["pdfKiB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
+    std::filesystem::remove(path);
+  }
 }
-BENCHMARK(BM_PdfSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSheet)->Apply(everyKindDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

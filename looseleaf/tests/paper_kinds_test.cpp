@@ -2,7 +2,9 @@
 // preview captions and the kinds that cannot be drawn yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
 
 #include "looseleaf/core/paper_kinds.h"
 
@@ -10,12 +12,11 @@ namespace looseleaf {
 namespace {
 
 constexpr int kStyleFree[] = {14, 15, 19, 20, 21, 22};
+constexpr int kBuilt[] = {1, 11, 12, 13, 14, 15, 16, 17, 18, 23, 24};
 
-bool styleFree(int type) {
-  for (int t : kStyleFree)
-    if (t == type) return true;
-  return false;
-}
+bool among(std::span<const int> types, int type) { return std::ranges::find(types, type) != types.end(); }
+bool styleFree(int type) { return among(kStyleFree, type); }
+bool built(int type) { return among(kBuilt, type); }
 
 TEST(PaperList, HoldsTheTwentyFourKindsInOrderWithTheirMarks) {
   const auto& table = paperKindTable();
@@ -79,14 +80,14 @@ TEST(PaperMembers, AreNamedByTargetKindSizeAndStyle) {
   for (const Case& c : cases) EXPECT_EQ(paperMember(c.type, c.size, c.style, c.target).name(), c.name);
 }
 
-TEST(PaperMembers, OnlyPlainRuledPaperIsAvailableSoFar) {
+TEST(PaperMembers, OnlyTheKindsBuiltSoFarAreAvailable) {
   for (int type = 1; type <= kPaperKindCount; ++type) {
     const LeafSettings settings{.paperType = type};
-    EXPECT_EQ(paperMember(settings, DrawTarget::Printer).available(), type == 1) << type;
-    EXPECT_EQ(unavailableMessage(settings).has_value(), type != 1) << type;
+    EXPECT_EQ(paperMember(settings, DrawTarget::Printer).available(), built(type)) << type;
+    EXPECT_EQ(unavailableMessage(settings).has_value(), !built(type)) << type;
   }
-  EXPECT_EQ(*unavailableMessage(LeafSettings{.paperType = 11}),
-            "「11．方眼紙（方眼）」は、まだ印刷もプレビューもできません。ほかの用紙を選んでください。");
+  EXPECT_EQ(unavailableMessage(LeafSettings{.paperType = 2}),
+            "「２．罫線用紙（横罫・中央縦罫線）」は、まだ印刷もプレビューもできません。ほかの用紙を選んでください。");
 }
 
 TEST(PreviewCaptions, NameThePaperAndTheStyleUnlessTheKindHasNone) {

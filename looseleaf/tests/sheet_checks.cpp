@@ -44,6 +44,12 @@ LeafSettings withoutNameField(LeafSettings settings) {
 
 SheetRequest plainRequest(const LeafSettings& settings) { return SheetRequest{.settings = settings}; }
 
+std::optional<int> kindNotBuiltYet() {
+  for (const PaperKind& kind : paperKindTable())
+    if (!kind.draw) return kind.type;
+  return std::nullopt;
+}
+
 void expectLine(const plat::RecordedOp& op, double x1, double y1, double x2, double y2) {
   EXPECT_EQ(op.kind, plat::RecordedOp::Kind::Line);
   EXPECT_NEAR(op.x1, x1, kToleranceMm);

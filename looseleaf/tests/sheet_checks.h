@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ LeafSettings withoutNameField(LeafSettings settings);
 
 // A sheet of these settings with no chosen font.
 SheetRequest plainRequest(const LeafSettings& settings);
+
+// The first paper kind whose drawing is not built yet; none once every kind is.
+std::optional<int> kindNotBuiltYet();
 
 void expectLine(const plat::RecordedOp& op, double x1, double y1, double x2, double y2);
 // The text op whose text is `text`: at (x, y), once.

@@ -5,6 +5,7 @@
 
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/core/sheet.h"
+#include "looseleaf/tests/sheet_checks.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 
@@ -86,7 +87,9 @@ TEST_F(SheetPrint, TheChosenFontPrintsWhileThePrinterHoldsItsFace) {
 }
 
 TEST_F(SheetPrint, AKindNotAvailableYetPrintsNothingAndSaysSo) {
-  const LeafSettings settings{.paperType = 2};
+  const std::optional<int> notBuilt = checks::kindNotBuiltYet();
+  if (!notBuilt) GTEST_SKIP() << "every paper kind is built";
+  const LeafSettings settings{.paperType = *notBuilt};
   EXPECT_EQ(print(settings), plat::PrintResult::notAvailable(*unavailableMessage(settings)));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }

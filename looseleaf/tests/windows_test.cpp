@@ -1,8 +1,8 @@
 // The main window and the preview windows through their real controls: the start values, the
 // rules between the controls, the logo file, the exit question, printing (also cancelled,
-// failed, and of a kind not available yet), the previews of both sizes and their printing, a
-// preview that cannot be drawn, the font dialog, a second copy, a printed PDF of each size, and
-// the built program started from its own folder.
+// failed, and of a kind not available yet), a grid kind printed and previewed, the previews of
+// both sizes and their printing, a preview that cannot be drawn, the font dialog, a second copy,
+// a printed PDF of each size, and the built program started from its own folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,6 +26,7 @@
 
 #include "looseleaf/core/logo_file.h"
 #include "looseleaf/core/paper_kinds.h"
+#include "looseleaf/tests/sheet_checks.h"
 #include "looseleaf/windows/leaf_main.h"
 #include "looseleaf/windows/leaf_output.h"
 #include "looseleaf/windows/leaf_preview.h"
@@ -246,19 +247,6 @@ TEST_F(LeafWindows, PrintsOneSheetIsSilentOnACancelAndTellsAFailure) {
   EXPECT_EQ(window.settings().size, SheetSize::B5) << "the settings stay";
 }
 
-TEST_F(LeafWindows, AKindNotAvailableYetIsToldAndNeitherPrintedNorPreviewed) {
-  LeafMain window;
-  get<QListWidget>(window, "youshi")->setCurrentRow(10);
-  click(window, "insatsu");
-  click(window, "Command2");  // would block in its modal loop if a preview opened
-  ASSERT_EQ(messages.size(), 2u);
-  const QString expected = QString::fromStdString(*unavailableMessage(LeafSettings{.paperType = 11}));
-  EXPECT_EQ(messages[0].text, expected);
-  EXPECT_EQ(messages[1].text, expected);
-  EXPECT_EQ(printerDialogs, 0);
-  EXPECT_EQ(recording->jobsBegun(), 0);
-}
-
 // A dark pixel near a point of the sheet picture, in millimetres.
 bool darkNear(const plat::ui::PagePreview& view, double xMm, double yMm) {
   const QImage& image = view.picture();
@@ -269,6 +257,47 @@ bool darkNear(const plat::ui::PagePreview& view, double xMm, double yMm) {
       if (image.rect().contains(p) && qGray(image.pixel(p)) < 160) return true;
     }
   return false;
+}
+
+// The isometric paper, last in the list: printed at once, its preview framed where the sheet is.
+TEST_F(LeafWindows, AGridKindChosenInTheListPrintsAndPreviews) {
+  LeafMain window;
+  window.show();
+  get<QListWidget>(window, "youshi")->setCurrentRow(23);
+  click(window, "Option9");  // dotted
+  click(window, "insatsu");
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(recording->jobsEnded(), 1);
+  const auto lines = recording->lines(1);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().pen.widthDots, 3);  // the frame's right side closes the sheet
+  EXPECT_NEAR(lines.back().x1, 187.5, checks::kToleranceMm);
+  whileModal([&] { click(window, "Command2"); },
+             [&](QWidget& preview) {
+               EXPECT_EQ(get<QLabel>(preview, "Label1")->text(), "　製図用紙（等角図）点線　");
+               auto* view = get<plat::ui::PagePreview>(preview, "Picture2");
+               EXPECT_TRUE(darkNear(*view, 17.5, 150));  // the frame's left side
+               EXPECT_TRUE(darkNear(*view, 187.5, 150));
+               EXPECT_FALSE(darkNear(*view, 100, 280));  // below the frame
+               click(preview, "Command1");
+             });
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(recording->jobsBegun(), 1);
+}
+
+TEST_F(LeafWindows, AKindNotAvailableYetIsToldAndNeitherPrintedNorPreviewed) {
+  const std::optional<int> notBuilt = checks::kindNotBuiltYet();
+  if (!notBuilt) GTEST_SKIP() << "every paper kind is built";
+  LeafMain window;
+  get<QListWidget>(window, "youshi")->setCurrentRow(*notBuilt - 1);
+  click(window, "insatsu");
+  click(window, "Command2");  // would block in its modal loop if a preview opened
+  ASSERT_EQ(messages.size(), 2u);
+  const QString expected = QString::fromStdString(*unavailableMessage(LeafSettings{.paperType = *notBuilt}));
+  EXPECT_EQ(messages[0].text, expected);
+  EXPECT_EQ(messages[1].text, expected);
+  EXPECT_EQ(printerDialogs, 0);
+  EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
 TEST_F(LeafWindows, ThePreviewOfEachSizeShowsTheSheetUnshiftedWithItsCaption) {
@@ -337,6 +366,8 @@ TEST_F(LeafWindows, PrintingFromThePreviewClosesItOnlyOnceTheSheetIsPrinted) {
 // A kind not built yet is the sheet whose drawing throws; the main window never opens its
 // preview, but a preview asked for it must say so and stay shut.
 TEST_F(LeafWindows, APreviewThatCannotBeDrawnSaysSoAndShowsNoWindow) {
+  const std::optional<int> kind = checks::kindNotBuiltYet();
+  if (!kind) GTEST_SKIP() << "every paper kind is built";
   QWidget owner;
   bool shown = false;
   QTimer guard;  // closes a window that should not have opened; dies with the test
@@ -348,7 +379,7 @@ TEST_F(LeafWindows, APreviewThatCannotBeDrawnSaysSoAndShowsNoWindow) {
     }
   });
   guard.start(0);
-  const LeafSettings notBuilt{.paperType = 11};
+  const LeafSettings notBuilt{.paperType = *kind};
   showSheetPreview(SheetRequest{.settings = notBuilt}, sheetOutput(notBuilt, std::nullopt), &owner);
   EXPECT_FALSE(shown);
   ASSERT_EQ(messages.size(), 1u);
