@@ -1,7 +1,8 @@
-// The densest loose-leaf sheets at a pitch of 1 mm, drawn through the recorder, onto a preview
-// picture and into a PDF file: plain ruled paper (kind 1: over two hundred rules and a tick
-// every millimetre) and vertical ruled paper (kind 7: 150 rules of 1 mm segments, the printed
-// sheet stroking the left rule again in each of its passes). The argument is the kind.
+// The slowest loose-leaf sheets, all at a pitch of 1 mm on A4: plain ruled paper (over two
+// hundred rules and a tick every millimetre), vertical ruled paper (150 rules of 1 mm segments,
+// the printed sheet stroking the left rule again in each of its passes) and every grid paper
+// (up to a quarter of a million strokes), drawn through the recorder, onto a preview picture
+// and into a PDF file. The argument is the paper kind.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -23,16 +24,24 @@ looseleaf::SheetRequest densestSheet(const benchmark::State& state) {
                                               .logoText = "Linolet"}};
 }
 
+void everyKindDrawn(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("kind");
+  for (const int kind : {1, 7, 11, 12, 13, 14, 15, 16, 17, 18, 23, 24}) bench->Arg(kind);
+}
+
 void BM_RecordedSheet(benchmark::State& state) {
   const auto request = densestSheet(state);
+  size_t ops = 0;
   for (auto _ : state) {
     auto recording = std::make_shared<plat::Recording>();
     plat::Surface surface(std::make_unique<plat::RecorderBackend>(recording, 1));
     looseleaf::drawSheet(surface, request, DrawTarget::Printer);
-    benchmark::DoNotOptimize(recording->ops.size());
+    ops = recording->ops.size();
+    benchmark::DoNotOptimize(ops);
   }
+  state.counters["ops"] = static_cast<double>(ops);
 }
-BENCHMARK(BM_RecordedSheet)->Arg(1)->Arg(7);
+BENCHMARK(BM_RecordedSheet)->Apply(everyKindDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewPicture(benchmark::State& state) {
   const auto request = densestSheet(state);
@@ -45,7 +54,7 @@ void BM_PreviewPicture(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_PreviewPicture)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewPicture)->Apply(everyKindDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_PdfSheet(benchmark::State& state) {
   const auto request = densestSheet(state);
@@ -53,11 +62,14 @@ void BM_PdfSheet(benchmark::State& state) {
   for (auto _ : state) {
     plat::setBackendOverride([&](const plat::JobInfo&) { return std::make_unique<plat::PdfBackend>(path); });
     const auto result = looseleaf::printSheet(plat::printer(), request);
-    benchmark::DoNotOptimize(result.printed());
+    if (!result.printed()) state.SkipWithError(result.message.c_str());
   }
   plat::setBackendOverride({});
-  std::filesystem::remove(path);
+  if (std::filesystem::exists(path)) {
+    state.counters["pdfKiB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
+    std::filesystem::remove(path);
+  }
 }
-BENCHMARK(BM_PdfSheet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSheet)->Apply(everyKindDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

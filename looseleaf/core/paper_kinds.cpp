@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "looseleaf/core/grid_papers.h"
 #include "looseleaf/core/ruled_paper.h"
 #include "looseleaf/core/ruled_papers.h"
 
@@ -21,20 +22,20 @@ const std::array<PaperKind, kPaperKindCount>& paperKindTable() {
       {.type = 8, .listText = "８．罫線用紙（縦罫＋横罫１本）", .word = "VerticalRuledOneHorizontal", .previewCaption = "　罫線用紙（縦罫＋横罫１本）　", .draw = drawVerticalRuledOneHorizontalPaper},
       {.type = 9, .listText = "９．観察・記録用紙（四角枠＋横罫）", .word = "ObservationRuled", .previewCaption = "　観察・記録用紙（四角枠＋横罫）　", .draw = drawObservationRuledPaper},
       {.type = 10, .listText = "10．観察・記録用紙（四角枠＋縦罫）", .word = "ObservationVerticalRuled", .previewCaption = "　観察・記録用紙（四角枠＋縦罫）　", .draw = drawObservationVerticalRuledPaper},
-      {.type = 11, .listText = "11．方眼紙（方眼）", .word = "Grid", .previewCaption = "　方眼紙　"},
-      {.type = 12, .listText = "12．方眼紙（方眼・５本ごとに太横罫線）", .word = "GridThickRowsEvery5", .previewCaption = "　方眼紙（方眼・５本ごとに太横罫線）"},
-      {.type = 13, .listText = "13．方眼紙（方眼・５本ごとに太縦横罫線）", .word = "GridThickEvery5", .previewCaption = "　方眼紙（方眼・５本ごとに太縦横罫線）"},
-      {.type = 14, .listText = "14．方眼紙（実線マスに点線十字）※", .word = "GridDottedCross", .styles = OneForBoth, .previewCaption = "　方眼紙（実線マスに点線十字）　"},
-      {.type = 15, .listText = "15．方眼紙（実線マスに細線十字）※", .word = "GridFineCross", .styles = OneForBoth, .previewCaption = "　方眼紙（実線マスに細線十字）　"},
-      {.type = 16, .listText = "16．原稿用紙（横型）", .word = "ManuscriptHorizontal", .previewCaption = "　原稿用紙（横型）　"},
-      {.type = 17, .listText = "17．原稿用紙（縦型）", .word = "ManuscriptVertical", .previewCaption = "　原稿用紙（縦型）　"},
-      {.type = 18, .listText = "18．漢字練習用紙", .word = "KanjiPractice", .previewCaption = "　漢字練習用紙　"},
+      {.type = 11, .listText = "11．方眼紙（方眼）", .word = "Grid", .previewCaption = "　方眼紙　", .draw = drawGridPaper},
+      {.type = 12, .listText = "12．方眼紙（方眼・５本ごとに太横罫線）", .word = "GridThickRowsEvery5", .previewCaption = "　方眼紙（方眼・５本ごとに太横罫線）", .draw = drawGridThickRowsEvery5Paper},
+      {.type = 13, .listText = "13．方眼紙（方眼・５本ごとに太縦横罫線）", .word = "GridThickEvery5", .previewCaption = "　方眼紙（方眼・５本ごとに太縦横罫線）", .draw = drawGridThickEvery5Paper},
+      {.type = 14, .listText = "14．方眼紙（実線マスに点線十字）※", .word = "GridDottedCross", .styles = OneForBoth, .previewCaption = "　方眼紙（実線マスに点線十字）　", .draw = drawGridDottedCrossPaper},
+      {.type = 15, .listText = "15．方眼紙（実線マスに細線十字）※", .word = "GridFineCross", .styles = OneForBoth, .previewCaption = "　方眼紙（実線マスに細線十字）　", .draw = drawGridFineCrossPaper},
+      {.type = 16, .listText = "16．原稿用紙（横型）", .word = "ManuscriptHorizontal", .previewCaption = "　原稿用紙（横型）　", .draw = drawManuscriptHorizontalPaper},
+      {.type = 17, .listText = "17．原稿用紙（縦型）", .word = "ManuscriptVertical", .previewCaption = "　原稿用紙（縦型）　", .draw = drawManuscriptVerticalPaper},
+      {.type = 18, .listText = "18．漢字練習用紙", .word = "KanjiPractice", .previewCaption = "　漢字練習用紙　", .draw = drawKanjiPracticePaper},
       {.type = 19, .listText = "19．英字用四線紙（行間4～5mmが適当）※", .word = "FourLine", .styles = OneForBoth, .previewCaption = "　英字用四線紙　", .draw = drawFourLinePaper},
       {.type = 20, .listText = "20．音楽用五線紙（行間3～4mmが適当）※", .word = "MusicStaff", .styles = OneForBoth, .previewCaption = "　音楽用五線紙　", .draw = drawMusicStaffPaper},
       {.type = 21, .listText = "21．白紙※", .word = "Blank", .styles = OneForBoth, .previewCaption = "　白紙　", .draw = drawBlankPaper},
       {.type = 22, .listText = "22．白紙（外枠付き）※", .word = "BlankFramed", .styles = OneForBoth, .previewCaption = "　白紙（外枠付き）　", .draw = drawBlankFramedPaper},
-      {.type = 23, .listText = "23．製図用紙（キャビネット図）", .word = "CabinetGrid", .previewCaption = "　製図用紙（キャビネット図）"},
-      {.type = 24, .listText = "24．製図用紙（等角図）", .word = "IsometricGrid", .previewCaption = "　製図用紙（等角図）"},
+      {.type = 23, .listText = "23．製図用紙（キャビネット図）", .word = "CabinetGrid", .previewCaption = "　製図用紙（キャビネット図）", .draw = drawCabinetGridPaper},
+      {.type = 24, .listText = "24．製図用紙（等角図）", .word = "IsometricGrid", .previewCaption = "　製図用紙（等角図）", .draw = drawIsometricGridPaper},
   }};
   // clang-format on
   return table;
@@ -71,12 +72,6 @@ std::string previewCaption(const LeafSettings& settings) {
   if (kind.styles == StyleVariants::DottedAndSolid)
     caption += settings.ruleStyle == RuleStyle::Dotted ? "点線　" : "実線　";
   return caption;
-}
-
-std::optional<std::string> unavailableMessage(const LeafSettings& settings) {
-  const PaperKind& kind = paperKind(settings.paperType);
-  if (kind.draw) return std::nullopt;
-  return std::string("「") + kind.listText + "」は、まだ印刷もプレビューもできません。ほかの用紙を選んでください。";
 }
 
 }  // namespace looseleaf

@@ -1,7 +1,6 @@
 #pragma once
 // The 24 paper kinds of the list and the member that draws a kind for one paper size, rule
-// style and target. Every kind is one drawing routine and one row of the table; a kind whose
-// routine is not built yet has none and cannot be printed or previewed.
+// style and target. Every kind is one drawing routine and one row of the table.
 
 #include <array>
 #include <optional>
@@ -26,7 +25,7 @@ struct PaperKind {
   const char* word;        // the kind's part of its members' names
   StyleVariants styles = StyleVariants::DottedAndSolid;
   const char* previewCaption;  // the style word and a blank follow unless OneForBoth
-  PaperDrawing draw = nullptr;  // none: not available yet
+  PaperDrawing draw = nullptr;
 };
 
 const std::array<PaperKind, kPaperKindCount>& paperKindTable();
@@ -41,7 +40,6 @@ struct PaperMember {
   std::optional<RuleStyle> style;
   DrawTarget target = DrawTarget::Printer;
 
-  bool available() const { return kind->draw != nullptr; }
   // "PrintRuledB5Dotted", "PreviewBlankA4".
   std::string name() const;
   bool operator==(const PaperMember&) const = default;
@@ -52,9 +50,5 @@ PaperMember paperMember(const LeafSettings& settings, DrawTarget target);
 
 // The caption of the preview window's label for the chosen kind and style.
 std::string previewCaption(const LeafSettings& settings);
-
-// What the user is told when the chosen kind cannot be printed or previewed yet; none when
-// it can.
-std::optional<std::string> unavailableMessage(const LeafSettings& settings);
 
 }  // namespace looseleaf

@@ -27,7 +27,6 @@ SheetRequest sheetRequest(const LeafSettings& settings, const std::optional<Chos
 
 void drawSheet(plat::Surface& surface, const SheetRequest& request, DrawTarget target) {
   const PaperMember member = paperMember(request.settings, target);
-  if (!member.available()) throw plat::PrintError(*unavailableMessage(request.settings));
   const SheetContext sheet{.settings = request.settings,
                            .size = member.size,
                            .target = target,
@@ -39,7 +38,6 @@ void drawSheet(plat::Surface& surface, const SheetRequest& request, DrawTarget t
 }
 
 plat::PrintResult printSheet(plat::Printer& printer, const SheetRequest& request) {
-  if (auto message = unavailableMessage(request.settings)) return plat::PrintResult::notAvailable(std::move(*message));
   printer.setPaperSize(paperCode(request.settings.size));
   return plat::printJob(printer, [&](plat::Printer& p) { drawSheet(p, request, DrawTarget::Printer); });
 }

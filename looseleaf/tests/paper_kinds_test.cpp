@@ -1,8 +1,10 @@
 // The paper list, the member that draws each kind for every size, style and target, the
-// preview captions and the kinds that cannot be drawn yet.
+// preview captions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
 
 #include "looseleaf/core/paper_kinds.h"
 
@@ -11,11 +13,8 @@ namespace {
 
 constexpr int kStyleFree[] = {14, 15, 19, 20, 21, 22};
 
-bool styleFree(int type) {
-  for (int t : kStyleFree)
-    if (t == type) return true;
-  return false;
-}
+bool among(std::span<const int> types, int type) { return std::ranges::find(types, type) != types.end(); }
+bool styleFree(int type) { return among(kStyleFree, type); }
 
 TEST(PaperList, HoldsTheTwentyFourKindsInOrderWithTheirMarks) {
   const auto& table = paperKindTable();
@@ -79,16 +78,8 @@ TEST(PaperMembers, AreNamedByTargetKindSizeAndStyle) {
   for (const Case& c : cases) EXPECT_EQ(paperMember(c.type, c.size, c.style, c.target).name(), c.name);
 }
 
-bool ruledKind(int type) { return type <= 10 || (type >= 19 && type <= 22); }
-
-TEST(PaperMembers, OnlyTheRuledAndBlankKindsAreAvailableSoFar) {
-  for (int type = 1; type <= kPaperKindCount; ++type) {
-    const LeafSettings settings{.paperType = type};
-    EXPECT_EQ(paperMember(settings, DrawTarget::Printer).available(), ruledKind(type)) << type;
-    EXPECT_EQ(unavailableMessage(settings).has_value(), !ruledKind(type)) << type;
-  }
-  EXPECT_EQ(*unavailableMessage(LeafSettings{.paperType = 11}),
-            "「11．方眼紙（方眼）」は、まだ印刷もプレビューもできません。ほかの用紙を選んでください。");
+TEST(PaperMembers, EveryKindHasItsDrawing) {
+  for (const PaperKind& kind : paperKindTable()) EXPECT_NE(kind.draw, nullptr) << kind.type;
 }
 
 TEST(PreviewCaptions, NameThePaperAndTheStyleUnlessTheKindHasNone) {

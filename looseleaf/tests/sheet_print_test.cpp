@@ -86,12 +86,6 @@ TEST_F(SheetPrint, TheChosenFontPrintsWhileThePrinterHoldsItsFace) {
   EXPECT_EQ(texts[0].colour, plat::paletteColour(0));
 }
 
-TEST_F(SheetPrint, AKindNotAvailableYetPrintsNothingAndSaysSo) {
-  const LeafSettings settings{.paperType = 11};
-  EXPECT_EQ(print(settings), plat::PrintResult::notAvailable(*unavailableMessage(settings)));
-  EXPECT_EQ(recording->jobsBegun(), 0);
-}
-
 // A printer that fails at the first text of a job.
 class FailingAtText : public plat::RecorderBackend {
  public:

@@ -1,10 +1,10 @@
 // The main window and the preview windows through their real controls: the start values, the
 // rules between the controls, the logo file, the exit question, printing (also cancelled,
-// failed, and of a kind not available yet), every ruled and blank kind printed and previewed
-// from the list, the previews of both sizes and their printing, a preview that cannot be
-// drawn, the font dialog, the fixed manuscript dialog (its start values, modes, bars, printing
-// and what it takes of the main window), a second copy, a printed PDF of each size and of a
-// two-page manuscript sheet, and the built program started from its own folder.
+// failed), every ruled and blank kind and a grid kind printed and previewed from the list, the
+// previews of both sizes and their printing, a preview that cannot be drawn, the font dialog,
+// the fixed manuscript dialog (its start values, modes, bars, printing and what it takes of the
+// main window), a second copy, a printed PDF of each size and of a two-page manuscript sheet,
+// and the built program started from its own folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -29,6 +29,7 @@
 #include "looseleaf/core/logo_file.h"
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/windows/fixed_manuscript_dialog.h"
+#include "looseleaf/tests/sheet_checks.h"
 #include "looseleaf/windows/leaf_main.h"
 #include "looseleaf/windows/leaf_output.h"
 #include "looseleaf/windows/leaf_preview.h"
@@ -256,19 +257,6 @@ TEST_F(LeafWindows, PrintsOneSheetIsSilentOnACancelAndTellsAFailure) {
   EXPECT_EQ(window.settings().size, SheetSize::B5) << "the settings stay";
 }
 
-TEST_F(LeafWindows, AKindNotAvailableYetIsToldAndNeitherPrintedNorPreviewed) {
-  LeafMain window;
-  get<QListWidget>(window, "youshi")->setCurrentRow(10);
-  click(window, "insatsu");
-  click(window, "Command2");  // would block in its modal loop if a preview opened
-  ASSERT_EQ(messages.size(), 2u);
-  const QString expected = QString::fromStdString(*unavailableMessage(LeafSettings{.paperType = 11}));
-  EXPECT_EQ(messages[0].text, expected);
-  EXPECT_EQ(messages[1].text, expected);
-  EXPECT_EQ(printerDialogs, 0);
-  EXPECT_EQ(recording->jobsBegun(), 0);
-}
-
 TEST_F(LeafWindows, EachRuledAndBlankKindPrintsAndPreviewsFromTheList) {
   LeafMain window;
   window.show();
@@ -304,6 +292,32 @@ bool darkNear(const plat::ui::PagePreview& view, double xMm, double yMm) {
       if (image.rect().contains(p) && qGray(image.pixel(p)) < 160) return true;
     }
   return false;
+}
+
+// The isometric paper, last in the list: printed at once, its preview framed where the sheet is.
+TEST_F(LeafWindows, AGridKindChosenInTheListPrintsAndPreviews) {
+  LeafMain window;
+  window.show();
+  get<QListWidget>(window, "youshi")->setCurrentRow(23);
+  click(window, "Option9");  // dotted
+  click(window, "insatsu");
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(recording->jobsEnded(), 1);
+  const auto lines = recording->lines(1);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().pen.widthDots, 3);  // the frame's right side closes the sheet
+  EXPECT_NEAR(lines.back().x1, 187.5, checks::kToleranceMm);
+  whileModal([&] { click(window, "Command2"); },
+             [&](QWidget& preview) {
+               EXPECT_EQ(get<QLabel>(preview, "Label1")->text(), "　製図用紙（等角図）点線　");
+               auto* view = get<plat::ui::PagePreview>(preview, "Picture2");
+               EXPECT_TRUE(darkNear(*view, 17.5, 150));  // the frame's left side
+               EXPECT_TRUE(darkNear(*view, 187.5, 150));
+               EXPECT_FALSE(darkNear(*view, 100, 280));  // below the frame
+               click(preview, "Command1");
+             });
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(recording->jobsBegun(), 1);
 }
 
 TEST_F(LeafWindows, ThePreviewOfEachSizeShowsTheSheetUnshiftedWithItsCaption) {
@@ -369,8 +383,8 @@ TEST_F(LeafWindows, PrintingFromThePreviewClosesItOnlyOnceTheSheetIsPrinted) {
   EXPECT_EQ(recording->of(RecordedOp::Kind::Begin).front().setup.paperCode, plat::kPaperA4);
 }
 
-// A kind not built yet is the sheet whose drawing throws; the main window never opens its
-// preview, but a preview asked for it must say so and stay shut.
+// A paper type outside the list is a sheet whose drawing throws; the main window never asks for
+// one, but a preview asked for it must say so and stay shut.
 TEST_F(LeafWindows, APreviewThatCannotBeDrawnSaysSoAndShowsNoWindow) {
   QWidget owner;
   bool shown = false;
@@ -383,12 +397,11 @@ TEST_F(LeafWindows, APreviewThatCannotBeDrawnSaysSoAndShowsNoWindow) {
     }
   });
   guard.start(0);
-  const LeafSettings notBuilt{.paperType = 11};
-  showSheetPreview(SheetRequest{.settings = notBuilt}, sheetOutput(notBuilt, std::nullopt), &owner);
+  const LeafSettings noSuchKind{.paperType = kPaperKindCount + 1};
+  showSheetPreview(SheetRequest{.settings = noSuchKind}, sheetOutput(noSuchKind, std::nullopt), &owner);
   EXPECT_FALSE(shown);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text,
-            QString(plat::ui::kPreviewFailedMessage) + QString::fromStdString(*unavailableMessage(notBuilt)));
+  EXPECT_EQ(messages[0].text, QString(plat::ui::kPreviewFailedMessage));
   EXPECT_EQ(printerDialogs, 0);
 }
 

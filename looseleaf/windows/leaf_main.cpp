@@ -359,12 +359,7 @@ plat::PrintResult LeafMain::printSheet() {
 
 void LeafMain::showPreview() {
   const LeafSettings s = settings();
-  const plat::ui::SheetOutput output = sheetOutput(s, chosenFont_);
-  if (output.notAvailable) {
-    plat::ui::showMessage(QString::fromStdString(*output.notAvailable), plat::ui::MessageButtons::Ok, this);
-    return;
-  }
-  showSheetPreview(sheetRequest(s, chosenFont_, plat::printer()), output, this);
+  showSheetPreview(sheetRequest(s, chosenFont_, plat::printer()), sheetOutput(s, chosenFont_), this);
 }
 
 void LeafMain::chooseFont() {

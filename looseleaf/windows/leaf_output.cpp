@@ -6,8 +6,7 @@
 namespace looseleaf {
 
 plat::ui::SheetOutput sheetOutput(const LeafSettings& settings, const std::optional<ChosenFont>& chosenFont) {
-  return {.notAvailable = unavailableMessage(settings),
-          .job = [settings, chosenFont](plat::Printer& printer) {
+  return {.job = [settings, chosenFont](plat::Printer& printer) {
             return printSheet(printer, sheetRequest(settings, chosenFont, printer));
           }};
 }
