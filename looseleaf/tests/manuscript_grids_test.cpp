@@ -160,8 +160,11 @@ TEST_F(ManuscriptGrids, VerticalColumnsKeepTheirStripsFreeAndTheFrameClosesTheLo
     if (HasFatalFailure()) return;
     const double a = c.settings.pitchMm;
     // A cell line lies across its column's cells only.
-    for (const auto& line : thin)
-      if (std::fabs(line.y1 - line.y2) < kToleranceMm) ASSERT_NEAR(line.x2 - line.x1, a, kToleranceMm);
+    for (const auto& line : thin) {
+      if (std::fabs(line.y1 - line.y2) < kToleranceMm) {
+        ASSERT_NEAR(line.x2 - line.x1, a, kToleranceMm);
+      }
+    }
     // The frame encloses the strip at the right of the last column.
     EXPECT_NEAR(c.rightMm - verticalXs(thin).back(), 0.4 * a, kToleranceMm);
   }
