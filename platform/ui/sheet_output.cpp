@@ -19,7 +19,8 @@ PrintResult printWithDialog(const SheetOutput& output, QWidget* dialogParent) {
   }
   const std::optional<PrinterChoice> choice = choosePrinter(dialogParent);
   if (!choice) {
-    if (output.cancelled == CancelledDialog::SaysFailure) tell(output.everyFailure, dialogParent);
+    if (output.cancelled == CancelledDialog::SaysFailure)
+      tell(output.cancelledMessage.empty() ? output.everyFailure : output.cancelledMessage, dialogParent);
     return PrintResult::cancelled();
   }
   Printer& p = printer();

@@ -27,6 +27,9 @@ struct SheetOutput {
   // Empty: a failure says its own message ("印刷できませんでした。" and why); else every
   // failure, and a cancel that SaysFailure, says this one message.
   std::string everyFailure;
+  // What a cancel that SaysFailure says when it is set (else everyFailure), so that the other
+  // failures may keep their own messages.
+  std::string cancelledMessage;
 };
 
 // Prints `output` with the printer dialog over `dialogParent`, tells the user what went wrong

@@ -1,7 +1,8 @@
 #pragma once
 // The kanji printer's print action after the printer dialog: the worksheet of the chosen
 // type from the working copy, then the pages the options ask for, or the answers. Every
-// failure aborts the job; the window says the one failure message for all of them.
+// failure aborts the job; a missing or short working copy says the word-list printers' one
+// message, a failure of the printer its own reason.
 
 #include <filesystem>
 #include <string>
@@ -36,7 +37,7 @@ bool canPrint(const KanjiPrintRequest& request);
 // starts from the sheet font rule and the chosen font's text colour (black when none), so red
 // answers never carry over into the next sheet. Not available (kNotBuiltMessage) when
 // canPrint says no; failed with wordlist::kPrintFailedMessage when the folder has no working
-// copy, else with the job's own failure.
+// copy or it is too short for the sheet, else with the job's own failure.
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);
 
 }  // namespace kanji

@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/files/temporary_files.h"
 #include "platform/ui/process.h"
 #include "platform/ui/sheet_output.h"
 #include "platform/ui/windows.h"
@@ -136,7 +139,7 @@ void KanjiMain::print() {
       {.notAvailable = canPrint(request) ? std::nullopt : std::optional<std::string>(kNotBuiltMessage),
        .job = [request](plat::Printer& printer) { return printKanjiSheets(request, printer); },
        .cancelled = plat::ui::CancelledDialog::SaysFailure,
-       .everyFailure = wordlist::kPrintFailedMessage},
+       .cancelledMessage = wordlist::kPrintFailedMessage},
       this);
 }
 
@@ -146,8 +149,15 @@ std::unique_ptr<wordlist::MainWindowHost> makeKanjiMainWindow() {
 }
 
 std::unique_ptr<QWidget> startKanjiPrinter(const plat::ui::SingleInstanceLock* lock) {
-  return plat::ui::startSingleCopy(lock, kKanjiProgramTitle, kKanjiAlreadyRunning,
-                                   []() -> std::unique_ptr<QWidget> { return makeKanjiMainWindow(); });
+  return plat::ui::startSingleCopy(lock, kKanjiProgramTitle, kKanjiAlreadyRunning, []() -> std::unique_ptr<QWidget> {
+    // The browser starts in the current folder: what a stopped write left of its files there goes.
+    std::error_code ec;
+    const std::filesystem::path start = std::filesystem::current_path(ec);
+    if (!ec) {
+      for (const char* name : {kKanjiFiles.workingCopy, kKanjiFiles.shuffleTemp}) plat::removeStaleTemporaries(start, name);
+    }
+    return makeKanjiMainWindow();
+  });
 }
 
 }  // namespace kanji
