@@ -246,7 +246,7 @@ TEST_F(WordListFiles, TheShuffleAndThePrintReadOnlyTheLinesTheyUse) {
   plat::Random random(5);
   const long long before = plat::testkit::bytesReadByThisProcess();
   const ShuffleResult shuffled = shuffleWordList(folder(), "huge.dat", kNames, random);
-  EXPECT_TRUE(shuffled.shuffled());
+  ASSERT_TRUE(shuffled.shuffled());
   EXPECT_EQ(pairsOf(linesOf(shuffled.text)), pairsOf(fixtureLines("kanji23.dat")));
 
   fs::resize_file(workingCopy(), 512ull << 20);
