@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/files/file_system.h"
+#include "platform/files/temporary_files.h"
 #include "platform/text/text_file.h"
 
 namespace hundred {
@@ -38,6 +39,11 @@ std::string inTheWayMessage(const char* fileName) {
 
 Recovery recoverHundredScratchFile(const fs::path& folder) {
   return plat::recoverScratchFile(folder, kHundredProblemFileName, kHundredScratchFileName);
+}
+
+void removeStaleSheetTemporaries(const fs::path& folder) {
+  plat::removeStaleTemporaries(folder, kHundredProblemFileName);
+  plat::removeStaleTemporariesMatching(folder, kHundredScratchPattern);
 }
 
 WriteOutcome writeHundredProblemFile(const fs::path& folder, const std::vector<std::string>& lines) {

@@ -34,6 +34,10 @@ using Recovery = plat::ScratchRecovery;
 // says so only when the folder was put right, and why not otherwise (plat::recoverScratchFile).
 Recovery recoverHundredScratchFile(const std::filesystem::path& folder);
 
+// Removes the hidden files that stopped writes of "kwo.txt" and the "ppp*.txt" files left in the
+// folder (none that a running write holds).
+void removeStaleSheetTemporaries(const std::filesystem::path& folder);
+
 struct WriteOutcome {
   bool written = false;
   std::string message;  // when not written: for the user

@@ -14,7 +14,9 @@ constexpr double kJobSizePt = 13;
 
 plat::PrintResult printHundred(const HundredPrintSettings& settings, const std::filesystem::path& sheetFile,
                                plat::Printer& printer) {
-  auto lines = plat::fileExists(sheetFile) ? plat::readCp932Lines(sheetFile) : std::nullopt;
+  // The answer and problem lines and no further, however large the file.
+  constexpr std::size_t kLinesPrinted = 2 * kProblemsPerSheet;
+  auto lines = plat::fileExists(sheetFile) ? plat::readCp932Lines(sheetFile, kLinesPrinted) : std::nullopt;
   if (!lines) return plat::PrintResult::failed(kNoProblemFileMessage);
   plat::LineReader file(std::move(*lines));
   const double k = settings.scale;

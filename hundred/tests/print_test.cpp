@@ -112,6 +112,17 @@ TEST_F(HundredPrint, AShortFilePrintsItsMissingLinesEmptyAndFinishes) {
   EXPECT_EQ(recording->of(RecordedOp::Kind::Line, 1, 2).size(), 406u) << "the grid is complete";
 }
 
+// The print reads the sheet's 200 lines and no further, however large the file.
+TEST_F(HundredPrint, ReadsNoFurtherThanTheSheetsLines) {
+  std::filesystem::resize_file(sheetFile(), 512ull << 20);
+  const long long before = plat::testkit::bytesReadByThisProcess();
+  EXPECT_TRUE(printHundred({.mode = HundredPrintMode::WithAnswers}, sheetFile(), plat::printer()).printed());
+  if (before >= 0) {
+    EXPECT_LT(plat::testkit::bytesReadByThisProcess() - before, 1ll << 20);
+  }
+  EXPECT_EQ(textsOf(1, 1).back(), " A100 ");
+}
+
 // A printer that fails at the n-th text.
 class FailingRecorder : public plat::RecorderBackend {
  public:

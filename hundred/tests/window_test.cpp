@@ -25,6 +25,7 @@
 #include "hundred/windows/kind_button.h"
 #include "platform/app/run_program.h"
 #include "platform/files/file_system.h"
+#include "platform/files/temporary_files.h"
 #include "platform/print/fonts.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp932.h"
@@ -486,6 +487,20 @@ TEST_F(CentrelWindow, StartUpRefusesASecondCopyAndPutsAnInterruptedSheetBack) {
   messages.clear();
   EXPECT_NE(startCentrel(&other), nullptr);
   EXPECT_TRUE(messages.empty()) << "nothing to put back";
+}
+
+// A sheet whose write was stopped left a hidden copy beside kwo.txt: the start removes it and
+// what the side files left, and nothing else.
+TEST_F(CentrelWindow, StartUpRemovesWhatAStoppedWriteOfTheSheetLeft) {
+  const std::vector<std::string> stale{plat::temporaryNameFor("ppp1.txt"), plat::temporaryNameFor("ppp57.txt"),
+                                       plat::temporaryNameFor("kwo.txt")};
+  const std::string other = plat::temporaryNameFor("notes.txt");
+  for (const std::string& name : stale) plat::testkit::writeBytes(folder() / name, "half a sheet");
+  plat::testkit::writeBytes(folder() / other, "half");
+  plat::ui::SingleInstanceLock lock("centrel-test-" + std::to_string(::getpid()));
+  ASSERT_NE(startCentrel(&lock), nullptr);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder() / name)) << name;
+  EXPECT_TRUE(fs::exists(folder() / other));
 }
 
 TEST_F(CentrelWindow, TheBuiltProgramStartsFromItsSuiteFolderAndRepairsItsOwnFolder) {

@@ -232,7 +232,9 @@ void HyakuKwoMain::printHundredSheet(HundredPrintMode mode) {
 
 std::unique_ptr<QWidget> startCentrel(const plat::ui::SingleInstanceLock* lock) {
   return plat::ui::startSingleCopy(lock, kMainCaption, kAlreadyRunningMessage, []() -> std::unique_ptr<QWidget> {
-    // Only the copy that runs puts an interrupted sheet back.
+    // Only the copy that runs puts an interrupted sheet back, and removes what a stopped write
+    // of the sheet and its scratch files left.
+    removeStaleSheetTemporaries(plat::programFolder());
     const Recovery recovery = recoverHundredScratchFile(plat::programFolder());
     if (recovery.kind != Recovery::Kind::NothingToDo) plat::ui::showMessage(QString::fromStdString(recovery.message));
     return std::make_unique<HyakuKwoMain>();

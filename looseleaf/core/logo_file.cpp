@@ -15,7 +15,9 @@ std::string firstCharacters(const std::string& utf8, int count) {
 }
 
 std::string readLogoText(const std::filesystem::path& folder) {
-  const auto lines = plat::readCp932Lines(folder / kLogoFileName);
+  // The box takes 18 characters (36 bytes at most): the file is read no further than that.
+  constexpr std::size_t kLogoReadBytes = 4 * static_cast<std::size_t>(kLogoMaxLength);
+  const auto lines = plat::readCp932Lines(folder / kLogoFileName, plat::ReadLimit{.lines = 1, .bytes = kLogoReadBytes});
   if (!lines || lines->empty()) return {};
   return firstCharacters(lines->front(), kLogoMaxLength);
 }

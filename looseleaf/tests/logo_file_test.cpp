@@ -36,6 +36,18 @@ TEST(LogoFile, GivesTheFirstLineCutToTheBoxOrNothing) {
   }
 }
 
+// Only the first line's start is read, however large the file.
+TEST(LogoFile, ReadsNoFurtherThanTheLogoItTakes) {
+  TempFolder folder;
+  writeBytes(folder / kLogoFileName, "\x82\xe0\x82\xdd\x82\xb6\x8f\xac");
+  std::filesystem::resize_file(folder / kLogoFileName, 512ull << 20);  // the line runs on for 512 MB
+  const long long before = plat::testkit::bytesReadByThisProcess();
+  EXPECT_EQ(readLogoText(folder.path()).substr(0, 12), "もみじ小");
+  if (before >= 0) {
+    EXPECT_LT(plat::testkit::bytesReadByThisProcess() - before, 1ll << 20);
+  }
+}
+
 TEST(LogoFile, AFolderInPlaceOfTheFileGivesAnEmptyLogo) {
   TempFolder folder;
   std::filesystem::create_directory(folder / kLogoFileName);

@@ -214,6 +214,21 @@ TEST_F(LeafWindows, SavesTheLogoOrSaysItCouldNot) {
   EXPECT_EQ(fileBytes(folder / kLogoFileName), "Linolet 2024 Class\r\n");
 }
 
+// A logo with characters the file cannot hold names them first; No saves nothing.
+TEST_F(LeafWindows, ALogoThatWouldLoseCharactersAsksBeforeItIsSaved) {
+  LeafMain window;
+  get<QLineEdit>(window, "Text3")->setText("森鷗外小");
+  messageAnswer = plat::ui::MessageAnswer::No;
+  click(window, "Command6");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].buttons, plat::ui::MessageButtons::YesNo);
+  EXPECT_NE(messages[0].text.indexOf("「鷗」"), -1) << messages[0].text.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(folder / kLogoFileName));
+  messageAnswer = plat::ui::MessageAnswer::Yes;
+  click(window, "Command6");
+  EXPECT_EQ(fileBytes(folder / kLogoFileName), "\x90\x58?\x8a\x4f\x8f\xac\r\n");
+}
+
 TEST_F(LeafWindows, EscapeAsksBeforeTheProgramEnds) {
   LeafMain window;
   window.show();

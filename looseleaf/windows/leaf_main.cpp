@@ -25,6 +25,7 @@
 #include "platform/ui/process.h"
 #include "platform/ui/titled_message.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/unencodable_question.h"
 #include "platform/ui/windows.h"
 
 namespace looseleaf {
@@ -370,7 +371,9 @@ void LeafMain::chooseFont() {
 }
 
 void LeafMain::saveLogo() {
-  if (!saveLogoText(plat::programFolder(), logo_->text().toStdString()))
+  const std::string logo = logo_->text().toStdString();
+  if (!plat::ui::mayWriteAsCp932(logo, this)) return;
+  if (!saveLogoText(plat::programFolder(), logo))
     plat::ui::showMessage(kLogoSaveFailedMessage, plat::ui::MessageButtons::Ok, this);
 }
 

@@ -76,7 +76,8 @@ void BM_OpenRecordFileOfMoreThanAHundred(benchmark::State& state) {
   std::string text;
   for (int r = 0; r < 150; ++r) text += "\"第\",\"一\",\"小\",\"学\",\"校\",\"\",\"\",\"　\"\r\n";
   plat::writeCp932Text(folder / manuscript::kSchoolNameRecords.fileName, text);
-  manuscript::RecordBook book(manuscript::kSchoolNameRecords, folder);
+  // Opening writes nothing, so nothing is asked.
+  manuscript::RecordBook book(manuscript::kSchoolNameRecords, folder, [](const std::vector<std::string>&) { return false; });
   for (auto _ : state) benchmark::DoNotOptimize(book.open());
   std::filesystem::remove_all(folder);
 }

@@ -1,39 +1,79 @@
 #include "manuscript/core/record_book.h"
 
+#include "platform/files/atomic_write.h"
+#include "platform/text/cp932.h"
 #include "platform/text/text_file.h"
 
 namespace manuscript {
+namespace {
 
-RecordBook::RecordBook(const RecordKind& kind, std::filesystem::path folder)
+std::string joined(const Record& cells) {
+  std::string text;
+  for (const std::string& cell : cells) text += cell;
+  return text;
+}
+
+// What the file will hold of a cell: a character CP932 lacks reads back as "?".
+Record asWritten(Record cells) {
+  for (std::string& cell : cells)
+    if (!plat::isCp932Encodable(cell)) cell = plat::decodeCp932(plat::encodeCp932(cell));
+  return cells;
+}
+
+// Whether a record may follow the bytes without running into their last field.
+bool endsAtASeparator(const std::string& bytes) {
+  return bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ',';
+}
+
+}  // namespace
+
+std::string openFailedMessage(const RecordKind& kind, const plat::FileResult& why) {
+  return std::string(kind.fileName) + "を開けませんでした（" + why.reason() + "）。";
+}
+
+std::string irregularFileMessage(const RecordKind& kind, int line) {
+  const std::string word = kind.recordWord;
+  return std::string(kind.fileName) + "の" + std::to_string(line) + "行目から先は、1行に1件の" + word +
+         "の形になっていません（閉じていない「\"」、1行の項目の数の違い、文字でないデータなど）。読み取れたとおりに開きます。"
+         "変えなかった" + word + "は、保存してもファイルのまま残します。";
+}
+
+RecordBook::RecordBook(const RecordKind& kind, std::filesystem::path folder, AskKeepUnencodable askKeep)
     : kind_(kind),
       file_(std::move(folder) / kind.fileName),
+      askKeep_(std::move(askKeep)),
       records_(kMaxRecords, Record(static_cast<size_t>(kind.fieldCount))) {}
 
 RecordBook::Outcome RecordBook::open() {
   count_ = 0;
-  const auto text = plat::readCp932Text(file_);
-  if (!text) {
+  plat::FileHead file = plat::readFileHead(file_, {});
+  if (!file) {
     // No record is open: a later save cannot write a record of the file read before.
     index_ = 0;
     setLabel();
-    return {.message = kind_.missingMessage};
+    const bool missing = file.problem.problem == plat::FileProblem::Missing;
+    return {.message = missing ? kind_.missingMessage : openFailedMessage(kind_, file.problem)};
   }
   // A fresh table: no field of a file read before shows through a short record.
   records_.assign(kMaxRecords, Record(static_cast<size_t>(kind_.fieldCount)));
-  RecordFileText file = parseRecordFile(*text, kind_.fieldCount, kMaxRecords);
-  for (size_t r = 0; r < file.records.size(); ++r) records_[r] = std::move(file.records[r]);
-  count_ = static_cast<int>(file.records.size());
-  rest_ = std::move(file.rest);
+  RecordFileText text = parseRecordFile(file.bytes, kind_.fieldCount, kMaxRecords);
+  for (size_t r = 0; r < text.records.size(); ++r) records_[r] = text.records[r].fields;
+  count_ = static_cast<int>(text.records.size());
+  read_ = std::move(text.records);
+  rest_ = std::move(text.rest);
   index_ = 1;
   setLabel();
-  return {.message = rest_.empty() ? "" : kind_.tooManyMessage, .showRecord = true};
+  std::string message;
+  if (text.firstIrregularLine > 0) message = irregularFileMessage(kind_, text.firstIrregularLine);
+  if (text.moreRecords) message += (message.empty() ? "" : "\n") + std::string(kind_.tooManyMessage);
+  return {.message = message, .showRecord = true};
 }
 
-RecordBook::Outcome RecordBook::save(const Record& cells) { return {.message = storeAndWrite(cells)}; }
+RecordBook::Outcome RecordBook::save(const Record& cells) { return {.message = storeAndWrite(cells).message}; }
 
 RecordBook::Outcome RecordBook::previous(const Record& cells) {
   if (index_ == 1) return {};
-  if (std::string failure = storeAndWrite(cells); !failure.empty()) return {.message = failure};
+  if (const Stored stored = storeAndWrite(cells); !stored.written) return {.message = stored.message};
   --index_;
   setLabel();
   return {.showRecord = true};
@@ -41,7 +81,7 @@ RecordBook::Outcome RecordBook::previous(const Record& cells) {
 
 RecordBook::Outcome RecordBook::next(const Record& cells, const std::function<bool()>& addNew) {
   if (index_ == kMaxRecords) return {};
-  if (std::string failure = storeAndWrite(cells); !failure.empty()) return {.message = failure};
+  if (const Stored stored = storeAndWrite(cells); !stored.written) return {.message = stored.message};
   if (index_ == count_) {
     if (!addNew()) return {};
     index_ = count_ + 1;
@@ -59,14 +99,6 @@ Record RecordBook::shownRecord() const {
   return records_[static_cast<size_t>(index_ - 1)];
 }
 
-bool RecordBook::storeShown(const Record& cells) {
-  if (index_ < 1 || index_ > kMaxRecords) return false;
-  Record& record = records_[static_cast<size_t>(index_ - 1)];
-  record = cells;
-  record.resize(static_cast<size_t>(kind_.fieldCount));
-  return true;
-}
-
 void RecordBook::adoptShownRecord() {
   if (count_ >= index_) return;
   ++count_;
@@ -74,17 +106,28 @@ void RecordBook::adoptShownRecord() {
 }
 
 bool RecordBook::writeWholeFile() const {
-  std::string text;
-  for (int r = 0; r < count_; ++r) text += formatRecordLine(records_[static_cast<size_t>(r)]);
-  text += rest_;
-  return plat::writeCp932Text(file_, text);
+  std::string bytes;
+  for (size_t r = 0; r < static_cast<size_t>(count_); ++r) {
+    if (r < read_.size() && records_[r] == read_[r].fields) {
+      bytes += read_[r].bytes;
+      continue;
+    }
+    if (!endsAtASeparator(bytes)) bytes += "\r\n";  // after a last line that had no end
+    bytes += plat::encodeCp932(formatRecordLine(records_[r]));
+  }
+  bytes += rest_;  // it follows the last record read, which ends at its separator
+  return plat::replaceFile(file_, bytes).ok();
 }
 
-std::string RecordBook::storeAndWrite(const Record& cells) {
-  if (!storeShown(cells)) return kind_.notOpenMessage;
+RecordBook::Stored RecordBook::storeAndWrite(const Record& cells) {
+  if (index_ < 1 || index_ > kMaxRecords) return {.message = kind_.notOpenMessage};
+  if (const auto lost = plat::unencodableCharacters(joined(cells)); !lost.empty() && !askKeep_(lost)) return {};
+  Record& record = records_[static_cast<size_t>(index_ - 1)];
+  record = asWritten(cells);
+  record.resize(static_cast<size_t>(kind_.fieldCount));
   adoptShownRecord();
-  if (!writeWholeFile()) return kind_.writeFailedMessage;
-  return {};
+  if (!writeWholeFile()) return {.message = kind_.writeFailedMessage};
+  return {.written = true};
 }
 
 void RecordBook::setLabel() { label_ = std::to_string(index_) + "/" + std::to_string(count_); }

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_result.h"
+
 #include "manuscript/core/record_file.h"
 
 namespace manuscript {
 
 struct RecordKind {
   const char* fileName;
-  int fieldCount;  // one per cell
+  const char* recordWord;  // what a record holds: "校名", "題名"
+  int fieldCount;          // one per cell
   const char* missingMessage;
   const char* notOpenMessage;
   const char* addNewQuestion;
@@ -24,6 +27,7 @@ struct RecordKind {
 
 inline constexpr RecordKind kSchoolNameRecords{
     .fileName = "koumei.csv",
+    .recordWord = "校名",
     .fieldCount = 8,
     .missingMessage = "koumei.csvがありません",
     .notOpenMessage = "校名のデータが開かれていません",
@@ -35,6 +39,7 @@ inline constexpr RecordKind kSchoolNameRecords{
 
 inline constexpr RecordKind kTitleRecords{
     .fileName = "daimei.csv",
+    .recordWord = "題名",
     .fieldCount = 10,
     .missingMessage = "daimei.csvがありません",
     .notOpenMessage = "題名のデータが開かれていません",
@@ -44,12 +49,22 @@ inline constexpr RecordKind kTitleRecords{
                       "101件目からは、保存しても変えずに残します。",
 };
 
+// "koumei.csvを開けませんでした（ファイルではありません）。": a file that is there but cannot be read.
+std::string openFailedMessage(const RecordKind& kind, const plat::FileResult& why);
+// Said on opening a file that is not one record a line in the file's form, from `line` on.
+std::string irregularFileMessage(const RecordKind& kind, int line);
+
+// Asked before a write when the cells hold characters that the file (CP932) cannot hold, each
+// named once: true writes them as "?", false writes nothing.
+using AskKeepUnencodable = std::function<bool(const std::vector<std::string>& characters)>;
+
 class RecordBook {
  public:
   static constexpr int kMaxRecords = 100;
 
-  // The records of `kind` in the file of that name in `folder`.
-  RecordBook(const RecordKind& kind, std::filesystem::path folder);
+  // The records of `kind` in the file of that name in `folder`; `askKeep` is asked before a
+  // write that would lose characters.
+  RecordBook(const RecordKind& kind, std::filesystem::path folder, AskKeepUnencodable askKeep);
 
   // What an action leaves for the window to do.
   struct Outcome {
@@ -59,8 +74,11 @@ class RecordBook {
   };
 
   // Reads the file anew: its first record is shown. A missing file leaves no record open.
+  // A file that is not in its form is opened as it reads, and the message says so.
   Outcome open();
-  // Stores the cells as the shown record and writes the file.
+  // Stores the cells as the shown record and writes the file. Every record that was not
+  // changed since the opening is written with the bytes it was read from, and whatever
+  // follows record 100 byte for byte, so that nothing the user did not edit changes.
   Outcome save(const Record& cells);
   // Stores and writes as save does, then shows the record before (nothing on the first).
   Outcome previous(const Record& cells);
@@ -77,19 +95,24 @@ class RecordBook {
   const RecordKind& kind() const { return kind_; }
 
  private:
-  bool storeShown(const Record& cells);
+  struct Stored {
+    bool written = false;
+    std::string message;  // why not; empty when the user chose not to write
+  };
   void adoptShownRecord();
   bool writeWholeFile() const;
-  // Stores the cells and writes the file; the message of the first failure, or empty.
-  std::string storeAndWrite(const Record& cells);
+  // Stores the cells and writes the file.
+  Stored storeAndWrite(const Record& cells);
   void setLabel();
 
   const RecordKind& kind_;
   std::filesystem::path file_;
+  AskKeepUnencodable askKeep_;
   std::vector<Record> records_;  // records 1 … kMaxRecords
+  std::vector<ReadRecord> read_; // the records as the last opening read them, with their bytes
   int index_ = 0;                // the shown record; 0 while none is open
   int count_ = 0;
-  std::string rest_;             // the file past record 100, kept as it was read
+  std::string rest_;             // the bytes after the records read, kept as they were read
   std::string label_ = "0/100";
 };
 

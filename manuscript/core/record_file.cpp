@@ -1,10 +1,34 @@
 #include "manuscript/core/record_file.h"
 
+#include <algorithm>
+
+#include "platform/text/cp932.h"
+
 namespace manuscript {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Text of a field: CP932 characters, and no control character but the tab.
+bool isFieldText(std::string_view bytes) {
+  const bool controls = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && b != '\t') || b == 0x7F;
+  });
+  return !controls && plat::isCp932Text(bytes);
+}
+
+enum class Separator { Comma, LineEnd, EndOfText };
+
+struct Field {
+  std::string bytes;
+  Separator after = Separator::EndOfText;
+  std::size_t start = 0;   // where it begins in the text
+  bool inForm = true;      // false: a quote left open, text after the closing quote, or bytes
+                           // that are no text (a line end inside quotes among them)
+  bool startsLine = false; // the first field of a line
+};
 
 // Walks the fields of the text one by one.
 class FieldStream {
@@ -18,26 +42,40 @@ class FieldStream {
     return pos_ < text_.size();
   }
 
-  std::string next() {
+  Field next() {
+    Field field{.startsLine = afterLineEnd_};
     skipBlanks();
-    std::string field = peek() == '"' ? quoted() : unquoted();
+    field.start = pos_;
+    if (peek() == '"') {
+      quoted(field);
+    } else {
+      field.bytes = unquoted();
+    }
     // Whatever stands between a closing quote and the separator is not part of the field.
-    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) {
+      if (!isBlank(text_[pos_])) field.inForm = false;
+      ++pos_;
+    }
+    field.inForm = field.inForm && isFieldText(field.bytes);
     afterLineEnd_ = false;
+    field.after = Separator::EndOfText;
     if (peek() == ',') {
       ++pos_;
+      field.after = Separator::Comma;
     } else if (peek() == '\r') {
       ++pos_;
       if (peek() == '\n') ++pos_;
       afterLineEnd_ = true;
+      field.after = Separator::LineEnd;
     } else if (peek() == '\n') {
       ++pos_;
       afterLineEnd_ = true;
+      field.after = Separator::LineEnd;
     }
     return field;
   }
 
-  std::string_view rest() const { return text_.substr(pos_); }
+  std::size_t position() const { return pos_; }
 
  private:
   char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
@@ -45,21 +83,22 @@ class FieldStream {
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
   }
 
-  std::string quoted() {
-    std::string field;
+  void quoted(Field& field) {
     ++pos_;  // the opening quote
+    bool closed = false;
     while (pos_ < text_.size()) {
       const char c = text_[pos_++];
       if (c != '"') {
-        field += c;
+        field.bytes += c;  // a line end too: the quote runs on (isFieldText tells)
       } else if (peek() == '"') {
-        field += '"';
+        field.bytes += '"';
         ++pos_;
       } else {
+        closed = true;
         break;
       }
     }
-    return field;
+    if (!closed) field.inForm = false;
   }
 
   std::string unquoted() {
@@ -75,20 +114,46 @@ class FieldStream {
   bool afterLineEnd_ = true;  // the start of the text counts as the start of a line
 };
 
+int lineAt(std::string_view text, std::size_t position) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
+}
+
+// A record is in the file's form when its fields are separated by commas on one line and its
+// last field ends the line (or the file), and every field is. A line of fewer fields shows only
+// when the next field is taken from the line after it; one of more fields when the last field
+// is followed by a comma (the next record would start inside the line).
+bool fieldInForm(const Field& field, int index, int fieldsPerRecord) {
+  if (!field.inForm) return false;
+  if (index > 0 && field.startsLine) return false;
+  return index < fieldsPerRecord - 1 || field.after != Separator::Comma;
+}
+
 }  // namespace
 
 RecordFileText parseRecordFile(std::string_view text, int fieldsPerRecord, int maxRecords) {
   RecordFileText file;
   FieldStream fields(text);
+  std::size_t recordStart = 0;
   while (static_cast<int>(file.records.size()) < maxRecords && fields.fieldAhead()) {
-    Record record(static_cast<size_t>(fieldsPerRecord));
+    ReadRecord record{.fields = Record(static_cast<size_t>(fieldsPerRecord))};
+    std::size_t lineOfRecord = 0;  // where the record's last field so far began
     for (int f = 0; f < fieldsPerRecord; ++f) {
       if (f > 0 && !fields.fieldAhead()) break;  // the file ends inside the record
-      record[static_cast<size_t>(f)] = fields.next();
+      const Field field = fields.next();
+      if (file.firstIrregularLine == 0 && !fieldInForm(field, f, fieldsPerRecord)) {
+        // A short line is told by the field taken from the next one: the short line is named.
+        const bool shortLine = field.inForm && f > 0 && field.startsLine;
+        file.firstIrregularLine = lineAt(text, shortLine ? lineOfRecord : field.start);
+      }
+      lineOfRecord = field.start;
+      record.fields[static_cast<size_t>(f)] = plat::decodeCp932(field.bytes);
     }
+    record.bytes = std::string(text.substr(recordStart, fields.position() - recordStart));
+    recordStart = fields.position();
     file.records.push_back(std::move(record));
   }
-  if (fields.fieldAhead()) file.rest = std::string(fields.rest());
+  file.rest = std::string(text.substr(recordStart));
+  file.moreRecords = fields.fieldAhead();
   return file;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The text of a record file: one record a line, each field in double quotes, fields separated by
-// commas, lines ended by CR LF. Reading takes the fields as one stream, a comma or a line end
-// between two fields, so that a line of fewer fields takes the rest from the next line.
+// The bytes of a record file: one record a line, each field in double quotes, fields separated by
+// commas, lines ended by CR LF, in code page 932. Reading takes the fields as one stream, a comma
+// or a line end between two fields, so that a line of fewer fields takes the rest from the next
+// line. Each record keeps the bytes it was read from, so that a record nobody changed is written
+// back as it stood.
 
 #include <string>
 #include <string_view>
@@ -9,23 +11,33 @@
 
 namespace manuscript {
 
-using Record = std::vector<std::string>;
+using Record = std::vector<std::string>;  // UTF-8 fields
 
-struct RecordFileText {
-  std::vector<Record> records;  // each of the asked number of fields
-  // The text after the last record read, from its next field on, when the file holds more
-  // records than were asked for; empty otherwise.
-  std::string rest;
+struct ReadRecord {
+  Record fields;      // the asked number of fields
+  std::string bytes;  // the part of the file it was read from, up to and with its separator
 };
 
-// Reads up to `maxRecords` records of `fieldsPerRecord` fields. A record that the file ends
-// inside still counts; its missing fields are empty. Blank lines are passed over. Inside a
-// quoted field a doubled quote stands for one quote; an unquoted field ends at the next comma
-// or line end, without the blanks around it.
-RecordFileText parseRecordFile(std::string_view text, int fieldsPerRecord, int maxRecords);
+struct RecordFileText {
+  std::vector<ReadRecord> records;
+  // The bytes after the last record read: blank lines, or the records past the last one asked for.
+  std::string rest;
+  bool moreRecords = false;  // the rest holds a field
+  // The first line (from 1) where the file is not in its form, 0 when it is throughout: a quote
+  // left open over a line end, a line of more or fewer fields than a record, text after a
+  // closing quote, or bytes that are no text (no CP932 character, a control character).
+  int firstIrregularLine = 0;
+};
 
-// One record as a line of the file, CR LF included. A quote in a field is doubled, so that
-// whatever a cell holds reads back the same.
+// Reads up to `maxRecords` records of `fieldsPerRecord` fields from CP932 bytes. A record that
+// the file ends inside still counts; its missing fields are empty. Blank lines are passed over.
+// Inside a quoted field a doubled quote stands for one quote; an unquoted field ends at the next
+// comma or line end, without the blanks around it. The delimiters are ASCII bytes that are never
+// the second byte of a CP932 character, so the fields are found on the bytes.
+RecordFileText parseRecordFile(std::string_view bytes, int fieldsPerRecord, int maxRecords);
+
+// One record as a line of the file (UTF-8), CR LF included. A quote in a field is doubled, so
+// that whatever a cell holds reads back the same.
 std::string formatRecordLine(const Record& record);
 
 }  // namespace manuscript

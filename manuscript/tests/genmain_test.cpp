@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "manuscript/tests/window_test_support.h"
+#include "platform/files/temporary_files.h"
 #include "platform/ui/process.h"
 
 namespace manuscript {
@@ -267,6 +268,21 @@ TEST_F(GenmainTest, ASecondCopyIsRefusedBeforeItsWindowIsMade) {
   ASSERT_NE(running, nullptr);
   EXPECT_EQ(running->objectName(), "genmain");
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// A save stopped half way left its hidden copy beside a record file: the program's start
+// removes it, and nothing else.
+TEST_F(GenmainTest, TheStartRemovesWhatAStoppedSaveLeftBesideTheRecordFiles) {
+  const std::string stale = plat::temporaryNameFor("koumei.csv");
+  const std::string notOurs = plat::temporaryNameFor("notes.csv");
+  plat::testkit::writeBytes(folder / stale, "half");
+  plat::testkit::writeBytes(folder / notOurs, "half");
+  const std::string name = "quadrel-test-" + std::to_string(::getpid());
+  plat::ui::SingleInstanceLock lock(name);
+  ASSERT_TRUE(lock.acquired());
+  ASSERT_NE(startQuadrel(lock), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(folder / stale));
+  EXPECT_TRUE(std::filesystem::exists(folder / notOurs));
 }
 
 }  // namespace

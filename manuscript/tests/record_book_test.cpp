@@ -2,6 +2,8 @@
 // bytes of the record files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "manuscript/core/record_book.h"
@@ -31,9 +33,18 @@ class RecordBookTest : public plat::testkit::PlatformTest {
     return false;
   }
 
+  // The question before a write that would lose characters: recorded, answered by `keep`.
+  bool askedToKeep(const std::vector<std::string>& characters) {
+    asked.push_back(characters);
+    return keep;
+  }
+
   plat::testkit::TempFolder folder_;
-  RecordBook schools{kSchoolNameRecords, folder_.path()};
-  RecordBook titles{kTitleRecords, folder_.path()};
+  std::vector<std::vector<std::string>> asked;
+  bool keep = false;
+  AskKeepUnencodable ask = [this](const std::vector<std::string>& c) { return askedToKeep(c); };
+  RecordBook schools{kSchoolNameRecords, folder_.path(), ask};
+  RecordBook titles{kTitleRecords, folder_.path(), ask};
 };
 
 const Record kSakura{"桜", "ヶ", "丘", "小", "学", "校", "", ""};
@@ -69,6 +80,16 @@ TEST_F(RecordBookTest, AMissingFileSaysSoAndNothingCanBeSaved) {
   EXPECT_FALSE(fs::exists(schoolFile())) << "opening and saving never create the file";
   EXPECT_EQ(titles.open().message, "daimei.csvがありません");
   EXPECT_EQ(titles.save(Record(10)).message, "題名のデータが開かれていません");
+}
+
+// A folder or a pipe of the file's name is there: the message says what stands in the way.
+TEST_F(RecordBookTest, AFileThatIsThereButCannotBeReadSaysWhy) {
+  fs::create_directory(schoolFile());
+  ASSERT_EQ(::mkfifo(titleFile().c_str(), 0600), 0);
+  EXPECT_EQ(schools.open().message, "koumei.csvを開けませんでした（ファイルではありません）。");
+  EXPECT_EQ(titles.open().message, "daimei.csvを開けませんでした（ファイルではありません）。");
+  EXPECT_EQ(schools.label(), "0/0");
+  EXPECT_EQ(schools.save(kWakaba).message, "校名のデータが開かれていません");
 }
 
 TEST_F(RecordBookTest, AFailedOpeningLeavesNoRecordOfTheFileBeforeToSave) {
@@ -173,11 +194,19 @@ TEST_F(RecordBookTest, LinesOfUnevenLengthAreReadAsOneStreamOfFields) {
   EXPECT_EQ(titles.shownRecord(), (Record{"夏", "休", "み", "の", "思", "い", "出", "", "", ""}));
   titles.next(titles.shownRecord(), unasked);
   EXPECT_EQ(titles.shownRecord(), (Record{"秋", "の", "空", "", "", "", "", "", "", ""}));
-  // The steps wrote the file back in the one-record-a-line form.
-  EXPECT_EQ(fileBytes(titleFile()),
-            fileLine({"春", "の", "作", "文", "", "", "", "", "", ""}) +
-                fileLine({"夏", "休", "み", "の", "思", "い", "出", "", "", ""}) +
-                fileLine({"秋", "の", "空", "", "", "", "", "", "", ""}));
+  // Steps that change nothing leave the file as it was; a record changed takes the
+  // one-record-a-line form, and the records after it stay where they were.
+  const std::string before = fileBytes(kData / "daimei_uneven.csv");
+  EXPECT_EQ(fileBytes(titleFile()), before);
+  titles.previous(titles.shownRecord());
+  titles.save({"夏", "祭", "り", "", "", "", "", "", "", ""});
+  RecordBook again(kTitleRecords, folder_.path(), ask);
+  again.open();
+  EXPECT_EQ(again.label(), "1/3");
+  again.next(again.shownRecord(), unasked);
+  EXPECT_EQ(again.shownRecord(), (Record{"夏", "祭", "り", "", "", "", "", "", "", ""}));
+  again.next(again.shownRecord(), unasked);
+  EXPECT_EQ(again.shownRecord(), (Record{"秋", "の", "空", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(RecordBookTest, AnEmptyFileOpensAndItsFirstSaveWritesRecordOne) {
@@ -190,7 +219,7 @@ TEST_F(RecordBookTest, AnEmptyFileOpensAndItsFirstSaveWritesRecordOne) {
   EXPECT_EQ(titles.label(), "1/1");
   // The typed quote is doubled: the file still reads as ten fields.
   EXPECT_EQ(fileBytes(titleFile()), "\"\"\"\",\"\x91\xe8\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\x81\x40\"\r\n");
-  RecordBook again(kTitleRecords, folder_.path());
+  RecordBook again(kTitleRecords, folder_.path(), ask);
   again.open();
   EXPECT_EQ(again.label(), "1/1");
   EXPECT_EQ(again.shownRecord(), typed);
@@ -208,6 +237,80 @@ TEST_F(RecordBookTest, AFailedWriteSaysSoAndDoesNotMove) {
   EXPECT_FALSE(next.showRecord);
   EXPECT_EQ(schools.label(), "1/3");
   EXPECT_EQ(schools.shownRecord(), kWakaba) << "what was typed stays in the record";
+}
+
+// Past record 100 the file is kept as bytes: what is no CP932 text there stays as it was read.
+TEST_F(RecordBookTest, TheRecordsPastTheHundredthAreKeptByteForByte) {
+  std::string first100;
+  for (int r = 1; r <= 100; ++r) first100 += fileLine({"第", std::to_string(r), "", "", "", "", "", ""});
+  const std::string tail = "\"\x85\x40\",\"\xff\",\"\x81\",\"\",\"\",\"\",\"\",\"\"\r\n\x80\x81\x82\r\n";
+  writeBytes(schoolFile(), first100 + tail);
+  schools.open();
+  ASSERT_EQ(schools.label(), "1/100");
+  ASSERT_EQ(schools.save(kWakaba).message, "");
+  EXPECT_EQ(fileBytes(schoolFile()), fileLine(kWakaba) + first100.substr(fileLine({"第", "1", "", "", "", "", "", ""}).size()) + tail);
+}
+
+// The file's last line kept as it was read has no line end: a record added after it starts a
+// line of its own.
+TEST_F(RecordBookTest, ARecordAddedAfterALastLineWithoutAnEndStartsALineOfItsOwn) {
+  const std::string last = "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\"";
+  writeBytes(schoolFile(), last);
+  schools.open();
+  schools.next(schools.shownRecord(), yes);
+  ASSERT_EQ(schools.save(kWakaba).message, "");
+  EXPECT_EQ(fileBytes(schoolFile()), last + "\r\n" + fileLine(kWakaba));
+  RecordBook again(kSchoolNameRecords, folder_.path(), ask);
+  again.open();
+  EXPECT_EQ(again.label(), "1/2");
+}
+
+// A file that is not one record a line is said to be so on opening; whatever the user does not
+// change stays as the file had it, the merged lines included.
+TEST_F(RecordBookTest, AFileOutOfFormIsSaidToBeSoAndKeptWhereNotEdited) {
+  const std::string merged = "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\"\r\n"
+                             "\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\r\n"
+                             "\"q\",\"r\",\"s\",\"t\",\"u\",\"v\",\"w\",\"x\"\r\n";
+  writeBytes(schoolFile(), merged);
+  const auto opened = schools.open();
+  EXPECT_EQ(opened.message,
+            "koumei.csvの2行目から先は、1行に1件の校名の形になっていません（閉じていない「\"」、1行の項目の数の違い、"
+            "文字でないデータなど）。読み取れたとおりに開きます。変えなかった校名は、保存してもファイルのまま残します。");
+  EXPECT_TRUE(opened.showRecord);
+  EXPECT_EQ(schools.label(), "1/3") << "the open quote took in the line after it";
+  schools.next(schools.shownRecord(), unasked);
+  schools.next(schools.shownRecord(), unasked);
+  EXPECT_EQ(fileBytes(schoolFile()), merged) << "nothing edited, nothing changed";
+
+  schools.previous(schools.shownRecord());
+  schools.previous(schools.shownRecord());
+  schools.save(kWakaba);
+  EXPECT_EQ(fileBytes(schoolFile()), fileLine(kWakaba) + merged.substr(merged.find("\"i\"")));
+  EXPECT_TRUE(asked.empty());
+}
+
+// Characters the file cannot hold are named before anything is written; No writes nothing and
+// stays, Yes writes them as "?".
+TEST_F(RecordBookTest, CharactersTheFileCannotHoldAreAskedAboutFirst) {
+  useSchoolFixture();
+  const std::string before = fileBytes(schoolFile());
+  schools.open();
+  const Record typed{"森", "鷗", "外", "😀", "髙", "鷗", "", ""};
+  const auto declined = schools.next(typed, unasked);
+  EXPECT_EQ(declined.message, "");
+  EXPECT_FALSE(declined.showRecord);
+  EXPECT_EQ(asked, (std::vector<std::vector<std::string>>{{"鷗", "😀"}}));
+  EXPECT_EQ(schools.label(), "1/3");
+  EXPECT_EQ(fileBytes(schoolFile()), before);
+
+  keep = true;
+  EXPECT_TRUE(schools.next(typed, unasked).showRecord);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(schools.label(), "2/3");
+  EXPECT_EQ(fileBytes(schoolFile()).substr(0, fileLine(typed).size()), fileLine({"森", "?", "外", "?", "髙", "?", "", ""}));
+  schools.previous(schools.shownRecord());
+  EXPECT_EQ(schools.shownRecord(), (Record{"森", "?", "外", "?", "髙", "?", "", ""})) << "the record is what the file holds";
+  EXPECT_EQ(asked.size(), 2u) << "a record the file holds asks nothing";
 }
 
 TEST_F(RecordBookTest, MoreThanAHundredRecordsOpenTheirFirstHundredAndKeepTheRest) {

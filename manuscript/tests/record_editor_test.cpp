@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 
 #include "manuscript/tests/window_test_support.h"
@@ -14,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using plat::testkit::fileBytes;
+using plat::testkit::writeBytes;
 using plat::ui::MessageAnswer;
 using plat::ui::MessageButtons;
 
@@ -116,6 +118,78 @@ TEST_F(RecordEditorTest, AChangeOfPaperLocksTheEditorsUntilAFileIsOpenedAgain) {
   click("Command5");
   EXPECT_EQ(textOf("lblrec"), "1/3");
   EXPECT_EQ(schoolCells()[0], "桜");
+}
+
+// A cell shows what the file holds, however long; stepping on writes it back unchanged.
+TEST_F(RecordEditorTest, ACellKeepsALongerFieldOfTheFileWhole) {
+  const std::string line1 = "\"ABC\",\"DEF\",\"G\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  const std::string rest = fileBytes(folder / "koumei.csv");
+  writeBytes(folder / "koumei.csv", line1 + rest);
+  click("Command5");
+  EXPECT_EQ(schoolCells().mid(0, 3), (QStringList{"ABC", "DEF", "G"}));
+  click("ff");
+  EXPECT_EQ(textOf("lblrec"), "2/4");
+  EXPECT_EQ(fileBytes(folder / "koumei.csv"), line1 + rest);
+
+  // A field of a megabyte goes through the cell and a save whole (a line edit's own limit
+  // would cut it at 32767 characters).
+  const std::string huge = "\"" + std::string(1'000'000, 'A') + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  writeBytes(folder / "koumei.csv", huge);
+  click("Command5");
+  click("Command3");
+  EXPECT_EQ(fileBytes(folder / "koumei.csv").size(), huge.size());
+  EXPECT_EQ(fileBytes(folder / "koumei.csv"), huge);
+}
+
+// The keyboard puts one character into a cell: more is refused, deleting is always possible,
+// and a character typed over a longer field replaces it.
+TEST_F(RecordEditorTest, TypingPutsOneCharacterIntoACell) {
+  writeBytes(folder / "koumei.csv", "\"\",\"ABC\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+  click("Command5");
+  auto* first = control<QLineEdit>("Text1moji");
+  auto* second = control<QLineEdit>("Text2moji");
+  QTest::keyClicks(first, "XY");
+  EXPECT_EQ(first->text(), "X");
+  second->setFocus();
+  second->end(false);
+  QTest::keyClicks(second, "Z");
+  EXPECT_EQ(second->text(), "ABC") << "nothing is added to a field longer than one character";
+  QTest::keyClick(second, Qt::Key_Backspace);
+  EXPECT_EQ(second->text(), "AB");
+  second->selectAll();
+  QTest::keyClicks(second, "Q");
+  EXPECT_EQ(second->text(), "Q");
+  click("Command3");
+  EXPECT_EQ(fileBytes(folder / "koumei.csv"), "\"X\",\"Q\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+}
+
+// Before a save loses characters the user is asked, naming them; No writes nothing.
+TEST_F(RecordEditorTest, ASaveThatWouldLoseCharactersAsksFirst) {
+  const std::string before = fileBytes(folder / "koumei.csv");
+  click("Command5");
+  type("Text1moji", "鷗");
+  click("Command3");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(messages[0].icon, plat::ui::MessageIcon::Question);
+  EXPECT_NE(messages[0].text.indexOf("「鷗」"), -1) << messages[0].text.toStdString();
+  EXPECT_EQ(fileBytes(folder / "koumei.csv"), before);
+  answers.push_back(MessageAnswer::Yes);
+  click("Command3");
+  EXPECT_EQ(fileBytes(folder / "koumei.csv").substr(0, 4), "\"?\",");
+}
+
+// Opening says what is wrong: a folder in the file's place, or a file out of its form.
+TEST_F(RecordEditorTest, OpeningSaysWhatIsWrongWithTheFile) {
+  fs::create_directory(folder / "daimei.csv");
+  click("Command11");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "daimei.csvを開けませんでした（ファイルではありません）。");
+  writeBytes(folder / "koumei.csv", "\"a\",\"b\r\n\"c\",\"d\"\r\n");
+  click("Command5");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(messages[1].text.startsWith("koumei.csvの1行目から先は、1行に1件の校名の形になっていません"))
+      << messages[1].text.toStdString();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "manuscript/windows/record_editor.h"
 #include "manuscript/windows/preview_forms.h"
 #include "platform/files/file_system.h"
+#include "platform/files/temporary_files.h"
 #include "platform/print/printer.h"
 #include "platform/ui/preview_dialog.h"
 #include "platform/ui/sheet_output.h"
@@ -487,8 +488,12 @@ void Genmain::confirmExit() {
 }
 
 std::unique_ptr<Genmain> startQuadrel(const plat::ui::SingleInstanceLock& lock) {
-  return plat::ui::startSingleCopy(&lock, kProgramTitle, kAlreadyRunning,
-                                   [] { return std::make_unique<Genmain>(plat::programFolder()); });
+  return plat::ui::startSingleCopy(&lock, kProgramTitle, kAlreadyRunning, [] {
+    const std::filesystem::path folder = plat::programFolder();
+    // What a save stopped half way left beside the record files.
+    for (const RecordKind* kind : {&kTitleRecords, &kSchoolNameRecords}) plat::removeStaleTemporaries(folder, kind->fileName);
+    return std::make_unique<Genmain>(folder);
+  });
 }
 
 }  // namespace manuscript

@@ -3,10 +3,11 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
+#include "manuscript/windows/record_cell.h"
 #include "platform/print/fonts.h"
+#include "platform/ui/unencodable_question.h"
 #include "platform/ui/windows.h"
 
 namespace manuscript {
@@ -56,7 +57,11 @@ const RecordEditorForm kSchoolNameEditor{.kind = &kSchoolNameRecords,
                                          .leftTwips = 5100};
 
 RecordEditor::RecordEditor(const RecordEditorForm& form, QWidget* page, const std::filesystem::path& folder)
-    : QObject(page), book_(*form.kind, folder) {
+    : QObject(page),
+      book_(*form.kind, folder,
+            [this](const std::vector<std::string>& characters) {
+              return plat::ui::keepUnencodable(characters, frame_->window());
+            }) {
   const int left = form.leftTwips;
   const int cellCount = form.kind->fieldCount;
   frame_ = placed(new QGroupBox(QString::fromUtf8(form.frameCaption), page), form.frameName,
@@ -68,9 +73,8 @@ RecordEditor::RecordEditor(const RecordEditorForm& form, QWidget* page, const st
   cellFont.setPointSizeF(kCellPointSize);
   for (int k = 0; k < cellCount; ++k) {
     const std::string name = "Text" + std::to_string(form.firstCellNumber + k) + "moji";
-    auto* cell = placed(new QLineEdit(frame_), name.c_str(),
+    auto* cell = placed(new RecordCell(frame_), name.c_str(),
                         {.xTwips = 210, .yTwips = 300 + k * kCellPitchTwips, .widthTwips = 660, .heightTwips = 300});
-    cell->setMaxLength(1);
     cell->setFont(cellFont);
     cell->setAlignment(Qt::AlignCenter);
     cell->setToolTip(kCellToolTip);
@@ -110,7 +114,7 @@ void RecordEditor::lock(bool openAndCloseEnabled) {
 
 Record RecordEditor::cells() const {
   Record texts;
-  for (const QLineEdit* cell : cells_) texts.push_back(cell->text().toStdString());
+  for (const RecordCell* cell : cells_) texts.push_back(cell->text().toStdString());
   return texts;
 }
 
@@ -132,12 +136,12 @@ void RecordEditor::next() {
 }
 
 void RecordEditor::close() {
-  for (QLineEdit* cell : cells_) cell->setText(kBlankCell);
+  for (RecordCell* cell : cells_) cell->showField(kBlankCell);
   setEditingEnabled(false);
 }
 
 void RecordEditor::setEditingEnabled(bool on) {
-  for (QLineEdit* cell : cells_) cell->setEnabled(on);
+  for (RecordCell* cell : cells_) cell->setEnabled(on);
   for (QWidget* control : {static_cast<QWidget*>(save_), static_cast<QWidget*>(previous_),
                            static_cast<QWidget*>(next_), static_cast<QWidget*>(frame_), static_cast<QWidget*>(label_)})
     control->setEnabled(on);
@@ -146,7 +150,7 @@ void RecordEditor::setEditingEnabled(bool on) {
 void RecordEditor::apply(const RecordBook::Outcome& outcome) {
   if (outcome.showRecord) {
     const Record record = book_.shownRecord();
-    for (size_t k = 0; k < cells_.size() && k < record.size(); ++k) cells_[k]->setText(QString::fromStdString(record[k]));
+    for (size_t k = 0; k < cells_.size() && k < record.size(); ++k) cells_[k]->showField(QString::fromStdString(record[k]));
   }
   label_->setText(QString::fromStdString(book_.label()));
   if (outcome.focusFirstCell) cells_.front()->setFocus();

@@ -13,11 +13,12 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace manuscript {
+
+class RecordCell;
 
 inline constexpr const char* kBlankCell = "　";  // a full-width blank
 inline constexpr const char* kCellToolTip = "１字ずつ入力して下さい。";
@@ -67,7 +68,7 @@ class RecordEditor : public QObject {
 
   RecordBook book_;
   QGroupBox* frame_;
-  std::vector<QLineEdit*> cells_;
+  std::vector<RecordCell*> cells_;
   QPushButton* open_;
   QPushButton* save_;
   QPushButton* close_;

@@ -6,39 +6,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <random>
 #include <string>
 
 #include "platform/files/fault_injection.h"
+#include "platform/files/temporary_files.h"
 
 namespace plat {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Hidden and random: never a name of the programs or of the user's, never matched by
-// "ppp*.dat", never seen by FileExists.
-std::string temporaryName() {
-  static std::mt19937_64 random(std::random_device{}());
-  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::string name = ".plovana-";
-  for (int i = 0; i < 12; ++i) name += kDigits[random() % 36];
-  return name + ".tmp";
-}
-
-// Creates the temporary file in `folder`; the fd, or -1 with errno set.
-int createTemporary(const fs::path& folder, const fs::path& target, fs::path& temporary) {
-  if (const int fault = injectedFileFault(FileStep::Create, target)) {
-    errno = fault;
-    return -1;
-  }
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder / temporaryName();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
 
 // 0, or the errno value of the write that failed.
 int writeAll(int fd, std::string_view bytes, const fs::path& target) {
@@ -84,25 +60,22 @@ FileResult replaceFile(const fs::path& target, std::string_view bytes) {
   mode_t mode = 0;
   bool exists = false;
   if (const int error = checkTarget(target, mode, exists)) return fileResultOf(error);
+  removeStaleTemporaries(folder, target.filename().string());
 
-  fs::path temporary;
-  int fd = createTemporary(folder, target, temporary);
-  if (fd < 0) return fileResultOf(errno);
+  TemporaryFile temporary(target);
+  if (temporary.failed()) return fileResultOf(errno);
+  const int fd = temporary.fd();
   int error = 0;
   if (exists) ::fchmod(fd, mode);  // the file keeps its permissions
   error = writeAll(fd, bytes, target);
   if (!error) error = injectedFileFault(FileStep::Sync, target);
   if (!error && ::fsync(fd) != 0) error = errno;
   if (!error) error = injectedFileFault(FileStep::Close, target);
-  // A close that fails is not retried: on Linux the file is closed all the same.
-  if (::close(fd) != 0 && !error) error = errno;
-  fd = -1;
+  if (const int closeError = temporary.close(); closeError && !error) error = closeError;
   if (!error) error = injectedFileFault(FileStep::Rename, target);
-  if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error) {
-    ::unlink(temporary.c_str());
-    return fileResultOf(error);
-  }
+  if (!error && ::rename(temporary.path().c_str(), target.c_str()) != 0) error = errno;
+  if (error) return fileResultOf(error);  // the temporary file goes with `temporary`
+  temporary.renamed();
   syncFolder(folder);
   return {};
 }

@@ -11,6 +11,8 @@ std::string FileResult::reason() const {
     case FileProblem::ReadOnly: return "読み取り専用です";
     case FileProblem::DiskFull: return "ディスクがいっぱいです";
     case FileProblem::NoFolder: return "フォルダーがありません";
+    case FileProblem::Missing: return "ファイルがありません";
+    case FileProblem::NoReadPermission: return "読み取りが許可されていません";
     case FileProblem::Failed: break;
   }
   return "入出力エラーです";
@@ -28,6 +30,15 @@ FileResult fileResultOf(int errorNumber) {
     case ENOENT:
     case ENOTDIR: return {FileProblem::NoFolder};
     default: return {FileProblem::Failed};
+  }
+}
+
+FileResult readResultOf(int errorNumber) {
+  switch (errorNumber) {
+    case ENOENT: return {FileProblem::Missing};
+    case EACCES:
+    case EPERM: return {FileProblem::NoReadPermission};
+    default: return fileResultOf(errorNumber);
   }
 }
 

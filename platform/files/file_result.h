@@ -12,6 +12,9 @@ enum class FileProblem {
   DiskFull,  // no space left (or the user's quota is used up)
   NoFolder,  // the folder of the file does not exist
   Failed,    // any other error of the system
+  // Of a read:
+  Missing,           // there is no file of that name
+  NoReadPermission,  // the user may not read the file
 };
 
 struct FileResult {
@@ -25,5 +28,7 @@ struct FileResult {
 
 // The result of a system call that failed with `errorNumber` (an errno value; 0 is success).
 FileResult fileResultOf(int errorNumber);
+// The same for a read, where a missing name is the file's and a refusal is one to read.
+FileResult readResultOf(int errorNumber);
 
 }  // namespace plat

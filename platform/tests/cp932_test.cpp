@@ -32,6 +32,21 @@ TEST(Cp932, ReplacesWhatItCannotHoldWithAQuestionMark) {
   EXPECT_EQ(decodeCp932("ab\x81"), "ab?");
 }
 
+// What a writer asks the user about: each character CP932 lacks, once, in the order of the
+// text; "髙" is one of CP932's own (an IBM extension).
+TEST(Cp932, NamesTheCharactersItCannotHold) {
+  EXPECT_EQ(unencodableCharacters("森鷗外😀髙、鷗"), (std::vector<std::string>{"鷗", "😀"}));
+  EXPECT_EQ(unencodableCharacters("ひき算　１桁－１桁①"), std::vector<std::string>{});
+  EXPECT_EQ(unencodableCharacters(""), std::vector<std::string>{});
+}
+
+TEST(Cp932, TellsTextFromBytesThatAreNoCharacters) {
+  EXPECT_TRUE(isCp932Text("\x96\xBC\x82\xDC\x82\xA6 abc\r\n"));
+  EXPECT_TRUE(isCp932Text(""));
+  EXPECT_FALSE(isCp932Text("ab\x85\x40"));  // an unassigned pair
+  EXPECT_FALSE(isCp932Text("ab\x81"));      // a lead byte at the end
+}
+
 // Bytes that are no CP932 character: a pair of a lead and a trail byte is one character, so
 // it becomes one "?"; a lead byte followed by no trail byte stands alone.
 TEST(Cp932, UndefinedBytesDecodeToOneQuestionMarkEach) {

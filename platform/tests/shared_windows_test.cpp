@@ -78,8 +78,8 @@ TEST_F(SharedWindows, TheDialogsAnswerGoesToThePrinterAndTheJobPrints) {
   EXPECT_EQ(recording->jobsEnded(), 1);
 }
 
-// What the user hears, by the window's wording: silent or speaking on a cancel, the failure's
-// own message or the one message of the word-list printers.
+// What the user hears: nothing or the word-list printers' message on a cancel, a failure's
+// own message, what cannot be printed before any dialog.
 TEST_F(SharedWindows, EveryOutcomeSaysWhatItsWordingSays) {
   const std::string wordListMessage = "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。";
   struct Case {
@@ -91,21 +91,20 @@ TEST_F(SharedWindows, EveryOutcomeSaysWhatItsWordingSays) {
     int dialogs;
     int jobsBegun;
   };
-  auto withWording = [&](SheetOutput output, CancelledDialog cancelled) {
-    output.cancelled = cancelled;
-    output.everyFailure = wordListMessage;
+  auto speakingOnACancel = [&](SheetOutput output) {
+    output.cancelledMessage = wordListMessage;
     return output;
   };
   SheetOutput notBuilt = oneLineSheet();
   notBuilt.notAvailable = "まだ印刷できません。";
   const std::vector<Case> cases{
       {"cancelled, silent", oneLineSheet(), std::nullopt, PrintResult::Kind::Cancelled, {}, 1, 0},
-      {"cancelled, speaking", withWording(oneLineSheet(), CancelledDialog::SaysFailure), std::nullopt,
+      {"cancelled, speaking", speakingOnACancel(oneLineSheet()), std::nullopt,
        PrintResult::Kind::Cancelled, {QString::fromStdString(wordListMessage)}, 1, 0},
       {"failed, own reason", failingSheet(), PrinterChoice{}, PrintResult::Kind::Failed,
        {"印刷できませんでした。用紙がありません。"}, 1, 1},
-      {"failed, one message", withWording(failingSheet(), CancelledDialog::SaysFailure), PrinterChoice{},
-       PrintResult::Kind::Failed, {QString::fromStdString(wordListMessage)}, 1, 1},
+      {"failed, speaking on a cancel: the job's own reason", speakingOnACancel(failingSheet()), PrinterChoice{},
+       PrintResult::Kind::Failed, {"印刷できませんでした。用紙がありません。"}, 1, 1},
       {"not available: no dialog", notBuilt, PrinterChoice{}, PrintResult::Kind::NotAvailable, {"まだ印刷できません。"}, 0, 0},
   };
   for (const Case& c : cases) {

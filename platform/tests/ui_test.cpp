@@ -13,6 +13,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/unencodable_question.h"
 #include "platform/ui/windows.h"
 
 namespace plat::ui {
@@ -85,6 +86,36 @@ TEST_F(Windows, MessagesCarryTheProgramTitle) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].title, "たし算");
   EXPECT_EQ(seen[0].buttons, MessageButtons::YesNo);
+}
+
+// Before a text goes into a CP932 file the user is asked about the characters it would lose,
+// by name; a text that CP932 holds whole is written without a question.
+TEST_F(Windows, AWriterAsksAboutTheCharactersTheFileCannotHold) {
+  std::vector<MessageRequest> asked;
+  MessageAnswer answer = MessageAnswer::No;
+  setMessageHook([&](const MessageRequest& r) {
+    asked.push_back(r);
+    return answer;
+  });
+  EXPECT_TRUE(mayWriteAsCp932("森外髙①", nullptr));
+  EXPECT_TRUE(asked.empty());
+
+  EXPECT_FALSE(mayWriteAsCp932("森鷗外😀髙", nullptr));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(asked[0].icon, MessageIcon::Question);
+  EXPECT_EQ(asked[0].text,
+            "次の文字は、ファイルの文字コード（シフトJIS）にないため、そのままでは保存できません：「鷗」「😀」\n"
+            "保存すると、これらの文字は「?」になります。保存しますか？");
+  answer = MessageAnswer::Yes;
+  EXPECT_TRUE(mayWriteAsCp932("森鷗外", nullptr));
+
+  // A long paste names twenty of them and counts the rest.
+  std::vector<std::string> many;
+  for (char32_t c = U'가'; c < U'가' + 25; ++c) many.push_back(QString::fromUcs4(&c, 1).toStdString());
+  const std::string question = unencodableQuestion(many);
+  EXPECT_NE(question.find("「" + many[19] + "」ほか5文字"), std::string::npos) << question;
+  EXPECT_EQ(question.find(many[20]), std::string::npos);
 }
 
 TEST_F(Windows, ClipboardHoldsThePlainText) {

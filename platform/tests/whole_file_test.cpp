@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,6 +8,7 @@
 
 #include "platform/files/atomic_write.h"
 #include "platform/files/file_system.h"
+#include "platform/files/temporary_files.h"
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
@@ -81,6 +84,7 @@ TEST_F(WholeFile, TheNewFileIsHiddenBesideTheTargetUntilItIsWhole) {
   ASSERT_EQ(duringWrite.size(), 2u);
   const std::string temporary = duringWrite[0] == "kwo.dat" ? duringWrite[1] : duringWrite[0];
   EXPECT_EQ(temporary.front(), '.');
+  EXPECT_EQ(temporaryTarget(temporary), "kwo.dat") << "named after the file it becomes";
   EXPECT_FALSE(matchesWildcard(temporary, "ppp*.dat"));
   EXPECT_FALSE(matchesWildcard(temporary, "kwo.dat"));
   EXPECT_EQ(fileBytes(folder / "kwo.dat"), "new");
@@ -88,6 +92,74 @@ TEST_F(WholeFile, TheNewFileIsHiddenBesideTheTargetUntilItIsWhole) {
   EXPECT_EQ(fs::status(folder / "kwo.dat").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
       << "the file keeps its permissions";
+}
+
+// A file held open and locked, as a running write holds its temporary file.
+class HeldLock {
+ public:
+  explicit HeldLock(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0) << path;
+  }
+  ~HeldLock() { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+// What a write stopped half way leaves (a temporary file that nobody holds) goes with the next
+// write of the same file; a temporary file of another file, a file of the user's that looks
+// alike, and one that a running write holds all stay.
+TEST_F(WholeFile, TheNextWriteRemovesWhatAStoppedWriteOfTheSameFileLeft) {
+  testkit::TempFolder folder;
+  const std::string stale = temporaryNameFor("kkwo.da1");
+  const std::string held = temporaryNameFor("kkwo.da1");
+  const std::string otherFile = temporaryNameFor("kwo.txt");
+  const Names lookAlikes{".kkwo.da1.plovana-notrandom.tmp", ".plovana-0123456789ab.tmp", "kkwo.da1.plovana-0123456789ab.tmp"};
+  for (const std::string& name : Names{stale, held, otherFile}) writeBytes(folder / name, "half a copy");
+  for (const std::string& name : lookAlikes) writeBytes(folder / name, "the user's");
+  {
+    HeldLock running(folder / held);
+    ASSERT_TRUE(replaceFile(folder / "kkwo.da1", "list\r\n"));
+  }
+  Names expected{"kkwo.da1", held, otherFile};
+  expected.insert(expected.end(), lookAlikes.begin(), lookAlikes.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(namesIn(folder.path()), expected);
+  EXPECT_EQ(fileBytes(folder / "kkwo.da1"), "list\r\n");
+
+  // A program's start clears its own by pattern: the one of kwo.txt goes, kkwo.da1's are not its.
+  EXPECT_EQ(removeStaleTemporariesMatching(folder.path(), "kwo.*"), 1);
+  EXPECT_EQ(removeStaleTemporaries(folder.path(), "kkwo.da1"), 1) << "no write holds it any longer";
+  EXPECT_EQ(namesIn(folder.path()).size(), 1 + lookAlikes.size());
+}
+
+// While a write runs, its temporary file is locked: a clean-up at any of its steps (as another
+// copy of the program would run) leaves it, and the write ends whole.
+TEST_F(WholeFile, ACleanUpNeverTakesTheFileOfARunningWrite) {
+  testkit::TempFolder folder;
+  writeBytes(folder / "koumei.csv", "old");
+  std::vector<int> removed;
+  setFileFaultHook([&](FileStep step, const fs::path&) {
+    if (step != FileStep::Create) removed.push_back(removeStaleTemporaries(folder.path(), "koumei.csv"));
+    return 0;
+  });
+  ASSERT_TRUE(replaceFile(folder / "koumei.csv", "new"));
+  EXPECT_EQ(removed, (std::vector<int>{0, 0, 0, 0})) << "write, sync, close, rename";
+  EXPECT_EQ(fileBytes(folder / "koumei.csv"), "new");
+  EXPECT_EQ(namesIn(folder.path()), Names{"koumei.csv"});
+}
+
+// A name too long to take the temporary file's additions is cut, and still found again.
+TEST(TemporaryFiles, ALongTargetNameIsCutToFitTheFileSystem) {
+  testkit::TempFolder folder;
+  std::string longName(240, 'a');
+  longName += ".dat";
+  const std::string temporary = temporaryNameFor(longName);
+  EXPECT_LE(temporary.size(), 255u);
+  EXPECT_EQ(longName.rfind(temporaryTarget(temporary), 0), 0u);
+  writeBytes(folder / temporary, "stale");
+  ASSERT_TRUE(replaceFile(folder / longName, "x"));
+  EXPECT_EQ(namesIn(folder.path()), Names{longName});
 }
 
 // A folder or a pipe under the target's name is neither replaced nor opened (a pipe would
@@ -143,6 +215,52 @@ TEST(TextReaders, StopAtTheLinesTheyNeed) {
   if (before < 0) GTEST_SKIP() << "no read count in /proc/self/io";
   EXPECT_EQ(*readCp932Lines(path, 2), (Names{"one", "two"}));
   EXPECT_LT(testkit::bytesReadByThisProcess() - before, 1ll << 20);
+}
+
+// A byte limit stops a reader inside its lines, and says so; a line limit met within the byte
+// limit is no cut.
+TEST(TextReaders, AByteLimitCutsAndSaysSo) {
+  testkit::TempFolder folder;
+  const fs::path path = folder / "list.dat";
+  writeBytes(path, "one\r\ntwo\r\nthree");
+  const struct {
+    ReadLimit limit;
+    std::string bytes;
+    bool cut;
+  } cases[] = {
+      {.limit = {.bytes = 100}, .bytes = "one\r\ntwo\r\nthree", .cut = false},
+      {.limit = {.bytes = 15}, .bytes = "one\r\ntwo\r\nthree", .cut = false},
+      {.limit = {.bytes = 14}, .bytes = "one\r\ntwo\r\nthre", .cut = true},
+      {.limit = {.lines = 2, .bytes = 10}, .bytes = "one\r\ntwo\r\n", .cut = false},
+      {.limit = {.lines = 2, .bytes = 9}, .bytes = "one\r\ntwo\r", .cut = true},
+      {.limit = {.lines = 0}, .bytes = "", .cut = false},
+  };
+  for (const auto& c : cases) {
+    const FileHead head = readFileHead(path, c.limit);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head.bytes, c.bytes) << c.limit.lines << " lines, " << c.limit.bytes << " bytes";
+    EXPECT_EQ(head.cut, c.cut) << c.limit.lines << " lines, " << c.limit.bytes << " bytes";
+  }
+
+  fs::resize_file(path, 512ull << 20);  // the third line runs on for 512 MB
+  const long long before = testkit::bytesReadByThisProcess();
+  if (before < 0) GTEST_SKIP() << "no read count in /proc/self/io";
+  EXPECT_TRUE(readFileHead(path, {.lines = 3, .bytes = 4096}).cut);
+  EXPECT_LT(testkit::bytesReadByThisProcess() - before, 1ll << 20);
+}
+
+// A reader says why a file could not be read: the messages name the cause.
+TEST(TextReaders, SayWhyAFileCannotBeRead) {
+  testkit::TempFolder folder;
+  fs::create_directory(folder / "koumei.csv");
+  ASSERT_EQ(::mkfifo((folder / "daimei.csv").c_str(), 0600), 0);
+  EXPECT_EQ(readFileHead(folder / "koumei.csv", {}).problem.problem, FileProblem::NotAFile);
+  EXPECT_EQ(readFileHead(folder / "daimei.csv", {}).problem.problem, FileProblem::NotAFile);
+  EXPECT_EQ(readFileHead(folder / "missing.csv", {}).problem.reason(), "ファイルがありません");
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
+  writeBytes(folder / "secret.csv", "x");
+  fs::permissions(folder / "secret.csv", fs::perms::none);
+  EXPECT_EQ(readFileHead(folder / "secret.csv", {}).problem.reason(), "読み取りが許可されていません");
 }
 
 // A pipe or a folder named like the file is not read (a pipe would block the reader).

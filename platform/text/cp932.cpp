@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <stdexcept>
 
 namespace plat {
@@ -10,9 +12,10 @@ namespace {
 
 // One conversion with a replacement for what cannot be converted.
 // `skipOnError` says how many input bytes to pass over at an unconvertible spot.
+// `unconvertible`, when given, is called with each piece of input passed over.
 template <typename SkipFn>
 std::string convert(const char* to, const char* from, std::string_view input, SkipFn skipOnError,
-                    bool* lossless = nullptr) {
+                    bool* lossless = nullptr, const std::function<void(std::string_view)>& unconvertible = {}) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -34,6 +37,7 @@ std::string convert(const char* to, const char* from, std::string_view input, Sk
     if (lossless) *lossless = false;
     out.push_back('?');
     const size_t skip = std::min(inLeft, skipOnError(in, inLeft));
+    if (unconvertible) unconvertible(std::string_view(in, skip));
     in += skip;
     inLeft -= skip;
   }
@@ -75,6 +79,20 @@ std::string decodeCp932(std::string_view bytes) {
 bool isCp932Encodable(std::string_view utf8) {
   bool lossless = true;
   convert("CP932", "UTF-8", utf8, utf8SequenceLength, &lossless);
+  return lossless;
+}
+
+std::vector<std::string> unencodableCharacters(std::string_view utf8) {
+  std::vector<std::string> found;
+  convert("CP932", "UTF-8", utf8, utf8SequenceLength, nullptr, [&](std::string_view character) {
+    if (std::find(found.begin(), found.end(), character) == found.end()) found.emplace_back(character);
+  });
+  return found;
+}
+
+bool isCp932Text(std::string_view bytes) {
+  bool lossless = true;
+  convert("UTF-8", "CP932", bytes, cp932Character, &lossless);
   return lossless;
 }
 

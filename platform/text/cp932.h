@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -14,5 +15,13 @@ std::string decodeCp932(std::string_view bytes);
 
 // True when every character of the UTF-8 text has a CP932 form.
 bool isCp932Encodable(std::string_view utf8);
+
+// The characters of a UTF-8 text that CP932 cannot hold (those encodeCp932 writes as "?"),
+// each once, in the order they first stand in the text. A writer asks the user about these
+// before it writes (plat::ui::mayWriteAsCp932).
+std::vector<std::string> unencodableCharacters(std::string_view utf8);
+
+// True when the bytes are CP932 characters throughout (no byte or pair that decodes to "?").
+bool isCp932Text(std::string_view bytes);
 
 }  // namespace plat

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 
 #include "platform/files/atomic_write.h"
 #include "platform/files/file_system.h"
@@ -20,10 +19,19 @@ namespace {
 class PlainFileForReading {
  public:
   explicit PlainFileForReading(const std::filesystem::path& path) {
-    if (pathKind(path) != PathKind::File) return;
+    switch (pathKind(path)) {
+      case PathKind::Missing: problem_ = {FileProblem::Missing}; return;
+      case PathKind::NotAFile: problem_ = {FileProblem::NotAFile}; return;
+      case PathKind::File: break;
+    }
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+      problem_ = readResultOf(errno);
+      return;
+    }
     struct stat st {};
-    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+      problem_ = {FileProblem::NotAFile};
       ::close(fd_);
       fd_ = -1;
     }
@@ -33,7 +41,8 @@ class PlainFileForReading {
   }
   PlainFileForReading(const PlainFileForReading&) = delete;
   PlainFileForReading& operator=(const PlainFileForReading&) = delete;
-  bool isOpen() const { return fd_ >= 0; }
+  // Why the file is not open; ok() when it is.
+  const FileResult& problem() const { return problem_; }
 
   // Appends up to `count` bytes to `bytes`: the number read (0 at the end), -1 on an error.
   ssize_t readInto(std::string& bytes, std::size_t count) {
@@ -48,36 +57,52 @@ class PlainFileForReading {
 
  private:
   int fd_ = -1;
+  FileResult problem_;
 };
 
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
-// The bytes of the file up to the end of its `maxLines`-th line (all of it when it has fewer).
-std::optional<std::string> readLeadingBytes(const std::filesystem::path& path, std::size_t maxLines) {
-  PlainFileForReading file(path);
-  if (!file.isOpen()) return std::nullopt;
-  std::string bytes;
-  std::size_t lineEnds = 0;
-  while (lineEnds < maxLines) {
-    const std::size_t from = bytes.size();
-    const ssize_t n = file.readInto(bytes, kReadChunkBytes);
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    // LF is never the second byte of a CP932 character, so lines are counted on the bytes.
-    for (std::size_t i = from; i < bytes.size(); ++i) {
-      if (bytes[i] == '\n' && ++lineEnds == maxLines) {
-        bytes.resize(i + 1);
-        break;
-      }
-    }
+// Where the `maxLines`-th line of `bytes` ends (after its LF), searching from `from`;
+// `lineEnds` counts the line ends seen so far. npos when it lies further on.
+std::size_t endOfLines(std::string_view bytes, std::size_t from, std::size_t maxLines, std::size_t& lineEnds) {
+  // LF is never the second byte of a CP932 character, so lines are counted on the bytes.
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && ++lineEnds == maxLines) return i + 1;
   }
-  return bytes;
+  return std::string_view::npos;
 }
 
 }  // namespace
 
+FileHead readFileHead(const std::filesystem::path& path, ReadLimit limit) {
+  PlainFileForReading file(path);
+  if (!file.problem().ok()) return {.problem = file.problem()};
+  FileHead head;
+  std::string& bytes = head.bytes;
+  std::size_t lineEnds = 0;
+  if (limit.lines == 0) return head;
+  // One byte past the limit tells a file that goes on from one that ends there.
+  const std::size_t wanted = limit.bytes == kWholeFile ? kWholeFile : limit.bytes + 1;
+  while (bytes.size() < wanted) {
+    const std::size_t from = bytes.size();
+    const ssize_t n = file.readInto(bytes, std::min(kReadChunkBytes, wanted - from));
+    if (n < 0) return {.problem = readResultOf(errno)};
+    if (n == 0) return head;
+    if (const std::size_t end = endOfLines(bytes, from, limit.lines, lineEnds); end != std::string_view::npos) {
+      bytes.resize(std::min(end, limit.bytes));
+      head.cut = end > limit.bytes;
+      return head;
+    }
+  }
+  bytes.resize(limit.bytes);
+  head.cut = true;
+  return head;
+}
+
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-  return readLeadingBytes(path, std::numeric_limits<std::size_t>::max());
+  FileHead head = readFileHead(path, {});
+  if (!head) return std::nullopt;
+  return std::move(head.bytes);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -106,9 +131,13 @@ std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::pa
 }
 
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, std::size_t maxLines) {
-  auto bytes = readLeadingBytes(path, maxLines);
-  if (!bytes) return std::nullopt;
-  return splitLines(decodeCp932(*bytes));
+  return readCp932Lines(path, ReadLimit{.lines = maxLines});
+}
+
+std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, ReadLimit limit) {
+  const FileHead head = readFileHead(path, limit);
+  if (!head) return std::nullopt;
+  return splitLines(decodeCp932(head.bytes));
 }
 
 std::optional<std::string> readCp932Text(const std::filesystem::path& path) {

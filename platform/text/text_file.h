@@ -1,7 +1,9 @@
 #pragma once
 // Plain text files in code page 932 with CR LF line ends.
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,27 @@
 #include "platform/files/file_result.h"
 
 namespace plat {
+
+inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
+
+// How far a reader reads: to the end of its `lines`-th line at most (LF included), and
+// `bytes` bytes at most. A reader that uses the first lines of a file reads no further, so
+// a huge file costs it no more than a small one.
+struct ReadLimit {
+  std::size_t lines = kWholeFile;
+  std::size_t bytes = kWholeFile;
+};
+
+// The leading bytes of a file, or why they could not be read (Missing, NotAFile,
+// NoReadPermission, Failed). A folder, a pipe or a device is never read.
+struct FileHead {
+  FileResult problem;
+  std::string bytes;
+  // The byte limit stopped the reader: the file goes on before the lines it was to read end.
+  bool cut = false;
+  explicit operator bool() const { return problem.ok(); }
+};
+FileHead readFileHead(const std::filesystem::path& path, ReadLimit limit);
 
 // The whole file as bytes; nullopt when it cannot be read or is not a plain file (a folder,
 // a pipe or a device is never read).
@@ -23,6 +46,8 @@ std::vector<std::string> splitLines(std::string_view text);
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path);
 // Only the first `maxLines` lines: the file is read no further than their end.
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, std::size_t maxLines);
+// Only what the limit lets through; a line cut by the byte limit is the last line.
+std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, ReadLimit limit);
 
 // The file's whole text converted from CP932 to UTF-8, line ends kept as they are.
 std::optional<std::string> readCp932Text(const std::filesystem::path& path);

@@ -19,7 +19,7 @@ PrintResult printWithDialog(const SheetOutput& output, QWidget* dialogParent) {
   }
   const std::optional<PrinterChoice> choice = choosePrinter(dialogParent);
   if (!choice) {
-    if (output.cancelled == CancelledDialog::SaysFailure) tell(output.everyFailure, dialogParent);
+    if (!output.cancelledMessage.empty()) tell(output.cancelledMessage, dialogParent);
     return PrintResult::cancelled();
   }
   Printer& p = printer();
@@ -27,7 +27,6 @@ PrintResult printWithDialog(const SheetOutput& output, QWidget* dialogParent) {
   p.setOrientation(choice->orientation);
   PrintResult result = output.job ? output.job(p) : PrintResult::failed(kPrintFailedMessage);
   if (result.printed()) return result;
-  if (!output.everyFailure.empty()) result.message = output.everyFailure;
   tell(result.message, dialogParent);
   return result;
 }

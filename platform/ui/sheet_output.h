@@ -13,20 +13,16 @@
 
 namespace plat::ui {
 
-// What a cancelled printer dialog does: nothing at all, or the word-list printers' way, which
-// count the cancel as a failure and say their failure message.
-enum class CancelledDialog { Silent, SaysFailure };
-
 struct SheetOutput {
   // Said before any dialog when the sheet cannot be printed now (a kind not built yet, no
   // sheet made); none: the sheet can be printed.
   std::optional<std::string> notAvailable;
   // The program's job(s) on the printer that the dialog has set up.
   std::function<PrintResult(Printer&)> job;
-  CancelledDialog cancelled = CancelledDialog::Silent;
-  // Empty: a failure says its own message ("印刷できませんでした。" and why); else every
-  // failure, and a cancel that SaysFailure, says this one message.
-  std::string everyFailure;
+  // What a cancelled printer dialog says: empty, nothing at all; the word-list printers count
+  // a cancel as a failure and say their failure message. Every other failure says the job's
+  // own message ("印刷できませんでした。" and why, or the area's).
+  std::string cancelledMessage;
 };
 
 // Prints `output` with the printer dialog over `dialogParent`, tells the user what went wrong

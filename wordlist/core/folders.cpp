@@ -1,11 +1,13 @@
 #include "wordlist/core/folders.h"
 
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <set>
 #include <system_error>
 
 #include "platform/files/file_system.h"
+#include "platform/text/cp932.h"
 
 namespace wordlist {
 namespace fs = std::filesystem;
@@ -47,6 +49,16 @@ bool matchesPatternList(std::string_view name, std::string_view patterns) {
   return false;
 }
 
+bool isListedName(std::string_view name, std::string_view patterns) {
+  return !name.empty() && name.front() != '.' && matchesPatternList(name, patterns);
+}
+
+std::string shownFileName(std::string_view bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  [[maybe_unused]] const QString decoded = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return utf8.hasError() ? plat::decodeCp932(bytes) : std::string(bytes);
+}
+
 std::vector<std::string> listMatchingFiles(const fs::path& folder, std::string_view patterns) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -54,7 +66,7 @@ std::vector<std::string> listMatchingFiles(const fs::path& folder, std::string_v
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     const std::string name = it->path().filename().string();
-    if (isHiddenName(name) || !matchesPatternList(name, patterns)) continue;
+    if (!isListedName(name, patterns)) continue;
     names.push_back(name);
   }
   std::sort(names.begin(), names.end(), lessIgnoringCase);

@@ -15,9 +15,17 @@ namespace wordlist {
 // whatever the case of its letters.
 bool matchesPatternList(std::string_view name, std::string_view patterns);
 
+// True for a name the file lists show: not hidden (no "." first) and matching `patterns`.
+bool isListedName(std::string_view name, std::string_view patterns);
+
 // The names of the plain, not hidden files of `folder` matching `patterns`, sorted by name
-// without regard to case. Empty when the folder cannot be read.
+// without regard to case. Empty when the folder cannot be read. The names are the bytes on
+// the disk, which need not be UTF-8 (shownFileName).
 std::vector<std::string> listMatchingFiles(const std::filesystem::path& folder, std::string_view patterns);
+
+// A file name as a list shows it: UTF-8 as it is, any other bytes as code page 932 (the names
+// of word lists unpacked from a Windows archive).
+std::string shownFileName(std::string_view bytes);
 
 struct FolderEntry {
   enum class Kind { Above, Chosen, Below };

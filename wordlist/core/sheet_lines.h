@@ -3,14 +3,19 @@
 // read, and reading past its end is an error that ends the job.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/print/print_job.h"
+
 namespace wordlist {
 
-// What every failed word-list print tells the user, whatever the cause.
+// What a word-list print tells the user when its data is missing (no working copy, one too
+// short for the sheet) or the printer dialog was cancelled. A failure of the printer itself
+// says its own reason ("印刷できませんでした。…").
 inline constexpr const char* kPrintFailedMessage =
     "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。";
 
@@ -32,7 +37,12 @@ class SheetLines {
   size_t position_ = 0;
 };
 
-// The working copy's lines; nullopt when there is none (no list opened in the folder).
+// The working copy's lines, as far as a sheet reads (23); nullopt when there is none (no list
+// opened in the folder).
 std::optional<SheetLines> openWorkingCopy(const std::filesystem::path& file);
+
+// One print job (plat::printJob) of sheets that read the working copy: a copy too short for them
+// fails with kPrintFailedMessage; any other failure keeps the job's own message.
+plat::PrintResult printWorkingCopyJob(plat::Printer& printer, const std::function<void(plat::Printer&)>& draw);
 
 }  // namespace wordlist

@@ -1,7 +1,6 @@
 #include "wordlist/core/word_list.h"
 
-#include <system_error>
-
+#include "platform/text/cp932.h"
 #include "platform/text/text_file.h"
 
 namespace wordlist {
@@ -21,10 +20,17 @@ std::string workingCopyText(std::string_view listText) {
   return text;
 }
 
+WordListLines readWordListLines(const std::filesystem::path& file, std::size_t maxLines) {
+  const plat::FileHead head = plat::readFileHead(file, {.lines = maxLines, .bytes = kMaxWordListBytes});
+  if (!head) return {.kind = WordListLines::Kind::Unreadable};
+  if (head.cut) return {.kind = WordListLines::Kind::TooLarge};
+  return {.lines = plat::splitLines(plat::decodeCp932(head.bytes))};
+}
+
 std::optional<std::vector<std::string>> readWordList(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  return plat::readCp932Lines(file);
+  WordListLines read = readWordListLines(file);
+  if (!read.read()) return std::nullopt;
+  return std::move(read.lines);
 }
 
 std::filesystem::path inFolder(const std::filesystem::path& folder, std::string_view fileName) {

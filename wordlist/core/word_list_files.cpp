@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "platform/files/file_system.h"
+#include "platform/files/temporary_files.h"
 #include "platform/text/text_file.h"
+#include "wordlist/core/folders.h"
 #include "wordlist/core/word_list.h"
 
 namespace wordlist {
@@ -20,15 +22,28 @@ void removeIfThere(const fs::path& file) {
 
 }  // namespace
 
-OpenResult openWordList(const fs::path& folder, std::string_view fileName, const WorkingFileNames& names) {
-  const auto lines = isPlainFileName(fileName) ? readWordList(inFolder(folder, fileName)) : std::nullopt;
-  if (!lines) return {OpenResult::Kind::Unreadable, {}};
-  std::string text = loadedListText(*lines);
-  removeIfThere(inFolder(folder, names.shuffleTemp));
-  if (!plat::writeCp932Text(inFolder(folder, names.workingCopy), workingCopyText(text))) {
-    return {OpenResult::Kind::WorkingCopyNotWritten, {}};
+void removeStaleWorkingFilesHere(std::initializer_list<WorkingFileNames> names) {
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);
+  if (ec) return;
+  for (const WorkingFileNames& files : names) {
+    for (const char* name : {files.workingCopy, files.shuffleTemp}) plat::removeStaleTemporaries(here, name);
   }
-  return {OpenResult::Kind::Opened, std::move(text)};
+}
+
+OpenResult openWordList(const fs::path& folder, std::string_view fileName, const WorkingFileNames& names) {
+  using Kind = OpenResult::Kind;
+  if (!isPlainFileName(fileName)) return {.kind = Kind::Unreadable};
+  const WordListLines read = readWordListLines(inFolder(folder, fileName));
+  if (read.kind == WordListLines::Kind::Unreadable) return {.kind = Kind::Unreadable};
+  if (read.kind == WordListLines::Kind::TooLarge) return {.kind = Kind::TooLarge};
+  std::string text = loadedListText(read.lines);
+  removeIfThere(inFolder(folder, names.shuffleTemp));
+  if (const plat::FileResult written = plat::replaceCp932Text(inFolder(folder, names.workingCopy), workingCopyText(text));
+      !written) {
+    return {.kind = Kind::WorkingCopyNotWritten, .written = written};
+  }
+  return {.kind = Kind::Opened, .text = std::move(text)};
 }
 
 ShuffleSlots drawShuffleSlots(plat::Random& random) {
@@ -61,17 +76,22 @@ ShuffleResult shuffleWordList(const fs::path& folder, std::string_view sourceNam
   const fs::path workingCopy = inFolder(folder, names.workingCopy);
   removeIfThere(temp);
   if (!plat::fileExists(workingCopy)) return {Kind::NotOpened, {}};
-  if (sourceName.empty()) return {Kind::NoFileChosen, {}};
-  const auto source = isPlainFileName(sourceName) ? readWordList(inFolder(folder, sourceName)) : std::nullopt;
-  if (!source) return {Kind::SourceUnreadable, {}};
-  if (source->size() < static_cast<size_t>(kLinesUsed)) return {Kind::SourceTooShort, {}};
+  if (sourceName.empty()) return {.kind = Kind::NoFileChosen};
+  if (!isPlainFileName(sourceName)) return {.kind = Kind::SourceUnreadable};
+  // Only the lines a shuffle takes are read.
+  const WordListLines source = readWordListLines(inFolder(folder, sourceName), kLinesUsed);
+  if (source.kind == WordListLines::Kind::Unreadable) return {.kind = Kind::SourceUnreadable};
+  if (source.kind == WordListLines::Kind::TooLarge) return {.kind = Kind::SourceTooLarge};
+  if (source.lines.size() < static_cast<size_t>(kLinesUsed)) return {.kind = Kind::SourceTooShort};
 
-  std::string text = shuffledText(*source, drawShuffleSlots(random));
-  if (!plat::writeCp932Text(temp, workingCopyText(text)) || !plat::renameReplacing(temp, workingCopy)) {
+  std::string text = shuffledText(source.lines, drawShuffleSlots(random));
+  plat::FileResult written = plat::replaceCp932Text(temp, workingCopyText(text));
+  if (written) written = plat::renameFile(temp, workingCopy);
+  if (!written) {
     removeIfThere(temp);
-    return {Kind::WriteFailed, {}};
+    return {.kind = Kind::WriteFailed, .written = written};
   }
-  return {Kind::Shuffled, std::move(text)};
+  return {.kind = Kind::Shuffled, .text = std::move(text)};
 }
 
 plat::Random& shuffleRandom() {
@@ -88,14 +108,19 @@ bool isPlainFileName(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-bool saveWordList(const fs::path& folder, std::string_view name, std::string_view text) {
+SaveResult saveWordList(const fs::path& folder, std::string_view name, std::string_view text) {
+  using Kind = SaveResult::Kind;
   std::error_code ec;
-  if (!isPlainFileName(name) || !fs::is_directory(folder, ec)) return false;
+  // A name the file lists do not show could never be opened again in the printers.
+  if (!isPlainFileName(name) || !isListedName(name, kWordListPattern)) return {.kind = Kind::Refused};
+  if (!fs::is_directory(folder, ec)) return {.kind = Kind::Refused};
   const fs::path target = inFolder(folder, name);
-  if (fs::is_directory(target, ec)) return false;
+  if (fs::is_directory(target, ec)) return {.kind = Kind::Refused};
   std::string bytes(text);
   bytes += "\r\n";
-  return plat::writeCp932Text(target, bytes);
+  if (const plat::FileResult written = plat::replaceCp932Text(target, bytes); !written)
+    return {.kind = Kind::WriteFailed, .written = written};
+  return {};
 }
 
 bool deleteWordList(const fs::path& folder, std::string_view name) {

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "platform/files/file_result.h"
 #include "platform/time/clock.h"
 
 namespace wordlist {
@@ -18,19 +20,24 @@ struct WorkingFileNames {
   const char* shuffleTemp;  // "kkwo.da0"
 };
 
+// What a stopped write left of these working files in the current folder (where the browser
+// starts) goes; a copy that a running program is writing stays. The programs' start step.
+void removeStaleWorkingFilesHere(std::initializer_list<WorkingFileNames> names);
+
 // ---- Open -------------------------------------------------------------------------------
 
 struct OpenResult {
-  enum class Kind { Opened, Unreadable, WorkingCopyNotWritten };
+  enum class Kind { Opened, Unreadable, TooLarge, WorkingCopyNotWritten };
   Kind kind = Kind::Opened;
-  std::string text;  // Opened: the loaded list text (every line followed by CR LF)
+  std::string text;          // Opened: the loaded list text (every line followed by CR LF)
+  plat::FileResult written;  // WorkingCopyNotWritten: why
   bool opened() const { return kind == Kind::Opened; }
 };
 
-// Opens `fileName` of `folder`: reads it, deletes a leftover shuffle temporary file and writes
-// the working copy (the text and one more line end). When the file cannot be read nothing
-// in the folder changes; when the working copy cannot be written the old one is left as the
-// writer leaves it.
+// Opens `fileName` (the name's bytes on the disk) of `folder`: reads it, deletes a leftover
+// shuffle temporary file and writes the working copy (the text and one more line end). When the
+// file cannot be read, or is larger than any word list (kMaxWordListBytes), nothing in the
+// folder changes; when the working copy cannot be written the old one is left as it was.
 OpenResult openWordList(const std::filesystem::path& folder, std::string_view fileName, const WorkingFileNames& names);
 
 // ---- Shuffle ----------------------------------------------------------------------------
@@ -47,9 +54,10 @@ ShuffleSlots drawShuffleSlots(plat::Random& random);
 std::string shuffledText(const std::vector<std::string>& source, const ShuffleSlots& slots);
 
 struct ShuffleResult {
-  enum class Kind { Shuffled, NotOpened, NoFileChosen, SourceUnreadable, SourceTooShort, WriteFailed };
+  enum class Kind { Shuffled, NotOpened, NoFileChosen, SourceUnreadable, SourceTooShort, SourceTooLarge, WriteFailed };
   Kind kind = Kind::Shuffled;
-  std::string text;  // Shuffled: the 23 lines of the result, each followed by CR LF
+  std::string text;          // Shuffled: the 23 lines of the result, each followed by CR LF
+  plat::FileResult written;  // WriteFailed: why
   bool shuffled() const { return kind == Kind::Shuffled; }
 };
 
@@ -70,10 +78,22 @@ plat::Random& shuffleRandom();
 // not "." or "..".
 bool isPlainFileName(std::string_view name);
 
+struct SaveResult {
+  enum class Kind {
+    Saved,
+    Refused,      // no name of a word list that the file lists show, no such folder, a folder in the way
+    WriteFailed,  // the file could not be written
+  };
+  Kind kind = Kind::Saved;
+  plat::FileResult written;  // WriteFailed: why
+  explicit operator bool() const { return kind == Kind::Saved; }
+};
+
 // Writes `text` (the editor's text, lines ended with CR LF) and one more CR LF to `name` in
-// `folder`, creating or replacing it. False when the name is no plain file name, the folder
-// does not exist or the file cannot be written.
-bool saveWordList(const std::filesystem::path& folder, std::string_view name, std::string_view text);
+// `folder`, creating or replacing it. Refused, with nothing written, for a name that is no plain
+// file name or one the browsers' file lists would not show (hidden, or not "*.dat"/"*.txt"),
+// and when the folder does not exist.
+SaveResult saveWordList(const std::filesystem::path& folder, std::string_view name, std::string_view text);
 
 // Deletes the one file `name` of `folder`. False when there is no such file.
 bool deleteWordList(const std::filesystem::path& folder, std::string_view name);

@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 
+#include "platform/files/fault_injection.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/tests/support/word_list_test.h"
@@ -126,6 +129,8 @@ TEST_F(Editor, AFailedSaveOrDeleteSaysSoAndKeepsTheText) {
     const char* message;
   } cases[] = {{"", "Command3", kSaveFailedMessage},
                {"no/such/folder.dat", "Command3", kSaveFailedMessage},
+               {".hidden.dat", "Command3", kSaveFailedMessage},  // the file list would never show it
+               {"notes.doc", "Command3", kSaveFailedMessage},
                {"", "sakujyo", kDeleteFailedMessage},
                {"missing.dat", "sakujyo", kDeleteFailedMessage}};
   for (const auto& c : cases) {
@@ -137,6 +142,58 @@ TEST_F(Editor, AFailedSaveOrDeleteSaysSoAndKeepsTheText) {
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(textBox(editor)->toPlainText(), "大事な文");
   }
+}
+
+// A save that fails for another cause than the name says that cause.
+TEST_F(Editor, ASaveOnAFullDiskSaysTheDiskIsFull) {
+  writeBytes(folder() / "list.dat", "old\r\n");
+  WordListEditor editor(settings);
+  editor.show();
+  nameBox(editor)->setText("list.dat");
+  textBox(editor)->setPlainText("新しい文");
+  plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+  button(editor, "Command3")->click();
+  EXPECT_EQ(messages, (QStringList{kSaveQuestion, "「list.dat」に保存できませんでした（ディスクがいっぱいです）。"}));
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(fileBytes(folder() / "list.dat"), "old\r\n");
+}
+
+// Characters that code page 932 lacks are named before anything is written; No writes nothing.
+TEST_F(Editor, ASaveThatWouldLoseCharactersAsksFirst) {
+  writeBytes(folder() / "list.dat", "old\r\n");
+  WordListEditor editor(settings);
+  editor.show();
+  nameBox(editor)->setText("list.dat");
+  textBox(editor)->setPlainText("森鷗外😀髙");
+  answers = {plat::ui::MessageAnswer::Yes, plat::ui::MessageAnswer::No};
+  button(editor, "Command3")->click();
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[0], kSaveQuestion);
+  EXPECT_TRUE(messages[1].contains("「鷗」「😀」")) << messages[1].toStdString();
+  EXPECT_FALSE(messages[1].contains("髙"));
+  EXPECT_EQ(fileBytes(folder() / "list.dat"), "old\r\n");
+  EXPECT_TRUE(editor.isVisible());
+
+  messages.clear();
+  button(editor, "Command3")->click();  // Yes to both
+  EXPECT_EQ(messages.size(), 2);
+  EXPECT_EQ(fileBytes(folder() / "list.dat"), cp932("森?外?髙\r\n"));
+}
+
+// A list named in code page 932 opens by its bytes, and a save keeps that one file.
+TEST_F(Editor, AListNamedInCodePage932OpensAndSavesUnderItsOwnName) {
+  const std::string onDisk = cp932("漢字テスト.dat");
+  copyFixture("kanji23.dat", folder(), onDisk);
+  WordListEditor editor(settings);
+  editor.show();
+  clickFile(editor, "漢字テスト.dat");
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(nameBox(editor)->text(), "漢字テスト.dat");
+  EXPECT_EQ(fileBytes(folder() / "own.da1"), fileBytes(checks::fixture("kanji23.dat")) + "\r\n");
+  textBox(editor)->setPlainText("一行");
+  button(editor, "Command3")->click();
+  EXPECT_EQ(plat::testkit::namesIn(folder()), (std::vector<std::string>{"own.da1", onDisk}));
+  EXPECT_EQ(fileBytes(folder() / onDisk), cp932("一行\r\n"));
 }
 
 TEST_F(Editor, DeletingAfterYesRemovesTheNamedFile) {

@@ -33,6 +33,18 @@ TEST_F(Folders, TheFileListHoldsTheMatchingPlainFilesSorted) {
   EXPECT_TRUE(listMatchingFiles(folder() / "missing", kWordListPattern).empty());
 }
 
+// A name in code page 932 (a list unpacked from a Windows archive) is shown decoded and kept as
+// its bytes, by which it is opened.
+TEST_F(Folders, ANameInCodePage932IsShownReadablyAndListedByItsBytes) {
+  const std::string cp932Name = checks::cp932("漢字テスト.dat");
+  writeBytes(folder() / cp932Name, "x");
+  writeBytes(folder() / "utf8名.dat", "x");
+  EXPECT_EQ(listMatchingFiles(folder(), kWordListPattern), (std::vector<std::string>{"utf8名.dat", cp932Name}));
+  EXPECT_EQ(shownFileName(cp932Name), "漢字テスト.dat");
+  EXPECT_EQ(shownFileName("utf8名.dat"), "utf8名.dat");
+  EXPECT_EQ(shownFileName("list.dat"), "list.dat");
+}
+
 TEST_F(Folders, TheFolderListRunsFromTheRootToTheFolderAndItsSubFolders) {
   fs::create_directories(folder() / "words" / "zeta");
   fs::create_directories(folder() / "words" / "Alpha");

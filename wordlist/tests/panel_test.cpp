@@ -8,11 +8,16 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
 
+#include "platform/files/fault_injection.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
+#include "wordlist/core/word_list.h"
 #include "wordlist/tests/support/word_list_test.h"
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/main_window_host.h"
+#include "wordlist/windows/messages.h"
 #include "wordlist/windows/word_list_panel.h"
 
 namespace wordlist {
@@ -165,6 +170,50 @@ TEST_F(Panel, TheEasyPrintersCaptionShowsThePathOfTheLoadedFile) {
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(window->windowTitle().toStdString(), (folder() / "words.dat").string());
   EXPECT_EQ(nameBoxText(), "words.dat");
+}
+
+// A list named in code page 932 is listed readably, opens by its bytes and shows its name.
+TEST_F(Panel, AListNamedInCodePage932OpensByItsBytes) {
+  copyFixture("kanji23.dat", folder(), checks::cp932("漢字テスト.dat"));
+  open(easyPrintPanel());
+  clickFile("漢字テスト.dat");
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(nameBoxText(), "漢字テスト.dat");
+  EXPECT_EQ(window->windowTitle().toStdString(), folder().string() + "/漢字テスト.dat");
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(checks::fixture("kanji23.dat")) + "\r\n");
+  press("Command2");
+  EXPECT_TRUE(messages.isEmpty()) << "the shuffle reads it by its bytes as well";
+}
+
+// A file far beyond any word list is refused with its own message; the window and the folder
+// stay as they were.
+TEST_F(Panel, AFileFarBeyondAnyWordListIsRefusedAndNothingChanges) {
+  copyFixture("kanji23.dat", folder(), "words.dat");
+  writeBytes(folder() / "big.dat", std::string(kMaxWordListBytes + 1, 'a'));
+  open(easyPrintPanel());
+  clickFile("words.dat");
+  const QString loaded = listText();
+  const std::string copy = fileBytes(folder() / "kkwo.da1");
+  clickFile("big.dat");
+  EXPECT_EQ(messages, QStringList{kOpenTooLargeMessage});
+  EXPECT_EQ(listText(), loaded);
+  EXPECT_EQ(nameBoxText(), "words.dat");
+  EXPECT_EQ(panel().browser()->selectedFile(), "words.dat");
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), copy);
+}
+
+// A shuffle that cannot write says why; the list is still loaded, and the window keeps its name.
+TEST_F(Panel, AShuffleOnAFullDiskSaysSoAndKeepsTheLoadedList) {
+  copyFixture("kanji23.dat", folder(), "words.dat");
+  open(easyPrintPanel());
+  clickFile("words.dat");
+  const std::string copy = fileBytes(folder() / "kkwo.da1");
+  plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+  press("Command2");
+  EXPECT_EQ(messages, QStringList{"並べ替えたデータを書き込めませんでした（ディスクがいっぱいです）。"});
+  EXPECT_EQ(nameBoxText(), "words.dat");
+  EXPECT_EQ(window->windowTitle().toStdString(), (folder() / "words.dat").string());
+  EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), copy);
 }
 
 TEST_F(Panel, TheEnglishEditorWritesItsOwnWorkingCopyNotTheMainWindows) {

@@ -2,10 +2,15 @@
 // and the editor's save and delete, on real files of a folder.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 
+#include "platform/files/fault_injection.h"
+#include "platform/files/temporary_files.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
 #include "wordlist/core/word_list.h"
+#include "wordlist/core/sheet_lines.h"
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/tests/support/word_list_test.h"
 
@@ -27,6 +32,23 @@ class WordListFiles : public checks::WordListTest {
   fs::path workingCopy() const { return folder() / "kkwo.da1"; }
   fs::path temp() const { return folder() / "kkwo.da0"; }
 };
+
+// The start of a word-list printer in a folder where a stopped write left half-written working
+// files: those of each of the program's working files go, every other file stays.
+TEST_F(WordListFiles, TheStartRemovesWhatStoppedWritesLeftOfTheWorkingFiles) {
+  const WorkingFileNames editorFiles{.workingCopy = "vocarel.da1", .shuffleTemp = "vocarel.da0"};
+  const std::vector<std::string> stale{plat::temporaryNameFor("kkwo.da1"), plat::temporaryNameFor("kkwo.da0"),
+                                       plat::temporaryNameFor("vocarel.da1")};
+  const std::vector<std::string> kept{plat::temporaryNameFor("list.dat"), "kkwo.da1", ".hidden.dat"};
+  for (const std::string& name : stale) writeBytes(folder() / name, "half a copy");
+  for (const std::string& name : kept) writeBytes(folder() / name, "keep");
+  const fs::path before = fs::current_path();
+  fs::current_path(folder());
+  removeStaleWorkingFilesHere({kNames, editorFiles});
+  fs::current_path(before);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder() / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(fileBytes(folder() / name), "keep") << name;
+}
 
 // ---- Open ----
 
@@ -194,10 +216,71 @@ TEST_F(WordListFiles, AFailedShuffleLeavesTheWorkingCopyAsItWas) {
     EXPECT_EQ(shuffleWordList(folder(), c.source, kNames, random).kind, c.kind) << c.source;
     EXPECT_EQ(fileBytes(workingCopy()), opened) << c.source;
   }
-  // The temporary file cannot be written: the working copy stays.
+  // The temporary file cannot be written: the working copy stays, and the result says why.
   fs::create_directory(temp());
-  EXPECT_EQ(shuffleWordList(folder(), "kanji23.dat", kNames, random).kind, ShuffleResult::Kind::WriteFailed);
+  const ShuffleResult blocked = shuffleWordList(folder(), "kanji23.dat", kNames, random);
+  EXPECT_EQ(blocked.kind, ShuffleResult::Kind::WriteFailed);
+  EXPECT_EQ(blocked.written.problem, plat::FileProblem::NotAFile);
+  fs::remove(temp());
+  plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+  EXPECT_EQ(shuffleWordList(folder(), "kanji23.dat", kNames, random).written.problem, plat::FileProblem::DiskFull);
   EXPECT_EQ(fileBytes(workingCopy()), opened);
+}
+
+// ---- Big files ----
+
+// A file far beyond any word list is refused before it is read whole, shown or copied: the
+// folder's files stay as they were.
+TEST_F(WordListFiles, AFileFarBeyondAnyWordListIsRefusedAndChangesNothing) {
+  copyFixture("kanji23.dat", folder());
+  ASSERT_TRUE(openWordList(folder(), "kanji23.dat", kNames).opened());
+  const std::string opened = fileBytes(workingCopy());
+  writeBytes(temp(), "temp\r\n");
+  writeBytes(folder() / "over.dat", std::string(kMaxWordListBytes + 1, 'a'));
+  copyFixture("kanji23.dat", folder(), "huge.dat");
+  fs::resize_file(folder() / "huge.dat", 512ull << 20);  // 512 MB after its 23 lines
+  for (const char* name : {"over.dat", "huge.dat"}) {
+    EXPECT_EQ(openWordList(folder(), name, kNames).kind, OpenResult::Kind::TooLarge) << name;
+  }
+  EXPECT_EQ(fileBytes(workingCopy()), opened);
+  EXPECT_EQ(fileBytes(temp()), "temp\r\n");
+
+  const long long before = plat::testkit::bytesReadByThisProcess();
+  EXPECT_EQ(openWordList(folder(), "huge.dat", kNames).kind, OpenResult::Kind::TooLarge);
+  if (before >= 0) {
+    EXPECT_LT(plat::testkit::bytesReadByThisProcess() - before, 1ll << 20);
+  }
+
+  writeBytes(folder() / "limit.dat", std::string(kMaxWordListBytes, 'a'));
+  EXPECT_TRUE(openWordList(folder(), "limit.dat", kNames).opened()) << "a file of the limit itself opens";
+}
+
+// The shuffle and the print read only the 23 lines they use, however long the file runs on.
+TEST_F(WordListFiles, TheShuffleAndThePrintReadOnlyTheLinesTheyUse) {
+  copyFixture("kanji23.dat", folder());
+  ASSERT_TRUE(openWordList(folder(), "kanji23.dat", kNames).opened());
+  copyFixture("kanji23.dat", folder(), "huge.dat");
+  fs::resize_file(folder() / "huge.dat", 512ull << 20);
+  plat::Random random(5);
+  const long long before = plat::testkit::bytesReadByThisProcess();
+  const ShuffleResult shuffled = shuffleWordList(folder(), "huge.dat", kNames, random);
+  ASSERT_TRUE(shuffled.shuffled());
+  EXPECT_EQ(pairsOf(linesOf(shuffled.text)), pairsOf(fixtureLines("kanji23.dat")));
+
+  fs::resize_file(workingCopy(), 512ull << 20);
+  auto sheet = openWorkingCopy(workingCopy());
+  ASSERT_TRUE(sheet);
+  for (int line = 0; line < kLinesUsed; ++line) sheet->next();
+  EXPECT_THROW(sheet->next(), WorkingCopyTooShort) << "no sheet reads past line 23";
+  if (before >= 0) {
+    EXPECT_LT(plat::testkit::bytesReadByThisProcess() - before, 1ll << 20);
+  }
+
+  // A source whose first lines alone run past the limit is refused; the working copy stays.
+  writeBytes(folder() / "over.dat", std::string(kMaxWordListBytes + 1, 'a'));
+  const std::string copy = fileBytes(workingCopy());
+  EXPECT_EQ(shuffleWordList(folder(), "over.dat", kNames, random).kind, ShuffleResult::Kind::SourceTooLarge);
+  EXPECT_EQ(fileBytes(workingCopy()).size(), copy.size());
 }
 
 // ---- Save and delete ----
@@ -222,6 +305,23 @@ TEST_F(WordListFiles, SaveAndDeleteRefuseWhatIsNoFileOfTheFolder) {
   EXPECT_FALSE(deleteWordList(folder(), "missing.dat"));
   EXPECT_TRUE(fs::is_directory(folder() / "sub.dat"));
   EXPECT_FALSE(fs::exists(folder() / "a"));
+}
+
+// A name the file lists would not show again (hidden, or not a word list's) is refused and
+// nothing is written; a write that fails says why.
+TEST_F(WordListFiles, SaveRefusesANameTheListsDoNotShowAndSaysWhyAWriteFailed) {
+  for (const char* name : {".hidden.dat", "notes.doc", "noext", ".txt"}) {
+    EXPECT_EQ(saveWordList(folder(), name, "x").kind, SaveResult::Kind::Refused) << name;
+  }
+  EXPECT_TRUE(plat::testkit::namesIn(folder()).empty());
+  EXPECT_TRUE(saveWordList(folder(), "Upper.TXT", "x"));
+
+  writeBytes(folder() / "list.dat", "old\r\n");
+  plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+  const SaveResult full = saveWordList(folder(), "list.dat", "new");
+  EXPECT_EQ(full.kind, SaveResult::Kind::WriteFailed);
+  EXPECT_EQ(full.written.problem, plat::FileProblem::DiskFull);
+  EXPECT_EQ(fileBytes(folder() / "list.dat"), "old\r\n");
 }
 
 TEST_F(WordListFiles, DeleteRemovesTheOneFile) {

@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kNameOnDiskRole = Qt::UserRole + 2;
+
+std::string nameOnDisk(const QListWidgetItem* item) { return item->data(kNameOnDiskRole).toByteArray().toStdString(); }
 
 QString toQString(const fs::path& path) { return QString::fromStdString(path.string()); }
 
@@ -104,6 +107,17 @@ QString WordListBrowser::selectedFile() const {
   return item && item->isSelected() ? item->text() : QString();
 }
 
+std::string WordListBrowser::selectedFileOnDisk() const {
+  const QListWidgetItem* item = files_->currentItem();
+  return item && item->isSelected() ? nameOnDisk(item) : std::string();
+}
+
+std::string WordListBrowser::fileNameOnDisk(const QString& shown) const {
+  if (const QListWidgetItem* current = files_->currentItem(); current && current->text() == shown) return nameOnDisk(current);
+  const auto found = files_->findItems(shown, Qt::MatchExactly);
+  return found.isEmpty() ? shown.toStdString() : nameOnDisk(found.front());
+}
+
 void WordListBrowser::selectFile(const QString& name) {
   files_->clearSelection();
   files_->setCurrentItem(nullptr);
@@ -129,7 +143,10 @@ bool WordListBrowser::showFolder(const fs::path& folder) {
 void WordListBrowser::refreshFiles() {
   const QString selected = selectedFile();
   files_->clear();
-  for (const std::string& name : listMatchingFiles(folder_, kWordListPattern)) files_->addItem(QString::fromStdString(name));
+  for (const std::string& name : listMatchingFiles(folder_, kWordListPattern)) {
+    auto* item = new QListWidgetItem(QString::fromStdString(shownFileName(name)), files_);
+    item->setData(kNameOnDiskRole, QByteArray::fromStdString(name));
+  }
   selectFile(selected);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -28,8 +29,13 @@ class WordListBrowser : public QWidget {
 
   // The data folder: the folder that the folder list shows.
   const std::filesystem::path& folder() const { return folder_; }
-  // The name selected in the file list; empty when none.
+  // The name selected in the file list, as the list shows it; empty when none.
   QString selectedFile() const;
+  // The same name as the disk holds it (its bytes, which need not be UTF-8); empty when none.
+  std::string selectedFileOnDisk() const;
+  // The disk's name of a file the list shows as `shown` (the selected one first); a name the
+  // list does not show is taken as it is written.
+  std::string fileNameOnDisk(const QString& shown) const;
   // Selects `name` in the file list (none when empty or not listed).
   void selectFile(const QString& name);
 
@@ -45,7 +51,7 @@ class WordListBrowser : public QWidget {
   QListWidget* fileList() const { return files_; }
 
  signals:
-  // A file of the file list was clicked.
+  // A file of the file list was clicked; `name` as the list shows it (fileNameOnDisk).
   void fileChosen(const QString& name);
   void folderChanged();
 

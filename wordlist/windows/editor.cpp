@@ -7,6 +7,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/unencodable_question.h"
 #include "platform/ui/windows.h"
 #include "wordlist/windows/banded_text.h"
 #include "wordlist/windows/browser.h"
@@ -82,26 +83,22 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
 }
 
 void WordListEditor::openChosenFile(const QString& name) {
-  const OpenResult result = openWordList(browser_->folder(), name.toStdString(), settings_.files);
-  switch (result.kind) {
-    case OpenResult::Kind::Opened:
-      name_->setText(name);
-      text_->setText(result.text);
-      return;
-    case OpenResult::Kind::Unreadable: plat::ui::showMessage(kOpenUnreadableMessage, plat::ui::MessageButtons::Ok, this); break;
-    case OpenResult::Kind::WorkingCopyNotWritten:
-      plat::ui::showMessage(kWorkingCopyNotWrittenMessage, plat::ui::MessageButtons::Ok, this);
-      break;
+  const OpenResult result = openWordList(browser_->folder(), browser_->fileNameOnDisk(name), settings_.files);
+  if (result.opened()) {
+    name_->setText(name);
+    text_->setText(result.text);
+    return;
   }
+  plat::ui::showMessage(openFailedMessage(result, settings_.files), plat::ui::MessageButtons::Ok, this);
   // The editor stays as it was, the file list's choice included.
   browser_->selectFile(name_->text());
 }
 
 void WordListEditor::shuffle() {
   const QString chosen = browser_->selectedFile();
-  const ShuffleResult result = shuffleWordList(browser_->folder(), chosen.toStdString(), settings_.files, shuffleRandom());
+  const ShuffleResult result = shuffleWordList(browser_->folder(), browser_->selectedFileOnDisk(), settings_.files, shuffleRandom());
   if (!result.shuffled()) {
-    plat::ui::showMessage(settings_.shuffleFailedMessage, plat::ui::MessageButtons::Ok, this);
+    plat::ui::showMessage(shuffleFailedMessage(result, settings_.shuffleFailedMessage), plat::ui::MessageButtons::Ok, this);
     return;
   }
   name_->setText(chosen);
@@ -110,8 +107,12 @@ void WordListEditor::shuffle() {
 
 void WordListEditor::save() {
   if (plat::ui::showMessage(kSaveQuestion, plat::ui::MessageButtons::YesNo, this) != plat::ui::MessageAnswer::Yes) return;
-  if (!saveWordList(browser_->folder(), name_->text().toStdString(), text_->text())) {
-    plat::ui::showMessage(kSaveFailedMessage, plat::ui::MessageButtons::Ok, this);
+  const std::string text = text_->text();
+  if (!plat::ui::mayWriteAsCp932(text, this)) return;
+  // A name the file list shows is saved under its own bytes (a name in code page 932 too).
+  const SaveResult saved = saveWordList(browser_->folder(), browser_->fileNameOnDisk(name_->text()), text);
+  if (!saved) {
+    plat::ui::showMessage(saveFailedMessage(saved, name_->text()), plat::ui::MessageButtons::Ok, this);
     return;
   }
   exit_ = EditorExit::ShowAgain;
@@ -120,7 +121,7 @@ void WordListEditor::save() {
 
 void WordListEditor::remove() {
   if (plat::ui::showMessage(kDeleteQuestion, plat::ui::MessageButtons::YesNo, this) != plat::ui::MessageAnswer::Yes) return;
-  if (!deleteWordList(browser_->folder(), name_->text().toStdString())) {
+  if (!deleteWordList(browser_->folder(), browser_->fileNameOnDisk(name_->text()))) {
     plat::ui::showMessage(kDeleteFailedMessage, plat::ui::MessageButtons::Ok, this);
     return;
   }

@@ -46,6 +46,12 @@ WordListPanel::WordListPanel(const WordListPanelSettings& settings, MainWindowHo
   connect(browser_, &WordListBrowser::fileChosen, this, &WordListPanel::openChosenFile);
 }
 
+QString shownPath(const std::filesystem::path& folder, const QString& name) {
+  QString path = QString::fromStdString(folder.string());
+  if (!path.endsWith('/')) path += '/';
+  return path + name;
+}
+
 std::filesystem::path WordListPanel::workingCopy() const {
   return inFolder(browser_->folder(), settings_.files.workingCopy);
 }
@@ -59,31 +65,27 @@ void WordListPanel::showLoadedPath(const QString& path) {
 }
 
 void WordListPanel::openChosenFile(const QString& name) {
-  const OpenResult result = openWordList(browser_->folder(), name.toStdString(), settings_.files);
-  QWidget* messageParent = browser_->window();
-  switch (result.kind) {
-    case OpenResult::Kind::Opened:
-      showLoadedName(name);
-      showLoadedPath(QString::fromStdString(inFolder(browser_->folder(), name.toStdString()).string()));
-      listText_->setText(result.text);
-      opened_ = name;
-      return;
-    case OpenResult::Kind::Unreadable:
-      plat::ui::showMessage(kOpenUnreadableMessage, plat::ui::MessageButtons::Ok, messageParent);
-      break;
-    case OpenResult::Kind::WorkingCopyNotWritten:
-      plat::ui::showMessage(kWorkingCopyNotWrittenMessage, plat::ui::MessageButtons::Ok, messageParent);
-      break;
+  const OpenResult result = openWordList(browser_->folder(), browser_->fileNameOnDisk(name), settings_.files);
+  if (result.opened()) {
+    showLoadedName(name);
+    showLoadedPath(shownPath(browser_->folder(), name));
+    listText_->setText(result.text);
+    opened_ = name;
+    return;
   }
+  plat::ui::showMessage(openFailedMessage(result, settings_.files), plat::ui::MessageButtons::Ok, browser_->window());
   // The window stays as it was, the file list's choice included.
   browser_->selectFile(opened_);
 }
 
 void WordListPanel::shuffle() {
   const QString chosen = browser_->selectedFile();
-  const ShuffleResult result = shuffleWordList(browser_->folder(), chosen.toStdString(), settings_.files, shuffleRandom());
+  const ShuffleResult result = shuffleWordList(browser_->folder(), browser_->selectedFileOnDisk(), settings_.files, shuffleRandom());
   if (!result.shuffled()) {
-    plat::ui::showMessage(settings_.shuffleFailedMessage, plat::ui::MessageButtons::Ok, browser_->window());
+    plat::ui::showMessage(shuffleFailedMessage(result, settings_.shuffleFailedMessage), plat::ui::MessageButtons::Ok,
+                          browser_->window());
+    // Where a list is still loaded (a write that failed, a file grown too large) it stays named.
+    if (!isNotLoadedFailure(result)) return;
     showLoadedName(kNoFileName);
     showLoadedPath(kNoFileName);
     return;

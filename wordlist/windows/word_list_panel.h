@@ -29,6 +29,9 @@ class WordListBrowser;
 // What the name box and a caption that shows the path hold while no list is loaded.
 inline constexpr const char* kNoFileName = "*.DAT";
 
+// The path of a file of `folder` as a caption shows it, with the name as the file list shows it.
+QString shownPath(const std::filesystem::path& folder, const QString& name);
+
 // The box ("Text1") that shows the name of the loaded file.
 struct NameBoxRow {
   PlaceTwips place;

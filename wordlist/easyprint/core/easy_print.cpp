@@ -33,7 +33,7 @@ plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& prin
 
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
   if (!lines) return noWorkingCopy();
-  const plat::PrintResult sheet = plat::printJob(printer, [&](plat::Printer& p) {
+  const plat::PrintResult sheet = wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     printSheet(row, r, p, *lines, k);
     if (answers && r.sheet == EasySheet::AnswerStrip) wordlist::printBottomAnswerStrip(p, *lines, k, colour);
   });
@@ -43,7 +43,7 @@ plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& prin
   // the answers in its boxes.
   auto again = wordlist::openWorkingCopy(r.workingCopy);
   if (!again) return noWorkingCopy();
-  return plat::printJob(printer, [&](plat::Printer& p) {
+  return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     printSheet(row, r, p, *again, k);
     wordlist::printAnswersBesideRows(p, *again, k, colour);
   });

@@ -13,6 +13,7 @@
 #include "wordlist/easyprint/core/easy_print.h"
 #include "wordlist/windows/controls.h"
 #include "wordlist/windows/places.h"
+#include "wordlist/windows/print_output.h"
 
 namespace easyprint {
 namespace {
@@ -140,10 +141,8 @@ void EasyMain::print() {
                                  .answers = answers(),
                                  .font = panel_->chosenFont(),
                                  .workingCopy = panel_->workingCopy()};
-  plat::ui::printWithDialog({.job = [request](plat::Printer& printer) { return printEasySheets(request, printer); },
-                             .cancelled = plat::ui::CancelledDialog::SaysFailure,
-                             .everyFailure = wordlist::kPrintFailedMessage},
-                            this);
+  plat::ui::printWithDialog(
+      wordlist::wordListPrint([request](plat::Printer& printer) { return printEasySheets(request, printer); }), this);
 }
 
 std::unique_ptr<wordlist::MainWindowHost> makeEasyMainWindow() {
@@ -152,8 +151,10 @@ std::unique_ptr<wordlist::MainWindowHost> makeEasyMainWindow() {
 }
 
 std::unique_ptr<QWidget> startEasyPrinter(const plat::ui::SingleInstanceLock* lock) {
-  return plat::ui::startSingleCopy(lock, kEasyProgramTitle, kEasyAlreadyRunning,
-                                   []() -> std::unique_ptr<QWidget> { return makeEasyMainWindow(); });
+  return plat::ui::startSingleCopy(lock, kEasyProgramTitle, kEasyAlreadyRunning, []() -> std::unique_ptr<QWidget> {
+    wordlist::removeStaleWorkingFilesHere({kEasyFiles});
+    return makeEasyMainWindow();
+  });
 }
 
 }  // namespace easyprint

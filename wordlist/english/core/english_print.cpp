@@ -27,7 +27,7 @@ plat::PrintResult printEnglishSheets(const EnglishPrintRequest& r, plat::Printer
   if (!lines) return plat::PrintResult::failed(wordlist::kPrintFailedMessage);
   const double k = wordlist::paperFactor(r.paper);
   const EnglishSheet& sheet = englishSheet(r.sheet, r.answers);
-  return plat::printJob(printer, [&](plat::Printer& p) {
+  return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     applySheetFont(p, r.font);
     p.setForeColour(wordlist::startingTextColour(r.font));
     sheet.words(p, *lines, k);

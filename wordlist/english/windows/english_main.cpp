@@ -15,6 +15,7 @@
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/controls.h"
 #include "wordlist/windows/places.h"
+#include "wordlist/windows/print_output.h"
 
 namespace english {
 namespace {
@@ -239,10 +240,9 @@ void EnglishMain::print() {
                                     .paper = paper(),
                                     .font = panel_->chosenFont(),
                                     .workingCopy = panel_->workingCopy()};
-  plat::ui::printWithDialog({.job = [request](plat::Printer& printer) { return printEnglishSheets(request, printer); },
-                             .cancelled = plat::ui::CancelledDialog::SaysFailure,
-                             .everyFailure = wordlist::kPrintFailedMessage},
-                            this);
+  plat::ui::printWithDialog(
+      wordlist::wordListPrint([request](plat::Printer& printer) { return printEnglishSheets(request, printer); }),
+      this);
 }
 
 std::unique_ptr<wordlist::MainWindowHost> makeEnglishMainWindow() {
@@ -251,8 +251,10 @@ std::unique_ptr<wordlist::MainWindowHost> makeEnglishMainWindow() {
 }
 
 std::unique_ptr<QWidget> startEnglishPrinter(const plat::ui::SingleInstanceLock* lock) {
-  return plat::ui::startSingleCopy(lock, kEnglishProgramTitle, kEnglishAlreadyRunning,
-                                   []() -> std::unique_ptr<QWidget> { return makeEnglishMainWindow(); });
+  return plat::ui::startSingleCopy(lock, kEnglishProgramTitle, kEnglishAlreadyRunning, []() -> std::unique_ptr<QWidget> {
+    wordlist::removeStaleWorkingFilesHere({kMainFiles, kEditorFiles});
+    return makeEnglishMainWindow();
+  });
 }
 
 }  // namespace english

@@ -58,7 +58,7 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
 
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
   if (!lines) return theOneFailure();
-  const plat::PrintResult sheet = plat::printJob(printer, [&](plat::Printer& p) {
+  const plat::PrintResult sheet = wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     applySheetFont(p, r.font);
     p.setForeColour(wordlist::startingTextColour(r.font));
     printSheet(pair, p, *lines, k);
@@ -84,7 +84,7 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
   // The red answer copy: the same sheet again as a job of its own, with the answers on its rows.
   auto again = wordlist::openWorkingCopy(r.workingCopy);
   if (!again) return theOneFailure();
-  return plat::printJob(printer, [&](plat::Printer& p) {
+  return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     p.setForeColour(wordlist::startingTextColour(r.font));
     printSheet(pair, p, *again, k);
     wordlist::printAnswersBesideRows(p, *again, k, red());

@@ -1,7 +1,8 @@
 #pragma once
 // The kanji printer's print action after the printer dialog: the worksheet of the chosen
 // type from the working copy, then the pages the options ask for, or the answers. Every
-// failure aborts the job; the window says the one failure message for all of them.
+// failure aborts the job; a missing or short working copy says the word-list printers' one
+// message, a failure of the printer its own reason.
 
 #include <filesystem>
 #include <string>
@@ -30,8 +31,8 @@ struct KanjiPrintRequest {
 // Prints the request: one job, and a second with the red answer copy of type 0. Every job
 // starts from the sheet font rule and the chosen font's text colour (black when none), so red
 // answers never carry over into the next sheet. Failed with wordlist::kPrintFailedMessage
-// when the folder has no working copy (or the type is none of the list), else with the job's
-// own failure.
+// when the folder has no working copy, it is too short for the sheet or the type is none of
+// the list, else with the job's own failure.
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);
 
 }  // namespace kanji

@@ -12,8 +12,15 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <unistd.h>
 
+#include "platform/files/fault_injection.h"
+#include "platform/files/temporary_files.h"
 #include "platform/print/printer.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/runtime_folder.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/dialogs.h"
@@ -159,14 +166,36 @@ TEST_F(KanjiMainWindow, AFileThatCannotBeOpenedLeavesTheWindowAsItWas) {
   EXPECT_EQ(fileBytes(folder() / "kkwo.da1"), fileBytes(wordlist::checks::fixture("kanji23.dat")) + "\r\n");
 }
 
-TEST_F(KanjiMainWindow, AFolderWhereTheWorkingCopyCannotBeWrittenSaysSo) {
+// A working copy that cannot be written: the message blames the folder only where the folder
+// refused it, and says the cause otherwise.
+TEST_F(KanjiMainWindow, AWorkingCopyThatCannotBeWrittenSaysWhy) {
+  const struct {
+    const char* name;
+    std::function<void()> makeFail;
+    QString message;
+  } cases[] = {
+      {.name = "a read-only folder",
+       .makeFail = [] { plat::testkit::makeFoldersReadOnly(); },
+       .message = wordlist::kWorkingCopyNotWrittenMessage},
+      {.name = "a full disk",
+       .makeFail = [] { plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC); },
+       .message = "印刷用のファイル（kkwo.da1）を書き込めなかったため、データを読み込めませんでした（ディスクがいっぱいです）。"},
+      {.name = "a folder of its name",
+       .makeFail = [this] { fs::create_directory(folder() / "kkwo.da1"); },
+       .message = "印刷用のファイル（kkwo.da1）を書き込めなかったため、データを読み込めませんでした（ファイルではありません）。"},
+  };
   copyFixture("kanji23.dat", folder());
-  fs::create_directory(folder() / "kkwo.da1");
   controls().panel().browser()->refreshFiles();
-  clickFile("kanji23.dat");
-  EXPECT_EQ(messages, QStringList{wordlist::kWorkingCopyNotWrittenMessage});
-  EXPECT_EQ(fileNameText(), "*.DAT");
-  EXPECT_TRUE(previewText().isEmpty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    c.makeFail();
+    clickFile("kanji23.dat");
+    EXPECT_EQ(messages, QStringList{c.message});
+    EXPECT_EQ(fileNameText(), "*.DAT");
+    EXPECT_TRUE(previewText().isEmpty());
+    plat::setFileFaultHook({});
+  }
 }
 
 TEST_F(KanjiMainWindow, ShuffleShowsQuestionsInANewOrderWithTheirAnswers) {
@@ -312,6 +341,21 @@ TEST_F(KanjiMainWindow, TheProgramStartsFromItsSuiteFolderAndASecondCopyIsRefuse
   // Once it has ended the lock is free again.
   plat::ui::SingleInstanceLock after("glyphet");
   EXPECT_TRUE(after.acquired());
+}
+
+// What a stopped write left of the working copy in the start folder goes when the program
+// starts; a hidden file of another name stays.
+TEST_F(KanjiMainWindow, TheStartRemovesWhatAStoppedWriteLeftOfTheWorkingCopy) {
+  const plat::testkit::RuntimeFolder runtime(folder() / "runtime");
+  const std::string stale = plat::temporaryNameFor("kkwo.da1");
+  const std::string other = plat::temporaryNameFor("list.dat");
+  writeBytes(folder() / stale, "half a copy");
+  writeBytes(folder() / other, "half a list");
+  plat::ui::SingleInstanceLock lock("glyphet-test-" + std::to_string(::getpid()));
+  ASSERT_TRUE(lock.acquired());
+  ASSERT_NE(startKanjiPrinter(&lock), nullptr);
+  EXPECT_FALSE(fs::exists(folder() / stale));
+  EXPECT_TRUE(fs::exists(folder() / other));
 }
 
 }  // namespace

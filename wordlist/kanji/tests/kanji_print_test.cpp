@@ -133,8 +133,8 @@ TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsTheJob) {
     recording->clear();
     plat::printer().restoreStartingState();
     const auto outcome = printKanjiSheets(request(c.lines, c.type, c.answers), plat::printer());
-    // Reading past the end fails the drawing (the window says its one message for it).
-    EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Failed) << c.lines << " " << c.type;
+    // Reading past the end fails the drawing, with the word-list printers' message for it.
+    EXPECT_EQ(outcome, plat::PrintResult::failed(wordlist::kPrintFailedMessage)) << c.lines << " " << c.type;
     EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << c.lines << " " << c.type;
     EXPECT_EQ(recording->jobsAborted(), 1) << c.lines << " " << c.type;
     EXPECT_FALSE(plat::printer().jobOpen());

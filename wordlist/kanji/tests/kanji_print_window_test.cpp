@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cerrno>
 #include <cstdlib>
 
+#include "platform/files/fault_injection.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/dialogs.h"
 #include "wordlist/core/sheet_lines.h"
@@ -186,6 +189,21 @@ std::vector<fs::path> pdfsIn(const fs::path& folder) {
   for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path());
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// A print the printer's side cannot finish (the PDF folder's disk is full) says that cause,
+// not the missing data or a cancel.
+TEST_F(KanjiPrintWindow, APrintThatFailsOnAFullDiskSaysSo) {
+  const fs::path pdfs = folder() / "pdf";
+  fs::create_directory(pdfs);
+  setenv("PLOVANA_PDF_DIR", pdfs.c_str(), 1);
+  open("kanji23.dat");
+  plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+  print();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("印刷できませんでした。")) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains("（ディスクがいっぱいです）")) << messages[0].toStdString();
+  EXPECT_TRUE(pdfsIn(pdfs).empty());
 }
 
 TEST_F(KanjiPrintWindow, SheetsPrintToPdfWithTheirWordsAndAnswers) {

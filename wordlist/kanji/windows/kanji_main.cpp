@@ -11,6 +11,7 @@
 #include "wordlist/kanji/core/kanji_print.h"
 #include "wordlist/windows/controls.h"
 #include "wordlist/windows/places.h"
+#include "wordlist/windows/print_output.h"
 
 namespace kanji {
 namespace {
@@ -133,10 +134,7 @@ void KanjiMain::print() {
                                   .font = panel_->chosenFont(),
                                   .workingCopy = panel_->workingCopy()};
   plat::ui::printWithDialog(
-      {.job = [request](plat::Printer& printer) { return printKanjiSheets(request, printer); },
-       .cancelled = plat::ui::CancelledDialog::SaysFailure,
-       .everyFailure = wordlist::kPrintFailedMessage},
-      this);
+      wordlist::wordListPrint([request](plat::Printer& printer) { return printKanjiSheets(request, printer); }), this);
 }
 
 std::unique_ptr<wordlist::MainWindowHost> makeKanjiMainWindow() {
@@ -145,8 +143,10 @@ std::unique_ptr<wordlist::MainWindowHost> makeKanjiMainWindow() {
 }
 
 std::unique_ptr<QWidget> startKanjiPrinter(const plat::ui::SingleInstanceLock* lock) {
-  return plat::ui::startSingleCopy(lock, kKanjiProgramTitle, kKanjiAlreadyRunning,
-                                   []() -> std::unique_ptr<QWidget> { return makeKanjiMainWindow(); });
+  return plat::ui::startSingleCopy(lock, kKanjiProgramTitle, kKanjiAlreadyRunning, []() -> std::unique_ptr<QWidget> {
+    wordlist::removeStaleWorkingFilesHere({kKanjiFiles});
+    return makeKanjiMainWindow();
+  });
 }
 
 }  // namespace kanji

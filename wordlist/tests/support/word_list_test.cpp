@@ -18,7 +18,11 @@ void WordListTest::SetUp() {
   fs::current_path(folder_.path());
   plat::ui::setMessageHook([this](const plat::ui::MessageRequest& r) {
     messages.push_back(r.text);
-    return r.buttons == plat::ui::MessageButtons::YesNo ? answer : plat::ui::MessageAnswer::Ok;
+    if (r.buttons != plat::ui::MessageButtons::YesNo) return plat::ui::MessageAnswer::Ok;
+    if (answers.empty()) return answer;
+    const plat::ui::MessageAnswer next = answers.front();
+    answers.pop_front();
+    return next;
   });
 }
 

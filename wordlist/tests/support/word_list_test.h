@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ class WordListTest : public plat::testkit::PlatformTest {
   void TearDown() override;
   fs::path folder() const { return folder_.path(); }
   QStringList messages;
+  // The answers to Yes/No questions: those queued in turn, then `answer`.
+  std::deque<plat::ui::MessageAnswer> answers;
   plat::ui::MessageAnswer answer = plat::ui::MessageAnswer::Yes;
 
  private:
