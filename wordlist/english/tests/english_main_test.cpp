@@ -21,6 +21,7 @@
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
 #include "wordlist/english/windows/english_main.h"
+#include "wordlist/tests/support/main_window_test.h"
 #include "wordlist/tests/support/word_list_test.h"
 #include "wordlist/windows/browser.h"
 
@@ -36,27 +37,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kShuffleFailed = "並べ替えるデータが読み込まれていません";
 
-class EnglishMainWindow : public wordlist::checks::WordListTest {
+class EnglishMainWindow : public wordlist::checks::MainWindowTest<EnglishMain, makeEnglishMainWindow> {
  protected:
-  void SetUp() override {
-    WordListTest::SetUp();
-    window = makeEnglishMainWindow();
-    window->show();
-  }
-  void TearDown() override {
-    window.reset();
-    WordListTest::TearDown();
-  }
-  template <class T>
-  T* control(const char* name) const {
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  EnglishMain& controls() const { return *qobject_cast<EnglishMain*>(window->content()); }
   QString listText() const { return control<QPlainTextEdit>("Text2")->toPlainText(); }
   void refresh() { controls().panel().browser()->refreshFiles(); }
-  void clickFile(const QString& name) { clickListedFile(control<QListWidget>("File1"), name); }
   QRadioButton* option(const char* name) const { return control<QRadioButton>(name); }
   // The text box's text of `lines` (LF ends).
   static QString shown(const std::vector<std::string>& lines) {
@@ -64,8 +48,6 @@ class EnglishMainWindow : public wordlist::checks::WordListTest {
     for (const auto& l : lines) text += QString::fromStdString(l) + "\n";
     return text;
   }
-
-  std::unique_ptr<wordlist::MainWindowHost> window;
 };
 
 TEST_F(EnglishMainWindow, StartsInItsInitialState) {

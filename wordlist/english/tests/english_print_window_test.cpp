@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/english/windows/english_main.h"
+#include "wordlist/tests/support/main_window_test.h"
 #include "wordlist/tests/support/word_list_test.h"
 #include "wordlist/windows/browser.h"
 
@@ -25,39 +26,15 @@ namespace fs = std::filesystem;
 
 fs::path englishFixture(const std::string& name) { return fs::path(ENGLISH_TEST_DATA) / name; }
 
-class EnglishPrintWindow : public wordlist::checks::WordListTest {
+class EnglishPrintWindow : public wordlist::checks::MainWindowTest<EnglishMain, makeEnglishMainWindow> {
  protected:
-  void SetUp() override {
-    WordListTest::SetUp();
-    fs::copy_file(englishFixture("animals.dat"), folder() / "animals.dat");
-    window = makeEnglishMainWindow();
-    window->show();
-  }
-  void TearDown() override {
-    window.reset();
-    WordListTest::TearDown();
-  }
-  EnglishMain& controls() const { return *qobject_cast<EnglishMain*>(window->content()); }
+  void fillFolder() override { fs::copy_file(englishFixture("animals.dat"), folder() / "animals.dat"); }
   void open(const QString& name) {
     controls().panel().browser()->refreshFiles();
-    wordlist::checks::clickListedFile(window->findChild<QListWidget*>("File1"), name);
+    clickFile(name);
   }
   void click(const char* name) { window->findChild<QAbstractButton*>(name)->click(); }
   void print() { click("insatsu1"); }
-  // Jobs go to a recording; the printer dialog answers with `choice` (none: cancelled) and
-  // counts its showings.
-  std::shared_ptr<plat::Recording> recordPrints(std::optional<plat::ui::PrinterChoice> choice = plat::ui::PrinterChoice{}) {
-    auto recording = std::make_shared<plat::Recording>();
-    plat::setBackendOverride(plat::recorderFactory(recording));
-    plat::ui::setPrinterDialogHook([this, choice] {
-      ++dialogs;
-      return choice;
-    });
-    return recording;
-  }
-
-  std::unique_ptr<wordlist::MainWindowHost> window;
-  int dialogs = 0;
 };
 
 TEST_F(EnglishPrintWindow, ACancelledPrinterDialogPrintsNothingAndSaysTheOneMessage) {

@@ -28,6 +28,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 #include "wordlist/kanji/windows/kanji_main.h"
+#include "wordlist/tests/support/main_window_test.h"
 #include "wordlist/tests/support/word_list_test.h"
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/messages.h"
@@ -43,35 +44,16 @@ using wordlist::checks::crlfLines;
 using wordlist::checks::fixtureLines;
 namespace fs = std::filesystem;
 
-class KanjiMainWindow : public wordlist::checks::WordListTest {
+class KanjiMainWindow : public wordlist::checks::MainWindowTest<KanjiMain, makeKanjiMainWindow> {
  protected:
-  void SetUp() override {
-    WordListTest::SetUp();
-    window = makeKanjiMainWindow();
-    window->show();
-  }
-  void TearDown() override {
-    window.reset();
-    WordListTest::TearDown();
-  }
-  template <class T>
-  T* control(const char* name) const {
-    T* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  KanjiMain& controls() const { return *qobject_cast<KanjiMain*>(window->content()); }
   QString previewText() const { return control<QPlainTextEdit>("Text2")->toPlainText(); }
   QString fileNameText() const { return control<QLineEdit>("Text1")->text(); }
-  void clickFile(const QString& name) { wordlist::checks::clickListedFile(control<QListWidget>("File1"), name); }
   // The preview's lines of the text box (LF ends) as a list.
   static std::string shown(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\n";
     return text;
   }
-
-  std::unique_ptr<wordlist::MainWindowHost> window;
 };
 
 TEST_F(KanjiMainWindow, StartsInItsInitialState) {

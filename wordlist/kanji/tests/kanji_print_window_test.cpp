@@ -19,6 +19,7 @@
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/kanji/core/kanji_print.h"
 #include "wordlist/kanji/windows/kanji_main.h"
+#include "wordlist/tests/support/main_window_test.h"
 #include "wordlist/tests/support/word_list_test.h"
 #include "wordlist/windows/browser.h"
 
@@ -30,41 +31,19 @@ using wordlist::checks::copyFixture;
 using wordlist::checks::fixtureLines;
 namespace fs = std::filesystem;
 
-class KanjiPrintWindow : public wordlist::checks::WordListTest {
+class KanjiPrintWindow : public wordlist::checks::MainWindowTest<KanjiMain, makeKanjiMainWindow> {
  protected:
-  void SetUp() override {
-    WordListTest::SetUp();
-    window = makeKanjiMainWindow();
-    window->show();
-    copyFixture("kanji23.dat", folder());
-    controls().panel().browser()->refreshFiles();
-  }
-  void TearDown() override {
-    window.reset();
-    WordListTest::TearDown();
-  }
-  KanjiMain& controls() const { return *qobject_cast<KanjiMain*>(window->content()); }
+  void fillFolder() override { copyFixture("kanji23.dat", folder()); }
   void open(const QString& name) { controls().panel().openChosenFile(name); }
   void choose(int sheetType, const char* answerOption) {
     window->findChild<QComboBox*>("youshi")->setCurrentIndex(sheetType);
     window->findChild<QRadioButton*>(answerOption)->click();
   }
   void print() { window->findChild<QPushButton*>("insatsu1")->click(); }
-  // Jobs go to a recording, and the printer dialog is accepted with its defaults.
-  std::shared_ptr<plat::Recording> recordAcceptedPrints() {
-    auto recording = std::make_shared<plat::Recording>();
-    plat::setBackendOverride(plat::recorderFactory(recording));
-    plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(plat::ui::PrinterChoice{}); });
-    return recording;
-  }
-
-  std::unique_ptr<wordlist::MainWindowHost> window;
 };
 
 TEST_F(KanjiPrintWindow, ACancelledPrinterDialogPrintsNothingAndSaysSo) {
-  auto recording = std::make_shared<plat::Recording>();
-  plat::setBackendOverride(plat::recorderFactory(recording));
-  plat::ui::setPrinterDialogHook([] { return std::optional<plat::ui::PrinterChoice>(); });
+  const auto recording = recordPrints(std::nullopt);
   open("kanji23.dat");
   print();
   EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
@@ -86,7 +65,7 @@ TEST_F(KanjiPrintWindow, NoWorkingCopyInTheFolderShowsTheMessageAfterTheDialog) 
 }
 
 TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
-  const auto recording = recordAcceptedPrints();
+  const auto recording = recordPrints();
   copyFixture("kanji20.dat", folder());
   controls().panel().browser()->refreshFiles();
   open("kanji20.dat");
@@ -98,7 +77,7 @@ TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
 
 // After red answers a font chosen in the dialog without a colour prints in black.
 TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
-  const auto recording = recordAcceptedPrints();
+  const auto recording = recordPrints();
   const plat::Rgb red = plat::paletteColour(12);
   open("kanji23.dat");
   choose(0, "Option2");
@@ -128,7 +107,7 @@ TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
 
 // The face picked in the font dialog itself, vertical or not, prints every page of the sheet.
 TEST_F(KanjiPrintWindow, AFaceChosenInTheFontDialogPrintsEveryPage) {
-  const auto recording = recordAcceptedPrints();
+  const auto recording = recordPrints();
   open("kanji23.dat");
   choose(7, "Option3");
   window->findChild<QCheckBox*>("Check1")->setChecked(true);
