@@ -68,18 +68,9 @@ int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
   return 0;
 }
 
-// The rename is kept across a power cut only once the folder is on the disk too; the file is
-// whole either way, so a failure here is not the write's.
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
-FileResult replaceFile(const fs::path& target, std::string_view bytes) {
+FileResult replaceFile(const fs::path& target, std::string_view bytes, Durability durability) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   mode_t mode = 0;
   bool exists = false;
@@ -91,8 +82,10 @@ FileResult replaceFile(const fs::path& target, std::string_view bytes) {
   int error = 0;
   if (exists) ::fchmod(fd, mode);  // the file keeps its permissions
   error = writeAll(fd, bytes, target);
-  if (!error) error = injectedFileFault(FileStep::Sync, target);
-  if (!error && ::fsync(fd) != 0) error = errno;
+  if (durability == Durability::Synced) {
+    if (!error) error = injectedFileFault(FileStep::Sync, target);
+    if (!error && ::fsync(fd) != 0) error = errno;
+  }
   if (!error) error = injectedFileFault(FileStep::Close, target);
   // A close that fails is not retried: on Linux the file is closed all the same.
   if (::close(fd) != 0 && !error) error = errno;
@@ -103,7 +96,8 @@ FileResult replaceFile(const fs::path& target, std::string_view bytes) {
     ::unlink(temporary.c_str());
     return fileResultOf(error);
   }
-  syncFolder(folder);
+  // The folder is not synced: the file is whole under either name, and the rename reaches
+  // the disk with the file system's next commit.
   return {};
 }
 

@@ -67,7 +67,9 @@ void PdfBackend::end() {
   painter_.end();
   writer_.reset();
   const QByteArray& document = buffer_->data();
-  const FileResult written = replaceFile(path_, std::string_view(document.constData(), document.size()));
+  // A print is made again with a click: whole, but not waited for on the disk.
+  const FileResult written =
+      replaceFile(path_, std::string_view(document.constData(), document.size()), Durability::RenameOnly);
   buffer_.reset();
   if (!written) {
     discard();
