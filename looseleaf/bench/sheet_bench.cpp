@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "looseleaf/core/sheet.h"
+#include "platform/bench/print_against_bare_replay.h"
 #include "platform/print/image_backend.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recorder.h"
@@ -56,5 +57,13 @@ void BM_PdfSheet(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_PdfSheet)->Unit(benchmark::kMillisecond);
+
+// The same sheet through the PDF folder, against the bare replay of what it draws.
+void BM_PdfSheetAgainstBareReplay(benchmark::State& state) {
+  const auto request = densestSheet();
+  plat::bench::printAgainstBareReplay(state,
+                                      [&request](plat::Printer& printer) { return looseleaf::printSheet(printer, request); });
+}
+BENCHMARK(BM_PdfSheetAgainstBareReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

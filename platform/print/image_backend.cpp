@@ -20,6 +20,7 @@ ImageBackend::~ImageBackend() {
 void ImageBackend::start() {
   image_.fill(Qt::white);
   painter_.begin(&image_);
+  painterRestarted();
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
