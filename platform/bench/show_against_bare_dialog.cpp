@@ -8,10 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -20,7 +24,10 @@
 namespace plat::bench {
 namespace {
 
-enum class Kind { Plain, Frame, Picture, PushButton, RadioButton, CheckBox, Label, LineEdit, GroupBox, ComboBox, ScrollBar, Tabs };
+enum class Kind {
+  Plain, Frame, Picture, PushButton, ToolButton, RadioButton, CheckBox, Label, LineEdit, PlainText,
+  List, Tree, GroupBox, ComboBox, ScrollBar, Tabs
+};
 
 // One widget of the window as the bare dialog remakes it.
 struct Node {
@@ -32,7 +39,10 @@ struct Node {
   std::optional<QFont> font;        // where the window set one
   std::optional<QPalette> palette;  // likewise
   QPixmap picture;                  // Label with a picture, Picture
-  QStringList items;                // ComboBox items, Tabs titles
+  QIcon icon;                       // ToolButton, with its size and style
+  QSize iconSize;
+  Qt::ToolButtonStyle toolButtonStyle = Qt::ToolButtonIconOnly;
+  QStringList items;                // ComboBox and List items, Tree's first level, Tabs titles
   Qt::Orientation orientation = Qt::Horizontal;  // ScrollBar
   int frameStyle = 0;                            // Frame
   std::vector<Node> children;       // Tabs: one page each
@@ -54,8 +64,14 @@ Node describe(const QWidget& w) {
   if (w.testAttribute(Qt::WA_SetPalette) || !w.styleSheet().isEmpty()) n.palette = w.palette();
   if (auto* b = qobject_cast<const QAbstractButton*>(&w)) {
     n.kind = qobject_cast<const QRadioButton*>(&w) ? Kind::RadioButton
-             : qobject_cast<const QCheckBox*>(&w) ? Kind::CheckBox
-                                                  : Kind::PushButton;
+             : qobject_cast<const QCheckBox*>(&w)  ? Kind::CheckBox
+             : qobject_cast<const QToolButton*>(&w) ? Kind::ToolButton
+                                                    : Kind::PushButton;
+    if (auto* t = qobject_cast<const QToolButton*>(&w)) {
+      n.icon = t->icon();
+      n.iconSize = t->iconSize();
+      n.toolButtonStyle = t->toolButtonStyle();
+    }
     n.text = b->text();
     n.checkable = b->isCheckable();
     n.checked = b->isChecked();
@@ -66,6 +82,15 @@ Node describe(const QWidget& w) {
   } else if (auto* e = qobject_cast<const QLineEdit*>(&w)) {
     n.kind = Kind::LineEdit;
     n.text = e->text();
+  } else if (auto* p = qobject_cast<const QPlainTextEdit*>(&w)) {
+    n.kind = Kind::PlainText;
+    n.text = p->toPlainText();
+  } else if (auto* list = qobject_cast<const QListWidget*>(&w)) {
+    n.kind = Kind::List;
+    for (int i = 0; i < list->count(); ++i) n.items << list->item(i)->text();
+  } else if (auto* tree = qobject_cast<const QTreeWidget*>(&w)) {
+    n.kind = Kind::Tree;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) n.items << tree->topLevelItem(i)->text(0);
   } else if (auto* c = qobject_cast<const QComboBox*>(&w)) {
     n.kind = Kind::ComboBox;
     for (int i = 0; i < c->count(); ++i) n.items << c->itemText(i);
@@ -122,6 +147,15 @@ QWidget* make(const Node& n, QWidget* parent) {
       w = l;
       break;
     }
+    case Kind::ToolButton: {
+      auto* t = new QToolButton(parent);
+      t->setText(n.text);
+      t->setIcon(n.icon);
+      t->setIconSize(n.iconSize);
+      t->setToolButtonStyle(n.toolButtonStyle);
+      w = t;
+      break;
+    }
     case Kind::PushButton:
     case Kind::RadioButton:
     case Kind::CheckBox: {
@@ -140,6 +174,20 @@ QWidget* make(const Node& n, QWidget* parent) {
       break;
     }
     case Kind::LineEdit: w = new QLineEdit(n.text, parent); break;
+    case Kind::PlainText: w = new QPlainTextEdit(n.text, parent); break;
+    case Kind::List: {
+      auto* l = new QListWidget(parent);
+      l->addItems(n.items);
+      w = l;
+      break;
+    }
+    case Kind::Tree: {
+      auto* t = new QTreeWidget(parent);
+      t->setHeaderHidden(true);
+      for (const QString& item : n.items) t->addTopLevelItem(new QTreeWidgetItem(QStringList{item}));
+      w = t;
+      break;
+    }
     case Kind::GroupBox: w = new QGroupBox(n.text, parent); makeChildren(n, w); break;
     case Kind::ComboBox: {
       auto* c = new QComboBox(parent);
