@@ -1,6 +1,7 @@
 #include "platform/bench/show_against_bare_dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,11 +30,40 @@ enum class Kind {
   List, Tree, GroupBox, ComboBox, ScrollBar, Tabs
 };
 
+// An item of a tree with what it shows.
+struct TreeItem {
+  QString text;
+  QIcon icon;
+  bool expanded = false;
+  std::vector<TreeItem> children;
+};
+
+TreeItem describeItem(const QTreeWidgetItem& item) {
+  TreeItem t{.text = item.text(0), .icon = item.icon(0), .expanded = item.isExpanded(), .children = {}};
+  for (int i = 0; i < item.childCount(); ++i) t.children.push_back(describeItem(*item.child(i)));
+  return t;
+}
+
+QTreeWidgetItem* makeItem(const TreeItem& t) {
+  auto* item = new QTreeWidgetItem(QStringList{t.text});
+  item->setIcon(0, t.icon);
+  for (const TreeItem& child : t.children) item->addChild(makeItem(child));
+  return item;
+}
+
+void expandAsDescribed(QTreeWidgetItem* item, const TreeItem& t) {
+  item->setExpanded(t.expanded);
+  for (int i = 0; i < item->childCount(); ++i) expandAsDescribed(item->child(i), t.children[static_cast<size_t>(i)]);
+}
+
 // One widget of the window as the bare dialog remakes it.
 struct Node {
   Kind kind = Kind::Plain;
   QRect geometry;
   bool hidden = false;
+  bool enabled = true;
+  bool filled = false;  // fills its background
+  Qt::ScrollBarPolicy verticalScrollBar = Qt::ScrollBarAsNeeded;  // PlainText, List, Tree
   QString text;
   bool checkable = false, checked = false;
   std::optional<QFont> font;        // where the window set one
@@ -42,7 +72,9 @@ struct Node {
   QIcon icon;                       // ToolButton, with its size and style
   QSize iconSize;
   Qt::ToolButtonStyle toolButtonStyle = Qt::ToolButtonIconOnly;
-  QStringList items;                // ComboBox and List items, Tree's first level, Tabs titles
+  QStringList items;                // ComboBox and List items, Tabs titles
+  std::vector<QIcon> itemIcons;     // ComboBox and List items
+  std::vector<TreeItem> treeItems;  // Tree
   Qt::Orientation orientation = Qt::Horizontal;  // ScrollBar
   int frameStyle = 0;                            // Frame
   std::vector<Node> children;       // Tabs: one page each
@@ -60,6 +92,9 @@ Node describe(const QWidget& w) {
   Node n;
   n.geometry = w.geometry();
   n.hidden = w.isHidden();
+  n.enabled = w.isEnabledTo(w.parentWidget());
+  n.filled = w.autoFillBackground();
+  if (auto* area = qobject_cast<const QAbstractScrollArea*>(&w)) n.verticalScrollBar = area->verticalScrollBarPolicy();
   if (w.testAttribute(Qt::WA_SetFont)) n.font = w.font();
   if (w.testAttribute(Qt::WA_SetPalette) || !w.styleSheet().isEmpty()) n.palette = w.palette();
   if (auto* b = qobject_cast<const QAbstractButton*>(&w)) {
@@ -87,13 +122,19 @@ Node describe(const QWidget& w) {
     n.text = p->toPlainText();
   } else if (auto* list = qobject_cast<const QListWidget*>(&w)) {
     n.kind = Kind::List;
-    for (int i = 0; i < list->count(); ++i) n.items << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i) {
+      n.items << list->item(i)->text();
+      n.itemIcons.push_back(list->item(i)->icon());
+    }
   } else if (auto* tree = qobject_cast<const QTreeWidget*>(&w)) {
     n.kind = Kind::Tree;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) n.items << tree->topLevelItem(i)->text(0);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) n.treeItems.push_back(describeItem(*tree->topLevelItem(i)));
   } else if (auto* c = qobject_cast<const QComboBox*>(&w)) {
     n.kind = Kind::ComboBox;
-    for (int i = 0; i < c->count(); ++i) n.items << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i) {
+      n.items << c->itemText(i);
+      n.itemIcons.push_back(c->itemIcon(i));
+    }
   } else if (auto* s = qobject_cast<const QScrollBar*>(&w)) {
     n.kind = Kind::ScrollBar;
     n.orientation = s->orientation();
@@ -177,21 +218,25 @@ QWidget* make(const Node& n, QWidget* parent) {
     case Kind::PlainText: w = new QPlainTextEdit(n.text, parent); break;
     case Kind::List: {
       auto* l = new QListWidget(parent);
-      l->addItems(n.items);
+      for (qsizetype i = 0; i < n.items.size(); ++i) new QListWidgetItem(n.itemIcons[static_cast<size_t>(i)], n.items[i], l);
       w = l;
       break;
     }
     case Kind::Tree: {
       auto* t = new QTreeWidget(parent);
       t->setHeaderHidden(true);
-      for (const QString& item : n.items) t->addTopLevelItem(new QTreeWidgetItem(QStringList{item}));
+      for (const TreeItem& item : n.treeItems) {
+        QTreeWidgetItem* made = makeItem(item);
+        t->addTopLevelItem(made);
+        expandAsDescribed(made, item);
+      }
       w = t;
       break;
     }
     case Kind::GroupBox: w = new QGroupBox(n.text, parent); makeChildren(n, w); break;
     case Kind::ComboBox: {
       auto* c = new QComboBox(parent);
-      c->addItems(n.items);
+      for (qsizetype i = 0; i < n.items.size(); ++i) c->addItem(n.itemIcons[static_cast<size_t>(i)], n.items[i]);
       w = c;
       break;
     }
@@ -209,6 +254,9 @@ QWidget* make(const Node& n, QWidget* parent) {
   }
   if (n.font) w->setFont(*n.font);
   if (n.palette) w->setPalette(*n.palette);
+  w->setAutoFillBackground(n.filled);
+  w->setEnabled(n.enabled);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->setVerticalScrollBarPolicy(n.verticalScrollBar);
   w->setGeometry(n.geometry);
   if (n.hidden) w->hide();
   return w;
