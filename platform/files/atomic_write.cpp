@@ -1,6 +1,7 @@
 #include "platform/files/atomic_write.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +69,17 @@ int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
   return 0;
 }
 
+// 0, or the errno value of the rename. A file renamed over another makes some file systems
+// (ext4) write it out at once; where the write is not to wait for the disk, the two names are
+// exchanged instead and the old file, now under the temporary name, removed.
+int moveIntoPlace(const fs::path& temporary, const fs::path& target, bool exchange) {
+  if (exchange && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temporary.c_str());  // one left by a stop here is an old, hidden file
+    return 0;
+  }
+  return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 FileResult replaceFile(const fs::path& target, std::string_view bytes, Durability durability) {
@@ -91,7 +103,7 @@ FileResult replaceFile(const fs::path& target, std::string_view bytes, Durabilit
   if (::close(fd) != 0 && !error) error = errno;
   fd = -1;
   if (!error) error = injectedFileFault(FileStep::Rename, target);
-  if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (!error) error = moveIntoPlace(temporary, target, exists && durability == Durability::RenameOnly);
   if (error) {
     ::unlink(temporary.c_str());
     return fileResultOf(error);
