@@ -44,16 +44,22 @@ function(suite_test)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# suite_benchmark(NAME <name> SOURCES ... LIBS ... [OWN_MAIN]): a Google Benchmark target, not
-# a test. Without OWN_MAIN it gets the suite's benchmark main (an offscreen Qt application).
+# suite_benchmark(NAME <name> SOURCES ... LIBS ... [OWN_MAIN | WIDGETS]): a Google Benchmark
+# target, not a test. Without OWN_MAIN it gets the suite's benchmark main (an offscreen Qt
+# application); WIDGETS gives it a QApplication and the window-against-bare-dialog helper
+# (platform/bench/show_against_bare_dialog.h). Every benchmark may set a print job against a
+# bare replay (platform/bench/print_against_bare_replay.h).
 function(suite_benchmark)
-  cmake_parse_arguments(B "OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "OWN_MAIN;WIDGETS" "NAME" "SOURCES;LIBS" ${ARGN})
   if(B_OWN_MAIN)
     add_executable(${B_NAME} ${B_SOURCES})
+  elseif(B_WIDGETS)
+    add_executable(${B_NAME} ${B_SOURCES} $<TARGET_OBJECTS:plovana_bench_widgets_main>)
+    target_link_libraries(${B_NAME} PRIVATE plovana_bench_windows)
   else()
     add_executable(${B_NAME} ${B_SOURCES} $<TARGET_OBJECTS:plovana_bench_main>)
   endif()
-  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark Qt6::Gui)
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} plovana_bench_print benchmark::benchmark Qt6::Gui)
   set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
 endfunction()
 

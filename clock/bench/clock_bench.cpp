@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "clock/core/clock_sheet.h"
+#include "platform/bench/print_against_bare_replay.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
@@ -57,5 +58,13 @@ void BM_SheetToPdf(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_SheetToPdf)->Unit(benchmark::kMillisecond);
+
+// The same sheet through the PDF folder, against the bare replay of what it draws.
+void BM_SheetToPdfAgainstBareReplay(benchmark::State& state) {
+  const ClockSheet sheet = sampleSheet();
+  plat::bench::printAgainstBareReplay(
+      state, [&sheet](plat::Printer& printer) { return plat::printJob(printer, [&sheet](plat::Printer& p) { printClockSheet(p, sheet); }); });
+}
+BENCHMARK(BM_SheetToPdfAgainstBareReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

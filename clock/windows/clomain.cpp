@@ -24,14 +24,14 @@ namespace {
 using plat::ui::rectFromTwips;
 
 // A read-only, borderless, centred box of a preview's answer strip.
-QLineEdit* addStripBox(QWidget* picture, int slot, const char* name, const QString& text, const char* background) {
+QLineEdit* addStripBox(QWidget* picture, int slot, const char* name, const QString& text, const QColor& background) {
   auto* box = new QLineEdit(text, picture);
   box->setObjectName(name);
   box->setReadOnly(true);
   box->setFrame(false);
   box->setAlignment(Qt::AlignCenter);
   box->setFocusPolicy(Qt::NoFocus);
-  box->setStyleSheet(QString("QLineEdit { background: %1; color: white; border: none; padding: 0; }").arg(background));
+  plat::ui::colourWidget(box, {.background = background, .text = QColor(Qt::white)});
   box->setGeometry(rectFromTwips(slot * kStripBoxStepTwips, kStripTopTwips, kStripBoxWidthTwips, kStripBoxHeightTwips));
   box->raise();
   return box;
@@ -79,8 +79,8 @@ ClockMain::ClockMain(QWidget* parent)
     connect(picture, &plat::ui::PagePreview::drawingFailed, this,
             [this](const QString& message) { plat::ui::showMessage(message, plat::ui::MessageButtons::Ok, this); });
     previews_[n - 1] = picture;
-    constexpr const char* kNumberBlue = "rgb(0,0,192)";
-    constexpr const char* kAnswerBlue = "rgb(128,128,255)";
+    const QColor kNumberBlue(0, 0, 192);
+    const QColor kAnswerBlue(128, 128, 255);
     addStripBox(picture, 0, "ClockNumber", QString::fromUtf8(layout.number), kNumberBlue);
     hourBoxes_[n - 1] = addStripBox(picture, 1, layout.hourBox, {}, kAnswerBlue);
     addStripBox(picture, 2, "HourWord", "時", kAnswerBlue);

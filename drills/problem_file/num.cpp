@@ -80,8 +80,6 @@ Num operator*(Num a, Num b) {
   return Num::fromParts(product, a.places_ + b.places_);
 }
 
-bool operator==(Num a, Num b) { return a.units_ == b.units_ && a.places_ == b.places_; }
-
 std::strong_ordering operator<=>(Num a, Num b) {
   long long ua, ub;
   int places;
@@ -91,7 +89,7 @@ std::strong_ordering operator<=>(Num a, Num b) {
 
 bool Num::isWhole() const { return places_ == 0; }
 
-long long Num::floor() const { return places_ == 0 ? units_ : floorDiv(units_, kPow10[places_]); }
+long long Num::floorOfDecimal() const { return floorDiv(units_, kPow10[places_]); }
 
 double Num::toDouble() const { return static_cast<double>(units_) / static_cast<double>(kPow10[places_]); }
 

@@ -27,12 +27,14 @@ class Num {
   Num& operator-=(Num b) { return *this = *this - b; }
   Num& operator*=(Num b) { return *this = *this * b; }
 
-  friend bool operator==(Num a, Num b);
+  // Both sides are normalised, so equal values have equal parts.
+  friend bool operator==(Num a, Num b) { return a.units_ == b.units_ && a.places_ == b.places_; }
   friend std::strong_ordering operator<=>(Num a, Num b);
 
   bool isWhole() const;
-  // The largest whole number not above the value (Int).
-  long long floor() const;
+  // The largest whole number not above the value (Int). Inline for whole numbers: the walks
+  // of the digit sheets read every digit so.
+  long long floor() const { return places_ == 0 ? units_ : floorOfDecimal(); }
   double toDouble() const;
   // The digits of the value: "-4", "3.7", ".85" (no 0 before the point), "0".
   std::string digits() const;
@@ -42,6 +44,7 @@ class Num {
 
  private:
   static Num fromParts(long long units, int places);  // normalised: no trailing zero places
+  long long floorOfDecimal() const;
   long long units_ = 0;
   int places_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "hundred/core/hundred_file.h"
 #include "hundred/core/hundred_print.h"
 #include "hundred/core/hundred_sheet.h"
+#include "platform/bench/print_against_bare_replay.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/temp_folder.h"
@@ -69,5 +70,18 @@ void BM_PrintWithAnswersToPdf(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_PrintWithAnswersToPdf)->Unit(benchmark::kMillisecond);
+
+// The same two pages through the PDF folder, against the bare replay of what they draw.
+void BM_PrintWithAnswersToPdfAgainstBareReplay(benchmark::State& state) {
+  plat::testkit::TempFolder folder;
+  plat::Random random(742);
+  const HundredKind& kind = *kindByButton("Command21");
+  writeHundredProblemFile(folder.path(), hundredSheetLines(kind, makeHundredProblems(kind, random), EqualsSign::With));
+  plat::bench::printAgainstBareReplay(state, [&folder](plat::Printer& printer) {
+    return printHundred({.mode = HundredPrintMode::WithAnswers, .scale = 1, .heading = KindGroup::Division},
+                        folder / "kwo.txt", printer);
+  });
+}
+BENCHMARK(BM_PrintWithAnswersToPdfAgainstBareReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,16 +52,14 @@ WriteOutcome writeHundredProblemFile(const fs::path& folder, const std::vector<s
   for (const char* name : {kHundredProblemFileName, kHundredScratchFileName}) {
     if (plat::pathKind(folder / name) == plat::PathKind::NotAFile) return {false, inTheWayMessage(name)};
   }
-  if (!plat::writeCp932Lines(scratch, lines)) {
+  // A sheet is made again with a click: whole, but not waited for on the disk.
+  if (!plat::writeCp932Lines(scratch, lines, plat::Durability::RenameOnly)) {
     dropScratchBesideWholeSheet(folder);
     return {false, kWriteFailedMessage};
   }
-  // The side files are empty and hold nothing: one that cannot be made is passed over, and
-  // one in the way (not a file) is never opened.
-  for (int i = 2; i <= kLastSideFile; ++i) {
-    const fs::path path = sideFile(folder, i);
-    if (plat::pathKind(path) != plat::PathKind::NotAFile) plat::writeCp932Text(path, "");
-  }
+  // The side files are empty and hold nothing, so they are made plainly: one that cannot be
+  // made is passed over, and one in the way (not a file) is never opened.
+  for (int i = 2; i <= kLastSideFile; ++i) plat::HeldEmptyFile made(sideFile(folder, i));
   // Gone before the rename, so that they never take the room it needs.
   removeSideFiles(folder);
   if (!plat::renameReplacing(scratch, sheet)) {

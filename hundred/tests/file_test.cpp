@@ -3,9 +3,12 @@
 // of an interrupted making at start.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "hundred/core/hundred_file.h"
 #include "hundred/tests/support.h"
 #include "platform/files/file_system.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
 
 namespace hundred {
@@ -72,6 +75,17 @@ TEST_F(HundredFile, ANameTakenByAFolderOrAFifoIsSaidAndNothingIsTouched) {
       EXPECT_EQ(fileBytes(place / c.name / "inside.txt"), "mine");
     }
   }
+}
+
+// A sheet is made again with a click: neither it nor its empty side files wait for the disk
+// (a sync that would fail is never reached), and the new sheet stands whole.
+TEST_F(HundredFile, ASheetIsWrittenWithoutWaitingForTheDisk) {
+  writeBytes(sheetFile(), checks::fixture("old_sheet.txt"));
+  plat::testkit::failFileStep(plat::FileStep::Sync, EIO);
+  const WriteOutcome outcome = writeHundredProblemFile(folder(), kNewSheet);
+  EXPECT_TRUE(outcome.written) << outcome.message;
+  EXPECT_EQ(fileBytes(sheetFile()), kNewSheetBytes);
+  EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"kwo.txt"});
 }
 
 TEST_F(HundredFile, ASideFileNameTakenByAFifoIsPassedOver) {

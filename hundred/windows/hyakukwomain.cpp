@@ -166,7 +166,7 @@ void HyakuKwoMain::addKindFrames() {
       connect(b, &QAbstractButton::clicked, this, [this, &kind] { makeHundredProblems(kind); });
 
       auto* strip = new QLabel(frame);
-      strip->setStyleSheet(QString("background: %1;").arg(f.strip.name()));
+      plat::ui::colourWidget(strip, {.background = f.strip});
       strip->setGeometry(plat::ui::rectOf({.xTwips = kButtonLeftTwips + kButtonWidthTwips - kStripWidthTwips,
                                            .yTwips = top,
                                            .widthTwips = kStripWidthTwips,

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "looseleaf/core/sheet.h"
+#include "platform/bench/print_against_bare_replay.h"
 #include "platform/print/image_backend.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recorder.h"
@@ -71,5 +72,13 @@ void BM_PdfSheet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PdfSheet)->Apply(everyKindDrawn)->Unit(benchmark::kMillisecond);
+
+// The same sheets through the PDF folder, against the bare replay of what they draw.
+void BM_PdfSheetAgainstBareReplay(benchmark::State& state) {
+  const auto request = densestSheet(state);
+  plat::bench::printAgainstBareReplay(state,
+                                      [&request](plat::Printer& printer) { return looseleaf::printSheet(printer, request); });
+}
+BENCHMARK(BM_PdfSheetAgainstBareReplay)->Apply(everyKindDrawn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "manuscript/core/record_book.h"
 #include "manuscript/core/sheet_dispatch.h"
+#include "platform/bench/print_against_bare_replay.h"
 #include "platform/print/image_backend.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/recorder.h"
@@ -82,5 +83,13 @@ void BM_OpenRecordFileOfMoreThanAHundred(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenRecordFileOfMoreThanAHundred)->Unit(benchmark::kMicrosecond);
+
+// The same sheets through the PDF folder, against the bare replay of what they draw.
+void BM_DensestSheetToPdfAgainstBareReplay(benchmark::State& state) {
+  const auto settings = densestSheet(state);
+  plat::bench::printAgainstBareReplay(state,
+                                      [&settings](plat::Printer& printer) { return manuscript::printSheet(printer, settings); });
+}
+BENCHMARK(BM_DensestSheetToPdfAgainstBareReplay)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

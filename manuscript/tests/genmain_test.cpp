@@ -194,7 +194,7 @@ TEST_F(GenmainTest, TheFineShiftShowsItsSignAndColoursAreOneOfEight) {
   click("Option21");
   EXPECT_EQ(window().settings().colourChoice, 5);
   EXPECT_FALSE(checked("Option16"));
-  EXPECT_TRUE(control<QWidget>("Option21")->styleSheet().contains("rgb(255, 0, 0)"));
+  EXPECT_EQ(control<QWidget>("Option21")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(GenmainTest, MarksKeepTheirValuesWhenThePaperChanges) {

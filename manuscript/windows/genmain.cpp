@@ -336,7 +336,7 @@ void Genmain::buildBasicPage(QWidget* page) {
   for (const auto& [option, index] : colour_->buttons()) {
     if (index == 0) continue;
     const plat::Rgb c = plat::paletteColour(kRuleColourTable[static_cast<size_t>(index)]);
-    option->setStyleSheet(QString("QRadioButton { color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
+    plat::ui::colourWidget(option, {.text = QColor(c.r, c.g, c.b)});
   }
 }
 

@@ -78,7 +78,8 @@ RecordEditor::RecordEditor(const RecordEditorForm& form, QWidget* page, const st
     cell->setFont(cellFont);
     cell->setAlignment(Qt::AlignCenter);
     cell->setToolTip(kCellToolTip);
-    cell->setStyleSheet("QLineEdit { background: rgb(192, 192, 192); border: none; }");
+    cell->setFrame(false);
+    plat::ui::colourWidget(cell, {.background = QColor(192, 192, 192)});
     cells_.push_back(cell);
   }
 

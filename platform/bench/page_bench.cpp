@@ -5,13 +5,14 @@
 #include <QGuiApplication>
 #include <filesystem>
 
+#include "platform/bench/print_against_bare_replay.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 
 namespace {
 
-void drawPage(plat::Printer& p) {
+void drawPageBody(plat::Printer& p) {
   p.setFontSize(19);
   p.setCurrentX(38);
   p.setCurrentY(26);
@@ -39,6 +40,10 @@ void drawPage(plat::Printer& p) {
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 3; ++c) p.box(35 + 50 * c, 52 + 40 * r, 80 + 50 * c, 80 + 40 * r);
   p.setDrawStyle(plat::LineStyle::Solid);
+}
+
+void drawPage(plat::Printer& p) {
+  drawPageBody(p);
   p.endDoc();
 }
 
@@ -63,5 +68,11 @@ void BM_PageToPdf(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_PageToPdf)->Unit(benchmark::kMillisecond);
+
+// The same page through the PDF folder, against the bare replay of what it draws.
+void BM_PageToPdfAgainstBareReplay(benchmark::State& state) {
+  plat::bench::printAgainstBareReplay(state, [](plat::Printer& p) { return plat::printJob(p, drawPageBody); });
+}
+BENCHMARK(BM_PageToPdfAgainstBareReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

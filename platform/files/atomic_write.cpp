@@ -1,6 +1,7 @@
 #include "platform/files/atomic_write.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,18 +45,23 @@ int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
   return 0;
 }
 
-// The rename is kept across a power cut only once the folder is on the disk too; the file is
-// whole either way, so a failure here is not the write's.
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// True once the temporary file stands as the target. A file renamed over another makes some
+// file systems (ext4) write it out at once; where the write is not to wait for the disk, the
+// two names are exchanged instead, and the old file, now under the temporary name, goes with
+// the temporary file. 0, or the errno value of the rename.
+int moveIntoPlace(TemporaryFile& temporary, const fs::path& target, bool exchange) {
+  if (exchange &&
+      ::renameat2(AT_FDCWD, temporary.path().c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    return 0;  // the temporary name holds the old file now, removed with `temporary`
+  }
+  if (::rename(temporary.path().c_str(), target.c_str()) != 0) return errno;
+  temporary.renamed();
+  return 0;
 }
 
 }  // namespace
 
-FileResult replaceFile(const fs::path& target, std::string_view bytes) {
+FileResult replaceFile(const fs::path& target, std::string_view bytes, Durability durability) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   mode_t mode = 0;
   bool exists = false;
@@ -68,15 +74,17 @@ FileResult replaceFile(const fs::path& target, std::string_view bytes) {
   int error = 0;
   if (exists) ::fchmod(fd, mode);  // the file keeps its permissions
   error = writeAll(fd, bytes, target);
-  if (!error) error = injectedFileFault(FileStep::Sync, target);
-  if (!error && ::fsync(fd) != 0) error = errno;
+  if (durability == Durability::Synced) {
+    if (!error) error = injectedFileFault(FileStep::Sync, target);
+    if (!error && ::fsync(fd) != 0) error = errno;
+  }
   if (!error) error = injectedFileFault(FileStep::Close, target);
   if (const int closeError = temporary.close(); closeError && !error) error = closeError;
   if (!error) error = injectedFileFault(FileStep::Rename, target);
-  if (!error && ::rename(temporary.path().c_str(), target.c_str()) != 0) error = errno;
+  if (!error) error = moveIntoPlace(temporary, target, exists && durability == Durability::RenameOnly);
   if (error) return fileResultOf(error);  // the temporary file goes with `temporary`
-  temporary.renamed();
-  syncFolder(folder);
+  // The folder is not synced: the file is whole under either name, and the rename reaches
+  // the disk with the file system's next commit.
   return {};
 }
 

@@ -2,9 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 
 namespace plat {
 namespace {
@@ -40,18 +42,85 @@ const QImage& referenceDevice() {
   return image;
 }
 
+// What is kept of one font: its metrics on the reference device, and the advance of each
+// character measured so far.
+struct MeasuredFont {
+  QFontMetricsF metrics;
+  std::unordered_map<char16_t, double> advances;
+};
+
+struct FontKey {
+  std::string_view name;
+  double size;
+  bool bold, italic;
+  auto tied() const { return std::tie(name, size, bold, italic); }
+};
+
+struct FontKeyLess {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    return keyOf(a).tied() < keyOf(b).tied();
+  }
+  static FontKey keyOf(const FontKey& k) { return k; }
+  static FontKey keyOf(const std::tuple<std::string, double, bool, bool>& k) {
+    return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)};
+  }
+};
+
+// A character whose advance adds up within a run: shaping neither joins it with its neighbours
+// nor moves it (kerning is off and the faces use design metrics). Others make a run be shaped
+// whole.
+bool addsUpAlone(QChar c) {
+  if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
+    return false;
+  }
+  switch (c.script()) {
+    case QChar::Script_Common: case QChar::Script_Latin: case QChar::Script_Han: case QChar::Script_Hiragana:
+    case QChar::Script_Katakana: case QChar::Script_Greek: case QChar::Script_Cyrillic:
+      return true;
+    default:
+      return false;
+  }
+}
+
 struct MetricsCache {
   std::mutex mutex;
-  std::map<std::tuple<std::string, double, bool, bool>, QFontMetricsF> entries;
+  std::map<std::tuple<std::string, double, bool, bool>, MeasuredFont, FontKeyLess> entries;
+
+  // Called with the mutex held.
+  MeasuredFont& entry(const FontSpec& font) {
+    const FontKey key{font.name, font.size, font.bold, font.italic};
+    auto it = entries.find(key);
+    if (it == entries.end()) {
+      it = entries
+               .emplace(std::make_tuple(font.name, font.size, font.bold, font.italic),
+                        MeasuredFont{.metrics = QFontMetricsF(makeQFont(font), &referenceDevice()), .advances = {}})
+               .first;
+    }
+    return it->second;
+  }
 
   QFontMetricsF get(const FontSpec& font) {
     std::lock_guard lock(mutex);
-    auto key = std::make_tuple(font.name, font.size, font.bold, font.italic);
-    auto it = entries.find(key);
-    if (it == entries.end()) {
-      it = entries.emplace(key, QFontMetricsF(makeQFont(font), &referenceDevice())).first;
+    return entry(font).metrics;
+  }
+
+  // The advance of a run in reference dots: its characters' advances added up where they add
+  // up alone, else the run shaped whole.
+  double runAdvance(const FontSpec& font, const QString& text) {
+    std::lock_guard lock(mutex);
+    MeasuredFont& measured = entry(font);
+    if (!std::all_of(text.begin(), text.end(), addsUpAlone)) return measured.metrics.horizontalAdvance(text);
+    double sum = 0;
+    for (const QChar c : text) {
+      auto it = measured.advances.find(c.unicode());
+      if (it == measured.advances.end()) {
+        it = measured.advances.emplace(c.unicode(), measured.metrics.horizontalAdvance(QString(c))).first;
+      }
+      sum += it->second;
     }
-    return it->second;
+    return sum;
   }
 };
 
@@ -100,14 +169,14 @@ bool keepsHorizontalGlyphInVerticalRun(char32_t c) {
 
 double TextMetrics::advanceMm(const FontSpec& font, const QString& text) {
   if (text.isEmpty()) return 0;
-  const QFontMetricsF fm = metricsCache().get(font);
+  MetricsCache& cache = metricsCache();
   double mm = 0;
   if (!hasFixedCells(font)) {
-    mm = fm.horizontalAdvance(text) * kMmPerInch / kReferenceDpi;
+    mm = cache.runAdvance(font, text) * kMmPerInch / kReferenceDpi;
   } else {
     for (const TextPiece& piece : fixedCellPieces(font, text)) {
       mm += piece.cellEm > 0 ? piece.cellEm * mmFromPoints(font.size)
-                             : fm.horizontalAdvance(piece.text) * kMmPerInch / kReferenceDpi;
+                             : cache.runAdvance(font, piece.text) * kMmPerInch / kReferenceDpi;
     }
   }
   return mm * stretchFactor(font);

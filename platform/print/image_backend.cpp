@@ -21,6 +21,7 @@ void ImageBackend::start() {
   covered_.forget();
   image_.fill(Qt::white);
   painter_.begin(&image_);
+  painterRestarted();
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }

@@ -14,6 +14,10 @@
 namespace plat {
 namespace fs = std::filesystem;
 
+namespace {
+constexpr qsizetype kReservedDocumentBytes = 64 * 1024;
+}  // namespace
+
 fs::path nextPdfPath(const fs::path& folder, const std::string& program) {
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -50,6 +54,8 @@ PdfBackend::~PdfBackend() {
 
 void PdfBackend::begin(const PageSetup& setup) {
   buffer_ = std::make_unique<QBuffer>();
+  // Room for a usual sheet at once: the writer adds the document in many small pieces.
+  buffer_->buffer().reserve(kReservedDocumentBytes);
   buffer_->open(QIODevice::WriteOnly);
   writer_ = std::make_unique<QPdfWriter>(buffer_.get());
   writer_->setResolution(static_cast<int>(kPdfDpi));
@@ -59,15 +65,21 @@ void PdfBackend::begin(const PageSetup& setup) {
                                                                                  : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
   if (!painter_.begin(writer_.get())) throw PrintError("PDF ファイルに書き込めませんでした: " + path_.string());
+  painterRestarted();
 }
 
-void PdfBackend::newPage() { writer_->newPage(); }
+void PdfBackend::newPage() {
+  writer_->newPage();
+  painterRestarted();
+}
 
 void PdfBackend::end() {
   painter_.end();
   writer_.reset();
   const QByteArray& document = buffer_->data();
-  const FileResult written = replaceFile(path_, std::string_view(document.constData(), document.size()));
+  // A print is made again with a click: whole, but not waited for on the disk.
+  const FileResult written =
+      replaceFile(path_, std::string_view(document.constData(), document.size()), Durability::RenameOnly);
   buffer_.reset();
   if (!written) {
     discard();

@@ -30,9 +30,11 @@ class SystemPrinterBackend : public PainterBackend {
     printer_.setFullPage(false);  // the origin is the top-left corner of the printable area
     dpi_ = printer_.resolution();
     if (!painter_.begin(&printer_)) throw PrintError("印刷を始められませんでした。プリンターの状態を確かめてください。");
+    painterRestarted();
   }
   void newPage() override {
     if (!printer_.newPage()) throw PrintError("印刷中にエラーが起きました。");
+    painterRestarted();
   }
   void end() override {
     if (!painter_.end()) throw PrintError("印刷中にエラーが起きました。");

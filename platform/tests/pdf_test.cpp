@@ -92,7 +92,7 @@ TEST_F(Pdf, NumbersGoOnPastTheLargestInt) {
 TEST_F(Pdf, AFullDiskFailsTheJobAndLeavesNoFile) {
   testkit::TempFolder folder;
   setenv("PLOVANA_PDF_DIR", folder.path().c_str(), 1);
-  for (const FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Close}) {
+  for (const FileStep step : {FileStep::Write, FileStep::Close}) {
     testkit::failFileStep(step, ENOSPC);
     Printer p;
     const PrintResult job = printJob(p, [](Printer& printer) { printer.printLine("たしざん"); });
@@ -105,6 +105,19 @@ TEST_F(Pdf, AFullDiskFailsTheJobAndLeavesNoFile) {
   Printer p;
   EXPECT_TRUE(printJob(p, [](Printer& printer) { printer.printLine("たしざん"); }).printed());
   EXPECT_EQ(testkit::namesIn(folder.path()).size(), 1u);
+}
+
+// A print is made again with a click, so its file never waits for the disk: a sync that
+// would fail is never reached, and the PDF is written whole.
+TEST_F(Pdf, APrintIsWrittenWithoutWaitingForTheDisk) {
+  testkit::TempFolder folder;
+  setenv("PLOVANA_PDF_DIR", folder.path().c_str(), 1);
+  testkit::failFileStep(FileStep::Sync, EIO);
+  Printer p;
+  EXPECT_TRUE(printJob(p, [](Printer& printer) { printer.printLine("たしざん"); }).printed());
+  const std::vector<std::string> names = testkit::namesIn(folder.path());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(testkit::fileBytes(folder / names[0]).substr(0, 5), "%PDF-");
 }
 
 }  // namespace

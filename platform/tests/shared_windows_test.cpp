@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,6 +18,7 @@
 #include "platform/app/run_program.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/page_preview.h"
@@ -241,6 +245,36 @@ TEST_F(SharedWindows, TheFontButtonTakesTheChoicesColourAndBlackWhenItMadeNone) 
   EXPECT_FALSE(choosePrinterFont(p, p.font()));
   EXPECT_EQ(p.font().name, "IPAGothic") << "a cancel changes nothing";
   EXPECT_EQ(p.foreColour(), blue);
+}
+
+// Colours of a widget's own, as it is seen: a filled background behind its text, and a frame
+// whose outline is drawn in its colour around an unfilled inside.
+TEST_F(SharedWindows, ColouredWidgetsShowTheirColours) {
+  const QColor blue(0, 0, 192), red(255, 0, 0);
+  QLineEdit box("  ");
+  box.setFrame(false);
+  box.resize(80, 24);
+  colourWidget(&box, {.background = blue, .text = QColor(Qt::white)});
+  QLabel band("   ");
+  band.resize(80, 24);
+  colourWidget(&band, {.background = red});
+  for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&band)}) {
+    const QImage seen = w->grab().toImage();
+    const QColor expected = w == &box ? blue : red;
+    EXPECT_EQ(seen.pixelColor(2, 2), expected) << w->metaObject()->className();
+    EXPECT_EQ(seen.pixelColor(seen.width() - 3, seen.height() - 3), expected) << w->metaObject()->className();
+  }
+  EXPECT_EQ(box.palette().color(QPalette::Text), QColor(Qt::white));
+
+  QWidget page;
+  page.resize(100, 60);
+  auto* frame = new QFrame(&page);
+  frame->setGeometry(10, 10, 60, 30);
+  outlineFrame(frame, red);
+  const QImage seen = page.grab().toImage();
+  EXPECT_EQ(seen.pixelColor(10, 20), red) << "the left edge";
+  EXPECT_EQ(seen.pixelColor(69, 39), red) << "the bottom right corner";
+  EXPECT_NE(seen.pixelColor(40, 25), red) << "the inside";
 }
 
 TEST_F(SharedWindows, AQuestionCarriesTheQuestionIcon) {

@@ -162,6 +162,29 @@ TEST(TemporaryFiles, ALongTargetNameIsCutToFitTheFileSystem) {
   EXPECT_EQ(namesIn(folder.path()), Names{longName});
 }
 
+// A synced write puts the new content on the disk before the rename, once; a write that only
+// renames never waits for the disk. Both leave the new content whole and no file beside it.
+TEST_F(WholeFile, OnlyASyncedWriteWaitsForTheDisk) {
+  const struct {
+    Durability durability;
+    int syncs;
+  } cases[] = {{.durability = Durability::Synced, .syncs = 1}, {.durability = Durability::RenameOnly, .syncs = 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.syncs);
+    testkit::TempFolder folder;
+    writeBytes(folder / "kwo.dat", "old");
+    int syncs = 0;
+    setFileFaultHook([&](FileStep step, const fs::path&) {
+      if (step == FileStep::Sync) ++syncs;
+      return 0;
+    });
+    ASSERT_TRUE(replaceFile(folder / "kwo.dat", "new", c.durability));
+    EXPECT_EQ(syncs, c.syncs);
+    EXPECT_EQ(fileBytes(folder / "kwo.dat"), "new");
+    EXPECT_EQ(namesIn(folder.path()), Names{"kwo.dat"});
+  }
+}
+
 // A folder or a pipe under the target's name is neither replaced nor opened (a pipe would
 // block the writer).
 TEST_F(WholeFile, AFolderOrAPipeInTheWayIsLeftAlone) {

@@ -150,17 +150,18 @@ bool writeCp932Text(const std::filesystem::path& path, std::string_view utf8) {
   return replaceCp932Text(path, utf8).ok();
 }
 
-FileResult replaceCp932Text(const std::filesystem::path& path, std::string_view utf8) {
-  return replaceFile(path, encodeCp932(utf8));
+FileResult replaceCp932Text(const std::filesystem::path& path, std::string_view utf8, Durability durability) {
+  return replaceFile(path, encodeCp932(utf8), durability);
 }
 
-bool writeCp932Lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+bool writeCp932Lines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                     Durability durability) {
   std::string text;
   for (const auto& line : lines) {
     text += line;
     text += "\r\n";
   }
-  return writeCp932Text(path, text);
+  return replaceCp932Text(path, text, durability).ok();
 }
 
 std::string LineReader::next() {

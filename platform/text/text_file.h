@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/atomic_write.h"
 #include "platform/files/file_result.h"
 
 namespace plat {
@@ -56,10 +57,12 @@ std::optional<std::string> readCp932Text(const std::filesystem::path& path);
 // all (replaceFile). Returns false when it cannot be written; the file is then unchanged.
 bool writeCp932Text(const std::filesystem::path& path, std::string_view utf8);
 // The same, with the reason when it fails.
-FileResult replaceCp932Text(const std::filesystem::path& path, std::string_view utf8);
+FileResult replaceCp932Text(const std::filesystem::path& path, std::string_view utf8,
+                            Durability durability = Durability::Synced);
 
 // Writes each line converted to CP932 and followed by CR LF.
-bool writeCp932Lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+bool writeCp932Lines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                     Durability durability = Durability::Synced);
 
 // Reads lines one at a time; past the end it yields empty lines, so that a reader of a
 // file shorter than it expects still finishes its job.

@@ -1,13 +1,31 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QPalette>
 #include <QShortcut>
 #include <QToolButton>
+#include <map>
+#include <tuple>
 
 namespace plat::ui {
 
+namespace {
+
+// A style's picture, read once per run: windows opened again (previews, dialogs) show the same
+// pictures without reading them again.
+QIcon standardPicture(const QStyle* style, QStyle::StandardPixmap picture) {
+  static std::map<std::tuple<const QStyle*, QString, QStyle::StandardPixmap>, QIcon> read;
+  const auto key = std::make_tuple(style, QString::fromLatin1(style->metaObject()->className()), picture);
+  auto it = read.find(key);
+  if (it == read.end()) it = read.emplace(key, style->standardIcon(picture)).first;
+  return it->second;
+}
+
+}  // namespace
+
 QToolButton* addPictureButton(QWidget* parent, const PictureButtonRow& row) {
-  return addPictureButton(parent, row, parent->style()->standardIcon(row.picture));
+  return addPictureButton(parent, row, standardPicture(parent->style(), row.picture));
 }
 
 QToolButton* addPictureButton(QWidget* parent, const PictureButtonRow& row, const QIcon& picture) {
@@ -18,6 +36,26 @@ QToolButton* addPictureButton(QWidget* parent, const PictureButtonRow& row, cons
   button->setIconSize(QSize(32, 32));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   return button;
+}
+
+void colourWidget(QWidget* widget, const WidgetColours& colours) {
+  QPalette palette = widget->palette();
+  if (colours.background) {
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, *colours.background);
+    widget->setAutoFillBackground(true);
+  }
+  if (colours.text) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, *colours.text);
+  }
+  widget->setPalette(palette);
+}
+
+void outlineFrame(QFrame* frame, const QColor& colour) {
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame->setLineWidth(1);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  frame->setPalette(palette);
 }
 
 void makeCancelButton(QWidget* window, QAbstractButton* button) {

@@ -1,14 +1,18 @@
 #pragma once
 // Pieces every window of the suite is built of: a control named and put in its place, a
-// picture button, the cancel button that Esc presses, and a dialog centred on its owner.
+// picture button, colours of its own, the cancel button that Esc presses, and a dialog centred
+// on its owner.
 
+#include <QColor>
 #include <QIcon>
 #include <QStyle>
 #include <QWidget>
+#include <optional>
 
 #include "platform/ui/twips.h"
 
 class QAbstractButton;
+class QFrame;
 class QToolButton;
 
 namespace plat::ui {
@@ -33,6 +37,19 @@ struct PictureButtonRow {
 // The button of the row in `parent`, with the row's standard picture, or with `picture`.
 QToolButton* addPictureButton(QWidget* parent, const PictureButtonRow& row);
 QToolButton* addPictureButton(QWidget* parent, const PictureButtonRow& row, const QIcon& picture);
+
+// The colours of a widget that sets its own: its filled background and its text.
+struct WidgetColours {
+  std::optional<QColor> background;
+  std::optional<QColor> text;
+};
+
+// Gives the widget those colours through its palette: the same look as a style sheet of them
+// at a fraction of its cost when the window is first shown.
+void colourWidget(QWidget* widget, const WidgetColours& colours);
+
+// Draws the frame as a plain box line of one pixel in `colour`.
+void outlineFrame(QFrame* frame, const QColor& colour);
 
 // Makes `button` the window's cancel button: Esc anywhere in `window` presses it, also while
 // it is hidden.

@@ -77,15 +77,30 @@ const std::vector<DigitTest<ThreeTerms>> kThreeTermsFirstTests = {
     {.digitsNeeded = 5, .passes = [](const ThreeTerms& f) { return f.e > 1; }},
     {.digitsNeeded = 6, .passes = [](const ThreeTerms& f) { return f.c != 0 && f.ch() < 10 && f.ch() != f.e; }},
 };
+// The last digit k: the third denominator k·g of one digit and not n, and a proper answer in
+// lowest terms whose numerator is not 1.
+bool lastDigitFits(const ThreeTerms& f) {
+  return f.k != 0 && f.D3() < 10 && f.n != f.D3() && f.numerator() < f.denominator() && f.numerator() != 1 &&
+         !shareAFirstPrime(f.numerator(), f.denominator());
+}
+
+// Tested as soon as n is drawn: some k must fit, or none of the ten is worth trying.
+bool someLastDigitFits(const ThreeTerms& f) {
+  ThreeTerms withK = f;
+  for (withK.k = 1; withK.k <= 9; ++withK.k) {
+    if (lastDigitFits(withK)) return true;
+  }
+  return false;
+}
+
 // After them: the third fraction, no sheet holding (b·g, c·h, n) twice, and a proper answer in
 // lowest terms over a denominator below 100 whose numerator is not 1.
 const std::vector<DigitTest<ThreeTerms>> kThreeTermsLastTests = {
     {.digitsNeeded = 7, .passes = [](const ThreeTerms& f) { return f.n != 0 && f.denominator() < 100; }},
     // A proper answer needs a·e below the denominator already, k being at least 1.
     {.digitsNeeded = 7, .passes = [](const ThreeTerms& f) { return f.a * f.e < f.denominator(); }},
-    {.passes = [](const ThreeTerms& f) { return f.k != 0 && f.D3() < 10 && f.n != f.D3(); }},
-    {.passes = [](const ThreeTerms& f) { return f.numerator() < f.denominator() && f.numerator() != 1; }},
-    {.passes = [](const ThreeTerms& f) { return !shareAFirstPrime(f.numerator(), f.denominator()); }},
+    {.digitsNeeded = 7, .passes = someLastDigitFits},
+    {.passes = lastDigitFits},
 };
 
 Key threeTermsKey(const ThreeTerms& f) { return Key{f.D1(), f.ch(), f.n}; }

@@ -81,7 +81,14 @@ const ProductSheet<MixedTimesFraction> kMixedTimesFraction{
               {.digitsNeeded = 4, .passes = [](const MixedTimesFraction& f) { return f.d != 1 && f.b != f.d; }},
               {.digitsNeeded = 5, .passes = [](const MixedTimesFraction& f) { return f.q != 1; }},
               {.digitsNeeded = 6,
-               .passes = [](const MixedTimesFraction& f) { return !shareAFirstPrime(f.r, f.denominator()); }}},
+               .passes = [](const MixedTimesFraction& f) { return !shareAFirstPrime(f.r, f.denominator()); }},
+              // q·D + r = (c·w + a)·b fixes w, drawn last: tested as soon as r is drawn, some w from 1
+              // to 4 must solve it.
+              {.digitsNeeded = 6, .passes = [](const MixedTimesFraction& f) {
+                 const long long cw = f.q * f.denominator() + f.r - f.a * f.b;  // c·w·b
+                 const long long cb = f.c * f.b;
+                 return cw > 0 && cw % cb == 0 && cw / cb <= 4;
+               }}},
     .repeatKey =
         [](const MixedTimesFraction& f) {
           return Key{f.a, f.b, f.c};
@@ -197,7 +204,13 @@ const ProductSheet<MixedCancelling> kMixedCancelling{
               {.digitsNeeded = 4, .passes = [](const MixedCancelling& f) { return f.e != 1; }},
               {.digitsNeeded = 6, .passes = [](const MixedCancelling& f) { return f.D1() >= 10; }},
               {.digitsNeeded = 6,
-               .passes = [](const MixedCancelling& f) { return !shareAFirstPrime(f.N2(), f.e); }}},
+               .passes = [](const MixedCancelling& f) { return !shareAFirstPrime(f.N2(), f.e); }},
+              // q·D + r = N with 1 ≤ r < D fixes q: the whole part of N / D, leaving a remainder that
+              // a digit r can be. Tested once q is drawn, so that r is tried only after it.
+              {.digitsNeeded = 7, .passes = [](const MixedCancelling& f) {
+                 const long long rest = f.numerator() - f.q * f.denominator();
+                 return rest >= 1 && rest <= 9 && rest < f.denominator();
+               }}},
     .repeatKey =
         [](const MixedCancelling& f) {
           return Key{f.w, f.a, f.e};

@@ -31,6 +31,8 @@ const std::vector<DigitTest<ThreeFractions>> kThreeFractionTests = {
 // The tests after the sheet's own bounds: the answer in lowest terms, its denominator below
 // 100 and its numerator not 1.
 const std::vector<DigitTest<ThreeFractions>> kThreeFractionAnswerTests = {
+    // G > H·A ≥ A, so a denominator B·F·G below 100 needs B·F·(A + 1) below it as soon as F is drawn.
+    {.digitsNeeded = 6, .passes = [](const ThreeFractions& f) { return f.B * f.F * (f.A + 1) < 100; }},
     {.passes = [](const ThreeFractions& f) { return !shareAFirstPrime(f.numerator(), f.denominator()); }},
     {.digitsNeeded = 7, .passes = [](const ThreeFractions& f) { return f.denominator() < 100; }},
     {.passes = [](const ThreeFractions& f) { return f.numerator() != 1; }},

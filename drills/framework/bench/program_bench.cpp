@@ -10,6 +10,7 @@
 #include "drills/framework/core/generator.h"
 #include "drills/framework/windows/drill_program.h"
 #include "drills/problem_file/problem_file.h"
+#include "platform/bench/print_against_bare_replay.h"
 #include "platform/files/file_system.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"
@@ -47,6 +48,19 @@ void print(benchmark::State& state, const drill::WorksheetWindow* window, drill:
   fs::remove_all(folder);
 }
 
+// The same sheet through the PDF folder, against the bare replay of what it draws.
+void printAgainstBareReplay(benchmark::State& state, const drill::WorksheetWindow* window, drill::PrintMode mode) {
+  const fs::path folder = fs::temp_directory_path() / ("plovana-bench-sheet-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  plat::Random random(1);
+  const auto sheet = drill::generateSheet(window->sheet, random);
+  drill::writeProblemFile(folder, sheet.answerPart, sheet.problemPart);
+  plat::bench::printAgainstBareReplay(state, [&](plat::Printer& printer) {
+    return drill::runPrintAction(mode, window->print, folder / drill::kProblemFileName, printer);
+  });
+  fs::remove_all(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +76,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("print-recorder/") + name).c_str(), print, first, mode, Output::Recorder)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("print-pdf/") + name).c_str(), print, first, mode, Output::Pdf)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("print-pdf-vs-bare/") + name).c_str(), printAgainstBareReplay, first, mode)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);

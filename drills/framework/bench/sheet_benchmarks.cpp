@@ -6,11 +6,13 @@
 namespace drill::bench {
 namespace {
 
-// How the sheet was drawn: from its admitted draws (how many, over how many keys) or again.
+// How the sheet was drawn: from its admitted draws (how many, over how many keys, and how many
+// operand values the walk tried to find them) or again.
 std::string methodLabel(const SheetSpec& sheetSpec) {
   const auto draws = walkedDrawsOf(sheetSpec);
   if (!draws) return "drawn again";
-  return "walked: " + std::to_string(draws->drawCount()) + " draws, " + std::to_string(draws->keyCount()) + " keys";
+  return "walked: " + std::to_string(draws->drawCount()) + " draws, " + std::to_string(draws->keyCount()) + " keys, " +
+         std::to_string(draws->valuesTried()) + " tried";
 }
 
 void firstSheet(benchmark::State& state, const SheetSpec* sheetSpec) {

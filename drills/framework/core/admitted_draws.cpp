@@ -25,6 +25,18 @@ bool passesEarlyRules(const EarlyRulesByDepth& early, size_t operandsDrawn, cons
   return true;
 }
 
+bool passesRules(const SheetSpec& sheetSpec, const Values& drawn, Values& derived) {
+  if (sheetSpec.rulesReadOperandsOnly) {
+    if (sheetSpec.rules && !sheetSpec.rules(drawn)) return false;
+    derived = drawn;
+    if (sheetSpec.derive) sheetSpec.derive(derived);
+    return true;
+  }
+  derived = drawn;
+  if (sheetSpec.derive) sheetSpec.derive(derived);
+  return !sheetSpec.rules || sheetSpec.rules(derived);
+}
+
 uint32_t AdmittedDraws::groupOf(uint32_t draw) const {
   const auto after = std::upper_bound(groupStarts_.begin(), groupStarts_.end(), draw);
   return static_cast<uint32_t>(after - groupStarts_.begin() - 1);
@@ -79,6 +91,7 @@ class Walk {
 
   // False when the walk went over its budget.
   bool run() { return visit(0); }
+  long long valuesTried() const { return nodes_; }
 
   // The admitted draws' value indices, group by group, and where each group starts.
   void sortIntoGroups(std::vector<uint32_t>& indices, std::vector<uint32_t>& groupStarts) const {
@@ -110,9 +123,8 @@ class Walk {
   }
 
   bool admitIfRulesPass() {
-    Values v = partial_;
-    if (sheetSpec_.derive) sheetSpec_.derive(v);
-    if (sheetSpec_.rules && !sheetSpec_.rules(v)) return true;
+    if (!passesRules(sheetSpec_, partial_, v_)) return true;
+    const Values& v = v_;
     if (static_cast<long long>(groupOfDraw_.size()) >= budget_.admittedDraws) return false;
     key_.clear();
     for (const int slot : sheetSpec_.repeatKeys) key_.push_back(v[static_cast<size_t>(slot)]);
@@ -129,6 +141,7 @@ class Walk {
   const WalkBudget budget_;
   long long nodes_ = 0;
   Values partial_{};
+  Values v_{};  // the derived draw of the current branch
   std::vector<uint32_t> at_;  // the value index of each operand on the current branch
   std::vector<Num> key_;
   std::unordered_map<std::vector<Num>, uint32_t, KeyHash> groups_;
@@ -156,6 +169,7 @@ std::optional<AdmittedDraws> walkAdmittedDraws(const SheetSpec& sheetSpec, WalkB
   if (!walk.run()) return std::nullopt;
   walk.sortIntoGroups(draws.indices_, draws.groupStarts_);
   draws.derive_ = sheetSpec.derive;
+  draws.valuesTried_ = walk.valuesTried();
   return draws;
 }
 

@@ -27,6 +27,9 @@ inline constexpr WalkBudget kWalkBudget = {.nodesVisited = 1'000'000, .admittedD
 using EarlyRulesByDepth = std::vector<std::vector<const EarlyRule*>>;
 EarlyRulesByDepth earlyRulesByDepth(const SheetSpec& sheetSpec);
 bool passesEarlyRules(const EarlyRulesByDepth& early, size_t operandsDrawn, const Values& v);
+// Derives a whole draw into `derived` and tests it against the rules (deriving only once they
+// pass where they read the operands alone). False when the rules refuse it.
+bool passesRules(const SheetSpec& sheetSpec, const Values& drawn, Values& derived);
 
 class AdmittedDraws {
  public:
@@ -39,6 +42,8 @@ class AdmittedDraws {
   uint32_t groupOf(uint32_t draw) const;
   // The operands and derived values of one draw.
   Values values(uint32_t draw) const;
+  // Operand values the walk tried, at every depth: what it cost against what it admitted.
+  long long valuesTried() const { return valuesTried_; }
 
  private:
   friend std::optional<AdmittedDraws> walkAdmittedDraws(const SheetSpec&, WalkBudget);
@@ -46,6 +51,7 @@ class AdmittedDraws {
   std::function<void(Values&)> derive_;
   std::vector<uint32_t> indices_;                // per draw, one value index per operand
   std::vector<uint32_t> groupStarts_{0};         // one entry per group and the end
+  long long valuesTried_ = 0;
 };
 
 // Every draw the rules admit, or none when the walk would go over the budget.

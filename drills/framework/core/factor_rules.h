@@ -1,6 +1,7 @@
 #pragma once
 // Rules of multiples and common factors that the multiple, ratio and fraction sheets share.
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,8 @@ std::vector<long long> commonMultiplesAmongFirstTen(long long a, const std::vect
 // The first of those: the least common multiple when it lies among the first ten multiples
 // of a; none otherwise. The fraction sheets seek their common denominator so: with two
 // one-digit denominators it is always found, with three only when theirs is at most 10 × a.
+// The walks of the fraction sheets ask this of every draw: neither form allocates.
+std::optional<long long> firstCommonMultiple(long long a, std::initializer_list<long long> others);
 std::optional<long long> firstCommonMultiple(long long a, const std::vector<long long>& others);
 
 }  // namespace drill

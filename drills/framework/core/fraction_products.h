@@ -136,6 +136,8 @@ SheetSpec productSheet(const ProductSheet<View>& p) {
       for (size_t k = 0; k < key.size(); ++k) v[keyStart + k] = Num(key[k]);
     };
   }
+  // The views read the drawn digits alone (the key slots lie past them).
+  s.rulesReadOperandsOnly = true;
   s.rules = [viewOf = p.viewOf, tests = p.tests](const Values& v) {
     const View view = viewOf(v);
     for (const DigitTest<View>& t : tests) {

@@ -127,9 +127,9 @@ std::optional<Values> drawPassingRules(const SheetSpec& sheetSpec, const EarlyRu
     candidate[drawn] = op.fixed ? *op.fixed : drawOperand(random, op.m, op.k);
     if (!passesEarlyRules(early, drawn + 1, candidate)) return std::nullopt;
   }
-  if (sheetSpec.derive) sheetSpec.derive(candidate);
-  if (sheetSpec.rules && !sheetSpec.rules(candidate)) return std::nullopt;
-  return candidate;
+  Values derived;
+  if (!passesRules(sheetSpec, candidate, derived)) return std::nullopt;
+  return derived;
 }
 
 Values ProblemDraw::drawAgainUntilPassing(plat::Random& random, const std::vector<Values>& earlier) const {

@@ -68,6 +68,9 @@ struct SheetSpec {
   std::vector<Operand> operands;                     // values[0 .. operands.size()-1], in draw order
   std::function<void(Values&)> derive;               // the derived values (optional)
   std::function<bool(const Values&)> rules;          // all the sheet's tests (optional: none)
+  // True when `rules` reads the drawn operands alone, never a value `derive` adds: a draw is
+  // then derived only once the rules pass it (a walk tests many that fail).
+  bool rulesReadOperandsOnly = false;
   // Optional parts of the rules that need only the first operands, tried as soon as those are
   // drawn; each must refuse only draws that `rules` refuses too (which still tests them all).
   std::vector<EarlyRule> earlyRules;

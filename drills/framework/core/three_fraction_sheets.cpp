@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "drills/framework/core/fraction_rules.h"
@@ -151,27 +152,41 @@ bool wholesFit(const Member& m, const ThreeFractionProblem& x, int drawn) {
   return m.wholesFit(x.w1, x.w2, x.w3);
 }
 
+// d1 and d2 alone: L is a multiple of d1 up to 10 × d1 that d2 divides, so their own first
+// common multiple must exist and stay below the bound.
+bool firstTwoDenominatorsFit(const Member& m, const ThreeFractionProblem& x) {
+  if (!denominatorFits(m, x.d2) || x.d2 == x.d1) return false;
+  const std::optional<long long> both = firstCommonMultiple(x.d1, {x.d2});
+  return both && *both < m.commonDenominatorBelow;
+}
+
 // The early rules, one after each drawn digit but the last: the denominators as they come,
-// each numerator with its denominator, then the whole parts.
+// each numerator with its denominator, then the whole parts. Only the rules that need L and r
+// work them out.
 std::vector<EarlyRule> earlyRulesOf(const Member& m) {
-  const auto rule = [&m](int needed, bool (*test)(const Member&, const ThreeFractionProblem&)) {
+  using Test = bool (*)(const Member&, const ThreeFractionProblem&);
+  const auto onDigits = [&m](int needed, Test test) {
+    return EarlyRule{.operandsNeeded = needed,
+                     .test = [&m, test](const Values& v) { return test(m, threeFractionProblemOf(v)); }};
+  };
+  const auto workedOut = [&m](int needed, Test test) {
     return EarlyRule{.operandsNeeded = needed,
                      .test = [&m, test](const Values& v) { return test(m, fromDigits(m, v)); }};
   };
   std::vector<EarlyRule> rules = {
-      rule(1,
-           [](const Member& m, const ThreeFractionProblem& x) {
-             return denominatorFits(m, x.d1) && (m.denominators == Denominators::OneDigit || hasTwoDigits(x.d1));
-           }),
-      rule(2, [](const Member& m, const ThreeFractionProblem& x) { return denominatorFits(m, x.d2) && x.d2 != x.d1; }),
-      rule(3, denominatorsFit),
-      rule(4, [](const Member&, const ThreeFractionProblem& x) { return fractionFits(x.n1, x.d1); }),
-      rule(5, [](const Member&, const ThreeFractionProblem& x) { return fractionFits(x.n2, x.d2); }),
+      onDigits(1,
+               [](const Member& m, const ThreeFractionProblem& x) {
+                 return denominatorFits(m, x.d1) && (m.denominators == Denominators::OneDigit || hasTwoDigits(x.d1));
+               }),
+      onDigits(2, firstTwoDenominatorsFit),
+      workedOut(3, denominatorsFit),
+      onDigits(4, [](const Member&, const ThreeFractionProblem& x) { return fractionFits(x.n1, x.d1); }),
+      onDigits(5, [](const Member&, const ThreeFractionProblem& x) { return fractionFits(x.n2, x.d2); }),
   };
   if (m.terms == Terms::Mixed) {
-    rules.push_back(rule(6, fractionsFit));
-    rules.push_back(rule(7, [](const Member& m, const ThreeFractionProblem& x) { return wholesFit(m, x, 1); }));
-    rules.push_back(rule(8, [](const Member& m, const ThreeFractionProblem& x) { return wholesFit(m, x, 2); }));
+    rules.push_back(workedOut(6, fractionsFit));
+    rules.push_back(onDigits(7, [](const Member& m, const ThreeFractionProblem& x) { return wholesFit(m, x, 1); }));
+    rules.push_back(onDigits(8, [](const Member& m, const ThreeFractionProblem& x) { return wholesFit(m, x, 2); }));
   }
   return rules;
 }

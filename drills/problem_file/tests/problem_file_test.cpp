@@ -96,8 +96,9 @@ TEST_F(ProblemFile, AFailedWriteKeepsTheOldSheet) {
     int error;
     int occurrence = 1;  // the how-many-th step of its kind on "ppp1.dat" fails
   } cases[] = {
-      {.step = FileStep::Create, .error = ENOSPC}, {.step = FileStep::Write, .error = ENOSPC},
-      {.step = FileStep::Sync, .error = EIO},      {.step = FileStep::Close, .error = EDQUOT},
+      {.step = FileStep::Create, .error = ENOSPC},
+      {.step = FileStep::Write, .error = ENOSPC},
+      {.step = FileStep::Close, .error = EDQUOT},
       // The first rename puts the old sheet aside; the second brings the whole new one.
       {.step = FileStep::Rename, .error = ENOSPC, .occurrence = 2},
   };
@@ -116,6 +117,18 @@ TEST_F(ProblemFile, AFailedWriteKeepsTheOldSheet) {
   }
   TempFolder noFolder;
   EXPECT_FALSE(writeProblemFile(noFolder / "missing", {"a"}, {"p"}));
+}
+
+// A sheet is made again with a click, so its write never waits for the disk: a sync that
+// would fail is never reached, and the new sheet stands whole.
+TEST_F(ProblemFile, TheSheetIsWrittenWithoutWaitingForTheDisk) {
+  TempFolder folder;
+  writeBytes(folder / "kwo.dat", kOldSheet);
+  plat::testkit::failFileStep(FileStep::Sync, EIO);
+  ProblemFileWriter writer(folder.path());
+  EXPECT_TRUE(writeTwenty(writer)) << writer.failureMessage();
+  EXPECT_EQ(fileBytes(folder / "kwo.dat"), newSheetBytes());
+  EXPECT_EQ(namesIn(folder.path()), Names{"kwo.dat"});
 }
 
 // The rename back fails (a full folder): nothing deletes "ppp1.dat", which holds the new

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <filesystem>
 
+#include "platform/bench/print_against_bare_replay.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
@@ -58,5 +59,13 @@ void PrintSheetToPdf(benchmark::State& state) {
   plat::setBackendOverride({});
 }
 BENCHMARK(PrintSheetToPdf)->Unit(benchmark::kMillisecond);
+
+// The same sheet through the PDF folder, against the bare replay of what it draws.
+void PrintSheetToPdfAgainstBareReplay(benchmark::State& state) {
+  const fs::path folder = benchFolder();
+  plat::bench::printAgainstBareReplay(
+      state, [&folder](plat::Printer& printer) { return kanji::printKanjiSheets(request(folder), printer); });
+}
+BENCHMARK(PrintSheetToPdfAgainstBareReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
