@@ -1,7 +1,6 @@
 #include "platform/print/covered_lines.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 namespace plat {
@@ -9,6 +8,7 @@ namespace {
 
 // Directions agree to far better than a device dot over any sheet.
 constexpr double kSameDirection = 1e-9;
+constexpr size_t kRemembered = 4096;
 
 uint64_t mix(uint64_t h) {
   h ^= h >> 33;
@@ -30,16 +30,24 @@ bool CoveredLines::covered(const LineOp& op) {
     colour_ = op.pen.colour;
   }
   const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
-  const double length = std::hypot(dx, dy);
-  if (length == 0) return false;
+  // Squared lengths: no root is taken for the many lines of a dense sheet.
+  const double lengthSquared = dx * dx + dy * dy;
+  if (lengthSquared == 0) return false;
+  // Only the rules and grid lines across and down the page are drawn again as parts of lines
+  // already there; a slanted line is drawn without a look.
+  if (dx != 0 && dy != 0) return false;
+  // A sheet draws its lines again within a pass over a row; remembering a few thousand keeps
+  // the table in the cache, where a sheet of lines that never repeat would make it slow.
+  if (drawn_.size() >= kRemembered) drawn_.clear();
   Reaches& reaches = drawn_[Start{op.x1, op.y1, op.pen.widthDots, op.pen.style}];
   for (size_t i = 0; i < reaches.count; ++i) {
     Reach& reach = reaches.ways[i];
-    const double reachLength = std::hypot(reach.dx, reach.dy);
-    const bool sameDirection = std::fabs(dx * reach.dy - dy * reach.dx) <= kSameDirection * length * reachLength &&
+    const double reachSquared = reach.dx * reach.dx + reach.dy * reach.dy;
+    const double cross = dx * reach.dy - dy * reach.dx;
+    const bool sameDirection = cross * cross <= kSameDirection * kSameDirection * lengthSquared * reachSquared &&
                                dx * reach.dx + dy * reach.dy > 0;
     if (!sameDirection) continue;
-    if (length <= reachLength) return true;
+    if (lengthSquared <= reachSquared) return true;
     reach = Reach{dx, dy};  // a longer line the same way: drawn, and remembered instead
     return false;
   }

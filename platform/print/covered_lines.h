@@ -1,9 +1,11 @@
 #pragma once
-// Lines that would add nothing to a picture: a line with the same pen, start point and
-// direction as one drawn before since the colour last changed, and no longer than it, only
-// repaints that line's own pixels (a dotted one its own dots, its pattern starting at the same
-// point). Sheets that outline their rows pass by pass, one column narrower each time, draw most
-// of their lines again as such prefixes; a picture can leave them out.
+// Lines that would add nothing to a page: a line across or down the page with the same pen,
+// start point and direction as one drawn shortly before since the colour last changed, and no
+// longer than it, only draws that line's own dots again (a dotted one its own dots, its pattern
+// starting at the same point). Sheets that outline their rows pass by pass, one column narrower
+// each time, draw most of their lines again as such prefixes; a page can leave them out.
+// Slanted lines are not looked at, and only the last few thousand lines are remembered, so
+// that a sheet whose lines never repeat costs next to nothing more.
 
 #include <array>
 #include <unordered_map>

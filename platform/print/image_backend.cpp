@@ -18,7 +18,6 @@ ImageBackend::~ImageBackend() {
 }
 
 void ImageBackend::start() {
-  covered_.forget();
   image_.fill(Qt::white);
   painter_.begin(&image_);
   painterRestarted();
@@ -38,25 +37,6 @@ void ImageBackend::end() {
 }
 
 void ImageBackend::abort() { end(); }
-
-void ImageBackend::text(const TextOp& op) {
-  covered_.forget();
-  PainterBackend::text(op);
-}
-
-void ImageBackend::line(const LineOp& op) {
-  if (!covered_.covered(op)) PainterBackend::line(op);
-}
-
-void ImageBackend::box(const BoxOp& op) {
-  covered_.forget();
-  PainterBackend::box(op);
-}
-
-void ImageBackend::circle(const CircleOp& op) {
-  covered_.forget();
-  PainterBackend::circle(op);
-}
 
 double ImageBackend::printableWidthMm(const PageSetup& setup) const {
   return image_.isNull() ? PainterBackend::printableWidthMm(setup) : image_.width() * kMmPerInch / dpi_;

@@ -1,10 +1,8 @@
 #pragma once
-// Previews: the same drawing onto an image, the image being one page in millimetres. A line
-// that would only repaint a line already on the picture is left out (CoveredLines).
+// Previews: the same drawing onto an image, the image being one page in millimetres.
 
 #include <QImage>
 
-#include "platform/print/covered_lines.h"
 #include "platform/print/painter_backend.h"
 
 namespace plat {
@@ -19,10 +17,6 @@ class ImageBackend : public PainterBackend {
   void newPage() override;
   void end() override;
   void abort() override;
-  void text(const TextOp& op) override;
-  void line(const LineOp& op) override;
-  void box(const BoxOp& op) override;
-  void circle(const CircleOp& op) override;
   // The image is the page.
   double printableWidthMm(const PageSetup& setup) const override;
 
@@ -32,7 +26,6 @@ class ImageBackend : public PainterBackend {
  private:
   void start();
   QImage& image_;
-  CoveredLines covered_;
 };
 
 }  // namespace plat

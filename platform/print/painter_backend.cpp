@@ -36,6 +36,7 @@ QBrush fillBrush(bool filled, const Pen& pen) { return filled ? QBrush(toQColor(
 void PainterBackend::painterRestarted() {
   font_.reset();
   pen_.reset();
+  covered_.forget();
 }
 
 void PainterBackend::useFont(const FontSpec& font) {
@@ -178,6 +179,7 @@ void PainterBackend::drawFixedCellRun(const TextOp& op, double emPx, double asce
 }
 
 void PainterBackend::text(const TextOp& op) {
+  covered_.forget();
   useFont(op.font);
   painter_.setPen(toQColor(op.colour));
   pen_.reset();
@@ -205,11 +207,13 @@ void PainterBackend::text(const TextOp& op) {
 
 void PainterBackend::line(const LineOp& op) {
   if (op.x1 == op.x2 && op.y1 == op.y2) return;
+  if (covered_.covered(op)) return;
   usePen(op.pen);
   painter_.drawLine(QPointF(px(op.x1, dpi_), px(op.y1, dpi_)), QPointF(px(op.x2, dpi_), px(op.y2, dpi_)));
 }
 
 void PainterBackend::box(const BoxOp& op) {
+  covered_.forget();
   const QRectF rect(QPointF(px(op.x1, dpi_), px(op.y1, dpi_)), QPointF(px(op.x2, dpi_), px(op.y2, dpi_)));
   usePen(op.pen);
   painter_.setBrush(fillBrush(op.filled, op.pen));
@@ -218,6 +222,7 @@ void PainterBackend::box(const BoxOp& op) {
 }
 
 void PainterBackend::circle(const CircleOp& op) {
+  covered_.forget();
   usePen(op.pen);
   painter_.setBrush(fillBrush(op.filled, op.pen));
   const double r = px(op.radius, dpi_);

@@ -1,6 +1,8 @@
 #pragma once
 // Drawing with QPainter onto a paint device at a known resolution: the common part of
-// the PDF, system printer and preview image back ends.
+// the PDF, system printer and preview image back ends. A line that would only draw a line
+// already on the page again is left out (CoveredLines): the page looks the same, and the
+// densest grids, which outline their rows pass by pass, cost a fraction of their strokes.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +13,7 @@
 #include <optional>
 
 #include "platform/print/backend.h"
+#include "platform/print/covered_lines.h"
 
 namespace plat {
 
@@ -49,6 +52,7 @@ class PainterBackend : public PageBackend {
   QHash<char16_t, double> advances_;             // of single characters, by deviceMetrics_
   std::optional<QRawFont> rawFont_;              // at the device's size, for texts placed glyph by glyph
   std::optional<Pen> pen_;                      // the pen the painter holds; none after a text
+  CoveredLines covered_;                        // the lines on the page since its last text, box or circle
 };
 
 }  // namespace plat

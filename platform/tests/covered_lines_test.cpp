@@ -30,7 +30,7 @@ TEST(CoveredLines, OnlyAShorterOrEqualLineFromTheSameStartTheSameWayWithTheSameP
       {"the other way", lineOp(10, 20, 0, 20), false},
       {"downwards from the start", lineOp(10, 20, 10, 50), false},
       {"a diagonal", lineOp(10, 20, 20, 30), false},
-      {"half the diagonal", lineOp(10, 20, 15, 25), true},
+      {"half the diagonal: a slanted line is drawn without a look", lineOp(10, 20, 15, 25), false},
       {"from another start on the line", lineOp(20, 20, 40, 20), false},
       {"wider", lineOp(10, 20, 40, 20, Pen{.widthDots = 3}), false},
       {"dotted", lineOp(10, 20, 40, 20, dotted), false},
@@ -46,6 +46,16 @@ TEST(CoveredLines, OnlyAShorterOrEqualLineFromTheSameStartTheSameWayWithTheSameP
   for (const Step& step : steps) EXPECT_EQ(covered.covered(step.op), step.covered) << step.name;
   covered.forget();
   EXPECT_FALSE(covered.covered(lineOp(10, 20, 40, 20))) << "after a text or a box";
+}
+
+// What is remembered stays small enough to be quick: a page of lines that never repeat lets
+// the oldest go, so that a line drawn long before is drawn again.
+TEST(CoveredLines, ALongRunOfNewLinesLetsTheOldestGo) {
+  CoveredLines covered;
+  EXPECT_FALSE(covered.covered(lineOp(0, 0, 0, 10)));
+  EXPECT_TRUE(covered.covered(lineOp(0, 0, 0, 5)));
+  for (int n = 1; n <= 10000; ++n) covered.covered(lineOp(n * 0.01, 0, n * 0.01, 10));
+  EXPECT_FALSE(covered.covered(lineOp(0, 0, 0, 5)));
 }
 
 // Rendering at 254 dpi: ten pixels a millimetre.

@@ -39,6 +39,29 @@ TEST_F(Pdf, JapaneseTextReadsBackAsText) {
   EXPECT_NE(text.find("◇たしざんをしましょう。"), std::string::npos) << text;
 }
 
+// A grid that outlines its rows pass by pass draws most of its lines again as parts of lines
+// already on the page: the PDF leaves those out, so it is no larger than the page drawn once.
+TEST_F(Pdf, LinesAlreadyOnThePageAreNotWrittenAgain) {
+  testkit::TempFolder folder;
+  auto grid = [&](const std::string& name, int passes) {
+    const auto pdf = folder / name;
+    setBackendOverride([pdf](const JobInfo&) { return std::make_unique<PdfBackend>(pdf); });
+    Printer p;
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int row = 0; row <= 100; ++row) p.line(10, 20 + 2 * row, 190 - pass, 20 + 2 * row);
+    }
+    p.endDoc();
+    return std::filesystem::file_size(pdf);
+  };
+  const auto once = grid("once.pdf", 1);
+  const auto again = grid("again.pdf", 60);
+  EXPECT_LE(again, once + 64) << "the 6,000 lines drawn again are not in the file";
+  // The page is the same to the eye.
+  const std::string onceText = plat::testkit::runCommand("pdftoppm -r 30 -gray '" + (folder / "once.pdf").string() + "' | md5sum");
+  const std::string againText = plat::testkit::runCommand("pdftoppm -r 30 -gray '" + (folder / "again.pdf").string() + "' | md5sum");
+  EXPECT_EQ(onceText, againText);
+}
+
 TEST_F(Pdf, PaperCodesGiveTheJisSizes) {
   testkit::TempFolder folder;
   // Millimetres of A4, JIS B5 and JIS B4 (not the ISO B sizes, 176 x 250 and 250 x 353).
