@@ -24,12 +24,11 @@ SheetRequest sheetRequest(const LeafSettings& settings, const std::optional<Chos
 
 // Draws the whole sheet on the surface. Every sheet starts from the same state: black text (the
 // chosen font's colour while that font is in force on the printer), lines one dot wide and
-// solid. Throws plat::PrintError, before drawing anything, when the kind is not available yet.
+// solid.
 void drawSheet(plat::Surface& surface, const SheetRequest& request, DrawTarget target);
 
 // Prints one sheet as one job of one page on the paper of the chosen size; the copies and the
-// orientation are the printer's (as the printer dialog left them). A kind not available yet
-// begins no job and gives its message.
+// orientation are the printer's (as the printer dialog left them).
 plat::PrintResult printSheet(plat::Printer& printer, const SheetRequest& request);
 
 }  // namespace looseleaf

@@ -44,7 +44,7 @@ class LeafMain : public QWidget {
   const std::optional<ChosenFont>& chosenFont() const { return chosenFont_; }
 
   // Prints one sheet of the current settings through the printer dialog; a cancelled dialog
-  // is silent, a failure and a kind not available yet are told.
+  // is silent, a failure is told.
   plat::PrintResult printSheet();
   void showPreview();
   void chooseFont();

@@ -1,6 +1,6 @@
 #pragma once
 // What the print buttons of the main window and of the preview windows print: one sheet of
-// the settings of the moment, or the message of a kind not available yet.
+// the settings of the moment.
 
 #include <optional>
 

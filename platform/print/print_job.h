@@ -20,7 +20,7 @@ struct PrintResult {
   enum class Kind {
     Printed,       // the job went to the printer
     Cancelled,     // the user cancelled the printer dialog: nothing was drawn
-    NotAvailable,  // the sheet cannot be printed (not built yet, no sheet made): nothing was drawn
+    NotAvailable,  // the sheet cannot be printed (no sheet made yet): nothing was drawn
     Failed,        // a job was started and discarded, or its data could not be read
   };
   Kind kind = Kind::Printed;

@@ -14,8 +14,8 @@
 namespace plat::ui {
 
 struct SheetOutput {
-  // Said before any dialog when the sheet cannot be printed now (a kind not built yet, no
-  // sheet made); none: the sheet can be printed.
+  // Said before any dialog when the sheet cannot be printed now (no sheet made yet); none: the
+  // sheet can be printed.
   std::optional<std::string> notAvailable;
   // The program's job(s) on the printer that the dialog has set up.
   std::function<PrintResult(Printer&)> job;

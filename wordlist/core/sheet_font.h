@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/print/print_types.h"
+#include "platform/print/printer.h"
 
 namespace wordlist {
 
@@ -23,5 +24,10 @@ std::string sheetFontName(const ChosenFont& kept, std::string_view printerFontNa
 
 // The text colour a job starts with: the chosen font's colour, black when none was chosen.
 plat::Rgb startingTextColour(const ChosenFont& kept);
+
+// How every page of a word-list sheet starts: millimetres, and the face by sheetFontName.
+void startSheetPage(plat::Surface& page, const ChosenFont& kept, std::string_view ownFace);
+// A new page of the job, started so.
+void nextSheetPage(plat::Printer& printer, const ChosenFont& kept, std::string_view ownFace);
 
 }  // namespace wordlist

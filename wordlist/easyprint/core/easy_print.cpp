@@ -14,8 +14,7 @@ plat::Rgb answerColour(EasyAnswers answers) {
 // Words and frame of the sheet, from the page unit, the face and the colour every job starts with.
 void printSheet(const EasySheetRow& row, const EasyPrintRequest& r, plat::Printer& p, wordlist::SheetLines& lines,
                 double k) {
-  p.setScaleMode(plat::ScaleMode::Millimetres);
-  p.setFontName(wordlist::sheetFontName(r.font, p.fontName(), kEasySheetFace));
+  wordlist::startSheetPage(p, r.font, kEasySheetFace);
   p.setForeColour(wordlist::startingTextColour(r.font));
   wordlist::printWords(*row.words, p, lines, k);
   row.frame(p, k);

@@ -7,20 +7,6 @@
 #include "wordlist/english/core/sheet_header.h"
 
 namespace english {
-namespace {
-
-// The page unit and the face by the sheet font rule, at the start of every page.
-void applySheetFont(plat::Printer& p, const wordlist::ChosenFont& font) {
-  p.setScaleMode(plat::ScaleMode::Millimetres);
-  p.setFontName(wordlist::sheetFontName(font, p.fontName(), kEnglishSheetFace));
-}
-
-void beginPage(plat::Printer& p, const wordlist::ChosenFont& font) {
-  p.newPage();
-  applySheetFont(p, font);
-}
-
-}  // namespace
 
 plat::PrintResult printEnglishSheets(const EnglishPrintRequest& r, plat::Printer& printer) {
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
@@ -28,20 +14,20 @@ plat::PrintResult printEnglishSheets(const EnglishPrintRequest& r, plat::Printer
   const double k = wordlist::paperFactor(r.paper);
   const EnglishSheet& sheet = englishSheet(r.sheet, r.answers);
   return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    applySheetFont(p, r.font);
+    wordlist::startSheetPage(p, r.font, kEnglishSheetFace);
     p.setForeColour(wordlist::startingTextColour(r.font));
     sheet.words(p, *lines, k);
     sheet.frame(p, k, r.nameLabel);
     if (r.practicePage) {
-      beginPage(p, r.font);
+      wordlist::nextSheetPage(p, r.font, kEnglishSheetFace);
       drawFourLinePracticePage(p, k);
     }
     if (r.answers == EnglishAnswerMode::PracticePrint) {
-      beginPage(p, r.font);
+      wordlist::nextSheetPage(p, r.font, kEnglishSheetFace);
       printEnglishPracticeSheet(p, *lines, k, r.nameLabel);
     }
     if (r.answers == EnglishAnswerMode::AnswerPage) {
-      beginPage(p, r.font);
+      wordlist::nextSheetPage(p, r.font, kEnglishSheetFace);
       wordlist::printAnswerPage(p, *lines, k, {.text = kAnswerCheckLabel, .sizePt = 18});
     }
   });

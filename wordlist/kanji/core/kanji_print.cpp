@@ -10,17 +10,6 @@ namespace {
 
 plat::Rgb red() { return plat::paletteColour(12); }
 
-// The page unit and the face by the sheet font rule.
-void applySheetFont(plat::Printer& p, const wordlist::ChosenFont& font) {
-  p.setScaleMode(plat::ScaleMode::Millimetres);
-  p.setFontName(wordlist::sheetFontName(font, p.fontName(), kKanjiSheetFace));
-}
-
-void beginExtraPage(plat::Printer& p, const wordlist::ChosenFont& font) {
-  p.newPage();
-  applySheetFont(p, font);
-}
-
 void printSheet(const KanjiSheetPair& pair, plat::Printer& p, wordlist::SheetLines& lines, double k) {
   wordlist::printWords(*pair.words, p, lines, k);
   pair.frame(p, k);
@@ -59,22 +48,22 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
   if (!lines) return theOneFailure();
   const plat::PrintResult sheet = wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    applySheetFont(p, r.font);
+    wordlist::startSheetPage(p, r.font, kKanjiSheetFace);
     p.setForeColour(wordlist::startingTextColour(r.font));
     printSheet(pair, p, *lines, k);
     if (answers && r.sheetType == 1) wordlist::printBottomAnswerStrip(p, *lines, k, red());
     // The practice squares come before any page of answers.
     if (r.practiceSquares) {
-      beginExtraPage(p, r.font);
+      wordlist::nextSheetPage(p, r.font, kKanjiSheetFace);
       pages.practiceSquares(p, k);
     }
     if (const FrameRoutine page = answerWordsPage(pages, r.answers)) {
-      beginExtraPage(p, r.font);
+      wordlist::nextSheetPage(p, r.font, kKanjiSheetFace);
       page(p, k);
       printLargeAnswerWords(p, *lines, k);
     }
     if (answers && r.sheetType >= 2) {
-      beginExtraPage(p, r.font);
+      wordlist::nextSheetPage(p, r.font, kKanjiSheetFace);
       wordlist::printAnswerPage(p, *lines, k, {.text = kAnswerCheckHeading, .sizePt = 20});
     }
   });
