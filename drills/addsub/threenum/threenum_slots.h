@@ -2,7 +2,7 @@
 // The values of a threenum problem a op b op' c = result, in their slots: the three drawn
 // numbers, then the derived result.
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill::threenum {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill::bench {
 

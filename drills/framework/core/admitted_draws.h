@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill {
 

@@ -5,7 +5,7 @@
 // print form of line_items.h: nothing before the point below 1 (" .13 "), no
 // trailing zeros (" 7.8 "), no point when whole (" 3 ").
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 #include "drills/problem_file/num.h"
 
 namespace drill {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "drills/framework/core/sheet_definition.h"
 #include "drills/framework/core/sheet_shapes.h"
-#include "drills/framework/core/sheet_spec.h"
 
 namespace drill {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 #include "drills/problem_file/line_items.h"
 #include "drills/problem_file/unknown_value_line.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "drills/framework/core/fraction_rules.h"
+#include "drills/framework/core/sheet_definition.h"
 #include "drills/framework/core/sheet_shapes.h"
-#include "drills/framework/core/sheet_spec.h"
 
 namespace drill {
 

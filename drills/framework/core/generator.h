@@ -1,7 +1,7 @@
 #pragma once
 // The one shape of every drill generator: draw the operands of a problem, derive its other
 // values, draw again until the sheet's rules and the repeat test hold, and write its lines.
-// A window's settings are data (SheetSpec, sheet_spec.h); a program's folder holds only
+// A window's settings are data (SheetSpec, sheet_definition.h); a program's folder holds only
 // tables and small rule functions. How a sheet is drawn (from the draws its rules admit,
 // found once, or by drawing again) is the generator's own business: problem_draw.h.
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 #include "drills/problem_file/line_items.h"
 #include "platform/time/clock.h"
 

@@ -13,7 +13,7 @@
 
 #include "drills/framework/core/admitted_draws.h"
 #include "drills/framework/core/repeat_before_deriving.h"
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 #include "platform/time/clock.h"
 
 namespace drill {

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill {
 

@@ -7,7 +7,7 @@
 // Every draw is a digit 0 to 9; the repeat test compares the fractions' numbers, never the
 // whole parts. Answers are written as computed, over the common denominator, never reduced.
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill {
 

@@ -10,7 +10,7 @@
 // stay below the sheet's bound. The repeat test compares the three denominators in their
 // order alone. Answers are written over L as computed, never reduced.
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill {
 

@@ -9,7 +9,7 @@
 // never 6 and 9 together. The repeat test compares the fractions, never the whole parts.
 // Answers are written over L as computed, never reduced.
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill {
 

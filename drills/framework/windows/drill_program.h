@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 #include "drills/framework/sheets/print_handlers.h"
 #include "platform/print/print_types.h"
 

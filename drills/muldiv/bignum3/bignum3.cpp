@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 #include "drills/framework/windows/drill_program.h"
 #include "drills/muldiv/bignum3/bignum3_slots.h"
 

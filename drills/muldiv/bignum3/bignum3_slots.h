@@ -3,7 +3,7 @@
 // result, which the rules and the repeat test see, then the scaled values x op y = r, which
 // the lines show.
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill::bignum3 {
 

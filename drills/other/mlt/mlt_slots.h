@@ -1,7 +1,7 @@
 #pragma once
 // The values of the two mlt sheets, in their slots.
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill::mlt {
 

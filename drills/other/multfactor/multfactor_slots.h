@@ -3,7 +3,7 @@
 // smaller and the greater of the first two (the repeat key of the sheets that take a pair in
 // either order).
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill::multfactor {
 

@@ -2,7 +2,7 @@
 // The values of a qa problem, in their slots: the reduced ratio a : b and the multiplier k
 // drawn, then the given ratio x : y = k·a : k·b.
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill::qa {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 namespace drill::fixtures {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 #include "drills/framework/windows/drill_program.h"
 
 namespace drill::checks {

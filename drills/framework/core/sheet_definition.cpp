@@ -1,4 +1,4 @@
-#include "drills/framework/core/sheet_spec.h"
+#include "drills/framework/core/sheet_definition.h"
 
 #include <cmath>
 
