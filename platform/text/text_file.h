@@ -26,7 +26,7 @@ struct ReadLimit {
 
 // The longest line, line end included, that a reader of the first lines of a program's own
 // data file takes (a problem sheet, a window position): those lines hold a problem, an answer
-// or a number of a few dozen bytes, and a line of a kilobyte is already wider than any page.
+// or a number of a few dozen bytes, and a line of a kilobyte is wider than any page they print.
 inline constexpr std::size_t kDataLineBytes = 1024;
 
 // How far a reader that uses the first `lines` lines of a data file reads: those lines, and no
