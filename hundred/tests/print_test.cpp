@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hundred/core/hundred_print.h"
+#include "hundred/core/hundred_sheet.h"
 #include "hundred/tests/support.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text_file.h"
@@ -85,6 +86,20 @@ TEST_F(HundredPrint, ThePaperOptionScalesThePageButLeavesThePrintersPaper) {
   EXPECT_EQ(texts[0].text, kName) << "no marker: no title and no heading";
   EXPECT_NEAR(texts[0].x1, 92 * 0.86, checks::kMmTolerance);
   EXPECT_NEAR(texts[0].font.size, 13 * 0.86, 1e-9);
+}
+
+// A sheet file without line ends is read only as far as the 200 lines printed can take: the
+// first answer is printed that far, the other lines are empty.
+TEST_F(HundredPrint, AFileWithoutLineEndsIsReadOnlyAsFarAsItsLinesCanTake) {
+  const std::size_t limit = plat::firstLinesOf(2 * kProblemsPerSheet).bytes;
+  plat::testkit::writeBytes(sheetFile(), std::string(limit + 1000, 'x'));
+  const auto outcome = printHundred({.mode = HundredPrintMode::WithAnswers}, sheetFile(), plat::printer());
+  EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Printed);
+  std::vector<std::string> cut;
+  for (const std::string& text : textsOf(1, 1))
+    if (!text.empty() && text.front() == 'x') cut.push_back(text);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].size(), limit);
 }
 
 TEST_F(HundredPrint, AMissingFileBeginsNoJob) {

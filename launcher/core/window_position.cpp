@@ -19,7 +19,7 @@ std::optional<int> readPositionFile(const fs::path& path) {
   if (!plat::fileExists(path)) return std::nullopt;
   std::optional<std::vector<std::string>> lines;
   try {
-    lines = plat::readCp932Lines(path);
+    lines = plat::readCp932Lines(path, 1);  // the first line, and no further
   } catch (const std::exception&) {
     return std::nullopt;  // unreadable
   }

@@ -11,6 +11,7 @@
 #include "launcher/core/window_position.h"
 #include "platform/files/file_system.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/text_file.h"
 
 namespace launcher {
 namespace {
@@ -80,6 +81,17 @@ TEST(PositionFiles, ReadTheFirstLineAsANumberOrNothing) {
   EXPECT_EQ(readPositionFile(folder / "missing.set"), std::nullopt);
   fs::create_directory(folder / "folder.set");
   EXPECT_EQ(readPositionFile(folder / "folder.set"), std::nullopt);
+}
+
+// A position file is read no further than its first line can take: one without line ends is
+// not read whole at the start.
+TEST(PositionFiles, AreReadNoFurtherThanTheirFirstLineCanTake) {
+  TempFolder folder;
+  writeBytes(folder / "maintop.set", " 1234 " + std::string(64 * 1024, ' '));
+  const long long before = plat::testkit::bytesReadByThisProcess();
+  if (before < 0) GTEST_SKIP() << "no read count in /proc/self/io";
+  EXPECT_EQ(readPositionFile(folder / "maintop.set"), 1234);
+  EXPECT_LT(plat::testkit::bytesReadByThisProcess() - before, 2 * static_cast<long long>(plat::kDataLineBytes));
 }
 
 TEST(PositionFiles, BothAreNeededForASavedPosition) {

@@ -31,6 +31,17 @@ std::string openFailedMessage(const RecordKind& kind, const plat::FileResult& wh
   return std::string(kind.fileName) + "を開けませんでした（" + why.reason() + "）。";
 }
 
+std::string writeFailedMessage(const RecordKind& kind, const plat::FileResult& why) {
+  return std::string(kind.fileName) + "に書き込めませんでした（" + why.reason() + "）。" + kind.recordWord +
+         "は保存されていません。";
+}
+
+std::string tooLargeMessage(const RecordKind& kind) {
+  static_assert(kMaxRecordFileBytes == 1024 * 1024, "the message names the limit");
+  return std::string(kind.fileName) + "は大きすぎるため、開きませんでした（1MBまで）。" + kind.recordWord +
+         "のファイルか確かめてください。";
+}
+
 std::string irregularFileMessage(const RecordKind& kind, int line) {
   const std::string word = kind.recordWord;
   return std::string(kind.fileName) + "の" + std::to_string(line) + "行目から先は、1行に1件の" + word +
@@ -46,11 +57,12 @@ RecordBook::RecordBook(const RecordKind& kind, std::filesystem::path folder, Ask
 
 RecordBook::Outcome RecordBook::open() {
   count_ = 0;
-  plat::FileHead file = plat::readFileHead(file_, {});
-  if (!file) {
+  plat::FileHead file = plat::readFileHead(file_, {.bytes = kMaxRecordFileBytes});
+  if (!file || file.cut) {
     // No record is open: a later save cannot write a record of the file read before.
     index_ = 0;
     setLabel();
+    if (file.cut) return {.message = tooLargeMessage(kind_)};
     const bool missing = file.problem.problem == plat::FileProblem::Missing;
     return {.message = missing ? kind_.missingMessage : openFailedMessage(kind_, file.problem)};
   }
@@ -105,18 +117,19 @@ void RecordBook::adoptShownRecord() {
   setLabel();
 }
 
-bool RecordBook::writeWholeFile() const {
+plat::FileResult RecordBook::writeWholeFile() const {
   std::string bytes;
   for (size_t r = 0; r < static_cast<size_t>(count_); ++r) {
-    if (r < read_.size() && records_[r] == read_[r].fields) {
+    const bool wasRead = r < read_.size();
+    if (wasRead && records_[r] == read_[r].fields) {
       bytes += read_[r].bytes;
       continue;
     }
     if (!endsAtASeparator(bytes)) bytes += "\r\n";  // after a last line that had no end
-    bytes += plat::encodeCp932(formatRecordLine(records_[r]));
+    bytes += plat::encodeCp932(formatRecordLine(records_[r], wasRead ? read_[r].end : RecordEnd::LineEnd));
   }
   bytes += rest_;  // it follows the last record read, which ends at its separator
-  return plat::replaceFile(file_, bytes).ok();
+  return plat::replaceFile(file_, bytes);
 }
 
 RecordBook::Stored RecordBook::storeAndWrite(const Record& cells) {
@@ -126,7 +139,7 @@ RecordBook::Stored RecordBook::storeAndWrite(const Record& cells) {
   record = asWritten(cells);
   record.resize(static_cast<size_t>(kind_.fieldCount));
   adoptShownRecord();
-  if (!writeWholeFile()) return {.message = kind_.writeFailedMessage};
+  if (const plat::FileResult written = writeWholeFile(); !written) return {.message = writeFailedMessage(kind_, written)};
   return {.written = true};
 }
 

@@ -3,6 +3,7 @@
 // the program, stepped through one at a time. The book holds the records, the number of the
 // one shown and the record label; the window moves text between its cells and the book.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,7 +22,6 @@ struct RecordKind {
   const char* missingMessage;
   const char* notOpenMessage;
   const char* addNewQuestion;
-  const char* writeFailedMessage;
   const char* tooManyMessage;
 };
 
@@ -32,7 +32,6 @@ inline constexpr RecordKind kSchoolNameRecords{
     .missingMessage = "koumei.csvがありません",
     .notOpenMessage = "校名のデータが開かれていません",
     .addNewQuestion = "新規に校名を追加登録しますか？",
-    .writeFailedMessage = "koumei.csvに書き込めませんでした。校名は保存されていません。",
     .tooManyMessage = "koumei.csvには100件を超える校名があります。最初の100件を開きます。"
                       "101件目からは、保存しても変えずに残します。",
 };
@@ -44,19 +43,27 @@ inline constexpr RecordKind kTitleRecords{
     .missingMessage = "daimei.csvがありません",
     .notOpenMessage = "題名のデータが開かれていません",
     .addNewQuestion = "新規に題名を追加登録しますか？",
-    .writeFailedMessage = "daimei.csvに書き込めませんでした。題名は保存されていません。",
     .tooManyMessage = "daimei.csvには100件を超える題名があります。最初の100件を開きます。"
                       "101件目からは、保存しても変えずに残します。",
 };
 
 // "koumei.csvを開けませんでした（ファイルではありません）。": a file that is there but cannot be read.
 std::string openFailedMessage(const RecordKind& kind, const plat::FileResult& why);
+// "koumei.csvに書き込めませんでした（ディスクがいっぱいです）。校名は保存されていません。"
+std::string writeFailedMessage(const RecordKind& kind, const plat::FileResult& why);
+// Said when a file larger than kMaxRecordFileBytes is opened: it is not read.
+std::string tooLargeMessage(const RecordKind& kind);
 // Said on opening a file that is not one record a line in the file's form, from `line` on.
 std::string irregularFileMessage(const RecordKind& kind, int line);
 
 // Asked before a write when the cells hold characters that the file (CP932) cannot hold, each
 // named once: true writes them as "?", false writes nothing.
 using AskKeepUnencodable = std::function<bool(const std::vector<std::string>& characters)>;
+
+// The largest record file that is opened. A full file of 100 records is about 5 KB; a field
+// longer than its cell is kept whole (a megabyte of it still opens), but a file of many
+// megabytes is no record file and is refused before it is read, shown or written back.
+inline constexpr std::size_t kMaxRecordFileBytes = 1024 * 1024;
 
 class RecordBook {
  public:
@@ -73,8 +80,9 @@ class RecordBook {
     bool focusFirstCell = false;
   };
 
-  // Reads the file anew: its first record is shown. A missing file leaves no record open.
-  // A file that is not in its form is opened as it reads, and the message says so.
+  // Reads the file anew: its first record is shown. A missing, unreadable or too large file
+  // leaves no record open. A file that is not in its form is opened as it reads, and the
+  // message says so.
   Outcome open();
   // Stores the cells as the shown record and writes the file. Every record that was not
   // changed since the opening is written with the bytes it was read from, and whatever
@@ -100,7 +108,7 @@ class RecordBook {
     std::string message;  // why not; empty when the user chose not to write
   };
   void adoptShownRecord();
-  bool writeWholeFile() const;
+  plat::FileResult writeWholeFile() const;
   // Stores the cells and writes the file.
   Stored storeAndWrite(const Record& cells);
   void setLabel();

@@ -140,6 +140,7 @@ RecordFileText parseRecordFile(std::string_view text, int fieldsPerRecord, int m
     for (int f = 0; f < fieldsPerRecord; ++f) {
       if (f > 0 && !fields.fieldAhead()) break;  // the file ends inside the record
       const Field field = fields.next();
+      record.end = field.after == Separator::Comma ? RecordEnd::Comma : RecordEnd::LineEnd;
       if (file.firstIrregularLine == 0 && !fieldInForm(field, f, fieldsPerRecord)) {
         // A short line is told by the field taken from the next one: the short line is named.
         const bool shortLine = field.inForm && f > 0 && field.startsLine;
@@ -157,7 +158,7 @@ RecordFileText parseRecordFile(std::string_view text, int fieldsPerRecord, int m
   return file;
 }
 
-std::string formatRecordLine(const Record& record) {
+std::string formatRecordLine(const Record& record, RecordEnd end) {
   std::string line;
   for (size_t f = 0; f < record.size(); ++f) {
     if (f > 0) line += ',';
@@ -168,7 +169,7 @@ std::string formatRecordLine(const Record& record) {
     }
     line += '"';
   }
-  line += "\r\n";
+  line += end == RecordEnd::Comma ? "," : "\r\n";
   return line;
 }
 

@@ -13,9 +13,14 @@ namespace manuscript {
 
 using Record = std::vector<std::string>;  // UTF-8 fields
 
+// How a record's line ends: at a line end, or at a comma when the next record goes on in the
+// same line (a line of more fields than a record, or one that ends in a comma).
+enum class RecordEnd { LineEnd, Comma };
+
 struct ReadRecord {
   Record fields;      // the asked number of fields
   std::string bytes;  // the part of the file it was read from, up to and with its separator
+  RecordEnd end = RecordEnd::LineEnd;  // what followed its last field
 };
 
 struct RecordFileText {
@@ -37,7 +42,10 @@ struct RecordFileText {
 RecordFileText parseRecordFile(std::string_view bytes, int fieldsPerRecord, int maxRecords);
 
 // One record as a line of the file (UTF-8), CR LF included. A quote in a field is doubled, so
-// that whatever a cell holds reads back the same.
-std::string formatRecordLine(const Record& record);
+// that whatever a cell holds reads back the same. A record written in the place of one that was
+// read ends as that one did (`end`), so that the fields after it are read as before: after a
+// comma, an empty field at the end of the line starts the next record, where after a line end
+// that blank rest of the line would be passed over and every later record would lose a field.
+std::string formatRecordLine(const Record& record, RecordEnd end = RecordEnd::LineEnd);
 
 }  // namespace manuscript

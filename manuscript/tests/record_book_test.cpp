@@ -4,10 +4,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "manuscript/core/record_book.h"
 #include "platform/testing/clean_slate.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp932.h"
 
@@ -209,6 +211,52 @@ TEST_F(RecordBookTest, LinesOfUnevenLengthAreReadAsOneStreamOfFields) {
   EXPECT_EQ(again.shownRecord(), (Record{"秋", "の", "空", "", "", "", "", "", "", ""}));
 }
 
+// A record saved anew ends as the one it replaces did, so that every record after it reads the
+// same cells as before, whatever the file's shape: lines that end in a comma (a spreadsheet's
+// empty last column) start each record after the first with the empty field at a line end, and
+// a last comma leaves a record of empty fields after it.
+TEST_F(RecordBookTest, RecordsNotEditedReadTheSameCellsAfterASaveWhateverTheFilesShape) {
+  const std::string spreadsheet = fileBytes(kData / "koumei_trailing_comma.csv");
+  const std::string oneLine = "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    int edited;  // the record whose cell 5 is changed
+  } cases[] = {
+      {.name = "lines ending in a comma, the first record", .bytes = spreadsheet, .edited = 1},
+      {.name = "lines ending in a comma, a record that starts at a line end", .bytes = spreadsheet, .edited = 2},
+      {.name = "lines ending in a comma, the last record", .bytes = spreadsheet, .edited = 4},
+      {.name = "one line ending in a comma: a record of empty fields follows", .bytes = oneLine, .edited = 1},
+      {.name = "blanks after the last comma", .bytes = "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",  \r\n", .edited = 1},
+      {.name = "a line of more fields than a record",
+       .bytes = "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",,\r\n\r\n\"k\"\r\n",
+       .edited = 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(schoolFile(), c.bytes);
+    const RecordFileText before = parseRecordFile(c.bytes, 8, RecordBook::kMaxRecords);
+    schools.open();
+    for (int r = 1; r < c.edited; ++r) schools.next(schools.shownRecord(), unasked);
+    Record edited = schools.shownRecord();
+    edited[4] = "Ｘ";
+    ASSERT_EQ(schools.save(edited).message, "");
+
+    const RecordFileText after = parseRecordFile(fileBytes(schoolFile()), 8, RecordBook::kMaxRecords);
+    ASSERT_EQ(after.records.size(), before.records.size());
+    for (size_t r = 0; r < before.records.size(); ++r) {
+      const bool isEdited = static_cast<int>(r) + 1 == c.edited;
+      EXPECT_EQ(after.records[r].fields, isEdited ? edited : before.records[r].fields) << "record " << r + 1;
+    }
+  }
+  // Only the edited record's bytes change: the spreadsheet's shape stays.
+  writeBytes(schoolFile(), spreadsheet);
+  schools.open();
+  schools.save({"東", "京", "都", "立", "南", "一", "小", "校"});
+  EXPECT_EQ(fileBytes(schoolFile()), plat::encodeCp932("\"東\",\"京\",\"都\",\"立\",\"南\",\"一\",\"小\",\"校\",") +
+                                         spreadsheet.substr(spreadsheet.find('\r')));
+}
+
 TEST_F(RecordBookTest, AnEmptyFileOpensAndItsFirstSaveWritesRecordOne) {
   writeBytes(titleFile(), "");
   titles.open();
@@ -230,13 +278,41 @@ TEST_F(RecordBookTest, AFailedWriteSaysSoAndDoesNotMove) {
   schools.open();
   fs::remove(schoolFile());
   fs::create_directory(schoolFile());  // the file cannot be written now
-  const std::string failed = "koumei.csvに書き込めませんでした。校名は保存されていません。";
+  const std::string failed = "koumei.csvに書き込めませんでした（ファイルではありません）。校名は保存されていません。";
   EXPECT_EQ(schools.save(kWakaba).message, failed);
   const auto next = schools.next(kWakaba, unasked);
   EXPECT_EQ(next.message, failed);
   EXPECT_FALSE(next.showRecord);
   EXPECT_EQ(schools.label(), "1/3");
   EXPECT_EQ(schools.shownRecord(), kWakaba) << "what was typed stays in the record";
+
+  // A full disk is named as the cause; the file stays as it was.
+  fs::remove(schoolFile());
+  useSchoolFixture();
+  const std::string before = fileBytes(schoolFile());
+  plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC, kSchoolNameRecords.fileName);
+  EXPECT_EQ(schools.save(kWakaba).message,
+            "koumei.csvに書き込めませんでした（ディスクがいっぱいです）。校名は保存されていません。");
+  EXPECT_EQ(fileBytes(schoolFile()), before);
+}
+
+// A file far beyond any record file is refused before it is read: no record is open, so
+// nothing can be written over it.
+TEST_F(RecordBookTest, AFileFarBeyondAnyRecordFileIsRefusedAndNothingChanges) {
+  useSchoolFixture();
+  schools.open();
+  const std::string huge(kMaxRecordFileBytes + 1, 'a');  // one line without an end
+  writeBytes(schoolFile(), huge);
+  const auto opened = schools.open();
+  EXPECT_EQ(opened.message, "koumei.csvは大きすぎるため、開きませんでした（1MBまで）。校名のファイルか確かめてください。");
+  EXPECT_FALSE(opened.showRecord);
+  EXPECT_EQ(schools.label(), "0/0");
+  EXPECT_EQ(schools.save(kWakaba).message, "校名のデータが開かれていません");
+  EXPECT_EQ(fileBytes(schoolFile()), huge);
+
+  writeBytes(schoolFile(), std::string(kMaxRecordFileBytes, 'a'));
+  EXPECT_TRUE(schools.open().showRecord) << "a file of the limit opens";
+  EXPECT_EQ(schools.label(), "1/1");
 }
 
 // Past record 100 the file is kept as bytes: what is no CP932 text there stays as it was read.

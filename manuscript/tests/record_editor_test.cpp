@@ -141,6 +141,36 @@ TEST_F(RecordEditorTest, ACellKeepsALongerFieldOfTheFileWhole) {
   EXPECT_EQ(fileBytes(folder / "koumei.csv"), huge);
 }
 
+// A file whose lines end in a comma (a spreadsheet's empty last column) opens as it reads; after
+// one cell of record 1 is changed and saved, every record reads the same cells on the next
+// opening as before, the changed cell apart.
+TEST_F(RecordEditorTest, ASaveKeepsTheOtherRecordsOfAFileWhoseLinesEndInAComma) {
+  fs::copy_file(kData / "koumei_trailing_comma.csv", folder / "koumei.csv", fs::copy_options::overwrite_existing);
+  // Every record from the first on, stepped through with ">" (which writes nothing changed).
+  const auto allRecords = [this] {
+    std::vector<QStringList> records{schoolCells()};
+    const int count = textOf("lblrec").section('/', 1).toInt();
+    for (int r = 2; r <= count; ++r) {
+      click("ff");
+      records.push_back(schoolCells());
+    }
+    return records;
+  };
+  click("Command5");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith("koumei.csvの1行目から先は")) << messages[0].text.toStdString();
+  std::vector<QStringList> expected = allRecords();
+  ASSERT_EQ(expected.size(), 4u);
+
+  click("Command5");
+  type("Text5moji", "南");
+  click("Command3");
+  expected[0][4] = "南";
+  click("Command5");
+  EXPECT_EQ(allRecords(), expected);
+  EXPECT_EQ(textOf("lblrec"), "4/4");
+}
+
 // The keyboard puts one character into a cell: more is refused, deleting is always possible,
 // and a character typed over a longer field replaces it.
 TEST_F(RecordEditorTest, TypingPutsOneCharacterIntoACell) {

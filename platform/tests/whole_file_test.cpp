@@ -240,6 +240,20 @@ TEST(TextReaders, StopAtTheLinesTheyNeed) {
   EXPECT_LT(testkit::bytesReadByThisProcess() - before, 1ll << 20);
 }
 
+// A reader of the first lines of a data file stops at the bytes those lines can take, also in a
+// file without line ends: the line cut there is its last line.
+TEST(TextReaders, StopAtTheBytesTheirLinesCanTake) {
+  testkit::TempFolder folder;
+  const fs::path path = folder / "kwo.dat";
+  const std::size_t limit = firstLinesOf(3).bytes;
+  writeBytes(path, std::string(limit + 100, 'x'));
+  EXPECT_EQ(*readCp932Lines(path, 3), (Names{std::string(limit, 'x')}));
+  writeBytes(path, "one\r\n" + std::string(limit, 'x'));
+  EXPECT_EQ(*readCp932Lines(path, 3), (Names{"one", std::string(limit - 5, 'x')}));
+  writeBytes(path, "one\r\n" + std::string(limit - 10, 'x') + "\r\nthree\r\nfour\r\n");
+  EXPECT_EQ(readCp932Lines(path, 3)->size(), 3u) << "lines that fit are read whole";
+}
+
 // A byte limit stops a reader inside its lines, and says so; a line limit met within the byte
 // limit is no cut.
 TEST(TextReaders, AByteLimitCutsAndSaysSo) {

@@ -131,7 +131,7 @@ std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::pa
 }
 
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, std::size_t maxLines) {
-  return readCp932Lines(path, ReadLimit{.lines = maxLines});
+  return readCp932Lines(path, firstLinesOf(maxLines));
 }
 
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, ReadLimit limit) {

@@ -24,6 +24,15 @@ struct ReadLimit {
   std::size_t bytes = kWholeFile;
 };
 
+// The longest line, line end included, that a reader of the first lines of a program's own
+// data file takes (a problem sheet, a window position): those lines hold a problem, an answer
+// or a number of a few dozen bytes, and a line of a kilobyte is wider than any page they print.
+inline constexpr std::size_t kDataLineBytes = 1024;
+
+// How far a reader that uses the first `lines` lines of a data file reads: those lines, and no
+// more bytes than they can take, so that a file without line ends is not read whole.
+constexpr ReadLimit firstLinesOf(std::size_t lines) { return {.lines = lines, .bytes = lines * kDataLineBytes}; }
+
 // The leading bytes of a file, or why they could not be read (Missing, NotAFile,
 // NoReadPermission, Failed). A folder, a pipe or a device is never read.
 struct FileHead {
@@ -45,7 +54,8 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // The file's lines converted from CP932 to UTF-8; nullopt when it cannot be read.
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path);
-// Only the first `maxLines` lines: the file is read no further than their end.
+// Only the first `maxLines` lines of a data file, read no further than their end and than the
+// bytes they can take (firstLinesOf); a line cut there is the last line.
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, std::size_t maxLines);
 // Only what the limit lets through; a line cut by the byte limit is the last line.
 std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::path& path, ReadLimit limit);

@@ -59,6 +59,20 @@ std::string shownFileName(std::string_view bytes) {
   return utf8.hasError() ? plat::decodeCp932(bytes) : std::string(bytes);
 }
 
+std::string shownFolderPath(const fs::path& path) {
+  std::string shown;
+  for (const fs::path& part : path) {
+    if (part.empty()) continue;  // a trailing separator
+    if (part == "/") {
+      shown += '/';
+      continue;
+    }
+    if (!shown.empty() && shown.back() != '/') shown += '/';
+    shown += shownFileName(part.string());
+  }
+  return shown;
+}
+
 std::vector<std::string> listMatchingFiles(const fs::path& folder, std::string_view patterns) {
   std::vector<std::string> names;
   std::error_code ec;

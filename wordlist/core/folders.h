@@ -23,14 +23,17 @@ bool isListedName(std::string_view name, std::string_view patterns);
 // the disk, which need not be UTF-8 (shownFileName).
 std::vector<std::string> listMatchingFiles(const std::filesystem::path& folder, std::string_view patterns);
 
-// A file name as a list shows it: UTF-8 as it is, any other bytes as code page 932 (the names
-// of word lists unpacked from a Windows archive).
+// A file or folder name as a list shows it: UTF-8 as it is, any other bytes as code page 932
+// (the names of word lists and their folders unpacked from a Windows archive).
 std::string shownFileName(std::string_view bytes);
+
+// A path as a window shows it: each of its names as shownFileName shows it.
+std::string shownFolderPath(const std::filesystem::path& path);
 
 struct FolderEntry {
   enum class Kind { Above, Chosen, Below };
-  std::filesystem::path path;
-  std::string name;  // the last part of the path ("/" for the root)
+  std::filesystem::path path;  // as the disk holds it: opened by its bytes
+  std::string name;  // the last part of the path as the disk holds it ("/" for the root)
   int depth = 0;     // 0 for the root
   Kind kind = Kind::Below;
 };

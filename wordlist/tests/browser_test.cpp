@@ -85,6 +85,23 @@ TEST_F(Browser, ADoubleClickEntersAFolderAndASingleClickChoosesAFile) {
   EXPECT_TRUE(browser.selectedFile().isEmpty());
 }
 
+// A folder named in code page 932 (unpacked from a Windows archive) is listed readably and
+// opens by its bytes; inside it, its entry in the way from the root reads the same.
+TEST_F(Browser, AFolderNamedInCodePage932IsListedReadablyAndOpensByItsBytes) {
+  const std::string onDisk = "\x83\x65\x83\x58\x83\x67";  // テスト
+  fs::create_directory(folder() / onDisk);
+  writeBytes(folder() / onDisk / "list.dat", "x");
+  WordListBrowser browser;
+  browser.resize(300, 500);
+  browser.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+  doubleClick(browser.folderList(), folderItem(browser.folderList(), "テスト"));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+  EXPECT_EQ(browser.folder(), folder() / onDisk);
+  EXPECT_EQ(listed(browser.fileList()), QStringList{"list.dat"});
+  EXPECT_EQ(browser.folderList()->currentItem()->text(0), "テスト");
+}
+
 TEST_F(Browser, AFolderThatCannotBeOpenedGivesAMessageAndTheBrowserStays) {
   fs::create_directory(folder() / "gone");
   writeBytes(folder() / "a.dat", "x");

@@ -43,6 +43,9 @@ TEST_F(Folders, ANameInCodePage932IsShownReadablyAndListedByItsBytes) {
   EXPECT_EQ(shownFileName(cp932Name), "漢字テスト.dat");
   EXPECT_EQ(shownFileName("utf8名.dat"), "utf8名.dat");
   EXPECT_EQ(shownFileName("list.dat"), "list.dat");
+  // A path shows each of its names so, whichever code each name is in.
+  EXPECT_EQ(shownFolderPath("/home/utf8名/" + checks::cp932("テスト")), "/home/utf8名/テスト");
+  EXPECT_EQ(shownFolderPath("/"), "/");
 }
 
 TEST_F(Folders, TheFolderListRunsFromTheRootToTheFolderAndItsSubFolders) {

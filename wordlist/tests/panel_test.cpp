@@ -185,6 +185,18 @@ TEST_F(Panel, AListNamedInCodePage932OpensByItsBytes) {
   EXPECT_TRUE(messages.isEmpty()) << "the shuffle reads it by its bytes as well";
 }
 
+// In a folder named in code page 932 the caption shows the path readably.
+TEST_F(Panel, TheCaptionShowsAFolderNamedInCodePage932Readably) {
+  const fs::path named = folder() / checks::cp932("テスト");
+  fs::create_directory(named);
+  copyFixture("kanji23.dat", named, "words.dat");
+  fs::current_path(named);  // the browser starts in it
+  open(easyPrintPanel());
+  clickFile("words.dat");
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(window->windowTitle().toStdString(), folder().string() + "/テスト/words.dat");
+}
+
 // A file far beyond any word list is refused with its own message; the window and the folder
 // stay as they were.
 TEST_F(Panel, AFileFarBeyondAnyWordListIsRefusedAndNothingChanges) {

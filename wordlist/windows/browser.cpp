@@ -92,8 +92,9 @@ void WordListBrowser::fillFolders() {
     if (e.kind == FolderEntry::Kind::Below) item = new QTreeWidgetItem(chosen);
     else if (parent) item = new QTreeWidgetItem(parent);
     else item = new QTreeWidgetItem(folders_);
-    item->setText(0, QString::fromStdString(e.name));
-    item->setData(0, kPathRole, toQString(e.path));
+    // Shown decoded, kept as the disk's bytes: a folder named in code page 932 opens too.
+    item->setText(0, QString::fromStdString(shownFileName(e.name)));
+    item->setData(0, kPathRole, QByteArray::fromStdString(e.path.string()));
     item->setIcon(0, style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
     if (open) parent = item;
     if (e.kind == FolderEntry::Kind::Chosen) chosen = item;
@@ -157,7 +158,7 @@ void WordListBrowser::chooseDrive(int index) {
 
 void WordListBrowser::enterFolder(QTreeWidgetItem* item) {
   if (!item) return;
-  const fs::path target = item->data(0, kPathRole).toString().toStdString();
+  const fs::path target = item->data(0, kPathRole).toByteArray().toStdString();
   if (target == folder_) return;
   showFolder(target);
 }

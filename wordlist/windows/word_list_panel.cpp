@@ -6,6 +6,7 @@
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
 #include "platform/ui/windows.h"
+#include "wordlist/core/folders.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/font_choice.h"
@@ -47,7 +48,7 @@ WordListPanel::WordListPanel(const WordListPanelSettings& settings, MainWindowHo
 }
 
 QString shownPath(const std::filesystem::path& folder, const QString& name) {
-  QString path = QString::fromStdString(folder.string());
+  QString path = QString::fromStdString(shownFolderPath(folder));
   if (!path.endsWith('/')) path += '/';
   return path + name;
 }

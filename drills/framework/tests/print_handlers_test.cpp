@@ -69,6 +69,19 @@ TEST_F(PrintActions, AHugeFileIsReadOnlyAsFarAsTheSheet) {
   EXPECT_LT(plat::testkit::bytesReadByThisProcess() - before, 1ll << 20);
 }
 
+// A problem file without line ends is read only as far as the lines the sheet prints can take:
+// its first line is printed that far, and the lines after it are empty.
+TEST_F(PrintActions, AFileWithoutLineEndsIsReadOnlyAsFarAsItsLinesCanTake) {
+  const PrintSettings s = settings(20, layouts::PrintColumns2x10Large, 5);
+  const std::size_t limit = plat::firstLinesOf(20 + s.layout->linesRead()).bytes;
+  plat::testkit::writeBytes(file(), std::string(limit + 1000, 'A'));
+  const auto result = runPrintAction(PrintMode::AnswersAtBottom, s, file(), printer);
+  EXPECT_EQ(result.kind, plat::PrintResult::Kind::Printed);
+  const auto answers = textsStarting('A');
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].text.size(), limit);
+}
+
 TEST_F(PrintActions, ProblemSheetSkipsTheAnswersAndPrintsOnePage) {
   writeSheet(20);
   const auto result = runPrintAction(PrintMode::ProblemSheet, settings(20, layouts::PrintColumns2x10Large, 5), file(), printer);
