@@ -107,9 +107,12 @@ std::string describe(const QWidget* control) {
 }  // namespace
 
 void expectEditorOfSize(const QWidget& editor, QSize outerTwips) {
-  EXPECT_EQ(plat::ui::outerSizeTwips(&editor), outerTwips);
-  EXPECT_EQ(editor.size(), plat::ui::sizeFromTwips(outerTwips.width() - plat::ui::kFrameWidthTwips,
-                                                   outerTwips.height() - plat::ui::kFrameHeightTwips));
+  // Sizes as (width, height), readable in a failure.
+  const auto pair = [](QSize size) { return std::pair(size.width(), size.height()); };
+  EXPECT_EQ(pair(plat::ui::outerSizeTwips(&editor)), pair(outerTwips)) << "outer twips";
+  EXPECT_EQ(pair(editor.size()), pair(plat::ui::sizeFromTwips(outerTwips.width() - plat::ui::kFrameWidthTwips,
+                                                              outerTwips.height() - plat::ui::kFrameHeightTwips)))
+      << "client pixels";
   std::vector<const QWidget*> controls;
   for (const QWidget* child : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow() || child->isHidden()) continue;
