@@ -40,6 +40,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/page_preview.h"
 #include "platform/ui/process.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
 namespace looseleaf {
@@ -147,6 +148,23 @@ TEST_F(LeafWindows, StartsWithTheDefaultsAndTheSavedLogo) {
   // Every frame lies wholly inside the window.
   for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
     EXPECT_TRUE(window.rect().contains(frame->geometry())) << frame->objectName().toStdString();
+}
+
+// The paper list, 4575 × 4905 twips in a 9.75 pt face, holds the 24 kinds in rows one em
+// high: each row shows whole without scrolling, and the list keeps its size and face.
+TEST_F(LeafWindows, EveryPaperKindShowsWholeInTheList) {
+  LeafMain window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* papers = get<QListWidget>(window, "youshi");
+  EXPECT_EQ(papers->size(), plat::ui::sizeFromTwips(4575, 4905));
+  EXPECT_EQ(papers->font().pointSizeF(), 9.75);
+  ASSERT_EQ(papers->count(), 24);
+  const QRect shown = papers->viewport()->rect();
+  for (int row = 0; row < papers->count(); ++row) {
+    EXPECT_TRUE(shown.contains(papers->visualItemRect(papers->item(row)))) << papers->item(row)->text().toStdString();
+  }
+  EXPECT_EQ(papers->verticalScrollBar()->maximum(), 0);  // nothing hidden to scroll to
 }
 
 TEST_F(LeafWindows, AMissingLogoFileGivesAnEmptyLogoAndANormalStart) {

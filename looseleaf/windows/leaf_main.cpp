@@ -286,6 +286,7 @@ LeafMain::LeafMain(QWidget* parent)
   QFont listFont(plat::systemFamilyFor(kPaperListFace));
   listFont.setPointSizeF(kPaperListPointSize);
   papers_->setFont(listFont);
+  plat::ui::makeRowsOneEmHigh(papers_);  // all the kinds show whole in the list's height
   for (const PaperKind& kind : paperKindTable()) papers_->addItem(QString::fromUtf8(kind.listText));
   papers_->setCurrentRow(0);
   papers_->raise();

@@ -1,10 +1,13 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QPalette>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QToolButton>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -21,6 +24,24 @@ QIcon standardPicture(const QStyle* style, QStyle::StandardPixmap picture) {
   if (it == read.end()) it = read.emplace(key, style->standardIcon(picture)).first;
   return it->second;
 }
+
+// Draws the rows as the style does, at a height of one em of the row's font.
+class OneEmRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QFont& font = option.font;
+    const double emPixels =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * screenLogicalDpi() / kPointsPerInch;
+    size.setHeight(static_cast<int>(std::lround(emPixels)));
+    return size;
+  }
+
+ private:
+  static constexpr double kPointsPerInch = 72;
+};
 
 }  // namespace
 
@@ -57,6 +78,8 @@ void outlineFrame(QFrame* frame, const QColor& colour) {
   palette.setColor(QPalette::WindowText, colour);
   frame->setPalette(palette);
 }
+
+void makeRowsOneEmHigh(QAbstractItemView* list) { list->setItemDelegate(new OneEmRowDelegate(list)); }
 
 void makeCancelButton(QWidget* window, QAbstractButton* button) {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces every window of the suite is built of: a control named and put in its place, a
-// picture button, colours of its own, the cancel button that Esc presses, and a dialog centred
-// on its owner.
+// picture button, colours of its own, list rows one em high, the cancel button that Esc
+// presses, and a dialog centred on its owner.
 
 #include <QColor>
 #include <QIcon>
@@ -12,6 +12,7 @@
 #include "platform/ui/twips.h"
 
 class QAbstractButton;
+class QAbstractItemView;
 class QFrame;
 class QToolButton;
 
@@ -50,6 +51,11 @@ void colourWidget(QWidget* widget, const WidgetColours& colours);
 
 // Draws the frame as a plain box line of one pixel in `colour`.
 void outlineFrame(QFrame* frame, const QColor& colour);
+
+// The rows of `list` one em of its font high (its size in points at the screen's logical dpi),
+// as the classic list box has them, so that a list holds the rows its height was designed for;
+// the rows of Qt's own style add a margin above and below the text.
+void makeRowsOneEmHigh(QAbstractItemView* list);
 
 // Makes `button` the window's cancel button: Esc anywhere in `window` presses it, also while
 // it is hidden.

@@ -20,7 +20,7 @@ constexpr int kHeaderEdgeWidthDots = 6;
 constexpr double kHeaderTopMm = 15, kHeaderBottomMm = 33;
 
 constexpr HeaderDivider kGeneralHeaderDividers[] = {
-    {.xMm = 79, .widthDots = 6},   // end of the title area
+    {.xMm = kTitleAreaEndMm, .widthDots = 6},  // end of the title area
     {.xMm = 85, .widthDots = 3},   // end of the name label
     {.xMm = 143, .widthDots = 3},  // end of the name field
 };

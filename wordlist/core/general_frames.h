@@ -19,6 +19,8 @@ struct HeaderDivider {
 // the name field at x 143 (width 3). Without a score field the name field runs on to x 160
 // and the line at x 143 is left out.
 enum class ScoreField { Shown, None };
+// Where the title area ends: the header box's first divider.
+inline constexpr double kTitleAreaEndMm = 79;
 void drawHeaderBox(plat::Surface& s, double k, ScoreField score = ScoreField::Shown);
 // The same box (its edges 6 dots wide, solid) with other dividers, drawn after the edges in
 // their order.

@@ -36,6 +36,7 @@ class Editor : public checks::WordListTest {
   const EditorSettings settings{.caption = "データの編集",
                                 .outerWidthTwips = 9030,
                                 .outerHeightTwips = 6135,
+                                .layout = checks::kTestEditorLayout,
                                 .files = {.workingCopy = "own.da1", .shuffleTemp = "own.da0"},
                                 .shuffleToolTip = "データをランダムに並べ替えます。",
                                 .saveToolTip = "データを上のファイル名で保存します。",

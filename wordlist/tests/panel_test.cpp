@@ -40,6 +40,7 @@ const WordListPanelSettings& englishPanel() {
       .editor = {.caption = "データの編集",
                  .outerWidthTwips = 9030,
                  .outerHeightTwips = 6135,
+                 .layout = checks::kTestEditorLayout,
                  .files = {.workingCopy = "vocarel.da1", .shuffleTemp = "vocarel.da0"},
                  .shuffleToolTip = "データをランダムに並べ替えます。",
                  .saveToolTip = "データを上のファイル名で保存します。",

@@ -18,17 +18,18 @@
 namespace wordlist {
 namespace {
 
-constexpr PlaceTwips kReadLabel{.xTwips = 120, .yTwips = 60, .widthTwips = 2900, .heightTwips = 240};
-constexpr PlaceTwips kBrowser{.xTwips = 120, .yTwips = 330, .widthTwips = 2900, .heightTwips = 5580};
-constexpr PlaceTwips kText{.xTwips = 3180, .yTwips = 120, .widthTwips = 7005, .heightTwips = 4170};
-constexpr PlaceTwips kEditLabel{.xTwips = 3180, .yTwips = 4380, .widthTwips = 3000, .heightTwips = 240};
-constexpr PlaceTwips kNameLabel{.xTwips = 3180, .yTwips = 4710, .widthTwips = 900, .heightTwips = 300};
-constexpr PlaceTwips kName{.xTwips = 4080, .yTwips = 4680, .widthTwips = 6105, .heightTwips = 330};
-constexpr PlaceTwips kNameNote{.xTwips = 4080, .yTwips = 5040, .widthTwips = 6105, .heightTwips = 240};
-
-// Buttons with a picture above their caption need more height than push buttons.
-constexpr PlaceTwips buttonAt(int xTwips, ButtonLook look = ButtonLook::Plain) {
-  return {.xTwips = xTwips, .yTwips = 5370, .widthTwips = 1500, .heightTwips = look == ButtonLook::Picture ? 840 : 540};
+// The captions of the editor's two parts, made before the controls so that frames lie under them.
+void addSections(QWidget* editor, const EditorLayout& layout) {
+  const FrameRow sections[] = {{.caption = "データの読み込み", .place = layout.readSection},
+                               {.caption = "データの編集", .place = layout.editSection}};
+  if (layout.sections == EditorSections::Frames) {
+    addFrames(editor, sections);
+    return;
+  }
+  for (const FrameRow& section : sections) {
+    auto* label = new QLabel(QString("【%1】").arg(QString::fromUtf8(section.caption)), editor);
+    label->setGeometry(rectOf(section.place));
+  }
 }
 
 }  // namespace
@@ -37,41 +38,39 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
   setObjectName("hensyuu");
   setWindowTitle(settings.caption);
   plat::ui::makeFixedWindow(this, settings.outerWidthTwips, settings.outerHeightTwips);
+  const EditorLayout& layout = settings.layout;
+  addSections(this, layout);
 
-  auto* readLabel = new QLabel("【データの読み込み】", this);
-  readLabel->setGeometry(rectOf(kReadLabel));
   browser_ = new WordListBrowser(this);
-  browser_->setGeometry(rectOf(kBrowser));
+  browser_->setGeometry(rectOf(layout.browser));
 
   text_ = new BandedTextBox(BandLabels::None, TextEditing::Editable, this);
-  text_->setGeometry(rectOf(kText));
+  text_->setGeometry(rectOf(layout.text));
   text_->textBox()->setToolTip("この画面で編集できます。");
 
-  auto* editLabel = new QLabel("【データの編集】", this);
-  editLabel->setGeometry(rectOf(kEditLabel));
   auto* nameLabel = new QLabel("ﾌｧｲﾙ名 ：", this);
-  nameLabel->setGeometry(rectOf(kNameLabel));
+  nameLabel->setGeometry(rectOf(layout.nameLabel));
   name_ = new QLineEdit(this);
   name_->setObjectName("Text1");
   name_->setToolTip("ファイル名を入力して下さい。");
-  name_->setGeometry(rectOf(kName));
+  name_->setGeometry(rectOf(layout.name));
   auto* note = new QLabel("ﾌｧｲﾙ名の拡張子は、.txt または .dat にして下さい。", this);
-  note->setGeometry(rectOf(kNameNote));
+  note->setGeometry(rectOf(layout.nameNote));
 
   const plat::ui::PictureButtonRow buttons[] = {
       {.name = "Command1", .caption = "並べ替え(&K)", .toolTip = settings.shuffleToolTip,
-       .picture = QStyle::SP_BrowserReload, .place = buttonAt(3180, settings.buttonLook)},
+       .picture = QStyle::SP_BrowserReload, .place = layout.shuffleButton},
       {.name = "Command3", .caption = "保存(&S)", .toolTip = settings.saveToolTip,
-       .picture = QStyle::SP_DialogSaveButton, .place = buttonAt(4800, settings.buttonLook)},
+       .picture = QStyle::SP_DialogSaveButton, .place = layout.saveButton},
       {.name = "sakujyo", .caption = "削除(&D)", .toolTip = settings.deleteToolTip,
-       .picture = QStyle::SP_TrashIcon, .place = buttonAt(6420, settings.buttonLook)},
+       .picture = QStyle::SP_TrashIcon, .place = layout.deleteButton},
   };
   void (WordListEditor::*const actions[])() = {&WordListEditor::shuffle, &WordListEditor::save, &WordListEditor::remove};
   for (size_t i = 0; i < std::size(buttons); ++i) {
     connect(addButton(this, buttons[i], settings.buttonLook), &QAbstractButton::clicked, this, actions[i]);
   }
   QPushButton* back = addPushButton(this, {.name = "Command2", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。",
-                                           .place = buttonAt(8685)});
+                                           .place = layout.returnButton});
   connect(back, &QPushButton::clicked, this, &WordListEditor::returnToMain);
   // Escape is the return button's key; only the close box closes the editor alone.
   plat::ui::makeCancelButton(this, back);

@@ -9,6 +9,7 @@
 
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/windows/controls.h"
+#include "wordlist/windows/places.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,27 @@ namespace wordlist {
 class BandedTextBox;
 class WordListBrowser;
 
+// How the editor shows its two parts, the browser and the name with its buttons: a caption in
+// brackets over each, or a frame with the caption around each.
+enum class EditorSections { BracketedLabels, Frames };
+
+// Where the editor's controls stand, in twips of its client area: each printer lays them out
+// for its own window's size and buttons.
+struct EditorLayout {
+  EditorSections sections = EditorSections::BracketedLabels;
+  PlaceTwips readSection;  // the caption over the browser, or the frame around it
+  PlaceTwips browser;
+  PlaceTwips text;         // the list being edited, on its bands
+  PlaceTwips editSection;  // the caption over the name and the buttons, or the frame around them
+  PlaceTwips nameLabel;
+  PlaceTwips name;
+  PlaceTwips nameNote;
+  PlaceTwips shuffleButton;
+  PlaceTwips saveButton;
+  PlaceTwips deleteButton;
+  PlaceTwips returnButton;
+};
+
 // What the editors of the word-list printers differ in. The working copy that its open and
 // shuffle write is the main window's in the kanji and easy-print printers and one of its own
 // in the English-word printer.
@@ -25,6 +47,7 @@ struct EditorSettings {
   const char* caption;
   int outerWidthTwips;
   int outerHeightTwips;
+  EditorLayout layout;
   WorkingFileNames files;
   const char* shuffleToolTip;
   const char* saveToolTip;

@@ -90,6 +90,12 @@ TEST_F(EasyMainWindow, StartsInItsInitialState) {
   EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
 }
 
+// The editor of this printer is smaller than its controls laid out for the kanji printer's
+// push buttons: its own layout keeps it at its size with its picture buttons inside.
+TEST_F(EasyMainWindow, TheEditorHasItsOwnSizeWithEveryControlInside) {
+  wordlist::checks::expectEditorOpensAtSize(control<QToolButton>("Command3"), QSize(10395, 6330));
+}
+
 TEST_F(EasyMainWindow, TheRedBoxCountsExactlyWhileTheAnswersPrintAndKeepsItsTick) {
   auto* answers = control<QCheckBox>("Check1");
   auto* red = control<QCheckBox>("Check2");

@@ -55,6 +55,25 @@ const plat::ui::OptionRow<PaperChoice> kPaperOptions[] = {
     {.name = "Option8", .caption = "B6(&7)", .value = PaperChoice::B6, .place = paperOptionAt(3)},
 };
 
+// The editor: the browser in its frame at the left; at the right the list over the frame of
+// the name and the picture buttons, and the return button beside that frame.
+constexpr PlaceTwips editorButtonAt(int xTwips) {
+  return {.xTwips = xTwips, .yTwips = 4950, .widthTwips = 1680, .heightTwips = 870};
+}
+constexpr wordlist::EditorLayout kEditorLayout{
+    .sections = wordlist::EditorSections::Frames,
+    .readSection = {.xTwips = 120, .yTwips = 60, .widthTwips = 2940, .heightTwips = 5850},
+    .browser = {.xTwips = 240, .yTwips = 330, .widthTwips = 2700, .heightTwips = 5460},
+    .text = {.xTwips = 3180, .yTwips = 120, .widthTwips = 7005, .heightTwips = 3570},
+    .editSection = {.xTwips = 3180, .yTwips = 3780, .widthTwips = 5520, .heightTwips = 2130},
+    .nameLabel = {.xTwips = 3300, .yTwips = 4080, .widthTwips = 900, .heightTwips = 300},
+    .name = {.xTwips = 4200, .yTwips = 4050, .widthTwips = 4380, .heightTwips = 330},
+    .nameNote = {.xTwips = 4200, .yTwips = 4410, .widthTwips = 4380, .heightTwips = 240},
+    .shuffleButton = editorButtonAt(3300),
+    .saveButton = editorButtonAt(5100),
+    .deleteButton = editorButtonAt(6900),
+    .returnButton = {.xTwips = 8820, .yTwips = 5370, .widthTwips = 1365, .heightTwips = 540}};
+
 }  // namespace
 
 const wordlist::WordListPanelSettings& easyPanelSettings() {
@@ -63,6 +82,7 @@ const wordlist::WordListPanelSettings& easyPanelSettings() {
       .editor = {.caption = "漢字データの編集",
                  .outerWidthTwips = 10395,
                  .outerHeightTwips = 6330,
+                 .layout = kEditorLayout,
                  .files = kEasyFiles,
                  .shuffleToolTip = "漢字データをランダムに並べ替えます。",
                  .saveToolTip = "漢字データを上のファイル名で保存します。",

@@ -128,6 +128,12 @@ TEST_F(EnglishMainWindow, StartsInItsInitialState) {
   EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
 }
 
+// The editor of this printer is narrower and lower than the kanji printer's: its own layout
+// keeps it at its size with every control inside.
+TEST_F(EnglishMainWindow, TheEditorHasItsOwnSizeWithEveryControlInside) {
+  wordlist::checks::expectEditorOpensAtSize(control<QAbstractButton>("Command3"), QSize(9030, 6135));
+}
+
 TEST_F(EnglishMainWindow, EveryChangeOfSheetLeavesNoAnswersAndOnlyThatSheetsOwnPlacementOpen) {
   option("Option4")->click();
   EXPECT_EQ(controls().answerMode(), EnglishAnswerMode::Bottom);

@@ -34,6 +34,25 @@ constexpr PlaceTwips panelButtonAt(int xTwips) {
   return {.xTwips = xTwips, .yTwips = kButtonRowYTwips, .widthTwips = 1140, .heightTwips = 900};
 }
 
+// The editor: the browser at the left; at the right the list over the name and a row of three
+// picture buttons and the return button, as wide as the list.
+constexpr PlaceTwips editorButtonAt(int xTwips) {
+  return {.xTwips = xTwips, .yTwips = 4875, .widthTwips = 1380, .heightTwips = 870};
+}
+constexpr wordlist::EditorLayout kEditorLayout{
+    .sections = wordlist::EditorSections::BracketedLabels,
+    .readSection = {.xTwips = 120, .yTwips = 60, .widthTwips = 2760, .heightTwips = 240},
+    .browser = {.xTwips = 120, .yTwips = 330, .widthTwips = 2760, .heightTwips = 5385},
+    .text = {.xTwips = 3000, .yTwips = 120, .widthTwips = 5820, .heightTwips = 3615},
+    .editSection = {.xTwips = 3000, .yTwips = 3825, .widthTwips = 3000, .heightTwips = 240},
+    .nameLabel = {.xTwips = 3000, .yTwips = 4155, .widthTwips = 900, .heightTwips = 300},
+    .name = {.xTwips = 3900, .yTwips = 4125, .widthTwips = 4920, .heightTwips = 330},
+    .nameNote = {.xTwips = 3900, .yTwips = 4485, .widthTwips = 4920, .heightTwips = 240},
+    .shuffleButton = editorButtonAt(3000),
+    .saveButton = editorButtonAt(4480),
+    .deleteButton = editorButtonAt(5960),
+    .returnButton = {.xTwips = 7440, .yTwips = 5205, .widthTwips = 1380, .heightTwips = 540}};
+
 // A title over a part of the window, or a coloured label inside a frame.
 struct LabelRow {
   const char* text;
@@ -158,6 +177,7 @@ const wordlist::WordListPanelSettings& englishPanelSettings() {
       .editor = {.caption = "データの編集",
                  .outerWidthTwips = 9030,
                  .outerHeightTwips = 6135,
+                 .layout = kEditorLayout,
                  .files = kEditorFiles,
                  .shuffleToolTip = "データをランダムに並べ替えます。",
                  .saveToolTip = "データを上のファイル名で保存します。",

@@ -1,5 +1,6 @@
 #include "wordlist/kanji/core/reading_test_pages.h"
 
+#include "platform/print/lines_within.h"
 #include "wordlist/core/general_frames.h"
 #include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
@@ -27,9 +28,22 @@ constexpr ReadingTestPage kUpper{
     .title = {"漢字の読みテスト", {.sizePt = 19, .xMm = 20, .yMm = 17}},
     .instruction = {"▽漢字の読みを書きましょう", {.sizePt = 13, .xMm = 18, .yMm = 26}}};
 
+// The instruction keeps this far left of the title area's end, clear of its wide divider.
+constexpr double kInstructionGapMm = 1;
+
+// An instruction that would run past the title area into the name label (the lower grades',
+// in kana with blanks between its words) prints condensed just enough to end inside the area;
+// one that ends inside prints as it is.
+void printInstruction(plat::Surface& s, double k, const Label& instruction) {
+  s.setFontSize(instruction.place.sizePt * k);
+  s.setCurrentX(instruction.place.xMm * k);
+  s.setCurrentY(instruction.place.yMm * k);
+  plat::printWithin(s, {instruction.text}, (wordlist::kTitleAreaEndMm - kInstructionGapMm) * k);
+}
+
 void drawReadingTestPage(const ReadingTestPage& page, plat::Surface& s, double k) {
-  const Label header[] = {page.title, page.instruction};
-  printLabels(s, k, header);
+  printLabels(s, k, std::span(&page.title, 1));
+  printInstruction(s, k, page.instruction);
   printLabels(s, k, nameLabel(page.band));
   printLabels(s, k, scoreLabel(page.band));
   printNumbers(s, k, kNineteenMillimetreRows);

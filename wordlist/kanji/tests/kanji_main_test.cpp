@@ -301,8 +301,8 @@ TEST_F(KanjiMainWindow, ClosingTheEditorWithItsCloseBoxReturnsToTheWindowAsItWas
   controls().panel().browser()->refreshFiles();
   clickFile("kanji23.dat");
   QWidget* before = window->content();
-  wordlist::checks::whenModalShows([](QWidget* editor) { editor->close(); });
-  control<QPushButton>("Command3")->click();
+  // The editor at its size, every control inside it, closed with its close box.
+  wordlist::checks::expectEditorOpensAtSize(control<QPushButton>("Command3"), QSize(10395, 6330));
   EXPECT_EQ(window->notice(), nullptr);
   EXPECT_EQ(window->content(), before);
   EXPECT_EQ(fileNameText(), "kanji23.dat");

@@ -3,6 +3,10 @@
 // every frame and page keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/testing/text_extent.h"
+#include "wordlist/kanji/core/kanji_print.h"
 #include "wordlist/kanji/core/kanji_sheet_pairs.h"
 #include "wordlist/kanji/core/practice_square_pages.h"
 #include "wordlist/kanji/core/read_write_pages.h"
@@ -98,6 +102,46 @@ TEST_F(KanjiPages, ReadingTestPagesHaveTheirTitleLabelsNumbersAndTenAnswerBoxes)
   EXPECT_NEAR(boxes[0].x2 - boxes[0].x1, 87.75, 0.05);
   EXPECT_NEAR(boxes[0].y2 - boxes[0].y1, 17.55, 0.05);
   EXPECT_NEAR(boxes[1].y1 - boxes[0].y1, 22.23, 0.05);
+}
+
+// The instruction stands in the title area, which ends at the wide divider at x 79 (× k): the
+// lower grades' one, 15 full-width characters at 12 pt from x 18, would end at 81.5 over the
+// divider and the name label, so it prints condensed, just enough to end 1 mm before the
+// divider; the middle and upper ones end inside and print at the face's own width.
+TEST_F(KanjiPages, ReadingTestInstructionsEndInsideTheTitleArea) {
+  const struct {
+    const char* name;
+    PageRoutine page;
+    const char* instruction;
+    bool condensed;
+  } cases[] = {
+      {"lower", drawReadingTestLower, "かんじの　よみを　かきましょう", true},
+      {"middle", drawReadingTestMiddle, "▽漢字の読みを書きましょう", false},
+      {"upper", drawReadingTestUpper, "▽漢字の読みを書きましょう", false},
+  };
+  for (const auto& c : cases) {
+    for (double k : kPapers) {
+      const std::string where = std::string(c.name) + " k " + std::to_string(k);
+      RecordedPage page;
+      page.surface.setFontName(kKanjiSheetFace);
+      c.page(page.surface, k);
+      const auto texts = page.recording->texts();
+      const auto it = std::ranges::find(texts, std::string(c.instruction), &plat::RecordedOp::text);
+      ASSERT_NE(it, texts.end()) << where;
+      const double rightMm = 78 * k;
+      EXPECT_LE(plat::testkit::visibleEndMm(*it), rightMm + 1e-9) << where;
+      if (c.condensed) {
+        EXPECT_GT(plat::testkit::visibleEndMm(*it, 100), 81 * k) << where << ": at its own width";
+        EXPECT_GT(plat::testkit::visibleEndMm(*it, it->font.stretchPercent + 1), rightMm) << where << ": no more than it takes";
+      } else {
+        EXPECT_EQ(it->font.stretchPercent, 100) << where;
+      }
+      // The stretch goes no further than the instruction.
+      for (const auto& text : texts) {
+        if (&text != &*it) EXPECT_EQ(text.font.stretchPercent, 100) << where << " " << text.text;
+      }
+    }
+  }
 }
 
 std::vector<ExpectedText> readingBrackets() {

@@ -35,6 +35,25 @@ constexpr PlaceTwips answerOptionAt(int n) {
 const wordlist::ButtonRow kPrintButton{.name = "insatsu1", .caption = "印刷(&P)", .toolTip = "用紙に印刷します。",
                                        .place = {.xTwips = 6960, .yTwips = 5160, .widthTwips = 4050, .heightTwips = 1140}};
 
+// The editor: the browser at the left, the list at the right over the name and a row of push
+// buttons.
+constexpr PlaceTwips editorButtonAt(int xTwips) {
+  return {.xTwips = xTwips, .yTwips = 5370, .widthTwips = 1500, .heightTwips = 540};
+}
+constexpr wordlist::EditorLayout kEditorLayout{
+    .sections = wordlist::EditorSections::BracketedLabels,
+    .readSection = {.xTwips = 120, .yTwips = 60, .widthTwips = 2900, .heightTwips = 240},
+    .browser = {.xTwips = 120, .yTwips = 330, .widthTwips = 2900, .heightTwips = 5580},
+    .text = {.xTwips = 3180, .yTwips = 120, .widthTwips = 7005, .heightTwips = 4170},
+    .editSection = {.xTwips = 3180, .yTwips = 4380, .widthTwips = 3000, .heightTwips = 240},
+    .nameLabel = {.xTwips = 3180, .yTwips = 4710, .widthTwips = 900, .heightTwips = 300},
+    .name = {.xTwips = 4080, .yTwips = 4680, .widthTwips = 6105, .heightTwips = 330},
+    .nameNote = {.xTwips = 4080, .yTwips = 5040, .widthTwips = 6105, .heightTwips = 240},
+    .shuffleButton = editorButtonAt(3180),
+    .saveButton = editorButtonAt(4800),
+    .deleteButton = editorButtonAt(6420),
+    .returnButton = editorButtonAt(8685)};
+
 const char* const kPaperControls[] = {"Option5", "Option6", "Option7", "Option8"};
 
 std::vector<plat::ui::OptionRow<wordlist::PaperChoice>> paperRows() {
@@ -65,6 +84,7 @@ const wordlist::WordListPanelSettings& kanjiPanelSettings() {
       .editor = {.caption = "漢字データの編集",
                  .outerWidthTwips = 10395,
                  .outerHeightTwips = 6330,
+                 .layout = kEditorLayout,
                  .files = kKanjiFiles,
                  .shuffleToolTip = "漢字データをランダムに並べ替えます。",
                  .saveToolTip = "漢字データを上のファイル名で保存します。",

@@ -1,6 +1,9 @@
 #include "wordlist/tests/support/word_list_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QTest>
@@ -10,6 +13,7 @@
 
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/process.h"
+#include "platform/ui/twips.h"
 
 namespace wordlist::checks {
 
@@ -71,6 +75,74 @@ std::string crlfLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
   return text;
+}
+
+namespace {
+constexpr PlaceTwips testEditorButtonAt(int yTwips) {
+  return {.xTwips = 7500, .yTwips = yTwips, .widthTwips = 1320, .heightTwips = 540};
+}
+}  // namespace
+
+const EditorLayout kTestEditorLayout{
+    .readSection = {.xTwips = 120, .yTwips = 60, .widthTwips = 2760, .heightTwips = 240},
+    .browser = {.xTwips = 120, .yTwips = 330, .widthTwips = 2760, .heightTwips = 5385},
+    .text = {.xTwips = 3000, .yTwips = 120, .widthTwips = 4380, .heightTwips = 4200},
+    .editSection = {.xTwips = 3000, .yTwips = 4440, .widthTwips = 3000, .heightTwips = 240},
+    .nameLabel = {.xTwips = 3000, .yTwips = 4770, .widthTwips = 900, .heightTwips = 300},
+    .name = {.xTwips = 3900, .yTwips = 4740, .widthTwips = 4920, .heightTwips = 330},
+    .nameNote = {.xTwips = 3900, .yTwips = 5100, .widthTwips = 4920, .heightTwips = 240},
+    .shuffleButton = testEditorButtonAt(120),
+    .saveButton = testEditorButtonAt(780),
+    .deleteButton = testEditorButtonAt(1440),
+    .returnButton = testEditorButtonAt(3660)};
+
+namespace {
+// A control by its name, or by its caption where it has no name.
+std::string describe(const QWidget* control) {
+  QString text = control->objectName();
+  if (const auto* label = qobject_cast<const QLabel*>(control)) text += " " + label->text();
+  if (const auto* box = qobject_cast<const QGroupBox*>(control)) text += " " + box->title();
+  return (text + " (" + control->metaObject()->className() + ")").toStdString();
+}
+}  // namespace
+
+void expectEditorOfSize(const QWidget& editor, QSize outerTwips) {
+  // Sizes as (width, height), readable in a failure.
+  const auto pair = [](QSize size) { return std::pair(size.width(), size.height()); };
+  EXPECT_EQ(pair(plat::ui::outerSizeTwips(&editor)), pair(outerTwips)) << "outer twips";
+  EXPECT_EQ(pair(editor.size()), pair(plat::ui::sizeFromTwips(outerTwips.width() - plat::ui::kFrameWidthTwips,
+                                                              outerTwips.height() - plat::ui::kFrameHeightTwips)))
+      << "client pixels";
+  std::vector<const QWidget*> controls;
+  for (const QWidget* child : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || child->isHidden()) continue;
+    const std::string name = describe(child);
+    EXPECT_TRUE(editor.rect().contains(child->geometry())) << name << " cut off by the window";
+    // A caption that needs more room than its control has is cut off.
+    if (qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child)) {
+      EXPECT_LE(child->sizeHint().width(), child->width()) << name << " cut off";
+      EXPECT_LE(child->sizeHint().height(), child->height()) << name << " cut off";
+    }
+    if (!qobject_cast<const QGroupBox*>(child)) controls.push_back(child);
+  }
+  for (size_t i = 0; i < controls.size(); ++i) {
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+          << describe(controls[i]) << " over " << describe(controls[j]);
+    }
+  }
+}
+
+void expectEditorOpensAtSize(QAbstractButton* editorButton, QSize outerTwips) {
+  ASSERT_NE(editorButton, nullptr);
+  bool shown = false;
+  whenModalShows([&](QWidget* editor) {
+    shown = true;
+    expectEditorOfSize(*editor, outerTwips);
+    editor->close();
+  });
+  editorButton->click();
+  EXPECT_TRUE(shown);
 }
 
 void clickListedFile(QListWidget* files, const QString& name) {

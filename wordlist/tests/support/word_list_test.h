@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -16,7 +17,9 @@
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/windows.h"
+#include "wordlist/windows/editor.h"
 
+class QAbstractButton;
 class QListWidget;
 class QProcess;
 class QWidget;
@@ -62,6 +65,18 @@ void clickListedFile(QListWidget* files, const QString& name);
 
 // Runs `act` once the next modal dialog is showing (after exec starts); fails when none shows.
 void whenModalShows(const std::function<void(QWidget* dialog)>& act);
+
+// An editor's layout for the tests of the shared windows, which stand for no printer of their
+// own: the browser at the left, the list over the name, and a column of push buttons at the
+// right, inside an editor of 9030 × 6135 twips.
+extern const EditorLayout kTestEditorLayout;
+
+// An editor as the user sees it: its outer size is `outerTwips` (as its window keeps it and in
+// the pixels of its client area), and each of its controls stands inside the client area,
+// clear of the others (a frame holds its own) and with room for its caption.
+void expectEditorOfSize(const QWidget& editor, QSize outerTwips);
+// Opens the editor with a main window's editor button, checks it so and closes it again.
+void expectEditorOpensAtSize(QAbstractButton* editorButton, QSize outerTwips);
 
 // A built printer program started from its own folder of the suite, offscreen, with this
 // process's environment (its runtime folder, where the single-copy locks live); killed when
