@@ -24,11 +24,12 @@ constexpr double kNumberSizePt = 10;
 constexpr double kFooterSizePt = 6;
 constexpr double kCentreTextSizePt = 18;
 constexpr double kStarSizePt = 10;
-// The characters of the centre column stand 8 mm apart, about centred on its middle, each in
-// its cell, the square of one full-width character.
+// The characters of the centre column stand 8 mm apart, about centred on its middle; each
+// keeps to its cell, the square of one full-width character.
 constexpr double kCentreTextPitchMm = 8;
 constexpr double kCentreTextLeftOfMidMm = 3.25;
 constexpr double kCentreCellMm = plat::mmFromPoints(kCentreTextSizePt);
+constexpr const char* kFullWidthBlank = "\u3000";
 // From the grid's bottom up to the first character of the title and of the school name, and
 // to the band over the school name (its thick rule; the thin one lies 1 mm below).
 constexpr double kTitleAboveBottomMm = 157;
@@ -157,13 +158,18 @@ CellPlaces titlePlaces(const LandscapeGeometry& g, const std::array<std::string,
   return underMark;
 }
 
-// One character a cell, top to bottom, each printed as the cell holds it.
+// One character a cell, top to bottom. A cell that holds more (a record file's longer field)
+// keeps it whole but condensed to the width of one full-width character of the face, so that
+// it stays inside the centre column; one character of any width prints as it is.
 template <size_t N>
 void printCellColumn(plat::Surface& s, double x, const CellPlaces& places, const std::array<std::string, N>& cells) {
   s.setFontName(kSheetFace);
   s.setFontBold(true);
+  s.setFontSize(kCentreTextSizePt);
+  const double cellWidthMm = s.textWidth(kFullWidthBlank);
   for (size_t k = 0; k < N; ++k)
-    printAt(s, x, places.firstMm + places.pitchMm * static_cast<double>(k), kCentreTextSizePt, cells[k].c_str());
+    printAtWithin(s, x, places.firstMm + places.pitchMm * static_cast<double>(k), kCentreTextSizePt, cells[k],
+                  cellWidthMm);
 }
 
 void drawCentreTexts(plat::Surface& s, const LandscapeGeometry& g, const SheetSettings& settings) {

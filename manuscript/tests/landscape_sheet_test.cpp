@@ -454,6 +454,52 @@ TEST_F(LandscapeSheet, TheTitleKeepsClearOfTheFishtailMarkAndTheBandAtEverySide)
   EXPECT_EQ(moved, 14) << "the sides whose hanging title would touch the mark";
 }
 
+// A record file's field of more than one character keeps to its cell: whole, condensed to the
+// width of one full-width character, so that it never runs across the centre column into the
+// right-hand page; what fits the cell (one character, two half-width digits) prints as it is.
+TEST_F(LandscapeSheet, ALongerFieldPrintsCondensedInsideItsCell) {
+  const struct Case {
+    const char* field;
+    bool condensed;
+  } cases[] = {
+      {.field = "ＡＢＣ校", .condensed = true},
+      {.field = "桜ヶ丘小学校", .condensed = true},
+      {.field = "12", .condensed = false},
+      {.field = "校", .condensed = false},
+  };
+  const struct {
+    B4Sheet sheet;
+    double rightPageMm;  // where the right-hand page's first column begins
+  } sheets[] = {{.sheet = k400, .rightPageMm = 184.5}, {.sheet = k240, .rightPageMm = 183.5},
+                {.sheet = chosen(29), .rightPageMm = 186.5}};
+  for (const auto& [sheet, rightPageMm] : sheets) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(nameOf(sheet) + ", " + c.field);
+      SheetSettings s = sheetSettings(on(sheet));
+      s.schoolNameCells[0] = c.field;
+      s.titleCells[3] = c.field;
+      recording->clear();
+      ASSERT_TRUE(printSheet(plat::printer(), s).printed());
+      const auto texts = recording->texts();
+      ASSERT_EQ(texts.size(), 5u);  // "№", the footer, the two fields, "№"
+      for (const RecordedOp& field : {texts[2], texts[3]}) {
+        EXPECT_EQ(field.text, c.field);
+        EXPECT_DOUBLE_EQ(field.font.size, 18);
+        EXPECT_LE(plat::testkit::visibleEndMm(field), field.x1 + kCharacterMm + 1e-6) << "inside its cell";
+        EXPECT_LT(plat::testkit::visibleEndMm(field), rightPageMm);
+        if (c.condensed) {
+          EXPECT_GT(plat::testkit::visibleEndMm(field, 100), field.x1 + kCharacterMm) << "it needs condensing";
+          EXPECT_GE(plat::testkit::visibleEndMm(field), field.x1 + 0.9 * kCharacterMm) << "no more than it takes";
+        } else {
+          EXPECT_EQ(field.font.stretchPercent, 100);
+        }
+      }
+      // The next text is not condensed.
+      EXPECT_EQ(texts[4].font.stretchPercent, 100);
+    }
+  }
+}
+
 TEST_F(LandscapeSheet, StarMarksStandInTheStripsBesideTheirLines) {
   struct Star {
     double x, y;
