@@ -5,6 +5,7 @@
 
 #include "manuscript/core/capacity.h"
 #include "manuscript/core/sheet_strokes.h"
+#include "platform/print/lines_within.h"
 
 namespace manuscript {
 namespace {
@@ -23,12 +24,28 @@ constexpr double kNumberSizePt = 10;
 constexpr double kFooterSizePt = 6;
 constexpr double kCentreTextSizePt = 18;
 constexpr double kStarSizePt = 10;
-// The characters of the centre column stand 8 mm apart, about centred on its middle.
+// The characters of the centre column stand 8 mm apart, about centred on its middle; each
+// keeps to its cell, the square of one full-width character.
 constexpr double kCentreTextPitchMm = 8;
 constexpr double kCentreTextLeftOfMidMm = 3.25;
-// The fishtail mark: two fans of lines 0.1 mm apart, the deepest 3.9 mm below its rule.
+constexpr double kCentreCellMm = plat::mmFromPoints(kCentreTextSizePt);
+constexpr const char* kFullWidthBlank = "\u3000";
+// From the grid's bottom up to the first character of the title and of the school name, and
+// to the band over the school name (its thick rule; the thin one lies 1 mm below).
+constexpr double kTitleAboveBottomMm = 157;
+constexpr double kSchoolNameAboveBottomMm = 65;
+constexpr double kBandAboveBottomMm = 69;
+// The fishtail mark hangs from the second of two rules below the grid's top: two fans of
+// lines 0.1 mm apart, the deepest 3.9 mm below that rule.
+constexpr double kFirstRuleBelowTopMm = 29;
+constexpr double kSecondRuleBelowTopMm = 30;
 constexpr int kFishtailLines = 40;
 constexpr double kFishtailStepMm = 0.1;
+constexpr double kFishtailDepthMm = (kFishtailLines - 1) * kFishtailStepMm;
+// A title moved off the mark keeps this far from the mark's deepest line and from the band:
+// it starts 35 mm below the grid's top, where the sheets whose title clears the mark from
+// below (sides 12, 16, 24, 32) start theirs.
+constexpr double kTitleClearanceMm = 1.1;
 
 void pen(plat::Surface& s, int widthDots, plat::LineStyle style = plat::LineStyle::Solid) {
   s.setDrawWidth(widthDots);
@@ -93,35 +110,73 @@ void drawCentreColumn(plat::Surface& s, const LandscapeGeometry& g, int widthDot
   strokeLine(s, left, top, left, bottom, colour);
   strokeLine(s, right, top, right, bottom, colour);
 
-  // The fishtail mark hangs from the second of two rules near the top, its fans meeting in
-  // the middle; it stays there whatever the grid's height.
-  strokeLine(s, left, top + 29, right, top + 29, colour);
+  // The fishtail mark's fans meet in the middle; it stays near the top whatever the grid's
+  // height.
+  strokeLine(s, left, top + kFirstRuleBelowTopMm, right, top + kFirstRuleBelowTopMm, colour);
   pen(s, widthDots + 1);
-  const double rule = top + 30;
+  const double rule = top + kSecondRuleBelowTopMm;
   strokeLine(s, left, rule, right, rule, colour);
   for (const double side : {left, right})
     for (int n = 0; n < kFishtailLines; ++n) strokeLine(s, side, rule + n * kFishtailStepMm, mid, rule, colour);
 
   // The band over the school name, placed from the grid's bottom.
   pen(s, widthDots + 4);
-  strokeLine(s, left, bottom - 69, right, bottom - 69, colour);
+  strokeLine(s, left, bottom - kBandAboveBottomMm, right, bottom - kBandAboveBottomMm, colour);
   pen(s, widthDots);
-  strokeLine(s, left, bottom - 68, right, bottom - 68, colour);
+  strokeLine(s, left, bottom - kBandAboveBottomMm + 1, right, bottom - kBandAboveBottomMm + 1, colour);
 }
 
-// One character a cell, top to bottom, each printed as the cell holds it.
+// Where the places of a column of characters stand: the first one's top and the step to the
+// next.
+struct CellPlaces {
+  double firstMm;
+  double pitchMm;
+};
+
+// The title hangs from the grid's bottom, so a short grid lifts it. Where one of its places
+// would then touch the fishtail mark, the title starts just under the mark instead, at its own
+// pitch; only a title whose last character would then reach the band over the school name
+// closes up, as far as it takes to end above the band.
+CellPlaces titlePlaces(const LandscapeGeometry& g, const std::array<std::string, kTitleCellCount>& cells) {
+  const double markTop = g.topMm + kFirstRuleBelowTopMm;
+  const double markBottom = g.topMm + kSecondRuleBelowTopMm + kFishtailDepthMm;
+  const CellPlaces hanging{.firstMm = g.bottomMm - kTitleAboveBottomMm, .pitchMm = kCentreTextPitchMm};
+  bool touchesMark = false;
+  for (int k = 0; k < kTitleCellCount; ++k) {
+    const double top = hanging.firstMm + k * hanging.pitchMm;
+    touchesMark = touchesMark || (top <= markBottom && top + kCentreCellMm >= markTop);
+  }
+  if (!touchesMark) return hanging;
+
+  CellPlaces underMark{.firstMm = markBottom + kTitleClearanceMm, .pitchMm = kCentreTextPitchMm};
+  int lastShown = -1;
+  for (int k = 0; k < kTitleCellCount; ++k)
+    if (!plat::withoutTrailingBlanks(cells[k]).empty()) lastShown = k;
+  const double lowestEnd = g.bottomMm - kBandAboveBottomMm - kTitleClearanceMm;
+  const double room = lowestEnd - kCentreCellMm - underMark.firstMm;
+  if (lastShown > 0 && lastShown * underMark.pitchMm > room) underMark.pitchMm = room / lastShown;
+  return underMark;
+}
+
+// One character a cell, top to bottom. A cell that holds more (a record file's longer field)
+// keeps it whole but condensed to the width of one full-width character of the face, so that
+// it stays inside the centre column; one character of any width prints as it is.
 template <size_t N>
-void printCellColumn(plat::Surface& s, double x, double firstY, const std::array<std::string, N>& cells) {
+void printCellColumn(plat::Surface& s, double x, const CellPlaces& places, const std::array<std::string, N>& cells) {
   s.setFontName(kSheetFace);
   s.setFontBold(true);
+  s.setFontSize(kCentreTextSizePt);
+  const double cellWidthMm = s.textWidth(kFullWidthBlank);
   for (size_t k = 0; k < N; ++k)
-    printAt(s, x, firstY + kCentreTextPitchMm * static_cast<double>(k), kCentreTextSizePt, cells[k].c_str());
+    printAtWithin(s, x, places.firstMm + places.pitchMm * static_cast<double>(k), kCentreTextSizePt, cells[k],
+                  cellWidthMm);
 }
 
 void drawCentreTexts(plat::Surface& s, const LandscapeGeometry& g, const SheetSettings& settings) {
   const double x = g.centreMidMm() - kCentreTextLeftOfMidMm;
-  printCellColumn(s, x, g.bottomMm - 65, settings.schoolNameCells);
-  printCellColumn(s, x, g.bottomMm - 157, settings.titleCells);
+  printCellColumn(s, x, {.firstMm = g.bottomMm - kSchoolNameAboveBottomMm, .pitchMm = kCentreTextPitchMm},
+                  settings.schoolNameCells);
+  printCellColumn(s, x, titlePlaces(g, settings.titleCells), settings.titleCells);
 }
 
 // Each star stands in the strip right of its line, 1 mm below the top of its cell: where the

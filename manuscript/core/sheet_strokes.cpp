@@ -1,9 +1,17 @@
 #include "manuscript/core/sheet_strokes.h"
 
+#include "platform/print/lines_within.h"
+
 namespace manuscript {
 namespace {
 
 double single(double mm) { return static_cast<float>(mm); }
+
+void placeText(plat::Surface& s, double x, double y, double sizePt) {
+  s.setFontSize(sizePt);
+  s.setCurrentX(single(x));
+  s.setCurrentY(single(y));
+}
 
 }  // namespace
 
@@ -12,10 +20,16 @@ void strokeLine(plat::Surface& s, double x1, double y1, double x2, double y2, pl
 }
 
 void printAt(plat::Surface& s, double x, double y, double sizePt, const char* words) {
-  s.setFontSize(sizePt);
-  s.setCurrentX(single(x));
-  s.setCurrentY(single(y));
+  placeText(s, x, y, sizePt);
   s.printLine(words);
+}
+
+void printAtWithin(plat::Surface& s, double x, double y, double sizePt, const std::string& words, double widthMm) {
+  // A hair more room than the width, so that a text of exactly that width, measured against an
+  // edge that was added up in floating point, prints uncondensed.
+  constexpr double kRoundingAllowanceMm = 1e-6;
+  placeText(s, x, y, sizePt);
+  plat::printWithin(s, {words}, s.currentX() + widthMm + kRoundingAllowanceMm);
 }
 
 void strokeFrame(plat::Surface& s, double left, double top, double right, double bottom, plat::Rgb colour) {

@@ -2,6 +2,8 @@
 // The strokes the manuscript sheets are drawn of: single lines and texts at millimetre
 // positions, the four sides of a frame, and columns of square cells with blank strips between.
 
+#include <string>
+
 #include "platform/print/surface.h"
 
 namespace manuscript {
@@ -15,6 +17,8 @@ void strokeLine(plat::Surface& s, double x1, double y1, double x2, double y2, pl
 
 // A text of `sizePt` with its top-left corner at (x, y), in the surface's face and colour.
 void printAt(plat::Surface& s, double x, double y, double sizePt, const char* words);
+// The same, condensed where the text would end more than `widthMm` right of x.
+void printAtWithin(plat::Surface& s, double x, double y, double sizePt, const std::string& words, double widthMm);
 
 // The four sides of a rectangle: right, left, top, bottom.
 void strokeFrame(plat::Surface& s, double left, double top, double right, double bottom, plat::Rgb colour);

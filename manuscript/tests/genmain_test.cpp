@@ -1,17 +1,21 @@
 // The main window: its start state, the state of each paper choice, the capacity label, the
-// rule-style and marks switches, the page buttons, the end button and the second copy.
+// rule-style and marks switches, the page buttons, the end button, the second copy and the
+// start of the built program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
 #include <unistd.h>
 
 #include "manuscript/tests/window_test_support.h"
 #include "platform/files/temporary_files.h"
+#include "platform/testing/runtime_folder.h"
 #include "platform/ui/process.h"
 
 namespace manuscript {
@@ -283,6 +287,35 @@ TEST_F(GenmainTest, TheStartRemovesWhatAStoppedSaveLeftBesideTheRecordFiles) {
   ASSERT_NE(startQuadrel(lock), nullptr);
   EXPECT_FALSE(std::filesystem::exists(folder / stale));
   EXPECT_TRUE(std::filesystem::exists(folder / notOurs));
+}
+
+// The program file the build lays into its suite folder, copied into a folder of its own and
+// started there as the launcher starts it: it comes up, holds its lock, clears what a stopped
+// save left beside its record files in its own folder, and keeps its window open.
+TEST_F(GenmainTest, TheBuiltProgramStartsFromItsOwnFolderAndKeepsRunning) {
+  namespace fs = std::filesystem;
+  const fs::path built(QUADREL_PROGRAM);
+  EXPECT_EQ(built.parent_path().filename(), "quadrelkit") << "its sub-folder of the suite";
+  const fs::path own = folder / "quadrelkit";
+  fs::create_directories(own);
+  fs::copy_file(built, own / "quadrel");
+  const fs::path stale = own / plat::temporaryNameFor("koumei.csv");
+  plat::testkit::writeBytes(stale, "half");
+  plat::testkit::RuntimeFolder runtime(folder / "run");
+
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.setWorkingDirectory(QString::fromStdString(own.string()));
+  program.start(QString::fromStdString((own / "quadrel").string()), {});
+  ASSERT_TRUE(program.waitForStarted(5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !fs::exists(stale); }, 10000)) << "its start ran in its own folder";
+  EXPECT_FALSE(plat::ui::SingleInstanceLock("quadrel").acquired()) << "it holds its lock";
+  EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+  EXPECT_EQ(program.state(), QProcess::Running);
+  program.kill();
+  program.waitForFinished(5000);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "manuscript/core/sheet_dispatch.h"
 #include "manuscript/tests/sheet_test_support.h"
 #include "platform/print/printer.h"
+#include "platform/testing/text_extent.h"
 
 namespace manuscript {
 namespace {
@@ -341,8 +342,8 @@ TEST_F(LandscapeSheet, CentreTextsStandOneACellInTheirBoxesOrder) {
       {.sheet = k182, .fineShiftMm = 0, .x = 175.75, .firstTitleY = 69, .firstSchoolY = 161},
       {.sheet = k400, .fineShiftMm = -20, .x = 155.75, .firstTitleY = 74, .firstSchoolY = 166},
       {.sheet = chosen(7), .fineShiftMm = 0, .x = 175.75, .firstTitleY = 70, .firstSchoolY = 162},
-      // The title begins above the fishtail mark when the grid is short.
-      {.sheet = chosen(29), .fineShiftMm = 0, .x = 175.65, .firstTitleY = 48, .firstSchoolY = 140},
+      // A short grid lifts both texts; the title's first place stays under the fishtail mark.
+      {.sheet = chosen(32), .fineShiftMm = 0, .x = 175.45, .firstTitleY = 66, .firstSchoolY = 158},
   };
   const std::string title[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
   const std::string school[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "a"};
@@ -375,6 +376,128 @@ TEST_F(LandscapeSheet, CentreTextsStandOneACellInTheirBoxesOrder) {
   expectText(texts[2], "東", 18, 175.75, 182);
   expectText(texts[3], "秋", 18, 175.75, 90);
   expectText(texts[4], "　", 18, 175.75, 146);
+}
+
+// A title character's square: one em of 18 pt from its top-left corner.
+constexpr double kCharacterMm = 18 * 25.4 / 72;
+
+// Over every cell side: a short grid lifts the title, which hangs from the grid's bottom, but
+// no title character touches the fishtail mark or reaches the band over the school name. A
+// title whose places all clear the mark stays where they are; one that would touch it starts
+// 1.1 mm under the mark's deepest line, 8 mm a character, closing up only where the characters
+// it shows would otherwise reach the band. The school name stays where it hangs.
+TEST_F(LandscapeSheet, TheTitleKeepsClearOfTheFishtailMarkAndTheBandAtEverySide) {
+  const std::vector<std::string> tenCharacters{"夏", "休", "み", "の", "思", "い", "出", "作", "文", "集"};
+  const std::vector<std::string> fiveCharacters{"読", "書", "感", "想", "文", "　", "　", "　", "　", "　"};
+  const std::string school[] = {"桜", "ヶ", "丘", "小", "学", "校", "　", "　"};
+  int moved = 0;
+  for (int a = kSmallestCellMm; a <= kLargestCellMm; ++a) {
+    const int rows = 200 / a;
+    const int columns = static_cast<int>(149 / (1.4 * a));
+    const double bottom = 31 + rows * a;
+    // The places hanging from the grid's bottom; whether one of them touches the mark's span.
+    const double hanging = bottom - 157;
+    bool touches = false;
+    for (int k = 0; k < 10; ++k) touches = touches || (hanging + 8 * k <= 64.9 && hanging + 8 * k + kCharacterMm >= 60);
+    moved += touches;
+    for (const auto* title : {&tenCharacters, &fiveCharacters}) {
+      const int shown = title == &tenCharacters ? 10 : 5;
+      SCOPED_TRACE(std::to_string(a) + " mm, " + std::to_string(shown) + " characters");
+      SheetSettings s = sheetSettings(on(chosen(a), {.widthDots = 10}));
+      std::copy(title->begin(), title->end(), s.titleCells.begin());
+      std::copy(std::begin(school), std::end(school), s.schoolNameCells.begin());
+      recording->clear();
+      ASSERT_TRUE(printSheet(plat::printer(), s).printed());
+      const auto parts = splitSpread(recording->lines(), rows, columns);
+      ASSERT_EQ(parts.centre.size(), kCentreLines);
+      const double columnLeft = parts.centre[2].x1, columnRight = parts.centre[2].x2;
+      const double markTop = parts.centre[6].y1;
+      const double markBottom = parts.centre[47].y1;  // the left fan's deepest line
+      const double band = parts.centre[88].y1;
+      EXPECT_NEAR(markBottom, 64.9, 1e-4);
+
+      const auto texts = recording->texts();
+      ASSERT_EQ(texts.size(), 21u);  // "№", the footer, 8 school-name places, 10 title places, "№"
+      for (size_t k = 0; k < 8; ++k)
+        expectText(texts[2 + k], school[k].c_str(), 18, columnLeft + (columnRight - columnLeft) / 2 - 3.25,
+                   bottom - 65 + 8.0 * static_cast<double>(k));
+      std::vector<RecordedOp> titleTexts(texts.begin() + 10, texts.begin() + 20);
+      for (size_t k = 0; k < 10; ++k) {
+        const RecordedOp& c = titleTexts[k];
+        EXPECT_EQ(c.text, (*title)[k]);
+        EXPECT_DOUBLE_EQ(c.font.size, 18);
+        if (k >= static_cast<size_t>(shown)) continue;
+        // Its square clears the mark (0.5 mm from the middle of its lines, wider than half the
+        // widest of them) and the band's thick rule, and stays inside the centre column.
+        const double top = c.y1, end = top + kCharacterMm;
+        EXPECT_TRUE(end <= markTop - 0.5 || top >= markBottom + 0.5) << c.text << " at " << top;
+        EXPECT_LE(end, band - 0.5) << c.text << " at " << top;
+        EXPECT_GE(c.x1, columnLeft);
+        EXPECT_LE(plat::testkit::visibleEndMm(c), columnRight);
+        if (k > 0) {
+          EXPECT_GE(top, titleTexts[k - 1].y1 + kCharacterMm) << "no character overlaps the one above";
+        }
+      }
+      if (!touches) {
+        for (size_t k = 0; k < 10; ++k) EXPECT_NEAR(titleTexts[k].y1, hanging + 8.0 * static_cast<double>(k), 0.05);
+        continue;
+      }
+      // Under the mark: 8 mm a character where the characters shown then end 1.1 mm or more
+      // above the band; where they would not, closed up so that the last one ends there.
+      const double startUnderMark = 64.9 + 1.1;
+      const double lastEndAtPitch8 = startUnderMark + 8 * (shown - 1) + kCharacterMm;
+      const double pitch = lastEndAtPitch8 <= band - 1.1 ? 8 : (band - 1.1 - kCharacterMm - startUnderMark) / (shown - 1);
+      for (size_t k = 0; k < 10; ++k)
+        EXPECT_NEAR(titleTexts[k].y1, startUnderMark + pitch * static_cast<double>(k), 0.05) << k;
+    }
+  }
+  EXPECT_EQ(moved, 14) << "the sides whose hanging title would touch the mark";
+}
+
+// A record file's field of more than one character keeps to its cell: whole, condensed to the
+// width of one full-width character, so that it never runs across the centre column into the
+// right-hand page; what fits the cell (one character, two half-width digits) prints as it is.
+TEST_F(LandscapeSheet, ALongerFieldPrintsCondensedInsideItsCell) {
+  const struct Case {
+    const char* field;
+    bool condensed;
+  } cases[] = {
+      {.field = "ＡＢＣ校", .condensed = true},
+      {.field = "桜ヶ丘小学校", .condensed = true},
+      {.field = "12", .condensed = false},
+      {.field = "校", .condensed = false},
+  };
+  const struct {
+    B4Sheet sheet;
+    double rightPageMm;  // where the right-hand page's first column begins
+  } sheets[] = {{.sheet = k400, .rightPageMm = 184.5}, {.sheet = k240, .rightPageMm = 183.5},
+                {.sheet = chosen(29), .rightPageMm = 186.5}};
+  for (const auto& [sheet, rightPageMm] : sheets) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(nameOf(sheet) + ", " + c.field);
+      SheetSettings s = sheetSettings(on(sheet));
+      s.schoolNameCells[0] = c.field;
+      s.titleCells[3] = c.field;
+      recording->clear();
+      ASSERT_TRUE(printSheet(plat::printer(), s).printed());
+      const auto texts = recording->texts();
+      ASSERT_EQ(texts.size(), 5u);  // "№", the footer, the two fields, "№"
+      for (const RecordedOp& field : {texts[2], texts[3]}) {
+        EXPECT_EQ(field.text, c.field);
+        EXPECT_DOUBLE_EQ(field.font.size, 18);
+        EXPECT_LE(plat::testkit::visibleEndMm(field), field.x1 + kCharacterMm + 1e-6) << "inside its cell";
+        EXPECT_LT(plat::testkit::visibleEndMm(field), rightPageMm);
+        if (c.condensed) {
+          EXPECT_GT(plat::testkit::visibleEndMm(field, 100), field.x1 + kCharacterMm) << "it needs condensing";
+          EXPECT_GE(plat::testkit::visibleEndMm(field), field.x1 + 0.9 * kCharacterMm) << "no more than it takes";
+        } else {
+          EXPECT_EQ(field.font.stretchPercent, 100);
+        }
+      }
+      // The next text is not condensed.
+      EXPECT_EQ(texts[4].font.stretchPercent, 100);
+    }
+  }
 }
 
 TEST_F(LandscapeSheet, StarMarksStandInTheStripsBesideTheirLines) {

@@ -143,7 +143,8 @@ TEST_F(SheetDispatch, AnErrorWhileDrawingDiscardsTheJobAndSaysWhy) {
   EXPECT_FALSE(plat::printer().jobOpen());
 }
 
-// Each paper's drawing routine serves its print and its preview alike.
+// Each paper's drawing routine serves its print and its preview alike: on B4 with a chosen side
+// of 29 mm a title moved under the fishtail mark and closed up, and a longer field condensed.
 TEST_F(SheetDispatch, ThePreviewDrawsWhatThePrinterPrints) {
   for (const PaperChoice paper :
        {PaperChoice::PortraitB5, PaperChoice::PortraitA4, PaperChoice::LandscapeB4, PaperChoice::FixedB4}) {
@@ -151,14 +152,15 @@ TEST_F(SheetDispatch, ThePreviewDrawsWhatThePrinterPrints) {
     const bool b4 = paper == PaperChoice::FixedB4 || paper == PaperChoice::LandscapeB4;
     SheetSettings settings = sheetSettings({.paper = paper,
                                             .preset = PresetCount::Chars182,
-                                            .pitchMm = 9,
+                                            .pitchMm = b4 ? 29 : 9,
                                             .style = RuleStyle::Dotted,
                                             .binding = BindingShift::LeftBound,
                                             .fineShiftMm = b4 ? -6 : 0,
                                             .colourChoice = 3,
                                             .marks = {.on = true}});
     settings.titleCells[0] = "題";
-    settings.schoolNameCells[7] = "校";
+    settings.titleCells[9] = "終";
+    settings.schoolNameCells[7] = "ＡＢＣ校";
     recording->clear();
     ASSERT_TRUE(printSheet(plat::printer(), settings).printed());
     const auto printed = recording->ops;

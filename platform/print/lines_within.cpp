@@ -5,9 +5,7 @@
 #include <string_view>
 
 namespace plat {
-namespace {
 
-// The text without the ASCII and full-width blanks at its end.
 std::string_view withoutTrailingBlanks(std::string_view text) {
   static constexpr std::string_view kFullWidthBlank = "\u3000";
   for (;;) {
@@ -20,6 +18,8 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
     }
   }
 }
+
+namespace {
 
 // From the row's start to the end of its last visible character, at the page's font.
 double visibleWidth(const Surface& page, const std::vector<std::string>& texts) {

@@ -4,6 +4,7 @@
 // A line ends where its last visible character ends: blanks after it lose nothing past the edge.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/print/surface.h"
@@ -12,6 +13,9 @@ namespace plat {
 
 // How a row of texts ends: the last text ends the line, or the position stays after it.
 enum class LineEnd { End, Keep };
+
+// The text without the ASCII and full-width blanks at its end: what of it shows on the page.
+std::string_view withoutTrailingBlanks(std::string_view text);
 
 // Prints `texts` one after the other from the current position, each but the last keeping the
 // position, the last as `end` says. Where the row's visible end would pass `right` (in the
