@@ -11,6 +11,7 @@ enum class FileProblem {
   ReadOnly,  // the folder or the file may not be changed
   DiskFull,  // no space left (or the user's quota is used up)
   NoFolder,  // the folder of the file does not exist
+  NameTooLong,  // the name is longer than the file system takes
   Failed,    // any other error of the system
   // Of a read:
   Missing,           // there is no file of that name

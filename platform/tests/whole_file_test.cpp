@@ -240,6 +240,16 @@ TEST_F(WholeFile, AFolderOrAPipeInTheWayIsLeftAlone) {
   EXPECT_EQ(replaceFile(folder / "no-folder" / "a.dat", "x").problem, FileProblem::NoFolder);
 }
 
+// A name longer than the file system takes (255 bytes) is refused with that reason.
+TEST_F(WholeFile, ANameTooLongForTheFileSystemSaysSo) {
+  testkit::TempFolder folder;
+  const fs::path tooLong = folder / (std::string(260, 'a') + ".dat");
+  const FileResult written = replaceFile(tooLong, "x");
+  EXPECT_EQ(written.problem, FileProblem::NameTooLong);
+  EXPECT_EQ(written.reason(), "ファイル名が長すぎます");
+  EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
 // A file the user made read-only stays as it was (root may write any file: skipped).
 TEST_F(WholeFile, AReadOnlyFileIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
