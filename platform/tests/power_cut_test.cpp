@@ -42,8 +42,7 @@ class Ext4Image {
       unavailable_ = "only root can mount a file system image";
     } else if (!run("command -v mkfs.ext4")) {
       unavailable_ = "no mkfs.ext4";
-    } else if (fs::create_directory(mountPoint_); !run("truncate -s 32M " + quoted(image_)) ||
-                                                   !run("mkfs.ext4 -q -F " + quoted(image_))) {
+    } else if (!makeImage()) {
       unavailable_ = "mkfs.ext4 could not make an image";
     } else if (!mount()) {
       unavailable_ = "the image could not be mounted (no loop device)";
@@ -74,6 +73,10 @@ class Ext4Image {
   }
 
  private:
+  bool makeImage() {
+    return fs::create_directory(mountPoint_) && run("truncate -s 32M " + quoted(image_)) &&
+           run("mkfs.ext4 -q -F " + quoted(image_));
+  }
   bool mount() { return mounted_ = run("mount -o loop " + quoted(image_) + " " + quoted(mountPoint_)); }
   fs::path image_;
   fs::path mountPoint_;
@@ -83,10 +86,10 @@ class Ext4Image {
 
 using PowerCut = testkit::PlatformTest;
 
-// The journal commits the new names while the data of a write that did not sync may still be
-// on its way: every file still holds its new content whole, synced or not, over an old file
-// or under a new name, a problem sheet as well as a printed PDF.
-TEST_F(PowerCut, AfterTheNamesReachTheDiskTheirContentIsThere) {
+// Right after a write, the journal commits its new name while the data of a write that did
+// not sync may still be on its way: the file holds its new content whole all the same, synced
+// or not, over an old file or under a new name, a problem sheet as well as a printed PDF.
+TEST_F(PowerCut, RightAfterAWriteItsNameNeverStandsForLessThanItsContent) {
   testkit::TempFolder place;
   Ext4Image disk(place.path());
   if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
@@ -101,21 +104,23 @@ TEST_F(PowerCut, AfterTheNamesReachTheDiskTheirContentIsThere) {
       {.name = "koumei.csv", .existed = false, .durability = Durability::Synced},
   };
   const std::string oldBytes(48 << 10, 'o');
-  const std::string newBytes(96 << 10, 'n');
+  const std::string newBytes(1 << 20, 'n');
   for (const auto& c : cases) {
-    if (c.existed) ASSERT_TRUE(replaceFile(disk.folder() / c.name, oldBytes));
+    SCOPED_TRACE(c.name);
+    if (c.existed) {
+      ASSERT_TRUE(replaceFile(disk.folder() / c.name, oldBytes));
+      disk.commitAll();
+    }
+    ASSERT_TRUE(replaceFile(disk.folder() / c.name, newBytes, c.durability));
+    disk.cutPowerAfterTheNextCommit();
+    const std::string bytes = fileBytes(disk.folder() / c.name);
+    EXPECT_TRUE(bytes == newBytes) << bytes.size() << " bytes, not the new content";
   }
-  disk.commitAll();
-  for (const auto& c : cases) ASSERT_TRUE(replaceFile(disk.folder() / c.name, newBytes, c.durability)) << c.name;
+
   setenv("PLOVANA_PDF_DIR", (disk.folder() / "pdf").c_str(), 1);
   Printer printer;
   ASSERT_TRUE(printJob(printer, [](Printer& p) { p.printLine("たしざん"); }).printed());
-
   disk.cutPowerAfterTheNextCommit();
-  for (const auto& c : cases) {
-    const std::string bytes = fileBytes(disk.folder() / c.name);
-    EXPECT_TRUE(bytes == newBytes) << c.name << ": " << bytes.size() << " bytes, not the new content";
-  }
   const std::vector<std::string> pdfs = namesIn(disk.folder() / "pdf");
   ASSERT_EQ(pdfs, std::vector<std::string>{programName() + "-0001.pdf"});
   const std::string pdf = fileBytes(disk.folder() / "pdf" / pdfs[0]);

@@ -183,7 +183,7 @@ TEST_F(Editor, ASaveOrDeleteThatFailsSaysItsCause) {
     button(editor, c.button)->click();
     plat::setFileFaultHook({});
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[1], c.message);
+    EXPECT_EQ(messages[1].toStdString(), c.message.toStdString());
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(textBox(editor)->toPlainText(), "新しい文");
     EXPECT_EQ(plat::testkit::namesIn(folder()), std::vector<std::string>{"list.dat"});
