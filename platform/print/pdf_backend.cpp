@@ -1,6 +1,8 @@
 #include "platform/print/pdf_backend.h"
 
 #include <QPageLayout>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -17,6 +19,14 @@ constexpr qsizetype kReservedDocumentBytes = 64 * 1024;
 
 NumberedName pdfNames(const std::string& program) {
   return {.stem = (program.empty() ? std::string("print") : program) + "-", .extension = ".pdf"};
+}
+
+// The PDF folder, made where it is missing, and whether a file can be added to it.
+FileResult preparedFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return fileResultOf(ec.value());
+  return fileResultOf(::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno);
 }
 
 }  // namespace
@@ -48,6 +58,10 @@ PdfBackend::~PdfBackend() {
 }
 
 void PdfBackend::begin(const PageSetup& setup) {
+  // A folder that cannot take the file fails the job before anything is drawn.
+  if (const FileResult folder = numbered_ ? preparedFolder(numbered_->folder) : FileResult{}; !folder) {
+    throw PrintError("PDF ファイルを作れませんでした（" + folder.reason() + "）: " + numbered_->folder.string());
+  }
   buffer_ = std::make_unique<QBuffer>();
   // Room for a usual sheet at once: the writer adds the document in many small pieces.
   buffer_->buffer().reserve(kReservedDocumentBytes);
@@ -78,8 +92,6 @@ void PdfBackend::end() {
   // A print is made again with a click: whole, without waiting for a sync.
   FileResult written;
   if (numbered_) {
-    std::error_code ec;
-    fs::create_directories(numbered_->folder, ec);
     const AddedFile added = addNumberedFile(numbered_->folder, pdfNames(numbered_->program),
                                             nextPdfNumber(numbered_->folder, numbered_->program), bytes,
                                             Durability::Unsynced);
