@@ -75,8 +75,8 @@ bool ProblemFileWriter::finish() {
   releaseSideFiles();
   if (blocked_) return false;
   const fs::path scratch = folder_ / kScratchFileName;
-  // A sheet is made again with a click: whole, but not waited for on the disk.
-  if (const plat::FileResult written = plat::replaceFile(scratch, sheet_, plat::Durability::RenameOnly); !written) {
+  // A sheet is made again with a click: whole, without waiting for a sync.
+  if (const plat::FileResult written = plat::replaceFile(scratch, sheet_, plat::Durability::Unsynced); !written) {
     failure_ = writeFailedMessage(written);
     putOldSheetBack();
     return false;

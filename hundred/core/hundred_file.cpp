@@ -52,8 +52,8 @@ WriteOutcome writeHundredProblemFile(const fs::path& folder, const std::vector<s
   for (const char* name : {kHundredProblemFileName, kHundredScratchFileName}) {
     if (plat::pathKind(folder / name) == plat::PathKind::NotAFile) return {false, inTheWayMessage(name)};
   }
-  // A sheet is made again with a click: whole, but not waited for on the disk.
-  if (!plat::writeCp932Lines(scratch, lines, plat::Durability::RenameOnly)) {
+  // A sheet is made again with a click: whole, without waiting for a sync.
+  if (!plat::writeCp932Lines(scratch, lines, plat::Durability::Unsynced)) {
     dropScratchBesideWholeSheet(folder);
     return {false, kWriteFailedMessage};
   }

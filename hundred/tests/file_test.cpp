@@ -77,9 +77,9 @@ TEST_F(HundredFile, ANameTakenByAFolderOrAFifoIsSaidAndNothingIsTouched) {
   }
 }
 
-// A sheet is made again with a click: neither it nor its empty side files wait for the disk
+// A sheet is made again with a click: neither it nor its empty side files wait for a sync
 // (a sync that would fail is never reached), and the new sheet stands whole.
-TEST_F(HundredFile, ASheetIsWrittenWithoutWaitingForTheDisk) {
+TEST_F(HundredFile, ASheetIsWrittenWithoutASync) {
   writeBytes(sheetFile(), checks::fixture("old_sheet.txt"));
   plat::testkit::failFileStep(plat::FileStep::Sync, EIO);
   const WriteOutcome outcome = writeHundredProblemFile(folder(), kNewSheet);

@@ -22,8 +22,8 @@ std::string readLogoText(const std::filesystem::path& folder) {
   return firstCharacters(lines->front(), kLogoMaxLength);
 }
 
-bool saveLogoText(const std::filesystem::path& folder, const std::string& text) {
-  return plat::writeCp932Text(folder / kLogoFileName, text + "\r\n");
+plat::FileResult saveLogoText(const std::filesystem::path& folder, const std::string& text) {
+  return plat::replaceCp932Text(folder / kLogoFileName, text + "\r\n");
 }
 
 }  // namespace looseleaf

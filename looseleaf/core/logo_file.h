@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/file_result.h"
+
 namespace looseleaf {
 
 inline constexpr const char* kLogoFileName = "logo.txt";
@@ -13,8 +15,8 @@ inline constexpr const char* kLogoFileName = "logo.txt";
 // gives an empty logo.
 std::string readLogoText(const std::filesystem::path& folder);
 
-// Writes the text as the file's one line. False when the file cannot be written.
-bool saveLogoText(const std::filesystem::path& folder, const std::string& text);
+// Writes the text as the file's one line, whole or not at all; why, when it cannot be written.
+plat::FileResult saveLogoText(const std::filesystem::path& folder, const std::string& text);
 
 // The first `count` characters of a UTF-8 text.
 std::string firstCharacters(const std::string& utf8, int count);

@@ -22,6 +22,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -36,6 +39,7 @@
 #include "platform/files/file_system.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/page_preview.h"
@@ -230,6 +234,56 @@ TEST_F(LeafWindows, SavesTheLogoOrSaysItCouldNot) {
   EXPECT_EQ(messages[0].text, kLogoSaveFailedMessage);
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(fileBytes(folder / kLogoFileName), "Linolet 2024 Class\r\n");
+}
+
+// A logo save that fails for another cause than a folder that may not be written says that
+// cause; the logo file (or what stands in its place) stays as it was.
+TEST_F(LeafWindows, AFailedLogoSaveSaysItsCause) {
+  const struct {
+    const char* fault;
+    std::function<void(const std::filesystem::path& logo)> inject;
+    QString message;
+  } cases[] = {
+      {.fault = "full disk",
+       .inject = [](const auto& logo) {
+         writeBytes(logo, "old\r\n");
+         plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+       },
+       .message = "ロゴの文字を保存できませんでした（ディスクがいっぱいです）。"},
+      {.fault = "a folder named logo.txt",
+       .inject = [](const auto& logo) { std::filesystem::create_directory(logo); },
+       .message = "ロゴの文字を保存できませんでした（ファイルではありません）。"},
+      {.fault = "a pipe named logo.txt",
+       .inject = [](const auto& logo) { ASSERT_EQ(::mkfifo(logo.c_str(), 0600), 0); },
+       .message = "ロゴの文字を保存できませんでした（ファイルではありません）。"},
+      {.fault = "read-only folder",
+       .inject = [](const auto& logo) {
+         writeBytes(logo, "old\r\n");
+         plat::testkit::makeFoldersReadOnly();
+       },
+       .message = kLogoSaveFailedMessage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    plat::testkit::TempFolder program;
+    plat::setProgramFolder(program.path());
+    const std::filesystem::path logo = program / kLogoFileName;
+    c.inject(logo);
+    const auto before = std::filesystem::status(logo).type();
+    const std::string bytes = std::filesystem::is_regular_file(logo) ? fileBytes(logo) : "";
+    LeafMain window;
+    get<QLineEdit>(window, "Text3")->setText("もみじ小");
+    messages.clear();
+    click(window, "Command6");
+    plat::setFileFaultHook({});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, c.message);
+    EXPECT_EQ(std::filesystem::status(logo).type(), before);
+    if (before == std::filesystem::file_type::regular) {
+      EXPECT_EQ(fileBytes(logo), bytes);
+    }
+    EXPECT_EQ(plat::testkit::namesIn(program.path()), std::vector<std::string>{kLogoFileName});
+  }
 }
 
 // A logo with characters the file cannot hold names them first; No saves nothing.

@@ -371,11 +371,17 @@ void LeafMain::chooseFont() {
     chosenFont_ = ChosenFont{.font = chosen->font, .colour = chosen->colour};
 }
 
+std::string logoSaveFailedMessage(const plat::FileResult& why) {
+  if (why.problem == plat::FileProblem::ReadOnly || why.problem == plat::FileProblem::NoFolder)
+    return kLogoSaveFailedMessage;
+  return "ロゴの文字を保存できませんでした（" + why.reason() + "）。";
+}
+
 void LeafMain::saveLogo() {
   const std::string logo = logo_->text().toStdString();
   if (!plat::ui::mayWriteAsCp932(logo, this)) return;
-  if (!saveLogoText(plat::programFolder(), logo))
-    plat::ui::showMessage(kLogoSaveFailedMessage, plat::ui::MessageButtons::Ok, this);
+  if (const plat::FileResult saved = saveLogoText(plat::programFolder(), logo); !saved)
+    plat::ui::showMessage(QString::fromStdString(logoSaveFailedMessage(saved)), plat::ui::MessageButtons::Ok, this);
 }
 
 void LeafMain::confirmExit() {

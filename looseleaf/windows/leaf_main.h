@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "looseleaf/core/leaf_settings.h"
 #include "looseleaf/core/sheet_font.h"
+#include "platform/files/file_result.h"
 #include "platform/print/print_job.h"
 #include "platform/ui/option_group.h"
 
@@ -30,6 +32,9 @@ inline constexpr const char* kExitQuestion = "終了しますか？\n";
 inline constexpr const char* kExitTitle = "終了";
 inline constexpr const char* kLogoSaveFailedMessage =
     "ロゴの文字を保存できませんでした。プログラムのフォルダーに書き込めるか確かめてください。";
+// What a logo save that failed says: kLogoSaveFailedMessage where the program's folder may not
+// be written, else the cause ("ロゴの文字を保存できませんでした（ディスクがいっぱいです）。").
+std::string logoSaveFailedMessage(const plat::FileResult& why);
 
 class LeafMain : public QWidget {
   Q_OBJECT

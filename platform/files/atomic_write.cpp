@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <string>
+#include <cstdio>
 
 #include "platform/files/fault_injection.h"
 #include "platform/files/temporary_files.h"
@@ -33,6 +33,31 @@ int writeAll(int fd, std::string_view bytes, const fs::path& target) {
   return 0;
 }
 
+// Puts the written bytes on the disk before the file takes its name: ext4 and XFS may commit
+// the name of a file whose data is still on its way, which after a power cut stands for an
+// empty file or one of zeros. Starting the write is not enough, it must have ended. 0, or the
+// errno value of the sync or the write.
+int putOnDisk(int fd, const fs::path& target, Durability durability) {
+  if (durability == Durability::Synced) {
+    if (const int fault = injectedFileFault(FileStep::Sync, target)) return fault;
+    return ::fsync(fd) == 0 ? 0 : errno;
+  }
+  if (const int fault = injectedFileFault(FileStep::Flush, target)) return fault;
+  // The file's own bytes, without the commit of the whole file system that a sync forces.
+  constexpr unsigned kWriteAndWait = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+  return ::sync_file_range(fd, 0, 0, kWriteAndWait) == 0 ? 0 : errno;
+}
+
+// Writes the whole new content into the temporary file, puts it on the disk and closes it.
+// 0, or the errno value of the step that failed.
+int writeTemporary(TemporaryFile& temporary, std::string_view bytes, const fs::path& target, Durability durability) {
+  int error = writeAll(temporary.fd(), bytes, target);
+  if (!error) error = putOnDisk(temporary.fd(), target, durability);
+  if (!error) error = injectedFileFault(FileStep::Close, target);
+  if (const int closeError = temporary.close(); closeError && !error) error = closeError;
+  return error;
+}
+
 // 0, or the errno value that stops the write: the target is not a plain file, or the user
 // may not write it. `mode` gets the permissions of an existing target.
 int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
@@ -45,47 +70,56 @@ int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
   return 0;
 }
 
-// True once the temporary file stands as the target. A file renamed over another makes some
-// file systems (ext4) write it out at once; where the write is not to wait for the disk, the
-// two names are exchanged instead, and the old file, now under the temporary name, goes with
-// the temporary file. 0, or the errno value of the rename.
-int moveIntoPlace(TemporaryFile& temporary, const fs::path& target, bool exchange) {
-  if (exchange &&
-      ::renameat2(AT_FDCWD, temporary.path().c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-    return 0;  // the temporary name holds the old file now, removed with `temporary`
-  }
-  if (::rename(temporary.path().c_str(), target.c_str()) != 0) return errno;
-  temporary.renamed();
-  return 0;
-}
+fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
 }  // namespace
 
 FileResult replaceFile(const fs::path& target, std::string_view bytes, Durability durability) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   mode_t mode = 0;
   bool exists = false;
   if (const int error = checkTarget(target, mode, exists)) return fileResultOf(error);
-  removeStaleTemporaries(folder, target.filename().string());
+  removeStaleTemporaries(folderOf(target), target.filename().string());
 
   TemporaryFile temporary(target);
   if (temporary.failed()) return fileResultOf(errno);
-  const int fd = temporary.fd();
-  int error = 0;
-  if (exists) ::fchmod(fd, mode);  // the file keeps its permissions
-  error = writeAll(fd, bytes, target);
-  if (durability == Durability::Synced) {
-    if (!error) error = injectedFileFault(FileStep::Sync, target);
-    if (!error && ::fsync(fd) != 0) error = errno;
-  }
-  if (!error) error = injectedFileFault(FileStep::Close, target);
-  if (const int closeError = temporary.close(); closeError && !error) error = closeError;
+  if (exists) ::fchmod(temporary.fd(), mode);  // the file keeps its permissions
+  int error = writeTemporary(temporary, bytes, target, durability);
   if (!error) error = injectedFileFault(FileStep::Rename, target);
-  if (!error) error = moveIntoPlace(temporary, target, exists && durability == Durability::RenameOnly);
+  // A plain rename: the old file goes with it, in the same step of the file system.
+  if (!error && ::rename(temporary.path().c_str(), target.c_str()) != 0) error = errno;
   if (error) return fileResultOf(error);  // the temporary file goes with `temporary`
+  temporary.renamed();
   // The folder is not synced: the file is whole under either name, and the rename reaches
   // the disk with the file system's next commit.
   return {};
+}
+
+std::string NumberedName::operator()(std::uint64_t number) const {
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%04llu", static_cast<unsigned long long>(number));
+  return stem + digits + extension;
+}
+
+AddedFile addNumberedFile(const fs::path& folder, const NumberedName& name, std::uint64_t first, std::string_view bytes,
+                          Durability durability) {
+  removeStaleTemporariesMatching(folder, name.pattern());
+  const fs::path firstName = folder / name(first);
+  TemporaryFile temporary(firstName);
+  if (temporary.failed()) return {.result = fileResultOf(errno)};
+  if (const int error = writeTemporary(temporary, bytes, firstName, durability)) return {.result = fileResultOf(error)};
+  // A name that another writer took meanwhile is passed over; 0 comes after the last number.
+  for (std::uint64_t number = first; number != 0; ++number) {
+    const fs::path candidate = folder / name(number);
+    int error = injectedFileFault(FileStep::Rename, candidate);
+    if (!error && ::renameat2(AT_FDCWD, temporary.path().c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) != 0)
+      error = errno;
+    if (!error) {
+      temporary.renamed();
+      return {.path = candidate};
+    }
+    if (error != EEXIST) return {.result = fileResultOf(error)};
+  }
+  return {.result = fileResultOf(EEXIST)};
 }
 
 }  // namespace plat

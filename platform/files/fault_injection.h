@@ -10,7 +10,8 @@ namespace plat {
 enum class FileStep {
   Create,  // a new file is created (the temporary file of a whole write, a side file)
   Write,   // bytes are written
-  Sync,    // written bytes are flushed to the disk
+  Sync,    // written bytes are flushed to the disk, and the file with them
+  Flush,   // written bytes are flushed to the disk, not the file system's commit
   Close,   // the file is closed
   Rename,  // a file is renamed (`path` is the new name)
   Remove,  // a file is removed

@@ -11,6 +11,7 @@ std::string FileResult::reason() const {
     case FileProblem::ReadOnly: return "読み取り専用です";
     case FileProblem::DiskFull: return "ディスクがいっぱいです";
     case FileProblem::NoFolder: return "フォルダーがありません";
+    case FileProblem::NameTooLong: return "ファイル名が長すぎます";
     case FileProblem::Missing: return "ファイルがありません";
     case FileProblem::NoReadPermission: return "読み取りが許可されていません";
     case FileProblem::Failed: break;
@@ -29,6 +30,7 @@ FileResult fileResultOf(int errorNumber) {
     case EDQUOT: return {FileProblem::DiskFull};
     case ENOENT:
     case ENOTDIR: return {FileProblem::NoFolder};
+    case ENAMETOOLONG: return {FileProblem::NameTooLong};
     default: return {FileProblem::Failed};
   }
 }

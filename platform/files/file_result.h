@@ -6,12 +6,13 @@
 namespace plat {
 
 enum class FileProblem {
-  None,      // done
-  NotAFile,  // a folder, a pipe or a device stands where a file was meant
-  ReadOnly,  // the folder or the file may not be changed
-  DiskFull,  // no space left (or the user's quota is used up)
-  NoFolder,  // the folder of the file does not exist
-  Failed,    // any other error of the system
+  None,         // done
+  NotAFile,     // a folder, a pipe or a device stands where a file was meant
+  ReadOnly,     // the folder or the file may not be changed
+  DiskFull,     // no space left (or the user's quota is used up)
+  NoFolder,     // the folder of the file does not exist
+  NameTooLong,  // the name is longer than the file system takes
+  Failed,       // any other error of the system
   // Of a read:
   Missing,           // there is no file of that name
   NoReadPermission,  // the user may not read the file

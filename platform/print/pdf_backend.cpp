@@ -1,14 +1,14 @@
 #include "platform/print/pdf_backend.h"
 
-#include <QFile>
 #include <QPageLayout>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <system_error>
 
 #include "platform/files/atomic_write.h"
-#include "platform/files/file_system.h"
 #include "platform/print/qt_page_size.h"
 
 namespace plat {
@@ -16,14 +16,26 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr qsizetype kReservedDocumentBytes = 64 * 1024;
-}  // namespace
 
-fs::path nextPdfPath(const fs::path& folder, const std::string& program) {
+NumberedName pdfNames(const std::string& program) {
+  return {.stem = (program.empty() ? std::string("print") : program) + "-", .extension = ".pdf"};
+}
+
+// The PDF folder, made where it is missing, and whether a file can be added to it.
+FileResult preparedFolder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  const std::string stem = (program.empty() ? std::string("print") : program) + "-";
+  if (ec) return fileResultOf(ec.value());
+  return fileResultOf(::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno);
+}
+
+}  // namespace
+
+std::uint64_t nextPdfNumber(const fs::path& folder, const std::string& program) {
+  const std::string stem = pdfNames(program).stem;
   // Numbers too large for 64 bits are no numbers of ours.
   std::uint64_t highest = 0;
+  std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.rfind(stem, 0) != 0 || it->path().extension() != ".pdf") continue;
@@ -35,24 +47,21 @@ fs::path nextPdfPath(const fs::path& folder, const std::string& program) {
   if (highest == std::numeric_limits<std::uint64_t>::max()) {
     throw PrintError("PDF ファイルの番号が残っていません: " + folder.string());
   }
-  for (std::uint64_t n = highest + 1; n != 0; ++n) {
-    char number[24];
-    std::snprintf(number, sizeof number, "%04llu", static_cast<unsigned long long>(n));
-    const fs::path candidate = folder / (stem + number + ".pdf");
-    QFile file(QString::fromStdString(candidate.string()));
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return candidate;
-    if (!file.exists()) throw PrintError("PDF ファイルを作れませんでした: " + candidate.string());
-  }
-  throw PrintError("PDF ファイルの番号が残っていません: " + folder.string());
+  return highest + 1;
 }
 
 PdfBackend::PdfBackend(fs::path path) : PainterBackend(kPdfDpi), path_(std::move(path)) {}
+PdfBackend::PdfBackend(NumberedPdf numbered) : PainterBackend(kPdfDpi), numbered_(std::move(numbered)) {}
 
 PdfBackend::~PdfBackend() {
   if (painter_.isActive()) painter_.end();
 }
 
 void PdfBackend::begin(const PageSetup& setup) {
+  // A folder that cannot take the file fails the job before anything is drawn.
+  if (const FileResult folder = numbered_ ? preparedFolder(numbered_->folder) : FileResult{}; !folder) {
+    throw PrintError("PDF ファイルを作れませんでした（" + folder.reason() + "）: " + numbered_->folder.string());
+  }
   buffer_ = std::make_unique<QBuffer>();
   // Room for a usual sheet at once: the writer adds the document in many small pieces.
   buffer_->buffer().reserve(kReservedDocumentBytes);
@@ -64,7 +73,9 @@ void PdfBackend::begin(const PageSetup& setup) {
                                      setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-  if (!painter_.begin(writer_.get())) throw PrintError("PDF ファイルに書き込めませんでした: " + path_.string());
+  if (!painter_.begin(writer_.get())) {
+    throw PrintError("PDF ファイルに書き込めませんでした: " + (numbered_ ? numbered_->folder : path_).string());
+  }
   painterRestarted();
 }
 
@@ -77,13 +88,22 @@ void PdfBackend::end() {
   painter_.end();
   writer_.reset();
   const QByteArray& document = buffer_->data();
-  // A print is made again with a click: whole, but not waited for on the disk.
-  const FileResult written =
-      replaceFile(path_, std::string_view(document.constData(), document.size()), Durability::RenameOnly);
+  const std::string_view bytes(document.constData(), document.size());
+  // A print is made again with a click: whole, without waiting for a sync.
+  FileResult written;
+  if (numbered_) {
+    const AddedFile added = addNumberedFile(numbered_->folder, pdfNames(numbered_->program),
+                                            nextPdfNumber(numbered_->folder, numbered_->program), bytes,
+                                            Durability::Unsynced);
+    written = added.result;
+    if (added) path_ = added.path;
+  } else {
+    written = replaceFile(path_, bytes, Durability::Unsynced);
+  }
   buffer_.reset();
   if (!written) {
-    discard();
-    throw PrintError("PDF ファイルに書き込めませんでした（" + written.reason() + "）: " + path_.string());
+    const fs::path where = numbered_ ? numbered_->folder : path_;
+    throw PrintError("PDF ファイルに書き込めませんでした（" + written.reason() + "）: " + where.string());
   }
 }
 
@@ -91,13 +111,6 @@ void PdfBackend::abort() {
   if (painter_.isActive()) painter_.end();
   writer_.reset();
   buffer_.reset();
-  discard();
-}
-
-void PdfBackend::discard() {
-  // Only the empty file that held the number: a file with something in it is not ours.
-  std::error_code ec;
-  if (pathKind(path_) == PathKind::File && fs::file_size(path_, ec) == 0 && !ec) removeFile(path_);
 }
 
 }  // namespace plat

@@ -3,8 +3,11 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/print/painter_backend.h"
 
@@ -12,25 +15,34 @@ namespace plat {
 
 inline constexpr double kPdfDpi = 600.0;
 
-// A new file "<program>-<n>.pdf" in the folder, n one more than any there; created at once
-// (empty) so that two programs printing into one folder never share a name.
-std::filesystem::path nextPdfPath(const std::filesystem::path& folder, const std::string& program);
+// The jobs of a program in a PDF folder: each one a new file "<program>-<n>.pdf".
+struct NumberedPdf {
+  std::filesystem::path folder;
+  std::string program;
+};
+
+// The number of the next PDF of `program` in the folder: one more than any there.
+std::uint64_t nextPdfNumber(const std::filesystem::path& folder, const std::string& program);
 
 // The document is made in memory and written to its file whole when the job ends; a job that
-// fails or is discarded leaves no file behind (the empty file of nextPdfPath is removed).
+// fails or is discarded leaves no file behind. A numbered job takes its number only then
+// (nextPdfNumber, or the next free one when another program took it meanwhile).
 class PdfBackend : public PainterBackend {
  public:
+  // A job written to `path`, replacing a file there.
   explicit PdfBackend(std::filesystem::path path);
+  explicit PdfBackend(NumberedPdf numbered);
   ~PdfBackend() override;
   void begin(const PageSetup& setup) override;
   void newPage() override;
   void end() override;
   void abort() override;
+  // The file of the job: for a numbered one, known once the job has ended.
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  void discard();
   std::filesystem::path path_;
+  std::optional<NumberedPdf> numbered_;
   std::unique_ptr<QBuffer> buffer_;
   std::unique_ptr<QPdfWriter> writer_;
 };

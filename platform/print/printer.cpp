@@ -32,7 +32,7 @@ std::unique_ptr<PageBackend> openJobBackend(const JobInfo& info) {
   if (overrideFactory()) {
     backend = overrideFactory()(info);
   } else if (const char* dir = envValue("PLOVANA_PDF_DIR")) {
-    backend = std::make_unique<PdfBackend>(nextPdfPath(dir, info.program));
+    backend = std::make_unique<PdfBackend>(NumberedPdf{.folder = dir, .program = info.program});
   } else if (systemFactory()) {
     backend = systemFactory()(info);
   }
@@ -50,7 +50,7 @@ PageBackend& Printer::target() {
     try {
       backend->begin(setup_);
     } catch (...) {
-      backend->abort();  // discards what the start left behind (an empty PDF file)
+      backend->abort();  // discards what the start began
       throw;
     }
     // The position is not reset here: the program set it before its first output.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <regex>
 
+#include "platform/files/file_system.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
@@ -95,19 +98,56 @@ TEST_F(Pdf, TextStandsWhereItWasPut) {
   EXPECT_NEAR(yMm, 26, 1.5);
 }
 
-TEST_F(Pdf, NumberedFilesNeverShareAName) {
+// Each print of a program into the PDF folder is a new file, numbered one more than any there.
+TEST_F(Pdf, EachPrintIsANewNumberedFile) {
   testkit::TempFolder folder;
-  const auto first = nextPdfPath(folder.path(), "addbasic");
-  const auto second = nextPdfPath(folder.path(), "addbasic");
-  EXPECT_EQ(first.filename(), "addbasic-0001.pdf");
-  EXPECT_EQ(second.filename(), "addbasic-0002.pdf");
+  setenv("PLOVANA_PDF_DIR", folder.path().c_str(), 1);
+  const std::string program = programName();
+  testkit::writeBytes(folder / (program + "-0007.pdf"), "an earlier print");
+  for (int job = 0; job < 2; ++job) {
+    Printer p;
+    ASSERT_TRUE(printJob(p, [](Printer& printer) { printer.printLine("たしざん"); }).printed());
+  }
+  EXPECT_EQ(testkit::namesIn(folder.path()),
+            (std::vector<std::string>{program + "-0007.pdf", program + "-0008.pdf", program + "-0009.pdf"}));
+  EXPECT_EQ(testkit::fileBytes(folder / (program + "-0009.pdf")).substr(0, 5), "%PDF-");
 }
 
 TEST_F(Pdf, NumbersGoOnPastTheLargestInt) {
   testkit::TempFolder folder;
   testkit::writeBytes(folder / "addbasic-2147483647.pdf", "");
   testkit::writeBytes(folder / "addbasic-99999999999999999999999.pdf", "");  // too large to be one of ours
-  EXPECT_EQ(nextPdfPath(folder.path(), "addbasic").filename(), "addbasic-2147483648.pdf");
+  EXPECT_EQ(nextPdfNumber(folder.path(), "addbasic"), 2147483648u);
+}
+
+// A print stopped (killed) in the last moment before its PDF takes its number leaves no PDF,
+// only its hidden file, and the next print into the folder removes that.
+TEST_F(Pdf, APrintStoppedBeforeItsFileIsNamedLeavesNothingForGood) {
+  testkit::TempFolder folder;
+  setenv("PLOVANA_PDF_DIR", folder.path().c_str(), 1);
+  const auto print = [] {
+    Printer p;
+    return printJob(p, [](Printer& printer) { printer.printLine("たしざん"); }).printed();
+  };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setFileFaultHook([](FileStep step, const std::filesystem::path&) {
+      if (step == FileStep::Rename) ::_exit(0);
+      return 0;
+    });
+    print();
+    ::_exit(1);  // not stopped: the test fails below
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the print was stopped before its rename";
+  const std::vector<std::string> left = testkit::namesIn(folder.path());
+  ASSERT_EQ(left.size(), 1u) << "no PDF of the stopped print";
+  EXPECT_EQ(left[0].front(), '.');
+
+  ASSERT_TRUE(print());
+  EXPECT_EQ(testkit::namesIn(folder.path()), std::vector<std::string>{programName() + "-0001.pdf"});
 }
 
 // A PDF folder on a full disk, found out at any of the last steps: the job fails with a
@@ -130,9 +170,9 @@ TEST_F(Pdf, AFullDiskFailsTheJobAndLeavesNoFile) {
   EXPECT_EQ(testkit::namesIn(folder.path()).size(), 1u);
 }
 
-// A print is made again with a click, so its file never waits for the disk: a sync that
+// A print is made again with a click, so its file never waits for a sync: a sync that
 // would fail is never reached, and the PDF is written whole.
-TEST_F(Pdf, APrintIsWrittenWithoutWaitingForTheDisk) {
+TEST_F(Pdf, APrintIsWrittenWithoutASync) {
   testkit::TempFolder folder;
   setenv("PLOVANA_PDF_DIR", folder.path().c_str(), 1);
   testkit::failFileStep(FileStep::Sync, EIO);

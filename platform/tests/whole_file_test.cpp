@@ -32,11 +32,13 @@ TEST_F(WholeFile, AnyFailingStepLeavesTheTargetAsItWas) {
     FileStep step;
     int error;
     FileProblem problem;
+    Durability durability = Durability::Synced;
   };
   const Case cases[] = {
       {.step = FileStep::Create, .error = EACCES, .problem = FileProblem::ReadOnly},
       {.step = FileStep::Write, .error = ENOSPC, .problem = FileProblem::DiskFull},
       {.step = FileStep::Sync, .error = EIO, .problem = FileProblem::Failed},
+      {.step = FileStep::Flush, .error = ENOSPC, .problem = FileProblem::DiskFull, .durability = Durability::Unsynced},
       {.step = FileStep::Close, .error = EDQUOT, .problem = FileProblem::DiskFull},
       {.step = FileStep::Rename, .error = EROFS, .problem = FileProblem::ReadOnly},
   };
@@ -46,7 +48,7 @@ TEST_F(WholeFile, AnyFailingStepLeavesTheTargetAsItWas) {
       testkit::TempFolder folder;
       if (existed) writeBytes(folder / "kwo.dat", "old sheet\r\n");
       testkit::failFileStep(c.step, c.error);
-      const FileResult result = replaceFile(folder / "kwo.dat", "new sheet\r\n");
+      const FileResult result = replaceFile(folder / "kwo.dat", "new sheet\r\n", c.durability);
       EXPECT_EQ(result.problem, c.problem);
       EXPECT_FALSE(result.reason().empty());
       EXPECT_EQ(namesIn(folder.path()), existed ? Names{"kwo.dat"} : Names{});
@@ -162,27 +164,63 @@ TEST(TemporaryFiles, ALongTargetNameIsCutToFitTheFileSystem) {
   EXPECT_EQ(namesIn(folder.path()), Names{longName});
 }
 
-// A synced write puts the new content on the disk before the rename, once; a write that only
-// renames never waits for the disk. Both leave the new content whole and no file beside it.
-TEST_F(WholeFile, OnlyASyncedWriteWaitsForTheDisk) {
+// Before the new file takes the name, its content is on the disk: a synced write syncs it
+// once, one that does not wait for a sync still waits for its own bytes (a file system that
+// commits the name first would leave an empty file after a power cut). Both leave the new
+// content whole and no file beside it, over an old file and where there was none.
+TEST_F(WholeFile, TheNewContentIsOnTheDiskBeforeItTakesTheName) {
+  using Steps = std::vector<FileStep>;
   const struct {
     Durability durability;
-    int syncs;
-  } cases[] = {{.durability = Durability::Synced, .syncs = 1}, {.durability = Durability::RenameOnly, .syncs = 0}};
+    Steps steps;
+  } cases[] = {
+      {.durability = Durability::Synced, .steps = {FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename}},
+      {.durability = Durability::Unsynced, .steps = {FileStep::Write, FileStep::Flush, FileStep::Close, FileStep::Rename}},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.syncs);
-    testkit::TempFolder folder;
-    writeBytes(folder / "kwo.dat", "old");
-    int syncs = 0;
-    setFileFaultHook([&](FileStep step, const fs::path&) {
-      if (step == FileStep::Sync) ++syncs;
-      return 0;
-    });
-    ASSERT_TRUE(replaceFile(folder / "kwo.dat", "new", c.durability));
-    EXPECT_EQ(syncs, c.syncs);
-    EXPECT_EQ(fileBytes(folder / "kwo.dat"), "new");
-    EXPECT_EQ(namesIn(folder.path()), Names{"kwo.dat"});
+    for (const bool existed : {true, false}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.durability) << (existed ? " over a file" : " new"));
+      testkit::TempFolder folder;
+      if (existed) writeBytes(folder / "kwo.dat", "old");
+      Steps steps;
+      setFileFaultHook([&](FileStep step, const fs::path&) {
+        if (step != FileStep::Create) steps.push_back(step);
+        return 0;
+      });
+      ASSERT_TRUE(replaceFile(folder / "kwo.dat", "new", c.durability));
+      EXPECT_EQ(steps, c.steps);
+      EXPECT_EQ(fileBytes(folder / "kwo.dat"), "new");
+      EXPECT_EQ(namesIn(folder.path()), Names{"kwo.dat"});
+    }
   }
+}
+
+// A numbered file takes the first number free when it is whole: one that another program took
+// meanwhile is passed over and left as it was, and nothing stays beside them.
+TEST_F(WholeFile, ANumberedFileNeverTakesTheNameOfAnother) {
+  testkit::TempFolder folder;
+  const NumberedName names{.stem = "centrel-", .extension = ".pdf"};
+  writeBytes(folder / "centrel-0001.pdf", "first");
+  std::vector<std::string> tried;
+  setFileFaultHook([&](FileStep step, const fs::path& path) {
+    if (step != FileStep::Rename) return 0;
+    tried.push_back(path.filename());
+    // Another program's print takes the number in the moment before the move.
+    if (tried.size() == 1) writeBytes(path, "the other print");
+    return 0;
+  });
+  const AddedFile added = addNumberedFile(folder.path(), names, 2, "mine", Durability::Unsynced);
+  ASSERT_TRUE(added) << added.result.reason();
+  EXPECT_EQ(added.path, folder / "centrel-0003.pdf");
+  EXPECT_EQ(tried, (Names{"centrel-0002.pdf", "centrel-0003.pdf"}));
+  EXPECT_EQ(fileBytes(folder / "centrel-0002.pdf"), "the other print");
+  EXPECT_EQ(fileBytes(folder / "centrel-0003.pdf"), "mine");
+  EXPECT_EQ(namesIn(folder.path()), (Names{"centrel-0001.pdf", "centrel-0002.pdf", "centrel-0003.pdf"}));
+
+  // A write that fails takes no number and leaves nothing.
+  testkit::failFileStep(FileStep::Flush, EIO);
+  EXPECT_EQ(addNumberedFile(folder.path(), names, 4, "lost", Durability::Unsynced).result.problem, FileProblem::Failed);
+  EXPECT_EQ(namesIn(folder.path()).size(), 3u);
 }
 
 // A folder or a pipe under the target's name is neither replaced nor opened (a pipe would
@@ -200,6 +238,16 @@ TEST_F(WholeFile, AFolderOrAPipeInTheWayIsLeftAlone) {
   EXPECT_TRUE(fs::is_fifo(folder / "ppp1.dat"));
   EXPECT_EQ(namesIn(folder.path()), (Names{"kwo.dat", "ppp1.dat"}));
   EXPECT_EQ(replaceFile(folder / "no-folder" / "a.dat", "x").problem, FileProblem::NoFolder);
+}
+
+// A name longer than the file system takes (255 bytes) is refused with that reason.
+TEST_F(WholeFile, ANameTooLongForTheFileSystemSaysSo) {
+  testkit::TempFolder folder;
+  const fs::path tooLong = folder / (std::string(260, 'a') + ".dat");
+  const FileResult written = replaceFile(tooLong, "x");
+  EXPECT_EQ(written.problem, FileProblem::NameTooLong);
+  EXPECT_EQ(written.reason(), "ファイル名が長すぎます");
+  EXPECT_TRUE(namesIn(folder.path()).empty());
 }
 
 // A file the user made read-only stays as it was (root may write any file: skipped).

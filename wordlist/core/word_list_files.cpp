@@ -1,5 +1,8 @@
 #include "wordlist/core/word_list_files.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <system_error>
@@ -123,12 +126,15 @@ SaveResult saveWordList(const fs::path& folder, std::string_view name, std::stri
   return {};
 }
 
-bool deleteWordList(const fs::path& folder, std::string_view name) {
-  if (!isPlainFileName(name)) return false;
+plat::FileResult deleteWordList(const fs::path& folder, std::string_view name) {
+  if (!isPlainFileName(name)) return {plat::FileProblem::Missing};
   const fs::path target = inFolder(folder, name);
-  std::error_code ec;
-  if (!fs::is_regular_file(target, ec)) return false;
-  return fs::remove(target, ec) && !ec;
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) {
+    return errno == ENOENT ? plat::FileResult{plat::FileProblem::Missing} : plat::fileResultOf(errno);
+  }
+  if (!S_ISREG(st.st_mode)) return {plat::FileProblem::NotAFile};
+  return plat::removeFile(target);
 }
 
 }  // namespace wordlist

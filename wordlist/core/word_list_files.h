@@ -95,7 +95,8 @@ struct SaveResult {
 // and when the folder does not exist.
 SaveResult saveWordList(const std::filesystem::path& folder, std::string_view name, std::string_view text);
 
-// Deletes the one file `name` of `folder`. False when there is no such file.
-bool deleteWordList(const std::filesystem::path& folder, std::string_view name);
+// Deletes the one file `name` of `folder`; Missing when there is no such file (or the name
+// is no plain file name), NotAFile for a folder of that name, else why the removal failed.
+plat::FileResult deleteWordList(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace wordlist

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cerrno>
+#include <functional>
 
 #include "platform/files/fault_injection.h"
 #include "platform/testing/file_faults.h"
@@ -145,18 +146,50 @@ TEST_F(Editor, AFailedSaveOrDeleteSaysSoAndKeepsTheText) {
   }
 }
 
-// A save that fails for another cause than the name says that cause.
-TEST_F(Editor, ASaveOnAFullDiskSaysTheDiskIsFull) {
-  writeBytes(folder() / "list.dat", "old\r\n");
-  WordListEditor editor(settings);
-  editor.show();
-  nameBox(editor)->setText("list.dat");
-  textBox(editor)->setPlainText("新しい文");
-  plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
-  button(editor, "Command3")->click();
-  EXPECT_EQ(messages, (QStringList{kSaveQuestion, "「list.dat」に保存できませんでした（ディスクがいっぱいです）。"}));
-  EXPECT_TRUE(editor.isVisible());
-  EXPECT_EQ(fileBytes(folder() / "list.dat"), "old\r\n");
+// A save or a delete that fails for another cause than the name or the folder says that cause;
+// one whose name is too long for the file system says so after the editor's own message. The
+// list stays as it was.
+TEST_F(Editor, ASaveOrDeleteThatFailsSaysItsCause) {
+  const std::string tooLong = std::string(260, 'a') + ".dat";  // 264 bytes; a name takes 255
+  const struct {
+    const char* fault;
+    std::string name;
+    const char* button;
+    std::function<void()> inject;
+    QString message;
+  } cases[] = {
+      {.fault = "full disk", .name = "list.dat", .button = "Command3",
+       .inject = [] { plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC); },
+       .message = "「list.dat」に保存できませんでした（ディスクがいっぱいです）。"},
+      {.fault = "read-only folder", .name = "list.dat", .button = "Command3",
+       .inject = [] { plat::testkit::makeFoldersReadOnly(); },
+       .message = "「list.dat」に保存できませんでした（読み取り専用です）。"},
+      {.fault = "read-only folder", .name = "list.dat", .button = "sakujyo",
+       .inject = [] { plat::testkit::makeFoldersReadOnly(); },
+       .message = "「list.dat」を削除できませんでした（読み取り専用です）。"},
+      {.fault = "name too long", .name = tooLong, .button = "Command3", .inject = [] {},
+       .message = QString(kSaveFailedMessage) + "（ファイル名が長すぎます）"},
+      {.fault = "name too long", .name = tooLong, .button = "sakujyo", .inject = [] {},
+       .message = QString(kDeleteFailedMessage) + "（ファイル名が長すぎます）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fault) + ", " + c.button);
+    writeBytes(folder() / "list.dat", "old\r\n");
+    WordListEditor editor(settings);
+    editor.show();
+    nameBox(editor)->setText(QString::fromStdString(c.name));
+    textBox(editor)->setPlainText("新しい文");
+    messages.clear();
+    c.inject();
+    button(editor, c.button)->click();
+    plat::setFileFaultHook({});
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1].toStdString(), c.message.toStdString());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(textBox(editor)->toPlainText(), "新しい文");
+    EXPECT_EQ(plat::testkit::namesIn(folder()), std::vector<std::string>{"list.dat"});
+    EXPECT_EQ(fileBytes(folder() / "list.dat"), "old\r\n");
+  }
 }
 
 // Characters that code page 932 lacks are named before anything is written; No writes nothing.

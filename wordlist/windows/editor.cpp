@@ -120,8 +120,9 @@ void WordListEditor::save() {
 
 void WordListEditor::remove() {
   if (plat::ui::showMessage(kDeleteQuestion, plat::ui::MessageButtons::YesNo, this) != plat::ui::MessageAnswer::Yes) return;
-  if (!deleteWordList(browser_->folder(), browser_->fileNameOnDisk(name_->text()))) {
-    plat::ui::showMessage(kDeleteFailedMessage, plat::ui::MessageButtons::Ok, this);
+  if (const plat::FileResult deleted = deleteWordList(browser_->folder(), browser_->fileNameOnDisk(name_->text()));
+      !deleted) {
+    plat::ui::showMessage(deleteFailedMessage(deleted, name_->text()), plat::ui::MessageButtons::Ok, this);
     return;
   }
   exit_ = EditorExit::ShowAgain;

@@ -9,6 +9,14 @@ static_assert(kMaxWordListBytes == 256 * 1024, "kOpenTooLargeMessage names the l
 
 QString reasonOf(const plat::FileResult& why) { return "（" + QString::fromStdString(why.reason()) + "）"; }
 
+// The window's own message where the name or the folder is the cause, else `couldNot` and why.
+QString editorFailedMessage(const plat::FileResult& why, bool nameOrFolder, const char* ownMessage,
+                            const QString& couldNot) {
+  if (why.problem == plat::FileProblem::NameTooLong) return ownMessage + reasonOf(why);
+  if (nameOrFolder) return ownMessage;
+  return couldNot + reasonOf(why) + "。";
+}
+
 }  // namespace
 
 QString openFailedMessage(const OpenResult& result, const WorkingFileNames& names) {
@@ -37,10 +45,15 @@ QString shuffleFailedMessage(const ShuffleResult& result, const char* notLoadedM
 
 QString saveFailedMessage(const SaveResult& result, const QString& name) {
   const plat::FileProblem problem = result.written.problem;
-  const bool ownCause = result.kind == SaveResult::Kind::Refused || problem == plat::FileProblem::ReadOnly ||
-                        problem == plat::FileProblem::NoFolder || problem == plat::FileProblem::NotAFile;
-  if (ownCause) return kSaveFailedMessage;
-  return "「" + name + "」に保存できませんでした" + reasonOf(result.written) + "。";
+  const bool nameOrFolder = result.kind == SaveResult::Kind::Refused || problem == plat::FileProblem::NoFolder ||
+                            problem == plat::FileProblem::NotAFile;
+  return editorFailedMessage(result.written, nameOrFolder, kSaveFailedMessage, "「" + name + "」に保存できませんでした");
+}
+
+QString deleteFailedMessage(const plat::FileResult& result, const QString& name) {
+  const bool nameOrFolder = result.problem == plat::FileProblem::Missing || result.problem == plat::FileProblem::NoFolder ||
+                            result.problem == plat::FileProblem::NotAFile;
+  return editorFailedMessage(result, nameOrFolder, kDeleteFailedMessage, "「" + name + "」を削除できませんでした");
 }
 
 }  // namespace wordlist

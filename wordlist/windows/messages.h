@@ -33,8 +33,11 @@ QString shuffleFailedMessage(const ShuffleResult& result, const char* notLoadedM
 // True when the failure is one of a list that cannot be shuffled (the window's own message).
 bool isNotLoadedFailure(const ShuffleResult& result);
 
-// What a save that failed says: kSaveFailedMessage for a name, folder or file that cannot be
-// written to, else "「name」に保存できませんでした（…）。".
+// What a save or a delete that failed says: the window's own message (kSaveFailedMessage,
+// kDeleteFailedMessage) where the name or the folder is not right, with "（ファイル名が長すぎます）"
+// for a name too long for the file system; else "「name」に保存できませんでした（…）。" or
+// "「name」を削除できませんでした（…）。" with the cause (a read-only folder, a full disk).
 QString saveFailedMessage(const SaveResult& result, const QString& name);
+QString deleteFailedMessage(const plat::FileResult& result, const QString& name);
 
 }  // namespace wordlist

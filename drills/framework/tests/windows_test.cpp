@@ -181,6 +181,23 @@ TEST_F(Windows, SaveAddsOneLineEndAndOtherNamesLeaveTheProblemFile) {
   EXPECT_TRUE(messages[1].contains("保存できませんでした"));
 }
 
+// A save of characters that code page 932 lacks names them first: No writes nothing, Yes
+// writes them as "?".
+TEST_F(Windows, ASaveThatWouldLoseCharactersAsksFirst) {
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  form.button(controls::kMakeProblems)->click();
+  form.problemText()->setPlainText("森鷗外😀");
+  form.fileNameBox()->setText("mine.txt");
+  form.button(controls::kSave)->click();  // not answered with Yes
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].contains("「鷗」「😀」")) << messages[0].toStdString();
+  EXPECT_FALSE(std::filesystem::exists(folder() / "mine.txt"));
+
+  plat::ui::setMessageHook([](const plat::ui::MessageRequest&) { return plat::ui::MessageAnswer::Yes; });
+  form.button(controls::kSave)->click();
+  EXPECT_EQ(fileBytes(folder() / "mine.txt"), "\x90\x58?\x8a\x4f?\r\n");
+}
+
 // A save that fails (here on a full disk) leaves the problem file as it was and says why; the
 // print buttons then print that sheet, not an empty one.
 TEST_F(Windows, AFailedSaveKeepsTheProblemFileAndSaysWhy) {

@@ -18,6 +18,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/unencodable_question.h"
 #include "platform/ui/windows.h"
 
 namespace drill {
@@ -180,10 +181,12 @@ void WorksheetForm::saveProblemTextAs() {
     plat::ui::showMessage("ファイル名を入力してください。", plat::ui::MessageButtons::Ok, this);
     return;
   }
+  const std::string text = plat::fileText(problemText_->toPlainText()) + "\r\n";
+  if (!plat::ui::mayWriteAsCp932(text, this)) return;
   std::filesystem::path path = name.toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
   // Whole or not at all: a failed save leaves the file as it was.
-  const plat::FileResult saved = plat::replaceCp932Text(path, plat::fileText(problemText_->toPlainText()) + "\r\n");
+  const plat::FileResult saved = plat::replaceCp932Text(path, text);
   if (!saved) {
     plat::ui::showMessage("「" + name + "」に保存できませんでした（" + QString::fromStdString(saved.reason()) +
                               "）。ファイル名と保存先を確かめてください。",

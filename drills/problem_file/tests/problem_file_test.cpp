@@ -119,9 +119,9 @@ TEST_F(ProblemFile, AFailedWriteKeepsTheOldSheet) {
   EXPECT_FALSE(writeProblemFile(noFolder / "missing", {"a"}, {"p"}));
 }
 
-// A sheet is made again with a click, so its write never waits for the disk: a sync that
+// A sheet is made again with a click, so its write never waits for a sync: a sync that
 // would fail is never reached, and the new sheet stands whole.
-TEST_F(ProblemFile, TheSheetIsWrittenWithoutWaitingForTheDisk) {
+TEST_F(ProblemFile, TheSheetIsWrittenWithoutASync) {
   TempFolder folder;
   writeBytes(folder / "kwo.dat", kOldSheet);
   plat::testkit::failFileStep(FileStep::Sync, EIO);
