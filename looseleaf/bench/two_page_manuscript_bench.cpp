@@ -10,9 +10,8 @@
 
 namespace {
 
-using looseleaf::RuleStyle;
 
-const looseleaf::TwoPageManuscript kDensest = looseleaf::customManuscript(1, RuleStyle::Dotted, 1, "Linolet");
+const looseleaf::TwoPageManuscript kDensest = looseleaf::customManuscript(1, plat::LineStyle::Dotted, 1, "Linolet");
 
 void BM_RecordedTwoPageManuscript(benchmark::State& state) {
   for (auto _ : state) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "manuscript_grid/core/manuscript_grid.h"
+
 namespace looseleaf {
 namespace {
 
@@ -26,7 +28,7 @@ GridFamily manuscriptRows(const PageFrame& frame) {
   return {.cellWidthMm = side,
           .columnPitchMm = side,
           .rowHeightMm = side,
-          .rowPitchMm = side + side * kManuscriptStripShare};
+          .rowPitchMm = side + side * manuscript_grid::kStripShareOfCell};
 }
 
 GridFamily stripColumns(const PageFrame& frame, double stripShare) {

@@ -39,7 +39,6 @@ GridFamily stripColumns(const PageFrame& frame, double stripShare);
 GridFamily isometricCells(const PageFrame& frame);
 
 inline constexpr double kRootThree = 1.7320508;  // the value the drafting papers are drawn with
-inline constexpr double kManuscriptStripShare = 0.4;  // of the side, beside every row or column
 
 struct GridGeometry {
   GridFamily family;

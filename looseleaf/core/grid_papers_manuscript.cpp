@@ -3,6 +3,7 @@
 // strips too.
 #include "looseleaf/core/grid_geometry.h"
 #include "looseleaf/core/grid_papers.h"
+#include "manuscript_grid/core/manuscript_grid.h"
 
 namespace looseleaf {
 namespace {
@@ -63,7 +64,7 @@ void drawManuscriptHorizontalPaper(plat::Surface& surface, const SheetContext& s
 }
 
 void drawManuscriptVerticalPaper(plat::Surface& surface, const SheetContext& sheet) {
-  drawStripColumns(surface, sheet, kManuscriptStripShare,
+  drawStripColumns(surface, sheet, manuscript_grid::kStripShareOfCell,
                    [&](const PageFrame& frame, const GridGeometry& grid, double yMm, int column) {
                      verticalManuscriptColumnAt(surface, frame, grid, yMm, column);
                    });

@@ -11,7 +11,6 @@
 namespace looseleaf {
 
 enum class SheetSize { A4, B5 };
-enum class RuleStyle { Solid, Dotted };
 enum class NameFieldKind { Box, Underline, None };
 enum class NameLabelSet { Hiragana, FullName, Name };
 enum class NameDirection { Horizontal, Vertical };
@@ -29,7 +28,7 @@ inline constexpr int kLogoMaxLength = 18;  // characters the logo box takes
 struct LeafSettings {
   SheetSize size = SheetSize::A4;
   int paperType = 1;  // 1 to 24, the list position plus one
-  RuleStyle ruleStyle = RuleStyle::Solid;
+  plat::LineStyle ruleStyle = plat::LineStyle::Solid;
   int ruleWidthDots = 1;
   int pitchMm = 10;  // spacing of rules, or the side of a cell
   NameFieldKind nameField = NameFieldKind::Box;

@@ -48,7 +48,7 @@ PageFrame pageFrame(const SheetContext& sheet, const RuledTopMm& top) {
   // The controls keep both within their ranges; a stray value must not stall the rule run.
   frame.pitchMm = s.pitchMm < kMinPitchMm ? kMinPitchMm : s.pitchMm;
   frame.ruleWidthDots = s.ruleWidthDots;
-  frame.thinStyle = sheet.thinStyle == RuleStyle::Dotted ? plat::LineStyle::Dotted : plat::LineStyle::Solid;
+  frame.thinStyle = sheet.thinStyle;
   frame.colour = ruleColour(s);
   frame.fixedLogoXMm = row.fixedLogoXMm + shift;
   return frame;

@@ -46,7 +46,7 @@ const PaperKind& paperKind(int type) {
   return paperKindTable()[static_cast<size_t>(type - 1)];
 }
 
-PaperMember paperMember(int type, SheetSize size, RuleStyle style, DrawTarget target) {
+PaperMember paperMember(int type, SheetSize size, plat::LineStyle style, DrawTarget target) {
   const PaperKind& kind = paperKind(type);
   return PaperMember{.kind = &kind,
                      .size = size,
@@ -62,7 +62,7 @@ std::string PaperMember::name() const {
   std::string name = target == DrawTarget::Printer ? "Print" : "Preview";
   name += kind->word;
   name += size == SheetSize::B5 ? "B5" : "A4";
-  if (style) name += *style == RuleStyle::Dotted ? "Dotted" : "Solid";
+  if (style) name += *style == plat::LineStyle::Dotted ? "Dotted" : "Solid";
   return name;
 }
 
@@ -70,7 +70,7 @@ std::string previewCaption(const LeafSettings& settings) {
   const PaperKind& kind = paperKind(settings.paperType);
   std::string caption = kind.previewCaption;
   if (kind.styles == StyleVariants::DottedAndSolid)
-    caption += settings.ruleStyle == RuleStyle::Dotted ? "点線　" : "実線　";
+    caption += settings.ruleStyle == plat::LineStyle::Dotted ? "点線　" : "実線　";
   return caption;
 }
 

@@ -37,7 +37,7 @@ const PaperKind& paperKind(int type);
 struct PaperMember {
   const PaperKind* kind = nullptr;
   SheetSize size = SheetSize::A4;
-  std::optional<RuleStyle> style;
+  std::optional<plat::LineStyle> style;
   DrawTarget target = DrawTarget::Printer;
 
   // "PrintRuledB5Dotted", "PreviewBlankA4".
@@ -45,7 +45,7 @@ struct PaperMember {
   bool operator==(const PaperMember&) const = default;
 };
 
-PaperMember paperMember(int type, SheetSize size, RuleStyle style, DrawTarget target);
+PaperMember paperMember(int type, SheetSize size, plat::LineStyle style, DrawTarget target);
 PaperMember paperMember(const LeafSettings& settings, DrawTarget target);
 
 // The caption of the preview window's label for the chosen kind and style.

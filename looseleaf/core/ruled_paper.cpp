@@ -36,7 +36,7 @@ void drawOuterFrame(plat::Surface& surface, const PageFrame& frame) {
 
 // The one printed member that sets its own face for the logo.
 bool setsItsOwnLogoFace(const SheetContext& sheet) {
-  return sheet.target == DrawTarget::Printer && sheet.size == SheetSize::B5 && sheet.thinStyle == RuleStyle::Solid;
+  return sheet.target == DrawTarget::Printer && sheet.size == SheetSize::B5 && sheet.thinStyle == plat::LineStyle::Solid;
 }
 
 void drawRuled(plat::Surface& surface, const SheetContext& sheet, RuledVariant variant) {

@@ -9,16 +9,16 @@ namespace {
 // The printer keeps its state from one job to the next; a sheet must not inherit the colour,
 // the pen or the font styles of the one before.
 void startSheet(plat::Surface& s, const SheetRequest& request, DrawTarget target) {
-  s.setScaleMode(plat::ScaleMode::Millimetres);
-  s.setDrawWidth(1);
-  s.setDrawStyle(plat::LineStyle::Solid);
   const bool chosen = target == DrawTarget::Printer && request.chosenFontInForce && request.chosenFont;
-  startSheetText(s, chosen ? &*request.chosenFont : nullptr, defaultSheetFace(request.settings));
+  plat::SheetStart start = sheetTextStart(chosen ? &*request.chosenFont : nullptr, defaultSheetFace(request.settings));
+  start.lineWidthDots = 1;
+  start.lineStyle = plat::LineStyle::Solid;
+  plat::startSheet(s, start);
 }
 
 }  // namespace
 
-SheetRequest sheetRequest(const LeafSettings& settings, const std::optional<ChosenFont>& chosenFont,
+SheetRequest sheetRequest(const LeafSettings& settings, const std::optional<plat::ChosenFont>& chosenFont,
                           const plat::Surface& printer) {
   return SheetRequest{.settings = settings,
                       .chosenFont = chosenFont,
@@ -30,7 +30,7 @@ void drawSheet(plat::Surface& surface, const SheetRequest& request, DrawTarget t
   const SheetContext sheet{.settings = request.settings,
                            .size = member.size,
                            .target = target,
-                           .thinStyle = member.style.value_or(RuleStyle::Solid)};
+                           .thinStyle = member.style.value_or(plat::LineStyle::Solid)};
   startSheet(surface, request, target);
   const bool chosen = request.chosenFontInForce && request.chosenFont;
   drawNameField(surface, sheet, chosen ? &request.chosenFont->font.name : nullptr);

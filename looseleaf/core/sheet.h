@@ -14,12 +14,12 @@ namespace looseleaf {
 
 struct SheetRequest {
   LeafSettings settings;
-  std::optional<ChosenFont> chosenFont;  // the font dialog's last choice
-  bool chosenFontInForce = false;        // the printer still held its face when asked
+  std::optional<plat::ChosenFont> chosenFont;  // the font dialog's last choice
+  bool chosenFontInForce = false;              // the printer still held its face when asked
 };
 
 // The request for the settings, with the chosen font in force while `printer` holds its face.
-SheetRequest sheetRequest(const LeafSettings& settings, const std::optional<ChosenFont>& chosenFont,
+SheetRequest sheetRequest(const LeafSettings& settings, const std::optional<plat::ChosenFont>& chosenFont,
                           const plat::Surface& printer);
 
 // Draws the whole sheet on the surface. Every sheet starts from the same state: black text (the

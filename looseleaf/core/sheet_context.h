@@ -10,7 +10,7 @@ struct SheetContext {
   const LeafSettings& settings;
   SheetSize size;
   DrawTarget target;
-  RuleStyle thinStyle;  // Solid for the kinds that have one drawing for both styles
+  plat::LineStyle thinStyle;  // Solid for the kinds that have one drawing for both styles
 };
 
 // Coordinates are worked out in double precision and handed to the surface in single

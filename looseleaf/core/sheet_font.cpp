@@ -7,18 +7,13 @@ const char* defaultSheetFace(const LeafSettings& settings) {
   return vertical ? kVerticalSheetFace : kSheetFace;
 }
 
-bool chosenFontInForce(const std::optional<ChosenFont>& chosen, const plat::Surface& printer) {
+bool chosenFontInForce(const std::optional<plat::ChosenFont>& chosen, const plat::Surface& printer) {
   return chosen && chosen->font.name == printer.fontName();
 }
 
-void startSheetText(plat::Surface& surface, const ChosenFont* inForce, const char* defaultFace) {
-  if (inForce) {
-    surface.setFont(inForce->font);
-    surface.setForeColour(inForce->colour);
-  } else {
-    surface.setFont(plat::FontSpec{.name = defaultFace});
-    surface.setForeColour(plat::paletteColour(0));
-  }
+plat::SheetStart sheetTextStart(const plat::ChosenFont* inForce, const char* defaultFace) {
+  if (inForce) return {.font = inForce->font, .textColour = inForce->colour};
+  return {.font = plat::FontSpec{.name = defaultFace}, .textColour = plat::paletteColour(0)};
 }
 
 }  // namespace looseleaf

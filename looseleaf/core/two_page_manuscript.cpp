@@ -6,6 +6,7 @@
 #include "looseleaf/core/name_field.h"
 #include "looseleaf/core/page_frame.h"
 #include "looseleaf/core/sheet_context.h"
+#include "manuscript_grid/core/manuscript_grid.h"
 
 namespace looseleaf {
 namespace {
@@ -25,12 +26,7 @@ constexpr FixedManuscriptRow kFixedManuscripts[] = {
 // The grid stands in the ruled width of the loose-leaf B5 sheets, below the number mark.
 constexpr double kRuledLeftMm = 15;
 constexpr double kRuledRightMm = 164;
-constexpr double kGridTopMm = 31;
-constexpr double kLowestRuleMm = 231;   // the rules stop here
-constexpr double kCellDepthMm = 202;    // the columns take as many whole cells as fit in this
-constexpr double kStripShareOfCell = 0.4;  // the blank strip beside each column
-constexpr double kFrameOutsetMm = 1;       // the thick frame around the thin one
-constexpr int kThickFrameExtraDots = 3;
+constexpr double kCellDepthMm = 202;  // the columns take as many whole cells as fit in this
 constexpr double kNumberMarkYMm = 25;
 constexpr double kNumberLineYMm = 28;
 constexpr double kNumberMarkPoints = 10;
@@ -100,7 +96,7 @@ void blackLine(plat::Surface& s, double x1, double y1, double x2, double y2) {
 // Both sides of every column down to the grid's bottom, then the rules across each cell.
 void drawCells(plat::Surface& s, const ManuscriptGrid& grid, const TwoPageManuscript& sheet) {
   s.setDrawWidth(sheet.ruleWidthDots);
-  s.setDrawStyle(sheet.cellRules == RuleStyle::Dotted ? plat::LineStyle::Dotted : plat::LineStyle::Solid);
+  s.setDrawStyle(sheet.cellRules);
   for (int column = 0; column < grid.columnsPerPage; ++column) {
     for (const double x : {grid.columnLeftMm(column), grid.columnLeftMm(column) + grid.cellSideMm})
       blackLine(s, x, grid.topMm, x, grid.bottomMm);
@@ -118,16 +114,8 @@ void drawNumberMark(plat::Surface& s, const ManuscriptGrid& grid, const NumberMa
   s.printLine(kNumberMark);
 }
 
-// Right, left, top and bottom side of the frame `outsetMm` outside the grid.
-void drawFrame(plat::Surface& s, const ManuscriptGrid& grid, double outsetMm) {
-  const double left = grid.leftMm - outsetMm;
-  const double right = grid.rightMm + outsetMm;
-  const double top = grid.topMm - outsetMm;
-  const double bottom = grid.bottomMm + outsetMm;
-  blackLine(s, right, top, right, bottom);
-  blackLine(s, left, top, left, bottom);
-  blackLine(s, left, top, right, top);
-  blackLine(s, left, bottom, right, bottom);
+manuscript_grid::FrameBox edgesOf(const ManuscriptGrid& grid) {
+  return {.leftMm = grid.leftMm, .topMm = grid.topMm, .rightMm = grid.rightMm, .bottomMm = grid.bottomMm};
 }
 
 void drawPunchHoles(plat::Surface& s, Binding binding) {
@@ -141,9 +129,7 @@ void drawPage(plat::Surface& s, const TwoPageManuscript& sheet, const PageRow& p
   drawCells(s, grid, sheet);
   s.setDrawStyle(plat::LineStyle::Solid);
   drawNumberMark(s, grid, numberMarkRow(sheet.numberMark, page.page));
-  drawFrame(s, grid, 0);
-  s.setDrawWidth(width + kThickFrameExtraDots);
-  drawFrame(s, grid, kFrameOutsetMm);
+  manuscript_grid::drawGridFrames(s, edgesOf(grid), width, kBlack);
   drawLogo(s, sheet.footerText, grid.leftMm + kFooterInsetMm, grid.bottomMm + kFooterDropMm);
   s.setDrawWidth(width);
   drawPunchHoles(s, page.holes);
@@ -162,7 +148,7 @@ TwoPageManuscript fixedManuscript(FixedManuscriptChoice choice) {
                            .numberMark = NumberMarkPlacement::Fixed};
 }
 
-TwoPageManuscript customManuscript(int cellSideMm, RuleStyle cellRules, int ruleWidthDots, std::string logoText) {
+TwoPageManuscript customManuscript(int cellSideMm, plat::LineStyle cellRules, int ruleWidthDots, std::string logoText) {
   return TwoPageManuscript{.cellSideMm = std::clamp(cellSideMm, kMinManuscriptCellMm, kMaxManuscriptCellMm),
                            .cellRules = cellRules,
                            .ruleWidthDots = std::clamp(ruleWidthDots, kMinRuleWidthDots, kMaxRuleWidthDots),
@@ -172,14 +158,15 @@ TwoPageManuscript customManuscript(int cellSideMm, RuleStyle cellRules, int rule
 
 std::vector<double> ManuscriptGrid::ruleYsMm() const {
   std::vector<double> ys;
-  for (int k = 0; topMm + k * cellSideMm <= kLowestRuleMm; ++k) ys.push_back(topMm + k * cellSideMm);
+  for (int k = 0; topMm + k * cellSideMm <= manuscript_grid::kLowestRuleMm; ++k)
+    ys.push_back(topMm + k * cellSideMm);
   return ys;
 }
 
 ManuscriptGrid manuscriptGrid(int cellSideMm, ManuscriptPage page) {
   ManuscriptGrid grid;
   grid.cellSideMm = cellSideMm;
-  grid.columnPitchMm = grid.cellSideMm + kStripShareOfCell * grid.cellSideMm;
+  grid.columnPitchMm = grid.cellSideMm + manuscript_grid::kStripShareOfCell * grid.cellSideMm;
   grid.columnsPerPage = std::max(1, static_cast<int>(std::floor((kRuledRightMm - kRuledLeftMm) / grid.columnPitchMm)));
   grid.rowsPerColumn = static_cast<int>(std::floor(kCellDepthMm / grid.cellSideMm));
   const double columnsWidth = grid.columnsPerPage * grid.columnPitchMm;
@@ -187,7 +174,7 @@ ManuscriptGrid manuscriptGrid(int cellSideMm, ManuscriptPage page) {
   const double centringMm = std::floor(kRuledRightMm - (kRuledLeftMm + columnsWidth)) / 2;
   grid.leftMm = kRuledLeftMm + centringMm + pageRow(page).shiftMm;
   grid.rightMm = grid.leftMm + columnsWidth;
-  grid.topMm = kGridTopMm;
+  grid.topMm = manuscript_grid::kGridTopMm;
   grid.bottomMm = grid.topMm + grid.rowsPerColumn * grid.cellSideMm;
   return grid;
 }
@@ -199,12 +186,11 @@ void drawTwoPageManuscript(plat::Printer& printer, const TwoPageManuscript& shee
 }
 
 plat::PrintResult printTwoPageManuscript(plat::Printer& printer, const TwoPageManuscript& sheet,
-                                         const std::optional<ChosenFont>& chosenFont) {
+                                         const std::optional<plat::ChosenFont>& chosenFont) {
   const bool chosenInForce = chosenFontInForce(chosenFont, printer);
   printer.setPaperSize(plat::kPaperB5);
   return plat::printJob(printer, [&](plat::Printer& p) {
-    p.setScaleMode(plat::ScaleMode::Millimetres);
-    startSheetText(p, chosenInForce ? &*chosenFont : nullptr, kSheetFace);
+    plat::startSheet(p, sheetTextStart(chosenInForce ? &*chosenFont : nullptr, kSheetFace));
     drawTwoPageManuscript(p, sheet);
   });
 }

@@ -24,7 +24,7 @@ enum class NumberMarkPlacement { Fixed, Custom };
 
 struct TwoPageManuscript {
   int cellSideMm = 10;
-  RuleStyle cellRules = RuleStyle::Solid;  // the other lines are always solid
+  plat::LineStyle cellRules = plat::LineStyle::Solid;  // the other lines are always solid
   int ruleWidthDots = 1;                   // the thick frame is three dots wider
   std::string footerText;
   NumberMarkPlacement numberMark = NumberMarkPlacement::Fixed;
@@ -36,7 +36,7 @@ enum class FixedManuscriptSize { Chars400, Chars240, Chars182 };
 
 struct FixedManuscriptChoice {
   FixedManuscriptSize size;
-  RuleStyle cellRules;
+  plat::LineStyle cellRules;
   bool operator==(const FixedManuscriptChoice&) const = default;
 };
 
@@ -46,7 +46,7 @@ inline constexpr int kMinManuscriptCellMm = 1;
 inline constexpr int kMaxManuscriptCellMm = 50;
 
 // A custom sheet; the side and the width are held within the ranges of the dialog's bars.
-TwoPageManuscript customManuscript(int cellSideMm, RuleStyle cellRules, int ruleWidthDots, std::string logoText);
+TwoPageManuscript customManuscript(int cellSideMm, plat::LineStyle cellRules, int ruleWidthDots, std::string logoText);
 
 enum class ManuscriptPage { First, Second };
 
@@ -81,6 +81,6 @@ void drawTwoPageManuscript(plat::Printer& printer, const TwoPageManuscript& shee
 // copies and the orientation are the printer's (as the printer dialog left them). The texts
 // print in the chosen font while the printer still holds its face, else in the program's own.
 plat::PrintResult printTwoPageManuscript(plat::Printer& printer, const TwoPageManuscript& sheet,
-                                         const std::optional<ChosenFont>& chosenFont);
+                                         const std::optional<plat::ChosenFont>& chosenFont);
 
 }  // namespace looseleaf

@@ -29,7 +29,7 @@ TEST_F(BlankPapers, MarksAtBothEndsOfEveryRulePlaceAndTheColumnTicks) {
   // clang-format off
   const PaperCase cases[] = {
       {.name = "B5, box, dotted chosen: drawn solid all the same",
-       .settings = {.size = B5, .paperType = 21, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 21, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .lines = {edgeMarks(20, 41, 10, 15, 164, 1), ticks(15, 159.5, 10, 41, 231, 1, S)},
        .logoXMm = 147, .logoYMm = 232},
       {.name = "B5, left binding, printed at width 2",
@@ -63,7 +63,7 @@ TEST_F(BlankPapers, TheFrameTopBottomLeftRightBetweenTheMarksAndTheTicks) {
   // clang-format off
   const PaperCase cases[] = {
       {.name = "B5, box, dotted chosen: marks 1 dot, frame 2",
-       .settings = {.size = B5, .paperType = 22, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 22, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .lines = join({edgeMarks(20, 41, 10, 15, 164, 1)}, frame(15, 41, 164, 231, 2),
                      ticks(15, 159.5, 10, 41, 231, 1, S)),
        .logoXMm = 147, .logoYMm = 232},

@@ -91,19 +91,19 @@ TEST_F(CrossGrids, EdgesCrossesAndFrameTakeThePenOfTheirKindWhateverTheStyle) {
   struct Case {
     const char* name;
     int type;
-    RuleStyle style;
+    plat::LineStyle style;
     int ruleWidthDots;
     int edgeDots;
     int crossDots;
     LineStyle crossStyle;
   } cases[] = {
-      {.name = "dotted cross, solid style, width 5", .type = kDottedCross, .style = RuleStyle::Solid,
+      {.name = "dotted cross, solid style, width 5", .type = kDottedCross, .style = plat::LineStyle::Solid,
        .ruleWidthDots = 5, .edgeDots = 5, .crossDots = 1, .crossStyle = LineStyle::Dotted},
-      {.name = "dotted cross, dotted style", .type = kDottedCross, .style = RuleStyle::Dotted,
+      {.name = "dotted cross, dotted style", .type = kDottedCross, .style = plat::LineStyle::Dotted,
        .ruleWidthDots = 1, .edgeDots = 1, .crossDots = 1, .crossStyle = LineStyle::Dotted},
-      {.name = "fine cross, width 1", .type = kFineCross, .style = RuleStyle::Solid,
+      {.name = "fine cross, width 1", .type = kFineCross, .style = plat::LineStyle::Solid,
        .ruleWidthDots = 1, .edgeDots = 3, .crossDots = 1, .crossStyle = LineStyle::Solid},
-      {.name = "fine cross, dotted style, width 4", .type = kFineCross, .style = RuleStyle::Dotted,
+      {.name = "fine cross, dotted style, width 4", .type = kFineCross, .style = plat::LineStyle::Dotted,
        .ruleWidthDots = 4, .edgeDots = 6, .crossDots = 4, .crossStyle = LineStyle::Solid},
   };
   for (const Case& c : cases) {

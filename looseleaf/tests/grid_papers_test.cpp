@@ -21,7 +21,7 @@ constexpr int kGridKinds[] = {11, 12, 13, 14, 15, 16, 17, 18, 23, 24};
 TEST_F(GridPapers, ThePreviewDrawsThePrintedSheetWithoutTheBindingShift) {
   for (const int type : kGridKinds)
     for (const SheetSize size : {SheetSize::B5, SheetSize::A4})
-      for (const RuleStyle style : {RuleStyle::Solid, RuleStyle::Dotted}) {
+      for (const plat::LineStyle style : {plat::LineStyle::Solid, plat::LineStyle::Dotted}) {
         const LeafSettings standard{.size = size, .paperType = type, .ruleStyle = style, .pitchMm = 7, .logoText = "L"};
         SCOPED_TRACE(paperMember(standard, DrawTarget::Printer).name());
         const Drawn preview = drawPaper(standard, DrawTarget::Preview);
@@ -63,11 +63,11 @@ TEST_F(GridPapers, ThinLinesTakeTheMembersStyleAndTheEmphasisedOnesAreSolidAndTw
                {.type = 16, .emphasised = 0},  {.type = 17, .emphasised = 4},     {.type = 18, .emphasised = 4},
                {.type = 23, .emphasised = 4},  {.type = 24, .emphasised = 4}};
   const struct {
-    RuleStyle style;
+    plat::LineStyle style;
     int widthDots;
     plat::LineStyle thin;
-  } styles[] = {{.style = RuleStyle::Dotted, .widthDots = 1, .thin = plat::LineStyle::Dotted},
-                {.style = RuleStyle::Solid, .widthDots = 4, .thin = plat::LineStyle::Solid}};
+  } styles[] = {{.style = plat::LineStyle::Dotted, .widthDots = 1, .thin = plat::LineStyle::Dotted},
+                {.style = plat::LineStyle::Solid, .widthDots = 4, .thin = plat::LineStyle::Solid}};
   for (const auto& kind : kinds)
     for (const auto& style : styles) {
       const LeafSettings settings{

@@ -34,7 +34,7 @@ constexpr const char* kChosenFace = "IPAMincho";
 SheetRequest requestFor(const LeafSettings& settings, bool chosenFont) {
   SheetRequest request{.settings = settings};
   if (chosenFont) {
-    request.chosenFont = ChosenFont{.font = {.name = kChosenFace, .size = 16, .bold = true}};
+    request.chosenFont = plat::ChosenFont{.font = {.name = kChosenFace, .size = 16, .bold = true}};
     request.chosenFontInForce = true;
   }
   return request;

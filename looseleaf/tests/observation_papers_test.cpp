@@ -39,7 +39,7 @@ TEST_F(ObservationPapers, BoxOverHorizontalRulesWithTheLastEmphasised) {
        .boxes = {{15, 41, 164, 141, 3, S}},
        .logoXMm = 147, .logoYMm = 232},
       {.name = "B5 dotted: marks and rules dotted; box, last rule and ticks solid",
-       .settings = {.size = B5, .paperType = 9, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 9, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .target = DrawTarget::Preview,
        .lines = {marksAndRules(9, 10, 51, 151, 164, 1, D), once({15, 231, 164, 231, 3, S}),
                  ticks(15, 159.5, 10, 41, 231, 1, S)},
@@ -78,7 +78,7 @@ TEST_F(ObservationPapers, TallBoxOverSegmentedVerticalRules) {
   // clang-format off
   const PaperCase cases[] = {
       {.name = "B5, pitch 10, dotted: a tenth segment would pass the limit",
-       .settings = {.size = B5, .paperType = 10, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 10, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .lines = {segmentedColumns(15, 159.5, 10, 138, 9, 1, D)},
        .boxes = {{15, 34, 164, 134, 1, S}},
        .logoXMm = 147, .logoYMm = 229},

@@ -120,12 +120,12 @@ TEST_F(RuledPaper, RulesEdgesTicksAndLogoStandWhereTheFrameSays) {
 TEST_F(RuledPaper, ThinRulesTakeTheMembersStyleAndTheEdgesAreSolidAndTwoDotsWider) {
   struct Case {
     const char* name;
-    RuleStyle style;
+    plat::LineStyle style;
     int widthDots;
     LineStyle thin;
   } cases[] = {
-      {.name = "dotted", .style = RuleStyle::Dotted, .widthDots = 1, .thin = LineStyle::Dotted},
-      {.name = "solid, width 4", .style = RuleStyle::Solid, .widthDots = 4, .thin = LineStyle::Solid},
+      {.name = "dotted", .style = plat::LineStyle::Dotted, .widthDots = 1, .thin = LineStyle::Dotted},
+      {.name = "solid, width 4", .style = plat::LineStyle::Solid, .widthDots = 4, .thin = LineStyle::Solid},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,9 +150,9 @@ TEST_F(RuledPaper, ThinRulesTakeTheMembersStyleAndTheEdgesAreSolidAndTwoDotsWide
 TEST_F(RuledPaper, LeavesTheWidthSolidStyleAndLogoSizeOnTheSurface) {
   auto recording = std::make_shared<plat::Recording>();
   plat::Surface surface(std::make_unique<plat::RecorderBackend>(recording, 1));
-  const LeafSettings settings{.ruleStyle = RuleStyle::Dotted, .ruleWidthDots = 1};
+  const LeafSettings settings{.ruleStyle = plat::LineStyle::Dotted, .ruleWidthDots = 1};
   const SheetContext sheet{.settings = settings, .size = SheetSize::A4, .target = DrawTarget::Printer,
-                           .thinStyle = RuleStyle::Dotted};
+                           .thinStyle = plat::LineStyle::Dotted};
   paperKind(1).draw(surface, sheet);
   EXPECT_EQ(surface.drawWidth(), 1);
   EXPECT_EQ(surface.drawStyle(), LineStyle::Solid);
@@ -192,7 +192,7 @@ TEST(PageFrameColumns, CentredColumnsLeaveTheHalfLeftoverAtEachSide) {
     SCOPED_TRACE(std::to_string(c.pitchMm));
     const LeafSettings settings{.size = c.size, .pitchMm = c.pitchMm};
     const PageFrame frame = pageFrame(
-        {.settings = settings, .size = c.size, .target = DrawTarget::Printer, .thinStyle = RuleStyle::Solid});
+        {.settings = settings, .size = c.size, .target = DrawTarget::Printer, .thinStyle = plat::LineStyle::Solid});
     const auto xs = frame.columnXsMm();
     ASSERT_EQ(xs.size(), c.boundaries);
     EXPECT_DOUBLE_EQ(xs.front(), c.rightMm);

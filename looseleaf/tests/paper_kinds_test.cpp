@@ -42,8 +42,8 @@ TEST(PaperMembers, EveryChoiceResolvesToExactlyOneMemberOfItsKind) {
   for (int type = 1; type <= kPaperKindCount; ++type)
     for (SheetSize size : {SheetSize::B5, SheetSize::A4})
       for (DrawTarget target : {DrawTarget::Printer, DrawTarget::Preview}) {
-        const PaperMember dotted = paperMember(type, size, RuleStyle::Dotted, target);
-        const PaperMember solid = paperMember(type, size, RuleStyle::Solid, target);
+        const PaperMember dotted = paperMember(type, size, plat::LineStyle::Dotted, target);
+        const PaperMember solid = paperMember(type, size, plat::LineStyle::Solid, target);
         for (const PaperMember& m : {dotted, solid}) {
           EXPECT_EQ(m.kind->type, type);
           EXPECT_EQ(m.size, size);
@@ -61,19 +61,19 @@ TEST(PaperMembers, AreNamedByTargetKindSizeAndStyle) {
   struct Case {
     int type;
     SheetSize size;
-    RuleStyle style;
+    plat::LineStyle style;
     DrawTarget target;
     const char* name;
   } cases[] = {
-      {1, SheetSize::B5, RuleStyle::Dotted, DrawTarget::Printer, "PrintRuledB5Dotted"},
-      {1, SheetSize::A4, RuleStyle::Solid, DrawTarget::Preview, "PreviewRuledA4Solid"},
-      {2, SheetSize::B5, RuleStyle::Solid, DrawTarget::Printer, "PrintRuledCentreLineB5Solid"},
-      {9, SheetSize::A4, RuleStyle::Dotted, DrawTarget::Preview, "PreviewObservationRuledA4Dotted"},
-      {12, SheetSize::A4, RuleStyle::Solid, DrawTarget::Preview, "PreviewGridThickRowsEvery5A4Solid"},
-      {19, SheetSize::B5, RuleStyle::Solid, DrawTarget::Preview, "PreviewFourLineB5"},
-      {21, SheetSize::B5, RuleStyle::Dotted, DrawTarget::Printer, "PrintBlankB5"},
-      {22, SheetSize::B5, RuleStyle::Solid, DrawTarget::Printer, "PrintBlankFramedB5"},
-      {24, SheetSize::A4, RuleStyle::Dotted, DrawTarget::Printer, "PrintIsometricGridA4Dotted"},
+      {1, SheetSize::B5, plat::LineStyle::Dotted, DrawTarget::Printer, "PrintRuledB5Dotted"},
+      {1, SheetSize::A4, plat::LineStyle::Solid, DrawTarget::Preview, "PreviewRuledA4Solid"},
+      {2, SheetSize::B5, plat::LineStyle::Solid, DrawTarget::Printer, "PrintRuledCentreLineB5Solid"},
+      {9, SheetSize::A4, plat::LineStyle::Dotted, DrawTarget::Preview, "PreviewObservationRuledA4Dotted"},
+      {12, SheetSize::A4, plat::LineStyle::Solid, DrawTarget::Preview, "PreviewGridThickRowsEvery5A4Solid"},
+      {19, SheetSize::B5, plat::LineStyle::Solid, DrawTarget::Preview, "PreviewFourLineB5"},
+      {21, SheetSize::B5, plat::LineStyle::Dotted, DrawTarget::Printer, "PrintBlankB5"},
+      {22, SheetSize::B5, plat::LineStyle::Solid, DrawTarget::Printer, "PrintBlankFramedB5"},
+      {24, SheetSize::A4, plat::LineStyle::Dotted, DrawTarget::Printer, "PrintIsometricGridA4Dotted"},
   };
   for (const Case& c : cases) EXPECT_EQ(paperMember(c.type, c.size, c.style, c.target).name(), c.name);
 }
@@ -85,22 +85,22 @@ TEST(PaperMembers, EveryKindHasItsDrawing) {
 TEST(PreviewCaptions, NameThePaperAndTheStyleUnlessTheKindHasNone) {
   struct Case {
     int type;
-    RuleStyle style;
+    plat::LineStyle style;
     const char* caption;
   } cases[] = {
-      {1, RuleStyle::Dotted, "　罫線用紙（横罫）　点線　"},
-      {1, RuleStyle::Solid, "　罫線用紙（横罫）　実線　"},
-      {4, RuleStyle::Solid, "　罫線用紙（横罫・中央縦罫線・外枠付き）　実線　"},
-      {11, RuleStyle::Dotted, "　方眼紙　点線　"},
-      {11, RuleStyle::Solid, "　方眼紙　実線　"},
-      {12, RuleStyle::Dotted, "　方眼紙（方眼・５本ごとに太横罫線）点線　"},
-      {13, RuleStyle::Solid, "　方眼紙（方眼・５本ごとに太縦横罫線）実線　"},
-      {14, RuleStyle::Dotted, "　方眼紙（実線マスに点線十字）　"},
-      {19, RuleStyle::Solid, "　英字用四線紙　"},
-      {21, RuleStyle::Dotted, "　白紙　"},
-      {21, RuleStyle::Solid, "　白紙　"},
-      {23, RuleStyle::Solid, "　製図用紙（キャビネット図）実線　"},
-      {24, RuleStyle::Dotted, "　製図用紙（等角図）点線　"},
+      {1, plat::LineStyle::Dotted, "　罫線用紙（横罫）　点線　"},
+      {1, plat::LineStyle::Solid, "　罫線用紙（横罫）　実線　"},
+      {4, plat::LineStyle::Solid, "　罫線用紙（横罫・中央縦罫線・外枠付き）　実線　"},
+      {11, plat::LineStyle::Dotted, "　方眼紙　点線　"},
+      {11, plat::LineStyle::Solid, "　方眼紙　実線　"},
+      {12, plat::LineStyle::Dotted, "　方眼紙（方眼・５本ごとに太横罫線）点線　"},
+      {13, plat::LineStyle::Solid, "　方眼紙（方眼・５本ごとに太縦横罫線）実線　"},
+      {14, plat::LineStyle::Dotted, "　方眼紙（実線マスに点線十字）　"},
+      {19, plat::LineStyle::Solid, "　英字用四線紙　"},
+      {21, plat::LineStyle::Dotted, "　白紙　"},
+      {21, plat::LineStyle::Solid, "　白紙　"},
+      {23, plat::LineStyle::Solid, "　製図用紙（キャビネット図）実線　"},
+      {24, plat::LineStyle::Dotted, "　製図用紙（等角図）点線　"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(previewCaption(LeafSettings{.paperType = c.type, .ruleStyle = c.style}), c.caption) << c.type;

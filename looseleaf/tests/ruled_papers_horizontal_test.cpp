@@ -28,7 +28,7 @@ TEST_F(HorizontalRuledPapers, CentreLineBetweenEmphasisedEdgesWithTicksInTheThin
                  once({89.5, 41, 89.5, 231, 2, S}), ticks(15, 159.5, 10, 41, 231, 2, S)},
        .logoXMm = 147, .logoYMm = 232},
       {.name = "B5 dotted: the centre line and the ticks dotted too",
-       .settings = {.size = B5, .paperType = 2, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 2, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .lines = {rules(20, 41, 10, 15, 164, 1, D), once({15, 41, 164, 41, 3, S}), once({15, 231, 164, 231, 3, S}),
                  once({89.5, 41, 89.5, 231, 1, D}), ticks(15, 159.5, 10, 41, 231, 1, D)},
        .logoXMm = 147, .logoYMm = 232},
@@ -46,7 +46,7 @@ TEST_F(HorizontalRuledPapers, OuterFrameOneDotWiderWithSolidTicksInside) {
   // clang-format off
   const PaperCase cases[] = {
       {.name = "B5 dotted: sides, then the first and last rules again; ticks solid",
-       .settings = {.size = B5, .paperType = 3, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 3, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .lines = {rules(20, 41, 10, 15, 164, 1, D),
                  once({15, 41, 15, 231, 2, S}), once({164, 41, 164, 231, 2, S}),
                  once({15, 41, 164, 41, 2, S}), once({15, 231, 164, 231, 2, S}),
@@ -68,7 +68,7 @@ TEST_F(HorizontalRuledPapers, FrameAndCentreLineTogether) {
   // clang-format off
   const PaperCase cases[] = {
       {.name = "A4, no field, wide margin, pitch 7, dotted: a tick on the right side, none at 15",
-       .settings = checks::withoutNameField({.paperType = 4, .ruleStyle = RuleStyle::Dotted, .pitchMm = 7,
+       .settings = checks::withoutNameField({.paperType = 4, .ruleStyle = plat::LineStyle::Dotted, .pitchMm = 7,
                                              .wideBottomMargin = true, .logoText = "L"}),
        .target = DrawTarget::Preview,
        .lines = {rules(36, 17, 7, 15, 190, 1, D),
@@ -103,7 +103,7 @@ TEST_F(HorizontalRuledPapers, EveryFifthRuleFromTheTopAgainThickAndSolid) {
        .lines = {rules(20, 41, 10, 15, 164, 1, S), rules(4, 81, 50, 15, 164, 3, S)},
        .logoXMm = 147, .logoYMm = 232},
       {.name = "B5, wide margin: 19 rules, the first and the last thin",
-       .settings = {.size = B5, .paperType = 5, .ruleStyle = RuleStyle::Dotted, .wideBottomMargin = true, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 5, .ruleStyle = plat::LineStyle::Dotted, .wideBottomMargin = true, .logoText = "L"},
        .lines = {rules(19, 41, 10, 15, 164, 1, D), rules(3, 81, 50, 15, 164, 3, S)},
        .logoXMm = 147, .logoYMm = 222},
       {.name = "A4, pitch 40: only the fifth of six",
@@ -123,7 +123,7 @@ TEST_F(HorizontalRuledPapers, OneVerticalRuleAt45WhoseEndsTheEdgeRulesCover) {
   // clang-format off
   const PaperCase cases[] = {
       {.name = "B5 dotted: the vertical dotted like the thin rules",
-       .settings = {.size = B5, .paperType = 6, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 6, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .lines = {rules(20, 41, 10, 15, 164, 1, D), once({45, 41, 45, 231, 1, D}),
                  once({15, 41, 164, 41, 3, S}), once({15, 231, 164, 231, 3, S})},
        .logoXMm = 147, .logoYMm = 232},

@@ -23,11 +23,11 @@ constexpr int kKinds[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21, 22};
 void forEachMember(const std::function<void(const LeafSettings&)>& check) {
   for (const int type : kKinds)
     for (const SheetSize size : {SheetSize::B5, SheetSize::A4})
-      for (const RuleStyle style : {RuleStyle::Dotted, RuleStyle::Solid}) {
+      for (const plat::LineStyle style : {plat::LineStyle::Dotted, plat::LineStyle::Solid}) {
         const LeafSettings settings{.size = size,
                                     .paperType = type,
                                     .ruleStyle = style,
-                                    .ruleWidthDots = style == RuleStyle::Solid ? 2 : 1,
+                                    .ruleWidthDots = style == plat::LineStyle::Solid ? 2 : 1,
                                     .colourOption = 4,  // "■(&5)": cyan
                                     .logoText = "Linolet"};
         SCOPED_TRACE(paperMember(settings, DrawTarget::Printer).name());
@@ -97,7 +97,7 @@ TEST_F(RuledPaperKinds, EveryLineTakesTheRuleColourAndTheLogoTheTextColourItFind
 }
 
 TEST_F(RuledPaperKinds, OnlyThePrintedB5SolidCentreLineFramedSheetSetsItsOwnLogoFace) {
-  ChosenFont chosen{.font = {.name = "IPAMincho", .size = 14}, .colour = {}};
+  plat::ChosenFont chosen{.font = {.name = "IPAMincho", .size = 14}, .colour = {}};
   struct Case {
     const char* name;
     LeafSettings settings;
@@ -115,7 +115,7 @@ TEST_F(RuledPaperKinds, OnlyThePrintedB5SolidCentreLineFramedSheetSetsItsOwnLogo
        .settings = {.size = SheetSize::B5, .paperType = 4, .direction = NameDirection::Vertical},
        .target = DrawTarget::Preview, .chosenFont = false, .logoFace = "@ＭＳゴシック"},
       {.name = "kind 4, B5, dotted, printed",
-       .settings = {.size = SheetSize::B5, .paperType = 4, .ruleStyle = RuleStyle::Dotted},
+       .settings = {.size = SheetSize::B5, .paperType = 4, .ruleStyle = plat::LineStyle::Dotted},
        .target = DrawTarget::Printer, .chosenFont = true, .logoFace = "IPAMincho"},
       {.name = "kind 4, A4, solid, printed",
        .settings = {.paperType = 4},

@@ -27,7 +27,7 @@ TEST_F(VerticalRuledPapers, OneHorizontalRuleCrossesTheColumnsNearTheirTop) {
   // clang-format off
   const PaperCase cases[] = {
       {.name = "B5, box, narrow margin, dotted",
-       .settings = {.size = B5, .paperType = 8, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 8, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .lines = {segmentedColumns(15, 159.5, 10, 36, 20, 1, D), once({19.5, 71, 159.5, 71, 1, D})},
        .logoXMm = 142.5, .logoYMm = 237},
       {.name = "B5, wide margin: 19 segments",
@@ -75,7 +75,7 @@ TEST_F(VerticalRuledPapers, ThePreviewFramesTheColumnsBottomLeftTopRight) {
   // clang-format off
   const PaperCase cases[] = {
       {.name = "B5 dotted: dotted rules, solid frame three dots wide",
-       .settings = {.size = B5, .paperType = 7, .ruleStyle = RuleStyle::Dotted, .logoText = "L"},
+       .settings = {.size = B5, .paperType = 7, .ruleStyle = plat::LineStyle::Dotted, .logoText = "L"},
        .target = DrawTarget::Preview,
        .lines = {segmentedColumns(15, 159.5, 10, 36, 20, 1, D),
                  once({19.5, 236, 159.5, 236, 3, S}), once({19.5, 36, 19.5, 236, 3, S}),
@@ -101,7 +101,7 @@ TEST_F(VerticalRuledPapers, ThePrintedFramePaperStrokesItsColumnsInPassesFromThe
   };
   checks::expectPaper({.name = "B5, no field, pitch 50, dotted",
                        .settings = checks::withoutNameField(
-                           {.size = B5, .paperType = 7, .ruleStyle = RuleStyle::Dotted, .pitchMm = 50, .logoText = "L"}),
+                           {.size = B5, .paperType = 7, .ruleStyle = plat::LineStyle::Dotted, .pitchMm = 50, .logoText = "L"}),
                        .lines = {pass(139.5), pass(89.5), pass(39.5),
                                  once({39.5, 215, 139.5, 215, 3, S}), once({39.5, 15, 39.5, 215, 3, S}),
                                  once({39.5, 15, 139.5, 15, 3, S}), once({139.5, 15, 139.5, 215, 3, S})},

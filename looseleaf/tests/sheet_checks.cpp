@@ -28,7 +28,7 @@ Drawn drawPaper(const LeafSettings& settings, DrawTarget target, plat::Rgb textC
     member.kind->draw(surface, SheetContext{.settings = settings,
                                             .size = member.size,
                                             .target = target,
-                                            .thinStyle = member.style.value_or(RuleStyle::Solid)});
+                                            .thinStyle = member.style.value_or(plat::LineStyle::Solid)});
   });
 }
 

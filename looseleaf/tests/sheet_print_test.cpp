@@ -21,7 +21,7 @@ class SheetPrint : public plat::testkit::PlatformTest {
     return printSheet(plat::printer(), sheetRequest(settings, chosen, plat::printer()));
   }
   std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
-  std::optional<ChosenFont> chosen;
+  std::optional<plat::ChosenFont> chosen;
 };
 
 TEST_F(SheetPrint, IsOneJobOfOnePageOnThePaperOfItsSize) {

@@ -29,7 +29,7 @@ constexpr double kPunchHoleXsMm[] = {10, 167};  // page 1: left binding, page 2:
 class TwoPageSheet : public plat::testkit::PlatformTest {
  protected:
   void SetUp() override { plat::setBackendOverride(plat::recorderFactory(recording)); }
-  plat::PrintResult print(const TwoPageManuscript& sheet, const std::optional<ChosenFont>& chosen = {}) {
+  plat::PrintResult print(const TwoPageManuscript& sheet, const std::optional<plat::ChosenFont>& chosen = {}) {
     return printTwoPageManuscript(plat::printer(), sheet, chosen);
   }
   std::shared_ptr<plat::Recording> recording = std::make_shared<plat::Recording>();
@@ -88,35 +88,35 @@ struct GridCase {
 
 // clang-format off
 const GridCase kGridCases[] = {
-    {.name = "400, solid", .sheet = fixedManuscript({FixedManuscriptSize::Chars400, RuleStyle::Solid}),
+    {.name = "400, solid", .sheet = fixedManuscript({FixedManuscriptSize::Chars400, plat::LineStyle::Solid}),
      .columns = 10, .cellsPerColumn = 20, .rules = 21, .lastRuleYMm = 231, .gridBottomMm = 231,
      .pages = {{.gridLeftMm = 30.5, .gridRightMm = 170.5, .numberXMm = 136.5, .lineFromMm = 140.5, .lineToMm = 160.5},
                {.gridLeftMm = 6.5, .gridRightMm = 146.5, .numberXMm = 16.5, .lineFromMm = 20.5, .lineToMm = 40.5}}},
-    {.name = "240, solid", .sheet = fixedManuscript({FixedManuscriptSize::Chars240, RuleStyle::Solid}),
+    {.name = "240, solid", .sheet = fixedManuscript({FixedManuscriptSize::Chars240, plat::LineStyle::Solid}),
      .columns = 8, .cellsPerColumn = 15, .rules = 16, .lastRuleYMm = 226, .gridBottomMm = 226,
      .pages = {{.gridLeftMm = 27.5, .gridRightMm = 173.1, .numberXMm = 133.5, .lineFromMm = 137.5, .lineToMm = 163.1},
                {.gridLeftMm = 3.5, .gridRightMm = 149.1, .numberXMm = 13.5, .lineFromMm = 17.5, .lineToMm = 43.1}}},
-    {.name = "182, dotted", .sheet = fixedManuscript({FixedManuscriptSize::Chars182, RuleStyle::Dotted}),
+    {.name = "182, dotted", .sheet = fixedManuscript({FixedManuscriptSize::Chars182, plat::LineStyle::Dotted}),
      .columns = 7, .cellsPerColumn = 13, .rules = 14, .lastRuleYMm = 226, .gridBottomMm = 226,
      .pages = {{.gridLeftMm = 27, .gridRightMm = 174, .numberXMm = 133, .lineFromMm = 137, .lineToMm = 164},
                {.gridLeftMm = 3, .gridRightMm = 150, .numberXMm = 13, .lineFromMm = 17, .lineToMm = 44}}},
-    {.name = "custom 50 mm", .sheet = customManuscript(50, RuleStyle::Solid, 1, "L"),
+    {.name = "custom 50 mm", .sheet = customManuscript(50, plat::LineStyle::Solid, 1, "L"),
      .columns = 2, .cellsPerColumn = 4, .rules = 5, .lastRuleYMm = 231, .gridBottomMm = 231,
      .pages = {{.gridLeftMm = 30.5, .gridRightMm = 170.5, .numberXMm = 137.5, .lineFromMm = 141.5, .lineToMm = 161.5},
                {.gridLeftMm = 6.5, .gridRightMm = 146.5, .numberXMm = 15.5, .lineFromMm = 19.5, .lineToMm = 39.5}}},
-    {.name = "custom 30 mm: centred 11.5 mm in", .sheet = customManuscript(30, RuleStyle::Solid, 1, "L"),
+    {.name = "custom 30 mm: centred 11.5 mm in", .sheet = customManuscript(30, plat::LineStyle::Solid, 1, "L"),
      .columns = 3, .cellsPerColumn = 6, .rules = 7, .lastRuleYMm = 211, .gridBottomMm = 211,
      .pages = {{.gridLeftMm = 37.5, .gridRightMm = 163.5, .numberXMm = 130.5, .lineFromMm = 134.5, .lineToMm = 154.5},
                {.gridLeftMm = 13.5, .gridRightMm = 139.5, .numberXMm = 22.5, .lineFromMm = 26.5, .lineToMm = 46.5}}},
-    {.name = "custom 3 mm: the last rule above the bottom", .sheet = customManuscript(3, RuleStyle::Solid, 1, "L"),
+    {.name = "custom 3 mm: the last rule above the bottom", .sheet = customManuscript(3, plat::LineStyle::Solid, 1, "L"),
      .columns = 35, .cellsPerColumn = 67, .rules = 67, .lastRuleYMm = 229, .gridBottomMm = 232,
      .pages = {{.gridLeftMm = 27, .gridRightMm = 174, .numberXMm = 141, .lineFromMm = 145, .lineToMm = 165},
                {.gridLeftMm = 3, .gridRightMm = 150, .numberXMm = 12, .lineFromMm = 16, .lineToMm = 36}}},
-    {.name = "custom 2 mm", .sheet = customManuscript(2, RuleStyle::Solid, 1, "L"),
+    {.name = "custom 2 mm", .sheet = customManuscript(2, plat::LineStyle::Solid, 1, "L"),
      .columns = 53, .cellsPerColumn = 101, .rules = 101, .lastRuleYMm = 231, .gridBottomMm = 233,
      .pages = {{.gridLeftMm = 26, .gridRightMm = 174.4, .numberXMm = 141.4, .lineFromMm = 145.4, .lineToMm = 165.4},
                {.gridLeftMm = 2, .gridRightMm = 150.4, .numberXMm = 11, .lineFromMm = 15, .lineToMm = 35}}},
-    {.name = "custom 1 mm: a last row 2 mm high", .sheet = customManuscript(1, RuleStyle::Solid, 1, "L"),
+    {.name = "custom 1 mm: a last row 2 mm high", .sheet = customManuscript(1, plat::LineStyle::Solid, 1, "L"),
      .columns = 106, .cellsPerColumn = 202, .rules = 201, .lastRuleYMm = 231, .gridBottomMm = 233,
      .pages = {{.gridLeftMm = 26, .gridRightMm = 174.4, .numberXMm = 141.4, .lineFromMm = 145.4, .lineToMm = 165.4},
                {.gridLeftMm = 2, .gridRightMm = 150.4, .numberXMm = 11, .lineFromMm = 15, .lineToMm = 35}}},
@@ -126,7 +126,7 @@ const GridCase kGridCases[] = {
 TEST_F(TwoPageSheet, IsOneJobOfTwoB5PagesWhateverPaperThePrinterHad) {
   plat::printer().setPaperSize(plat::kPaperA4);
   plat::printer().setCopies(3);
-  ASSERT_TRUE(print(fixedManuscript({FixedManuscriptSize::Chars400, RuleStyle::Solid})).printed());
+  ASSERT_TRUE(print(fixedManuscript({FixedManuscriptSize::Chars400, plat::LineStyle::Solid})).printed());
   EXPECT_EQ(recording->jobsBegun(), 1);
   EXPECT_EQ(recording->jobsEnded(), 1);
   const RecordedOp begin = recording->of(RecordedOp::Kind::Begin).front();
@@ -210,13 +210,13 @@ struct PenCase {
 TEST_F(TwoPageSheet, OnlyTheCellRulesTakeTheStyleTheThickFrameIsThreeDotsWiderAndAllIsBlack) {
   // clang-format off
   const PenCase cases[] = {
-      {.name = "400, dotted", .sheet = fixedManuscript({FixedManuscriptSize::Chars400, RuleStyle::Dotted}),
+      {.name = "400, dotted", .sheet = fixedManuscript({FixedManuscriptSize::Chars400, plat::LineStyle::Dotted}),
        .cells = plat::LineStyle::Dotted, .widthDots = 1},
-      {.name = "182, solid", .sheet = fixedManuscript({FixedManuscriptSize::Chars182, RuleStyle::Solid}),
+      {.name = "182, solid", .sheet = fixedManuscript({FixedManuscriptSize::Chars182, plat::LineStyle::Solid}),
        .cells = plat::LineStyle::Solid, .widthDots = 1},
-      {.name = "custom, solid, width 10", .sheet = customManuscript(25, RuleStyle::Solid, 10, "L"),
+      {.name = "custom, solid, width 10", .sheet = customManuscript(25, plat::LineStyle::Solid, 10, "L"),
        .cells = plat::LineStyle::Solid, .widthDots = 10},
-      {.name = "custom, dotted", .sheet = customManuscript(25, RuleStyle::Dotted, 1, "L"),
+      {.name = "custom, dotted", .sheet = customManuscript(25, plat::LineStyle::Dotted, 1, "L"),
        .cells = plat::LineStyle::Dotted, .widthDots = 1},
   };
   // clang-format on
@@ -254,11 +254,11 @@ TEST_F(TwoPageSheet, TheFooterNamesAFixedSheetsPageGridOrPrintsTheLogo) {
     TwoPageManuscript sheet;
     std::vector<std::string> texts;  // of each page
   } cases[] = {
-      {.sheet = fixedManuscript({FixedManuscriptSize::Chars400, RuleStyle::Dotted}), .texts = {"№", "Linolet  20×10"}},
-      {.sheet = fixedManuscript({FixedManuscriptSize::Chars240, RuleStyle::Solid}), .texts = {"№", "Linolet  15×8"}},
-      {.sheet = fixedManuscript({FixedManuscriptSize::Chars182, RuleStyle::Dotted}), .texts = {"№", "Linolet  13×7"}},
-      {.sheet = customManuscript(10, RuleStyle::Solid, 1, "もみじ小"), .texts = {"№", "もみじ小"}},
-      {.sheet = customManuscript(10, RuleStyle::Solid, 1, ""), .texts = {"№"}},
+      {.sheet = fixedManuscript({FixedManuscriptSize::Chars400, plat::LineStyle::Dotted}), .texts = {"№", "Linolet  20×10"}},
+      {.sheet = fixedManuscript({FixedManuscriptSize::Chars240, plat::LineStyle::Solid}), .texts = {"№", "Linolet  15×8"}},
+      {.sheet = fixedManuscript({FixedManuscriptSize::Chars182, plat::LineStyle::Dotted}), .texts = {"№", "Linolet  13×7"}},
+      {.sheet = customManuscript(10, plat::LineStyle::Solid, 1, "もみじ小"), .texts = {"№", "もみじ小"}},
+      {.sheet = customManuscript(10, plat::LineStyle::Solid, 1, ""), .texts = {"№"}},
   };
   int job = 0;
   for (const auto& c : cases) {
@@ -273,10 +273,10 @@ TEST_F(TwoPageSheet, TheFooterNamesAFixedSheetsPageGridOrPrintsTheLogo) {
 }
 
 TEST_F(TwoPageSheet, TheTextsTakeTheChosenFontWhileThePrinterHoldsItsFace) {
-  const ChosenFont mincho{.font = {.name = "IPAMincho", .size = 18, .bold = true}, .colour = plat::paletteColour(9)};
+  const plat::ChosenFont mincho{.font = {.name = "IPAMincho", .size = 18, .bold = true}, .colour = plat::paletteColour(9)};
   const struct {
     const char* name;
-    std::optional<ChosenFont> chosen;
+    std::optional<plat::ChosenFont> chosen;
     const char* printerFace;  // what the printer holds when the print starts
     plat::FontSpec expected;
     plat::Rgb colour;
@@ -294,7 +294,7 @@ TEST_F(TwoPageSheet, TheTextsTakeTheChosenFontWhileThePrinterHoldsItsFace) {
     // What the last sheet left on the printer: a bold face in red.
     plat::printer().setFont({.name = c.printerFace, .size = 18, .bold = true});
     plat::printer().setForeColour(plat::paletteColour(12));
-    ASSERT_TRUE(print(fixedManuscript({FixedManuscriptSize::Chars400, RuleStyle::Solid}), c.chosen).printed());
+    ASSERT_TRUE(print(fixedManuscript({FixedManuscriptSize::Chars400, plat::LineStyle::Solid}), c.chosen).printed());
     ++job;
     const auto texts = recording->texts(job);
     ASSERT_EQ(texts.size(), 4u);
@@ -309,10 +309,10 @@ TEST_F(TwoPageSheet, TheTextsTakeTheChosenFontWhileThePrinterHoldsItsFace) {
 }
 
 TEST_F(TwoPageSheet, ACustomSideOrWidthBeyondTheBarsIsHeldWithinThem) {
-  EXPECT_EQ(customManuscript(0, RuleStyle::Solid, 0, "").cellSideMm, 1);
-  EXPECT_EQ(customManuscript(0, RuleStyle::Solid, 0, "").ruleWidthDots, 1);
-  EXPECT_EQ(customManuscript(80, RuleStyle::Solid, 12, "").cellSideMm, 50);
-  EXPECT_EQ(customManuscript(80, RuleStyle::Solid, 12, "").ruleWidthDots, 10);
+  EXPECT_EQ(customManuscript(0, plat::LineStyle::Solid, 0, "").cellSideMm, 1);
+  EXPECT_EQ(customManuscript(0, plat::LineStyle::Solid, 0, "").ruleWidthDots, 1);
+  EXPECT_EQ(customManuscript(80, plat::LineStyle::Solid, 12, "").cellSideMm, 50);
+  EXPECT_EQ(customManuscript(80, plat::LineStyle::Solid, 12, "").ruleWidthDots, 10);
 }
 
 // A printer that fails as the second page starts.
@@ -326,7 +326,7 @@ TEST_F(TwoPageSheet, AFailureOnTheSecondPageDiscardsTheWholeJob) {
   plat::setBackendOverride([this](const plat::JobInfo& info) {
     return std::make_unique<FailingAtNewPage>(recording, info.jobNumber);
   });
-  EXPECT_EQ(print(fixedManuscript({FixedManuscriptSize::Chars240, RuleStyle::Solid})),
+  EXPECT_EQ(print(fixedManuscript({FixedManuscriptSize::Chars240, plat::LineStyle::Solid})),
             plat::PrintResult::failed("印刷できませんでした。用紙がありません。"));
   checks::expectTheJobDiscarded(*recording);
 }

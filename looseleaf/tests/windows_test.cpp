@@ -86,7 +86,7 @@ class LeafWindows : public plat::testkit::PlatformTest {
 
   // The rule of both windows' width bar: "点線" holds it at 1 and disables it, "実線" enables it
   // again at the value it has; `style` reads the rule style the window would print.
-  static void expectDottedRulesHoldTheWidthAtOne(const QWidget& window, const std::function<RuleStyle()>& style) {
+  static void expectDottedRulesHoldTheWidthAtOne(const QWidget& window, const std::function<plat::LineStyle()>& style) {
     auto* width = get<QScrollBar>(window, "HScroll2");
     width->setValue(6);
     EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "6");
@@ -94,11 +94,11 @@ class LeafWindows : public plat::testkit::PlatformTest {
     EXPECT_EQ(width->value(), 1);
     EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "1");
     EXPECT_FALSE(width->isEnabled());
-    EXPECT_EQ(style(), RuleStyle::Dotted);
+    EXPECT_EQ(style(), plat::LineStyle::Dotted);
     click(window, "Option10");
     EXPECT_TRUE(width->isEnabled());
     EXPECT_EQ(width->value(), 1);
-    EXPECT_EQ(style(), RuleStyle::Solid);
+    EXPECT_EQ(style(), plat::LineStyle::Solid);
   }
 
   // Runs `inspect` on the modal window that `open` shows, once it is up; the inspection must
@@ -495,7 +495,7 @@ TEST_F(LeafWindows, APreviewThatCannotBeDrawnSaysSoAndShowsNoWindow) {
 TEST_F(LeafWindows, TheChosenFontGoesToThePrinterAtOnceAndPrintsTheLabels) {
   LeafMain window;
   plat::ui::setFontDialogHook([](const plat::FontSpec&) {
-    return std::optional<plat::ui::FontChoice>({.font = {.name = "IPAMincho", .size = 14, .bold = true}});
+    return std::optional<plat::ChosenFont>({.font = {.name = "IPAMincho", .size = 14, .bold = true}});
   });
   click(window, "Command3");
   EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
@@ -507,7 +507,7 @@ TEST_F(LeafWindows, TheChosenFontGoesToThePrinterAtOnceAndPrintsTheLabels) {
   EXPECT_EQ(label->font.name, "IPAMincho");
   EXPECT_EQ(label->font.size, 10);
   // A cancelled dialog changes nothing.
-  plat::ui::setFontDialogHook([](const plat::FontSpec&) { return std::optional<plat::ui::FontChoice>(); });
+  plat::ui::setFontDialogHook([](const plat::FontSpec&) { return std::optional<plat::ChosenFont>(); });
   click(window, "Command3");
   EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
   EXPECT_EQ(window.chosenFont()->font.name, "IPAMincho");
@@ -532,7 +532,9 @@ TEST_F(LeafWindows, TheChosenFontTakesTheChoicesColourOrBlack) {
     click(window, "insatsu");
     ASSERT_NE(plat::printer().foreColour(), plat::paletteColour(0)) << "the sheet left its colour on the printer";
     plat::ui::setFontDialogHook([&c](const plat::FontSpec&) {
-      return std::optional<plat::ui::FontChoice>({.font = {.name = "IPAMincho"}, .colour = c.chosen});
+      plat::ChosenFont choice{.font = {.name = "IPAMincho"}};  // a choice that names no colour is black
+      if (c.chosen) choice.colour = *c.chosen;
+      return std::optional(choice);
     });
     click(window, "Command3");
     ASSERT_TRUE(window.chosenFont());
@@ -597,14 +599,14 @@ TEST_F(LeafWindows, TheManuscriptModeShowsItsFramesAndKeepsTheOtherModesChoice) 
   EXPECT_FALSE(get<QGroupBox>(dialog, "Frame7")->isVisibleTo(&dialog));
   EXPECT_TRUE(get<QGroupBox>(dialog, "Frame6")->isVisibleTo(&dialog));
   EXPECT_TRUE(get<QGroupBox>(dialog, "Frame5")->isVisibleTo(&dialog));
-  EXPECT_EQ(dialog.chosenSheet(), (TwoPageManuscript{.cellSideMm = 10, .cellRules = RuleStyle::Solid,
+  EXPECT_EQ(dialog.chosenSheet(), (TwoPageManuscript{.cellSideMm = 10, .cellRules = plat::LineStyle::Solid,
                                                      .ruleWidthDots = 1, .footerText = "もみじ小",
                                                      .numberMark = NumberMarkPlacement::Custom}));
   click(dialog, "Option7");
   EXPECT_TRUE(isChecked(dialog, "Option4"));
   EXPECT_TRUE(get<QGroupBox>(dialog, "Frame7")->isVisibleTo(&dialog));
   EXPECT_FALSE(get<QGroupBox>(dialog, "Frame6")->isVisibleTo(&dialog));
-  EXPECT_EQ(dialog.chosenSheet(), (TwoPageManuscript{.cellSideMm = 13, .cellRules = RuleStyle::Dotted,
+  EXPECT_EQ(dialog.chosenSheet(), (TwoPageManuscript{.cellSideMm = 13, .cellRules = plat::LineStyle::Dotted,
                                                      .ruleWidthDots = 1, .footerText = "Linolet  15×8",
                                                      .numberMark = NumberMarkPlacement::Fixed}));
 }
@@ -663,7 +665,7 @@ TEST_F(LeafWindows, TheManuscriptDialogTakesTheMainWindowsFontAndLogo) {
   click(window, "Option11");  // B5 and a coloured name field: neither reaches the dialog
   click(window, "Option21");
   plat::ui::setFontDialogHook([](const plat::FontSpec&) {
-    return std::optional<plat::ui::FontChoice>({.font = {.name = "IPAMincho", .size = 14, .bold = true}});
+    return std::optional<plat::ChosenFont>({.font = {.name = "IPAMincho", .size = 14, .bold = true}});
   });
   click(window, "Command3");
   whileModal([&] { click(window, "Command5"); },

@@ -24,8 +24,8 @@ EchoedBar addEchoedBar(QWidget* frame, const EchoedBarRow& row) {
   return {.bar = bar, .box = box};
 }
 
-void holdWidthForRuleStyle(QScrollBar* widthBar, RuleStyle style) {
-  const bool dotted = style == RuleStyle::Dotted;
+void holdWidthForRuleStyle(QScrollBar* widthBar, plat::LineStyle style) {
+  const bool dotted = style == plat::LineStyle::Dotted;
   widthBar->setEnabled(!dotted);
   if (dotted) widthBar->setValue(kMinRuleWidthDots);
 }

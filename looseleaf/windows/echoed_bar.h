@@ -30,6 +30,6 @@ EchoedBar addEchoedBar(QWidget* frame, const EchoedBarRow& row);
 
 // Dotted rules are always one dot wide: the width bar is held at 1 and disabled while they are
 // chosen, and enabled again, at the value it has, for solid ones.
-void holdWidthForRuleStyle(QScrollBar* widthBar, RuleStyle style);
+void holdWidthForRuleStyle(QScrollBar* widthBar, plat::LineStyle style);
 
 }  // namespace looseleaf

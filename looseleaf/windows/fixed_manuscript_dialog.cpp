@@ -53,28 +53,28 @@ const OptionFrame<FixedManuscriptChoice> kFixedSheetFrame{
     .name = "Frame7", .caption = "固定字数",
     .place = {.xTwips = 240, .yTwips = 960, .widthTwips = 6375, .heightTwips = 2535},
     .options = {
-        {.name = "Option1", .caption = "実線(&H)", .value = {FixedManuscriptSize::Chars400, RuleStyle::Solid},
+        {.name = "Option1", .caption = "実線(&H)", .value = {FixedManuscriptSize::Chars400, plat::LineStyle::Solid},
          .place = sheetOptionPlace(kSolidOptionXTwips, 600)},
-        {.name = "Option2", .caption = "点線(&I)", .value = {FixedManuscriptSize::Chars400, RuleStyle::Dotted},
+        {.name = "Option2", .caption = "点線(&I)", .value = {FixedManuscriptSize::Chars400, plat::LineStyle::Dotted},
          .place = sheetOptionPlace(kDottedOptionXTwips, 600)},
-        {.name = "Option3", .caption = "実線(&J)", .value = {FixedManuscriptSize::Chars240, RuleStyle::Solid},
+        {.name = "Option3", .caption = "実線(&J)", .value = {FixedManuscriptSize::Chars240, plat::LineStyle::Solid},
          .place = sheetOptionPlace(kSolidOptionXTwips, 1320)},
-        {.name = "Option4", .caption = "点線(&K)", .value = {FixedManuscriptSize::Chars240, RuleStyle::Dotted},
+        {.name = "Option4", .caption = "点線(&K)", .value = {FixedManuscriptSize::Chars240, plat::LineStyle::Dotted},
          .place = sheetOptionPlace(kDottedOptionXTwips, 1320)},
-        {.name = "Option5", .caption = "実線(&L)", .value = {FixedManuscriptSize::Chars182, RuleStyle::Solid},
+        {.name = "Option5", .caption = "実線(&L)", .value = {FixedManuscriptSize::Chars182, plat::LineStyle::Solid},
          .place = sheetOptionPlace(kSolidOptionXTwips, 2040)},
-        {.name = "Option6", .caption = "点線(&M)", .value = {FixedManuscriptSize::Chars182, RuleStyle::Dotted},
+        {.name = "Option6", .caption = "点線(&M)", .value = {FixedManuscriptSize::Chars182, plat::LineStyle::Dotted},
          .place = sheetOptionPlace(kDottedOptionXTwips, 2040)},
     }};
 
-const OptionFrame<RuleStyle> kCustomRulesFrame{
+const OptionFrame<plat::LineStyle> kCustomRulesFrame{
     .name = "Frame6", .caption = "罫線の種類",
     .place = {.xTwips = 1200, .yTwips = 1200, .widthTwips = 4455, .heightTwips = 1215},
     .options = {
-        {.name = "Option10", .caption = "実線(&G)", .value = RuleStyle::Solid,
+        {.name = "Option10", .caption = "実線(&G)", .value = plat::LineStyle::Solid,
          .place = {.xTwips = 240, .yTwips = 360, .widthTwips = 972, .heightTwips = 252},
          .toolTip = "実線で印刷します。"},
-        {.name = "Option9", .caption = "点線(&D)", .value = RuleStyle::Dotted,
+        {.name = "Option9", .caption = "点線(&D)", .value = plat::LineStyle::Dotted,
          .place = {.xTwips = 240, .yTwips = 720, .widthTwips = 972, .heightTwips = 252},
          .toolTip = "点線で印刷します。"},
     }};
@@ -178,7 +178,7 @@ FixedManuscriptDialog::FixedManuscriptDialog(FixedManuscriptInputs inputs, QWidg
   addEtching(rules, kWidthEtching, QFrame::Box);
   addLabels(rules, kWidthLabels);
   ruleWidth_ = addEchoedBar(rules, kRuleWidthBar).bar;
-  customRules_.onChosen(this, [this](RuleStyle style) { holdWidthForRuleStyle(ruleWidth_, style); });
+  customRules_.onChosen(this, [this](plat::LineStyle style) { holdWidthForRuleStyle(ruleWidth_, style); });
 
   cellSideFrame_ = plat::ui::placed(new QGroupBox(QString::fromUtf8(kCellSideFrameCaption), this), kCellSideFrameName,
                                     kCellSideFramePlace);

@@ -24,7 +24,7 @@ inline constexpr const char* kFixedManuscriptCaption = "定型原稿用紙";
 // What the dialog takes of the main window: the font dialog's last choice and the logo text,
 // the custom sheets' footer.
 struct FixedManuscriptInputs {
-  std::optional<ChosenFont> chosenFont;
+  std::optional<plat::ChosenFont> chosenFont;
   std::string logoText;
 };
 
@@ -47,7 +47,7 @@ class FixedManuscriptDialog : public QDialog {
   FixedManuscriptInputs inputs_;
   plat::ui::OptionGroup<ManuscriptMode> mode_;
   plat::ui::OptionGroup<FixedManuscriptChoice> fixedSheet_;
-  plat::ui::OptionGroup<RuleStyle> customRules_;
+  plat::ui::OptionGroup<plat::LineStyle> customRules_;
   QGroupBox* cellSideFrame_ = nullptr;
   QScrollBar* ruleWidth_ = nullptr;
   QLineEdit* cellSideBox_ = nullptr;  // shows the side bar's value, which the sheet takes

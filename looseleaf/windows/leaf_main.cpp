@@ -53,14 +53,14 @@ const OptionFrame<SheetSize> kSheetSizeFrame{
          .place = {.xTwips = 2520, .yTwips = 300, .widthTwips = 2040, .heightTwips = 300}},
     }};
 
-const OptionFrame<RuleStyle> kRuleStyleFrame{
+const OptionFrame<plat::LineStyle> kRuleStyleFrame{
     .name = "Frame6", .caption = "罫線の種類",
     .place = {.xTwips = 240, .yTwips = 6360, .widthTwips = 4815, .heightTwips = 1335},
     .options = {
-        {.name = "Option10", .caption = "実線(&G)", .value = RuleStyle::Solid,
+        {.name = "Option10", .caption = "実線(&G)", .value = plat::LineStyle::Solid,
          .place = {.xTwips = 240, .yTwips = 270, .widthTwips = 1200, .heightTwips = 300},
          .toolTip = "実線で印刷します。（※印の用紙では、実線/点線の選択は無効です。）"},
-        {.name = "Option9", .caption = "点線(&D)", .value = RuleStyle::Dotted,
+        {.name = "Option9", .caption = "点線(&D)", .value = plat::LineStyle::Dotted,
          .place = {.xTwips = 1560, .yTwips = 270, .widthTwips = 1200, .heightTwips = 300},
          .toolTip = "点線で印刷します。（※印の用紙では、実線/点線の選択は無効です。）"},
     }};
@@ -320,7 +320,7 @@ LeafMain::LeafMain(QWidget* parent)
   connect(addControl<QPushButton>(logoFrame, kLogoSaveButton), &QPushButton::clicked, this, &LeafMain::saveLogo);
 
   nameField_.onChosen(this, [this](NameFieldKind kind) { applyNameFieldKind(kind); });
-  ruleStyle_.onChosen(this, [this](RuleStyle style) { applyRuleStyle(style); });
+  ruleStyle_.onChosen(this, [this](plat::LineStyle style) { applyRuleStyle(style); });
 
   plat::ui::growToHoldControls(this);  // every control inside, with a margin
   plat::ui::centreOnScreen(this);
@@ -353,7 +353,7 @@ void LeafMain::applyNameFieldKind(NameFieldKind kind) {
   direction_.setOpen(kind == NameFieldKind::Box);  // closed: horizontal
 }
 
-void LeafMain::applyRuleStyle(RuleStyle style) { holdWidthForRuleStyle(ruleWidth_, style); }
+void LeafMain::applyRuleStyle(plat::LineStyle style) { holdWidthForRuleStyle(ruleWidth_, style); }
 
 plat::PrintResult LeafMain::printSheet() {
   return plat::ui::printWithDialog(sheetOutput(settings(), chosenFont_), this);
@@ -367,8 +367,7 @@ void LeafMain::showPreview() {
 void LeafMain::chooseFont() {
   const plat::FontSpec initial = chosenFont_ ? chosenFont_->font : plat::FontSpec{.name = kSheetFace};
   // Cancelled: the printer's font stays as it was.
-  if (const auto chosen = plat::ui::choosePrinterFont(plat::printer(), initial, this))
-    chosenFont_ = ChosenFont{.font = chosen->font, .colour = chosen->colour};
+  if (auto chosen = plat::ui::choosePrinterFont(plat::printer(), initial, this)) chosenFont_ = std::move(chosen);
 }
 
 std::string logoSaveFailedMessage(const plat::FileResult& why) {

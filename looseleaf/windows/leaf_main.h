@@ -46,7 +46,7 @@ class LeafMain : public QWidget {
   // The settings as the controls hold them now.
   LeafSettings settings() const;
   // The font dialog's last choice (none until the user confirmed it once).
-  const std::optional<ChosenFont>& chosenFont() const { return chosenFont_; }
+  const std::optional<plat::ChosenFont>& chosenFont() const { return chosenFont_; }
 
   // Prints one sheet of the current settings through the printer dialog; a cancelled dialog
   // is silent, a failure is told.
@@ -59,10 +59,10 @@ class LeafMain : public QWidget {
 
  private:
   void applyNameFieldKind(NameFieldKind kind);
-  void applyRuleStyle(RuleStyle style);
+  void applyRuleStyle(plat::LineStyle style);
 
   plat::ui::OptionGroup<SheetSize> size_;
-  plat::ui::OptionGroup<RuleStyle> ruleStyle_;
+  plat::ui::OptionGroup<plat::LineStyle> ruleStyle_;
   plat::ui::OptionGroup<NameFieldKind> nameField_;
   plat::ui::OptionGroup<NameLabelSet> labelSet_;
   plat::ui::OptionGroup<NameDirection> direction_;
@@ -74,7 +74,7 @@ class LeafMain : public QWidget {
   QCheckBox* wideBottomMargin_ = nullptr;
   QCheckBox* colourRulesOnly_ = nullptr;
   QLineEdit* logo_ = nullptr;
-  std::optional<ChosenFont> chosenFont_;
+  std::optional<plat::ChosenFont> chosenFont_;
 };
 
 // Start-up: null, after the message, when another copy holds `lock`; otherwise the window.

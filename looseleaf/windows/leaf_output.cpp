@@ -5,7 +5,7 @@
 
 namespace looseleaf {
 
-plat::ui::SheetOutput sheetOutput(const LeafSettings& settings, const std::optional<ChosenFont>& chosenFont) {
+plat::ui::SheetOutput sheetOutput(const LeafSettings& settings, const std::optional<plat::ChosenFont>& chosenFont) {
   return {.job = [settings, chosenFont](plat::Printer& printer) {
             return printSheet(printer, sheetRequest(settings, chosenFont, printer));
           }};

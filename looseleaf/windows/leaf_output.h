@@ -12,6 +12,6 @@ namespace looseleaf {
 
 // The sheet of `settings` for plat::ui::printWithDialog; the chosen font is used while the
 // printer the dialog set up still holds its face.
-plat::ui::SheetOutput sheetOutput(const LeafSettings& settings, const std::optional<ChosenFont>& chosenFont);
+plat::ui::SheetOutput sheetOutput(const LeafSettings& settings, const std::optional<plat::ChosenFont>& chosenFont);
 
 }  // namespace looseleaf

@@ -5,6 +5,7 @@
 
 #include "manuscript/core/capacity.h"
 #include "manuscript/core/sheet_strokes.h"
+#include "manuscript_grid/core/manuscript_grid.h"
 #include "platform/print/lines_within.h"
 
 namespace manuscript {
@@ -13,8 +14,6 @@ namespace {
 constexpr const char* kSheetFace = "ＭＳ 明朝";
 constexpr const char* kStar = "★";
 
-constexpr double kGridTopMm = 31;
-constexpr double kLowestRowEdgeMm = 231;
 constexpr double kHalfStartMm = 15;  // a half's first column, in its own x
 // Where each half's own x starts on the page before centring and correction.
 constexpr double kLeftHalfMm = 14;
@@ -62,7 +61,7 @@ void drawHalfGrid(plat::Surface& s, const LandscapeGeometry& g, Half half, int w
                      .columns = g.columnsPerHalf,
                      .topMm = g.topMm,
                      .sidesEndMm = g.bottomMm,
-                     .lowestRowEdgeMm = kLowestRowEdgeMm},
+                     .lowestRowEdgeMm = manuscript_grid::kLowestRuleMm},
                     colour);
 }
 
@@ -82,7 +81,12 @@ void drawHalfFrame(plat::Surface& s, const LandscapeGeometry& g, Half half, int 
   strokeLine(s, underlineLeft, top - 3, underlineLeft + 20, top - 3, colour);
   printAt(s, underlineLeft - 4, top - 6, kNumberSizePt, kNumberFieldMark);
 
-  strokeFrame(s, g.sheetX(half, kHalfStartMm), top, g.sheetX(half, g.halfEndMm), bottom, colour);
+  manuscript_grid::strokeFrame(s,
+                               {.leftMm = g.sheetX(half, kHalfStartMm),
+                                .topMm = top,
+                                .rightMm = g.sheetX(half, g.halfEndMm),
+                                .bottomMm = bottom},
+                               colour);
 
   // The outer side, then the top and the bottom; the centre column's pieces close them.
   pen(s, widthDots + 4);
@@ -216,12 +220,12 @@ LandscapeGeometry landscapeGeometry(const LandscapeLayout& layout, int fineShift
   const Capacity capacity = capacityOf(area, a);
   LandscapeGeometry g;
   g.cellMm = a;
-  g.gapMm = 0.4 * a;
+  g.gapMm = manuscript_grid::kStripShareOfCell * a;
   g.pitchMm = a + g.gapMm;
   g.rows = capacity.rows;
   g.columnsPerHalf = capacity.columns / area.halves;
-  g.topMm = kGridTopMm;
-  g.bottomMm = kGridTopMm + a * g.rows;
+  g.topMm = manuscript_grid::kGridTopMm;
+  g.bottomMm = manuscript_grid::kGridTopMm + a * g.rows;
   g.halfEndMm = kHalfStartMm + g.columnsPerHalf * g.pitchMm;
   // The width a half leaves beside its columns, cut to whole millimetres before it is halved
   // (counted in tenths of a millimetre, where the columns' width is a whole number).
@@ -236,7 +240,7 @@ void drawLandscapeSheet(plat::Surface& s, const LandscapeLayout& layout, const S
   const LandscapeGeometry g = landscapeGeometry(layout, settings.fineShiftMm);
   const plat::Rgb colour = ruleColour(settings);
   const int width = settings.ruleWidthDots;
-  const plat::LineStyle cellStyle = cellLineStyle(settings.ruleStyle);
+  const plat::LineStyle cellStyle = settings.ruleStyle;
 
   s.setForeColour(colour);
   s.setFontName(kSheetFace);

@@ -9,7 +9,7 @@ PortraitGeometry portraitGeometry(const PortraitPaper& paper, const SheetSetting
   const GridArea area = *gridAreaFor(paper.paper);
   PortraitGeometry g;
   g.cellMm = a;
-  g.pitchMm = a + 0.4 * a;
+  g.pitchMm = a + manuscript_grid::kStripShareOfCell * a;
   g.capacity = capacityOf(area, a);
   // The width left over beside the columns, cut to whole millimetres before it is halved
   // (counted in tenths of a millimetre, where the columns' width is a whole number).
@@ -29,7 +29,7 @@ void drawPortraitSheet(plat::Surface& s, const PortraitPaper& paper, const Sheet
 
   s.setForeColour(colour);
   s.setDrawWidth(width);
-  s.setDrawStyle(cellLineStyle(settings.ruleStyle));
+  s.setDrawStyle(settings.ruleStyle);
 
   strokeCellColumns(s,
                     {.firstLeftMm = g.leftMm,
@@ -45,9 +45,8 @@ void drawPortraitSheet(plat::Surface& s, const PortraitPaper& paper, const Sheet
   strokeLine(s, g.rightMm - 29, 28, g.rightMm - 9, 28, colour);
   printAt(s, g.rightMm - 33, 25, 10, kNumberFieldMark);
 
-  strokeFrame(s, g.leftMm, top, g.rightMm, g.bottomMm, colour);
-  s.setDrawWidth(width + 3);
-  strokeFrame(s, g.leftMm - 1, top - 1, g.rightMm + 1, g.bottomMm + 1, colour);
+  manuscript_grid::drawGridFrames(s, {.leftMm = g.leftMm, .topMm = top, .rightMm = g.rightMm, .bottomMm = g.bottomMm},
+                                  width, colour);
 
   printAt(s, g.leftMm + 5, g.bottomMm + 2, 6, kFooterLabel);
 }

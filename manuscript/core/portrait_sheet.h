@@ -7,6 +7,7 @@
 #include "manuscript/core/capacity.h"
 #include "manuscript/core/sheet_settings.h"
 #include "manuscript/core/sheet_strokes.h"
+#include "manuscript_grid/core/manuscript_grid.h"
 #include "platform/print/surface.h"
 
 namespace manuscript {
@@ -24,14 +25,14 @@ inline constexpr PortraitPaper kPortraitA4{.paper = PaperChoice::PortraitA4,
                                            .paperCode = plat::kPaperA4,
                                            .gridLeftMm = 15,
                                            .rightLimitMm = 190,
-                                           .gridTopMm = 31,
+                                           .gridTopMm = manuscript_grid::kGridTopMm,
                                            .lowestRowEdgeMm = 271};
 inline constexpr PortraitPaper kPortraitB5{.paper = PaperChoice::PortraitB5,
                                            .paperCode = plat::kPaperB5,
                                            .gridLeftMm = 15,
                                            .rightLimitMm = 164,
-                                           .gridTopMm = 31,
-                                           .lowestRowEdgeMm = 231};
+                                           .gridTopMm = manuscript_grid::kGridTopMm,
+                                           .lowestRowEdgeMm = manuscript_grid::kLowestRuleMm};
 
 // Where the grid of a sheet lies, in mm from the top-left corner.
 struct PortraitGeometry {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "manuscript/core/landscape_presets.h"
+#include "platform/print/sheet_start.h"
 
 namespace manuscript {
 namespace {
@@ -40,9 +41,9 @@ const SheetChoice& sheetChoiceFor(PaperChoice paper) {
 
 void drawSheet(plat::Surface& surface, const SheetSettings& settings) {
   const SheetChoice& choice = sheetChoiceFor(settings.paper);
-  surface.setScaleMode(plat::ScaleMode::Millimetres);
-  // The printer keeps its font from job to job: every sheet starts from the plain sheet font.
-  surface.setFont(plat::FontSpec{.name = kSheetFont, .size = surface.fontSize()});
+  // The printer keeps its font from job to job: every sheet starts from the plain sheet font
+  // at the size the printer holds (the layouts set their own).
+  plat::startSheet(surface, {.font = plat::FontSpec{.name = kSheetFont, .size = surface.fontSize()}});
   choice.draw(surface, settings);
 }
 

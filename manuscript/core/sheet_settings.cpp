@@ -14,10 +14,6 @@ double bindingShiftMm(BindingShift binding) {
   return 0;
 }
 
-plat::LineStyle cellLineStyle(RuleStyle style) {
-  return style == RuleStyle::Dotted ? plat::LineStyle::Dotted : plat::LineStyle::Solid;
-}
-
 plat::Rgb ruleColour(const SheetSettings& settings) {
   const int choice = std::clamp(settings.colourChoice, 0, static_cast<int>(kRuleColourTable.size()) - 1);
   return plat::paletteColour(kRuleColourTable[static_cast<size_t>(choice)]);

@@ -23,11 +23,6 @@ enum class BindingShift { None, Standard, LeftBound, RightBound };
 // or −8 (right binding, sheet to the left).
 double bindingShiftMm(BindingShift binding);
 
-enum class RuleStyle { Dotted, Solid };
-
-// The line style of the cell lines; every other line of a sheet is solid.
-plat::LineStyle cellLineStyle(RuleStyle style);
-
 // The cell sides the window offers, in mm.
 inline constexpr int kSmallestCellMm = 5;
 inline constexpr int kLargestCellMm = 40;
@@ -50,7 +45,7 @@ struct SheetSettings {
   PresetCount preset = PresetCount::Chars400;
   int pitchMm = 10;  // the cell side
   BindingShift binding = BindingShift::None;
-  RuleStyle ruleStyle = RuleStyle::Dotted;
+  plat::LineStyle ruleStyle = plat::LineStyle::Dotted;  // of the cell lines; every other line is solid
   int ruleWidthDots = 1;
   int fineShiftMm = 0;
   int colourChoice = 0;  // index into kRuleColourTable

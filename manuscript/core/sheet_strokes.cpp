@@ -32,13 +32,6 @@ void printAtWithin(plat::Surface& s, double x, double y, double sizePt, const st
   plat::printWithin(s, {words}, s.currentX() + widthMm + kRoundingAllowanceMm);
 }
 
-void strokeFrame(plat::Surface& s, double left, double top, double right, double bottom, plat::Rgb colour) {
-  strokeLine(s, right, top, right, bottom, colour);
-  strokeLine(s, left, top, left, bottom, colour);
-  strokeLine(s, left, top, right, top, colour);
-  strokeLine(s, left, bottom, right, bottom, colour);
-}
-
 void strokeCellColumns(plat::Surface& s, const CellColumns& grid, plat::Rgb colour) {
   // Counted in whole rows, so that the lowest edge is reached exactly.
   for (int k = 0; grid.topMm + k * grid.cellMm <= grid.lowestRowEdgeMm; ++k) {

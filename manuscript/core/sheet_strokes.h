@@ -1,6 +1,7 @@
 #pragma once
 // The strokes the manuscript sheets are drawn of: single lines and texts at millimetre
-// positions, the four sides of a frame, and columns of square cells with blank strips between.
+// positions, and columns of square cells with blank strips between (the frames round them are
+// the shared manuscript grid's).
 
 #include <string>
 
@@ -19,9 +20,6 @@ void strokeLine(plat::Surface& s, double x1, double y1, double x2, double y2, pl
 void printAt(plat::Surface& s, double x, double y, double sizePt, const char* words);
 // The same, condensed where the text would end more than `widthMm` right of x.
 void printAtWithin(plat::Surface& s, double x, double y, double sizePt, const std::string& words, double widthMm);
-
-// The four sides of a rectangle: right, left, top, bottom.
-void strokeFrame(plat::Surface& s, double left, double top, double right, double bottom, plat::Rgb colour);
 
 // Columns of cells for vertical writing, each followed by a blank strip.
 struct CellColumns {

@@ -177,12 +177,12 @@ TEST_F(GenmainTest, DottedRulesHoldTheWidthAtOneAndSolidRulesKeepIt) {
   bar("HScroll2")->setValue(6);
   EXPECT_EQ(textOf("Text2"), "6");
   EXPECT_EQ(window().settings().ruleWidthDots, 6);
-  EXPECT_EQ(window().settings().ruleStyle, RuleStyle::Solid);
+  EXPECT_EQ(window().settings().ruleStyle, plat::LineStyle::Solid);
   click("Option9");
   EXPECT_EQ(bar("HScroll2")->value(), 1);
   EXPECT_EQ(textOf("Text2"), "1");
   EXPECT_FALSE(enabled("HScroll2"));
-  EXPECT_EQ(window().settings().ruleStyle, RuleStyle::Dotted);
+  EXPECT_EQ(window().settings().ruleStyle, plat::LineStyle::Dotted);
   click("Option10");
   EXPECT_EQ(bar("HScroll2")->value(), 1);
   EXPECT_TRUE(enabled("HScroll2"));

@@ -278,16 +278,16 @@ TEST_F(LandscapeSheet, CentreColumnRulesAndFishtailMark) {
 // second fishtail rule and its fans one more, the thick frame and band four more.
 TEST_F(LandscapeSheet, OnlyTheCellLinesTakeTheStyleAndEveryPartItsWidth) {
   const struct {
-    RuleStyle style;
+    plat::LineStyle style;
     int widthDots;
     LineStyle cellStyle;
   } cases[] = {
-      {.style = RuleStyle::Dotted, .widthDots = 1, .cellStyle = LineStyle::Dotted},
-      {.style = RuleStyle::Solid, .widthDots = 1, .cellStyle = LineStyle::Solid},
-      {.style = RuleStyle::Solid, .widthDots = 10, .cellStyle = LineStyle::Solid},
+      {.style = plat::LineStyle::Dotted, .widthDots = 1, .cellStyle = LineStyle::Dotted},
+      {.style = plat::LineStyle::Solid, .widthDots = 1, .cellStyle = LineStyle::Solid},
+      {.style = plat::LineStyle::Solid, .widthDots = 10, .cellStyle = LineStyle::Solid},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.widthDots) + (c.style == RuleStyle::Dotted ? " dotted" : " solid"));
+    SCOPED_TRACE(std::to_string(c.widthDots) + (c.style == plat::LineStyle::Dotted ? " dotted" : " solid"));
     const int w = c.widthDots;
     const auto parts = splitSpread(print(on(k182, {.style = c.style, .widthDots = w})), 13, 7);
     ASSERT_EQ(parts.centre.size(), kCentreLines);

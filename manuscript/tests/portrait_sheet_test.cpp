@@ -108,13 +108,13 @@ TEST_F(PortraitSheet, CellLinesRunRowEdgeByRowEdgeWithTheirColumnsSides) {
 
 TEST_F(PortraitSheet, OnlyTheCellLinesTakeTheStyleAndTheOuterFrameIsThreeDotsWider) {
   const struct {
-    RuleStyle style;
+    plat::LineStyle style;
     int widthDots;
     plat::LineStyle cellStyle;
   } cases[] = {
-      {.style = RuleStyle::Dotted, .widthDots = 1, .cellStyle = plat::LineStyle::Dotted},
-      {.style = RuleStyle::Solid, .widthDots = 1, .cellStyle = plat::LineStyle::Solid},
-      {.style = RuleStyle::Solid, .widthDots = 6, .cellStyle = plat::LineStyle::Solid},
+      {.style = plat::LineStyle::Dotted, .widthDots = 1, .cellStyle = plat::LineStyle::Dotted},
+      {.style = plat::LineStyle::Solid, .widthDots = 1, .cellStyle = plat::LineStyle::Solid},
+      {.style = plat::LineStyle::Solid, .widthDots = 6, .cellStyle = plat::LineStyle::Solid},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.widthDots);

@@ -73,8 +73,8 @@ TEST_F(SheetDispatch, B4SheetsPrintLandscapeOnB4AsTheirChoiceNamesThem) {
   };
   int job = 0;
   for (const auto& sheet : sheets) {
-    for (const RuleStyle style : {RuleStyle::Dotted, RuleStyle::Solid}) {
-      SCOPED_TRACE(std::string(sheet.footer) + (style == RuleStyle::Dotted ? " dotted" : " solid"));
+    for (const plat::LineStyle style : {plat::LineStyle::Dotted, plat::LineStyle::Solid}) {
+      SCOPED_TRACE(std::string(sheet.footer) + (style == plat::LineStyle::Dotted ? " dotted" : " solid"));
       plat::printer().setCopies(2);
       plat::printer().setOrientation(plat::Orientation::Portrait);
       ASSERT_TRUE(printSheet(plat::printer(), sheetSettings({.paper = sheet.paper,
@@ -91,7 +91,7 @@ TEST_F(SheetDispatch, B4SheetsPrintLandscapeOnB4AsTheirChoiceNamesThem) {
       const auto lines = recording->lines(job);
       ASSERT_FALSE(lines.empty());
       EXPECT_NEAR(lines[0].x2 - lines[0].x1, sheet.cellMm, 0.01) << "the first cell edge";
-      EXPECT_EQ(lines[0].pen.style, style == RuleStyle::Dotted ? plat::LineStyle::Dotted : plat::LineStyle::Solid);
+      EXPECT_EQ(lines[0].pen.style, style == plat::LineStyle::Dotted ? plat::LineStyle::Dotted : plat::LineStyle::Solid);
       EXPECT_NE(recording->findText(sheet.footer, job), nullptr);
     }
   }
@@ -153,7 +153,7 @@ TEST_F(SheetDispatch, ThePreviewDrawsWhatThePrinterPrints) {
     SheetSettings settings = sheetSettings({.paper = paper,
                                             .preset = PresetCount::Chars182,
                                             .pitchMm = b4 ? 29 : 9,
-                                            .style = RuleStyle::Dotted,
+                                            .style = plat::LineStyle::Dotted,
                                             .binding = BindingShift::LeftBound,
                                             .fineShiftMm = b4 ? -6 : 0,
                                             .colourChoice = 3,

@@ -18,7 +18,7 @@ struct SheetRequest {
   PaperChoice paper = PaperChoice::PortraitA4;
   PresetCount preset = PresetCount::None;
   int pitchMm = 10;
-  RuleStyle style = RuleStyle::Solid;
+  plat::LineStyle style = plat::LineStyle::Solid;
   int widthDots = 1;
   BindingShift binding = BindingShift::Standard;
   int fineShiftMm = 0;

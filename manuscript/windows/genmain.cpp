@@ -78,10 +78,10 @@ const OptionFrame<BindingShift> kBindingFrame{
         {.name = "Option15", .caption = "右綴じ/左寄り", .value = BindingShift::RightBound, .place = rightOption(1)},
     }};
 // The rule-style options share their frame with the pictures and the width bar.
-const OptionRow<RuleStyle> kRuleStyleOptions[] = {
-    {.name = "Option9", .caption = "点線", .value = RuleStyle::Dotted,
+const OptionRow<plat::LineStyle> kRuleStyleOptions[] = {
+    {.name = "Option9", .caption = "点線", .value = plat::LineStyle::Dotted,
      .place = {.xTwips = 300, .yTwips = 540, .widthTwips = 1380, .heightTwips = 255}, .toolTip = "点線で印刷します。"},
-    {.name = "Option10", .caption = "実線", .value = RuleStyle::Solid,
+    {.name = "Option10", .caption = "実線", .value = plat::LineStyle::Solid,
      .place = {.xTwips = 2490, .yTwips = 540, .widthTwips = 1380, .heightTwips = 255}, .toolTip = "実線で印刷します。"},
 };
 const OptionFrame<bool> kMarksFrame{
@@ -245,7 +245,7 @@ Genmain::Genmain(const std::filesystem::path& folder, QWidget* parent) : QWidget
 
   // Start: the dotted-rule state, then the state of the fixed sheets (no binding, no cell size,
   // 400 characters, locked centre editors), then the marks switched off.
-  ruleStyleChosen(RuleStyle::Dotted);
+  ruleStyleChosen(plat::LineStyle::Dotted);
   paperChosen(PaperChoice::FixedB4);
   marksSwitched(false);
   pages_->setCurrentIndex(0);
@@ -299,8 +299,8 @@ void Genmain::buildBasicPage(QWidget* page) {
                                  {.xTwips = 5220, .yTwips = 450, .widthTwips = 4620, .heightTwips = 1560});
   rulePicture(ruleFrame, Qt::DotLine, {.xTwips = 300, .yTwips = 270, .widthTwips = 1380, .heightTwips = 240});
   rulePicture(ruleFrame, Qt::SolidLine, {.xTwips = 2490, .yTwips = 270, .widthTwips = 1380, .heightTwips = 240});
-  ruleStyle_ = std::make_unique<OptionGroup<RuleStyle>>(ruleFrame, kRuleStyleOptions);
-  ruleStyle_->choose(RuleStyle::Dotted);
+  ruleStyle_ = std::make_unique<OptionGroup<plat::LineStyle>>(ruleFrame, kRuleStyleOptions);
+  ruleStyle_->choose(plat::LineStyle::Dotted);
   const LabelRow widthLabels[] = {
       {.name = "LabelWidth", .caption = "太さ", .place = {.xTwips = 120, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
       {.name = "LabelThin", .caption = "細い", .place = {.xTwips = 600, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
@@ -398,7 +398,7 @@ void Genmain::buildButtons() {
 
 void Genmain::connectHandlers() {
   paper_->onChosen(this, [this](PaperChoice paper) { paperChosen(paper); });
-  ruleStyle_->onChosen(this, [this](RuleStyle style) { ruleStyleChosen(style); });
+  ruleStyle_->onChosen(this, [this](plat::LineStyle style) { ruleStyleChosen(style); });
   marks_->onChosen(this, [this](bool on) { marksSwitched(on); });
   connect(cellSide_, &QScrollBar::valueChanged, this, &Genmain::cellSideChanged);
   connect(ruleWidth_, &QScrollBar::valueChanged, this,
@@ -445,10 +445,10 @@ void Genmain::cellSideChanged(int sideMm) {
     capacityText_->setText(QString::fromStdString(capacityLabel(capacityOf(*area, sideMm))));
 }
 
-void Genmain::ruleStyleChosen(RuleStyle style) {
+void Genmain::ruleStyleChosen(plat::LineStyle style) {
   // Dotted rules are always one dot wide.
-  if (style == RuleStyle::Dotted) ruleWidth_->setValue(1);
-  setAllEnabled(ruleWidthControls_, style == RuleStyle::Solid);
+  if (style == plat::LineStyle::Dotted) ruleWidth_->setValue(1);
+  setAllEnabled(ruleWidthControls_, style == plat::LineStyle::Solid);
 }
 
 void Genmain::marksSwitched(bool on) { setAllEnabled(markPlaceControls_, on); }

@@ -60,7 +60,7 @@ class Genmain : public QWidget {
 
   void paperChosen(PaperChoice paper);
   void cellSideChanged(int sideMm);
-  void ruleStyleChosen(RuleStyle style);
+  void ruleStyleChosen(plat::LineStyle style);
   void marksSwitched(bool on);
 
   QTabWidget* pages_ = nullptr;
@@ -69,7 +69,7 @@ class Genmain : public QWidget {
   Options<PaperChoice> paper_;
   Options<PresetCount> preset_;
   Options<BindingShift> binding_;
-  Options<RuleStyle> ruleStyle_;
+  Options<plat::LineStyle> ruleStyle_;
   Options<int> colour_;  // the index into kRuleColourTable
   Options<bool> marks_;  // the star marks on or off
   QScrollBar* cellSide_ = nullptr;    // HScroll1

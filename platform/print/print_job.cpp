@@ -16,7 +16,7 @@ PrintResult printJob(Printer& printer, const std::function<void(Printer&)>& draw
     reason = kDrawingFailedMessage;
   }
   printer.killDoc();
-  return PrintResult::failed(std::string(kPrintFailedMessage) + reason);
+  return PrintResult::failed(std::string(kCouldNotPrintMessage) + reason);
 }
 
 }  // namespace plat

@@ -11,7 +11,7 @@
 namespace plat {
 
 // The opening words of every print failure the user is told of (the reason follows).
-inline constexpr const char* kPrintFailedMessage = "印刷できませんでした。";
+inline constexpr const char* kCouldNotPrintMessage = "印刷できませんでした。";
 // The reason given when the drawing itself fails (an error that is not a print error).
 inline constexpr const char* kDrawingFailedMessage = "用紙を描く途中でエラーが起きました。";
 
@@ -33,7 +33,7 @@ struct PrintResult {
   bool operator==(const PrintResult&) const = default;
 };
 
-// Draws one job with `draw` and sends it. On failure the message is kPrintFailedMessage and
+// Draws one job with `draw` and sends it. On failure the message is kCouldNotPrintMessage and
 // the reason: a PrintError's own text (no printer, a file that cannot be written, a failed
 // send), kDrawingFailedMessage for any other exception thrown while drawing. The printer's
 // state (font, pen, units, paper) is the program's and carries over from job to job. A

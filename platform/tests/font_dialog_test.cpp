@@ -65,7 +65,7 @@ TEST_F(FontDialogTest, TheChoiceCarriesTheListedNameTheStylesTheSizeAndTheColour
   chooseRow(sizes, "10.5");
   dialog.findChild<QCheckBox*>("underline")->setChecked(true);
   colours->setCurrentIndex(colours->findText("赤"));
-  const FontChoice chosen = dialog.choice();
+  const ChosenFont chosen = dialog.choice();
   EXPECT_EQ(chosen.font, (FontSpec{.name = "@IPAMincho", .size = 10.5, .bold = true, .italic = true, .underline = true}));
   EXPECT_EQ(chosen.colour, paletteColour(12));
 

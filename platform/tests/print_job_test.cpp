@@ -108,7 +108,7 @@ TEST_F(PrintJob, AnErrorAnywhereDiscardsTheJobAndSaysWhy) {
     const PrintResult result = printJob(printer, c.draw);
     EXPECT_FALSE(result.printed());
     EXPECT_EQ(result.kind, PrintResult::Kind::Failed);
-    EXPECT_EQ(result.message, std::string(kPrintFailedMessage) + c.message);
+    EXPECT_EQ(result.message, std::string(kCouldNotPrintMessage) + c.message);
     EXPECT_EQ(kinds(), c.recorded);
     EXPECT_FALSE(printer.jobOpen()) << "nothing left pending";
     // The next job starts afresh and is sent.

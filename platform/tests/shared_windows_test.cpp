@@ -229,7 +229,7 @@ TEST_F(SharedWindows, AnOptionGroupGivesTheValueOfItsChosenOption) {
 TEST_F(SharedWindows, TheFontButtonTakesTheChoicesColourAndBlackWhenItMadeNone) {
   Printer& p = printer();
   p.setForeColour(paletteColour(12));
-  setFontDialogHook([](const FontSpec&) { return FontChoice{.font = {.name = "IPAMincho", .size = 14, .bold = true}}; });
+  setFontDialogHook([](const FontSpec&) { return ChosenFont{.font = {.name = "IPAMincho", .size = 14, .bold = true}}; });
   const auto chosen = choosePrinterFont(p, p.font());
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->colour, Rgb{});
@@ -237,11 +237,11 @@ TEST_F(SharedWindows, TheFontButtonTakesTheChoicesColourAndBlackWhenItMadeNone) 
   EXPECT_EQ(p.font(), (FontSpec{.name = "IPAMincho", .size = 14, .bold = true}));
 
   const Rgb blue{0, 0, 255};
-  setFontDialogHook([blue](const FontSpec&) { return FontChoice{.font = {.name = "IPAGothic"}, .colour = blue}; });
+  setFontDialogHook([blue](const FontSpec&) { return ChosenFont{.font = {.name = "IPAGothic"}, .colour = blue}; });
   EXPECT_EQ(choosePrinterFont(p, p.font())->colour, blue);
   EXPECT_EQ(p.foreColour(), blue);
 
-  setFontDialogHook([](const FontSpec&) { return std::optional<FontChoice>(); });
+  setFontDialogHook([](const FontSpec&) { return std::optional<ChosenFont>(); });
   EXPECT_FALSE(choosePrinterFont(p, p.font()));
   EXPECT_EQ(p.font().name, "IPAGothic") << "a cancel changes nothing";
   EXPECT_EQ(p.foreColour(), blue);

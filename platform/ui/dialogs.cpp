@@ -13,14 +13,14 @@ std::function<std::optional<PrinterChoice>()>& printerHook() {
   static std::function<std::optional<PrinterChoice>()> hook;
   return hook;
 }
-std::function<std::optional<FontChoice>(const FontSpec&)>& fontHook() {
-  static std::function<std::optional<FontChoice>(const FontSpec&)> hook;
+std::function<std::optional<ChosenFont>(const FontSpec&)>& fontHook() {
+  static std::function<std::optional<ChosenFont>(const FontSpec&)> hook;
   return hook;
 }
 }  // namespace
 
 void setPrinterDialogHook(std::function<std::optional<PrinterChoice>()> hook) { printerHook() = std::move(hook); }
-void setFontDialogHook(std::function<std::optional<FontChoice>(const FontSpec&)> hook) {
+void setFontDialogHook(std::function<std::optional<ChosenFont>(const FontSpec&)> hook) {
   fontHook() = std::move(hook);
 }
 
@@ -41,19 +41,18 @@ std::optional<PrinterChoice> choosePrinter(QWidget* parent) {
   return choice;
 }
 
-std::optional<FontChoice> chooseFont(const FontSpec& initial, QWidget* parent) {
+std::optional<ChosenFont> chooseFont(const FontSpec& initial, QWidget* parent) {
   if (fontHook()) return fontHook()(initial);
   FontDialog dialog(initial, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.choice();
 }
 
-std::optional<PrinterFont> choosePrinterFont(Printer& printer, const FontSpec& initial, QWidget* parent) {
-  const std::optional<FontChoice> choice = chooseFont(initial, parent);
-  if (!choice) return std::nullopt;
-  const PrinterFont chosen{.font = choice->font, .colour = choice->colour.value_or(Rgb{})};
-  printer.setFont(chosen.font);
-  printer.setForeColour(chosen.colour);
+std::optional<ChosenFont> choosePrinterFont(Printer& printer, const FontSpec& initial, QWidget* parent) {
+  const std::optional<ChosenFont> chosen = chooseFont(initial, parent);
+  if (!chosen) return std::nullopt;
+  printer.setFont(chosen->font);
+  printer.setForeColour(chosen->colour);
   return chosen;
 }
 

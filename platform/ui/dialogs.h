@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/print/chosen_font.h"
 #include "platform/print/print_types.h"
 
 namespace plat {
@@ -22,30 +23,19 @@ struct PrinterChoice {
 // When PLOVANA_PDF_DIR is set the dialog is passed over as if accepted with its defaults.
 std::optional<PrinterChoice> choosePrinter(QWidget* parent = nullptr);
 
-struct FontChoice {
-  FontSpec font;
-  // The colour the dialog chose; none when a dialog has no colour choice (a test's hook may
-  // answer without one).
-  std::optional<Rgb> colour;
-};
-
 // The font dialog (platform/ui/font_dialog.h), starting from `initial`: each Japanese face
 // also in its vertical "@" form, whose name the choice carries unchanged. nullopt when
 // cancelled.
-std::optional<FontChoice> chooseFont(const FontSpec& initial, QWidget* parent = nullptr);
+std::optional<ChosenFont> chooseFont(const FontSpec& initial, QWidget* parent = nullptr);
 
 // The font button of the programs that have one: the font dialog from `initial`; on OK the
 // printer takes the chosen face, size and styles at once, and as its text colour the colour
-// the choice made, black when it made none (never a colour a sheet left on the printer, such
-// as red answers). Returns the choice with that colour; cancelled: nothing changes, nullopt.
-struct PrinterFont {
-  FontSpec font;
-  Rgb colour;
-};
-std::optional<PrinterFont> choosePrinterFont(Printer& printer, const FontSpec& initial, QWidget* parent = nullptr);
+// of the choice, black when it chose none (never a colour a sheet left on the printer, such
+// as red answers). Returns the choice; cancelled: nothing changes, nullopt.
+std::optional<ChosenFont> choosePrinterFont(Printer& printer, const FontSpec& initial, QWidget* parent = nullptr);
 
 // Tests answer the dialogs instead of a user; empty functions restore them.
 void setPrinterDialogHook(std::function<std::optional<PrinterChoice>()> hook);
-void setFontDialogHook(std::function<std::optional<FontChoice>(const FontSpec& initial)> hook);
+void setFontDialogHook(std::function<std::optional<ChosenFont>(const FontSpec& initial)> hook);
 
 }  // namespace plat::ui

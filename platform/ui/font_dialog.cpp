@@ -173,8 +173,8 @@ void FontDialog::selectInitialFace(const std::string& name) {
   faces_->setCurrentRow(0);
 }
 
-FontChoice FontDialog::choice() const {
-  FontChoice chosen;
+ChosenFont FontDialog::choice() const {
+  ChosenFont chosen;
   if (const QListWidgetItem* face = faces_->currentItem()) chosen.font.name = face->text().toStdString();
   const StyleRow& style = kStyles[std::max(0, styles_->currentRow())];
   chosen.font.bold = style.bold;
@@ -187,13 +187,13 @@ FontChoice FontDialog::choice() const {
 }
 
 void FontDialog::updateSample() {
-  const FontChoice chosen = choice();
+  const ChosenFont chosen = choice();
   if (!size_->hasAcceptableInput()) return;
   sample_->showPage(kSampleWidthMm, kSampleHeightMm, [&](Surface& s) {
     FontSpec font = chosen.font;
     font.size = std::min(font.size, 28.0);  // the sample keeps to its box
     s.setFont(font);
-    s.setForeColour(*chosen.colour);
+    s.setForeColour(chosen.colour);
     s.setCurrentX(2);
     s.setCurrentY(4);
     s.printLine(kSampleText);

@@ -42,7 +42,7 @@ class FontDialog : public QDialog {
   explicit FontDialog(const FontSpec& initial, QWidget* parent = nullptr);
 
   // What the controls hold: the listed face's name exactly as listed.
-  FontChoice choice() const;
+  ChosenFont choice() const;
 
  private:
   void selectInitialFace(const std::string& name);

@@ -25,7 +25,7 @@ PrintResult printWithDialog(const SheetOutput& output, QWidget* dialogParent) {
   Printer& p = printer();
   p.setCopies(choice->copies);
   p.setOrientation(choice->orientation);
-  PrintResult result = output.job ? output.job(p) : PrintResult::failed(kPrintFailedMessage);
+  PrintResult result = output.job ? output.job(p) : PrintResult::failed(kCouldNotPrintMessage);
   if (result.printed()) return result;
   tell(result.message, dialogParent);
   return result;

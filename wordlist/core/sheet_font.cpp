@@ -1,20 +1,24 @@
 #include "wordlist/core/sheet_font.h"
 
+#include "platform/print/sheet_start.h"
+
 namespace wordlist {
 
-std::string sheetFontName(const ChosenFont& kept, std::string_view printerFontName, std::string_view ownFace) {
-  if (kept.chosen && !kept.name.empty() && kept.name == printerFontName) return kept.name;
+std::string sheetFontName(const std::optional<plat::ChosenFont>& kept, std::string_view printerFontName,
+                          std::string_view ownFace) {
+  if (kept && !kept->font.name.empty() && kept->font.name == printerFontName) return kept->font.name;
   return std::string(ownFace);
 }
 
-plat::Rgb startingTextColour(const ChosenFont& kept) { return kept.chosen ? kept.colour : plat::Rgb{}; }
+plat::Rgb startingTextColour(const std::optional<plat::ChosenFont>& kept) { return kept ? kept->colour : plat::Rgb{}; }
 
-void startSheetPage(plat::Surface& page, const ChosenFont& kept, std::string_view ownFace) {
-  page.setScaleMode(plat::ScaleMode::Millimetres);
-  page.setFontName(sheetFontName(kept, page.fontName(), ownFace));
+void startSheetPage(plat::Surface& page, const std::optional<plat::ChosenFont>& kept, std::string_view ownFace) {
+  plat::FontSpec font = page.font();
+  font.name = sheetFontName(kept, page.fontName(), ownFace);
+  plat::startSheet(page, {.font = font});
 }
 
-void nextSheetPage(plat::Printer& printer, const ChosenFont& kept, std::string_view ownFace) {
+void nextSheetPage(plat::Printer& printer, const std::optional<plat::ChosenFont>& kept, std::string_view ownFace) {
   printer.newPage();
   startSheetPage(printer, kept, ownFace);
 }

@@ -27,7 +27,7 @@ plat::PrintResult printWorkingCopyJob(plat::Printer& printer, const std::functio
       throw;  // the job is discarded all the same
     }
   });
-  if (tooShort) return plat::PrintResult::failed(kPrintFailedMessage);
+  if (tooShort) return plat::PrintResult::failed(kNoDataOrCancelledMessage);
   return result;
 }
 

@@ -16,7 +16,7 @@ namespace wordlist {
 // What a word-list print tells the user when its data is missing (no working copy, one too
 // short for the sheet) or the printer dialog was cancelled. A failure of the printer itself
 // says its own reason ("印刷できませんでした。…").
-inline constexpr const char* kPrintFailedMessage =
+inline constexpr const char* kNoDataOrCancelledMessage =
     "印刷するデータが読み込まれていないか、キャンセルボタンが押されたため、印刷を中止しました。";
 
 class WorkingCopyTooShort : public std::runtime_error {
@@ -42,7 +42,7 @@ class SheetLines {
 std::optional<SheetLines> openWorkingCopy(const std::filesystem::path& file);
 
 // One print job (plat::printJob) of sheets that read the working copy: a copy too short for them
-// fails with kPrintFailedMessage; any other failure keeps the job's own message.
+// fails with kNoDataOrCancelledMessage; any other failure keeps the job's own message.
 plat::PrintResult printWorkingCopyJob(plat::Printer& printer, const std::function<void(plat::Printer&)>& draw);
 
 }  // namespace wordlist

@@ -109,8 +109,8 @@ TEST_F(Folders, PaperFactorsAndTheSheetFont) {
   EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::B5), 1.0);
   EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::B6), 0.7);
 
-  const ChosenFont none;
-  const ChosenFont mincho{.chosen = true, .name = "IPAMincho", .colour = {0, 0, 255}};
+  const std::optional<plat::ChosenFont> none;
+  const std::optional<plat::ChosenFont> mincho = plat::ChosenFont{.font = {.name = "IPAMincho"}, .colour = {0, 0, 255}};
   // Each printer passes its own face; here the easy-print printer's.
   const char* const ownFace = "@ＭＳ 明朝";
   EXPECT_EQ(sheetFontName(none, "IPAPGothic", ownFace), "@ＭＳ 明朝");

@@ -4,10 +4,10 @@
 
 namespace wordlist {
 
-bool choosePrinterFont(ChosenFont& kept, plat::Printer& printer, QWidget* parent) {
-  const auto chosen = plat::ui::choosePrinterFont(printer, printer.font(), parent);
+bool choosePrinterFont(std::optional<plat::ChosenFont>& kept, plat::Printer& printer, QWidget* parent) {
+  auto chosen = plat::ui::choosePrinterFont(printer, printer.font(), parent);
   if (!chosen) return false;
-  kept = {.chosen = true, .name = chosen->font.name, .colour = chosen->colour};
+  kept = std::move(chosen);
   return true;
 }
 

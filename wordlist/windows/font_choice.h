@@ -11,8 +11,8 @@ namespace wordlist {
 
 // Shows the font dialog from the printer's font. On OK the printer takes the choice's face,
 // size, styles and colour (black when the dialog chose none, never a colour that a sheet left
-// on the printer) and `kept` holds that face and colour; true. Cancelled: nothing changes;
+// on the printer) and `kept` holds the choice; true. Cancelled: nothing changes;
 // false.
-bool choosePrinterFont(ChosenFont& kept, plat::Printer& printer, QWidget* parent);
+bool choosePrinterFont(std::optional<plat::ChosenFont>& kept, plat::Printer& printer, QWidget* parent);
 
 }  // namespace wordlist

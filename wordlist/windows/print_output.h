@@ -13,7 +13,7 @@
 namespace wordlist {
 
 inline plat::ui::SheetOutput wordListPrint(std::function<plat::PrintResult(plat::Printer&)> job) {
-  return {.job = std::move(job), .cancelledMessage = kPrintFailedMessage};
+  return {.job = std::move(job), .cancelledMessage = kNoDataOrCancelledMessage};
 }
 
 }  // namespace wordlist

@@ -81,7 +81,7 @@ class WordListPanel : public QObject {
 
   WordListBrowser* browser() const { return browser_; }
   // What the font dialog of this window keeps; nothing chosen at start.
-  const ChosenFont& chosenFont() const { return font_; }
+  const std::optional<plat::ChosenFont>& chosenFont() const { return font_; }
   // The working copy of the folder the browser shows, which printing reads.
   std::filesystem::path workingCopy() const;
 
@@ -103,7 +103,7 @@ class WordListPanel : public QObject {
   BandedTextBox* listText_;
   QLineEdit* nameBox_ = nullptr;
   QString opened_;  // the file whose text the box shows
-  ChosenFont font_;
+  std::optional<plat::ChosenFont> font_;
 };
 
 }  // namespace wordlist

@@ -20,7 +20,7 @@ void printSheet(const EasySheetRow& row, const EasyPrintRequest& r, plat::Printe
   row.frame(p, k);
 }
 
-plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(wordlist::kPrintFailedMessage); }
+plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage); }
 
 }  // namespace
 

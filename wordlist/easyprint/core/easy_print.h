@@ -21,13 +21,13 @@ struct EasyPrintRequest {
   EasySheet sheet = EasySheet::AnswersOnSecondSheet;
   wordlist::PaperChoice paper = wordlist::PaperChoice::A4;
   EasyAnswers answers = EasyAnswers::Black;
-  wordlist::ChosenFont font;          // what the font dialog of the window keeps
+  std::optional<plat::ChosenFont> font;  // what the font dialog of the window keeps
   std::filesystem::path workingCopy;  // of the folder the browser shows
 };
 
 // Prints the request. Every job starts from the sheet font rule and the chosen font's text
 // colour (black when none), so red answers never carry over into the next sheet. Failed with
-// wordlist::kPrintFailedMessage when the folder has no working copy, else with the job's own
+// wordlist::kNoDataOrCancelledMessage when the folder has no working copy, else with the job's own
 // failure; when the answer job fails, the sheet before it has been sent.
 plat::PrintResult printEasySheets(const EasyPrintRequest& request, plat::Printer& printer);
 

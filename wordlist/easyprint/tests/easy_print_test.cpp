@@ -143,7 +143,7 @@ TEST_F(EasyPrint, EveryJobStartsInTheSheetFaceAndTheChosenFontsColourAfterRedAns
   const plat::Rgb navy{0, 0, 128};
   plat::printer().setFontName("@ＭＳ ゴシック");
   auto chosen = request(23, EasySheet::AnswersOnSecondSheet, EasyAnswers::Red);
-  chosen.font = {.chosen = true, .name = "@ＭＳ ゴシック", .colour = navy};
+  chosen.font = plat::ChosenFont{.font = {.name = "@ＭＳ ゴシック"}, .colour = navy};
   ASSERT_TRUE(print(chosen).printed());
   ASSERT_EQ(recording->jobsEnded(), 4);
   for (int job : {3, 4}) {
@@ -179,7 +179,7 @@ TEST_F(EasyPrint, AMissingOrShortWorkingCopyEndsThePrintWithTheFailureAndDiscard
   restart();
   fs::remove(folder() / "kkwo.da1");
   const auto missing = print({.sheet = EasySheet::AnswerStrip, .workingCopy = folder() / "kkwo.da1"});
-  EXPECT_EQ(missing, plat::PrintResult::failed(wordlist::kPrintFailedMessage));
+  EXPECT_EQ(missing, plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 

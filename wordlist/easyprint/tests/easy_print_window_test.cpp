@@ -35,7 +35,7 @@ TEST_F(EasyPrintWindow, ACancelledDialogOrNoListInTheFolderSaysTheOneMessageAndP
   open("words.dat");
   print();
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsBegun(), 0);
 
   messages.clear();
@@ -43,7 +43,7 @@ TEST_F(EasyPrintWindow, ACancelledDialogOrNoListInTheFolderSaysTheOneMessageAndP
   const auto accepted = recordPrints(plat::ui::PrinterChoice{});
   print();
   EXPECT_EQ(dialogs, 2);
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(accepted->jobsBegun(), 0);
 }
 
@@ -51,7 +51,7 @@ TEST_F(EasyPrintWindow, AListTooShortForTheAnswersSaysTheOneMessageAfterThePlain
   const auto recording = recordPrints(plat::ui::PrinterChoice{.copies = 2});
   open("short.dat");
   print();
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsEnded(), 1);
   EXPECT_EQ(recording->jobsAborted(), 1);
   EXPECT_EQ(recording->of(plat::RecordedOp::Kind::Begin).front().setup.copies, 2);  // the dialog's copies

@@ -10,7 +10,7 @@ namespace english {
 
 plat::PrintResult printEnglishSheets(const EnglishPrintRequest& r, plat::Printer& printer) {
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
-  if (!lines) return plat::PrintResult::failed(wordlist::kPrintFailedMessage);
+  if (!lines) return plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage);
   const double k = wordlist::paperFactor(r.paper);
   const EnglishSheet& sheet = englishSheet(r.sheet, r.answers);
   return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {

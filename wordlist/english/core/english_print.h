@@ -23,13 +23,13 @@ struct EnglishPrintRequest {
   bool practicePage = false;  // "練習用紙も印刷(&L)"
   EnglishNameLabel nameLabel = EnglishNameLabel::Name;
   wordlist::PaperChoice paper = wordlist::PaperChoice::A4;
-  wordlist::ChosenFont font;          // what the font dialog of the window keeps
+  std::optional<plat::ChosenFont> font;  // what the font dialog of the window keeps
   std::filesystem::path workingCopy;  // of the folder the browser shows
 };
 
 // Prints the request as one job. Every page starts in millimetres with the face of the sheet
 // font rule; the job starts in the chosen font's text colour (black when none). Failed with
-// wordlist::kPrintFailedMessage when the folder has no working copy, else with the job's own
+// wordlist::kNoDataOrCancelledMessage when the folder has no working copy, else with the job's own
 // failure (a working copy shorter than the pages read discards the job).
 plat::PrintResult printEnglishSheets(const EnglishPrintRequest& request, plat::Printer& printer);
 

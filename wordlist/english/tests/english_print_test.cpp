@@ -120,7 +120,7 @@ TEST_F(EnglishPrint, EveryPageUsesTheSheetFontRuleAndTheJobStartsInTheChosenFont
   }
   // A face chosen in the dialog and still the printer's: that face and its colour on every page.
   auto chosen = request(23, Sheet::Sheet2, Mode::PracticePrint, true);
-  chosen.font = {.chosen = true, .name = "IPAMincho", .colour = {0, 0, 128}};
+  chosen.font = plat::ChosenFont{.font = {.name = "IPAMincho"}, .colour = {0, 0, 128}};
   plat::printer().setFontName("IPAMincho");
   ASSERT_TRUE(printEnglishSheets(chosen, plat::printer()).printed());
   ASSERT_EQ(recording->pageCount(2), 3);
@@ -159,7 +159,7 @@ TEST_F(EnglishPrint, AShortOrMissingWorkingCopyDiscardsTheJob) {
   std::filesystem::remove(folder() / "ekwo.da1");
   startAfresh();
   const auto missing = printEnglishSheets({.workingCopy = folder() / "ekwo.da1"}, plat::printer());
-  EXPECT_EQ(missing, plat::PrintResult::failed(wordlist::kPrintFailedMessage));
+  EXPECT_EQ(missing, plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 

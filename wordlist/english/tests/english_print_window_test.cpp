@@ -42,7 +42,7 @@ TEST_F(EnglishPrintWindow, ACancelledPrinterDialogPrintsNothingAndSaysTheOneMess
   open("animals.dat");
   print();
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
@@ -50,7 +50,7 @@ TEST_F(EnglishPrintWindow, WithNoListOpenedTheDialogShowsFirstThenTheMessage) {
   const auto recording = recordPrints();
   print();
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
@@ -60,7 +60,7 @@ TEST_F(EnglishPrintWindow, AListTooShortForItsPagesDiscardsTheJobAndSaysTheOneMe
   open("short.dat");
   click("Option2");  // an answer page: lines 14 to 23
   print();
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsAborted(), 1);
   EXPECT_EQ(recording->jobsEnded(), 0);
   // The window and its files are unchanged: the same list prints without the answer page.
@@ -98,10 +98,10 @@ TEST_F(EnglishPrintWindow, TheWindowsChoicesAndAShuffledOrderArePrinted) {
 TEST_F(EnglishPrintWindow, AFontChosenInTheDialogPrintsOnEveryPage) {
   const auto recording = recordPrints();
   plat::ui::setFontDialogHook([](const plat::FontSpec& initial) {
-    plat::ui::FontChoice choice{.font = initial};
+    plat::ChosenFont choice{.font = initial};
     choice.font.name = "ＭＳ 明朝";
     choice.font.size = 30;  // every text sets its own size
-    return std::optional<plat::ui::FontChoice>(choice);
+    return std::optional<plat::ChosenFont>(choice);
   });
   click("Command4");
   open("animals.dat");

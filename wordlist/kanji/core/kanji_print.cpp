@@ -34,7 +34,7 @@ FrameRoutine answerWordsPage(const KanjiBandPages& pages, KanjiAnswerMode answer
 }
 
 // What every failed print says, whatever the cause.
-plat::PrintResult theOneFailure() { return plat::PrintResult::failed(wordlist::kPrintFailedMessage); }
+plat::PrintResult theOneFailure() { return plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage); }
 
 }  // namespace
 

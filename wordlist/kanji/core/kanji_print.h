@@ -24,13 +24,13 @@ struct KanjiPrintRequest {
   wordlist::PaperChoice paper = wordlist::PaperChoice::A4;
   KanjiAnswerMode answers = KanjiAnswerMode::None;
   bool practiceSquares = false;
-  wordlist::ChosenFont font;          // what the font dialog of the window keeps
+  std::optional<plat::ChosenFont> font;  // what the font dialog of the window keeps
   std::filesystem::path workingCopy;  // of the folder the browser shows
 };
 
 // Prints the request: one job, and a second with the red answer copy of type 0. Every job
 // starts from the sheet font rule and the chosen font's text colour (black when none), so red
-// answers never carry over into the next sheet. Failed with wordlist::kPrintFailedMessage
+// answers never carry over into the next sheet. Failed with wordlist::kNoDataOrCancelledMessage
 // when the folder has no working copy, it is too short for the sheet or the type is none of
 // the list, else with the job's own failure.
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);

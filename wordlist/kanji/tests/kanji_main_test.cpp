@@ -222,10 +222,10 @@ TEST_F(KanjiMainWindow, TheFontButtonSetsThePrintersTextSettings) {
   plat::FontSpec offered;
   plat::ui::setFontDialogHook([&](const plat::FontSpec& initial) {
     offered = initial;
-    plat::ui::FontChoice choice;
+    plat::ChosenFont choice;
     choice.font = {.name = "IPAMincho", .size = 20, .bold = true, .underline = true};
     choice.colour = {0, 0, 128};
-    return std::optional<plat::ui::FontChoice>(choice);
+    return std::optional<plat::ChosenFont>(choice);
   });
   control<QPushButton>("Command4")->click();
   EXPECT_EQ(offered.name, plat::kDefaultPrinterFace);
@@ -234,11 +234,11 @@ TEST_F(KanjiMainWindow, TheFontButtonSetsThePrintersTextSettings) {
   EXPECT_TRUE(plat::printer().font().bold);
   EXPECT_TRUE(plat::printer().font().underline);
   EXPECT_EQ(plat::printer().foreColour(), (plat::Rgb{0, 0, 128}));
-  EXPECT_TRUE(controls().panel().chosenFont().chosen);
-  EXPECT_EQ(controls().panel().chosenFont().name, "IPAMincho");
+  ASSERT_TRUE(controls().panel().chosenFont().has_value());
+  EXPECT_EQ(controls().panel().chosenFont()->font.name, "IPAMincho");
 
   // Cancelled: nothing changes.
-  plat::ui::setFontDialogHook([](const plat::FontSpec&) { return std::optional<plat::ui::FontChoice>(); });
+  plat::ui::setFontDialogHook([](const plat::FontSpec&) { return std::optional<plat::ChosenFont>(); });
   control<QPushButton>("Command4")->click();
   EXPECT_EQ(plat::printer().fontName(), "IPAMincho");
   EXPECT_TRUE(messages.isEmpty());

@@ -134,7 +134,7 @@ TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsTheJob) {
     plat::printer().restoreStartingState();
     const auto outcome = printKanjiSheets(request(c.lines, c.type, c.answers), plat::printer());
     // Reading past the end fails the drawing, with the word-list printers' message for it.
-    EXPECT_EQ(outcome, plat::PrintResult::failed(wordlist::kPrintFailedMessage)) << c.lines << " " << c.type;
+    EXPECT_EQ(outcome, plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage)) << c.lines << " " << c.type;
     EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << c.lines << " " << c.type;
     EXPECT_EQ(recording->jobsAborted(), 1) << c.lines << " " << c.type;
     EXPECT_FALSE(plat::printer().jobOpen());
@@ -143,7 +143,7 @@ TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsTheJob) {
   recording->clear();
   const auto missing = printKanjiSheets(
       {.sheetType = 0, .answers = KanjiAnswerMode::None, .workingCopy = folder() / "kkwo.da1"}, plat::printer());
-  EXPECT_EQ(missing, plat::PrintResult::failed(wordlist::kPrintFailedMessage));
+  EXPECT_EQ(missing, plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
@@ -155,7 +155,7 @@ TEST_F(KanjiPrint, TheNextSheetAfterRedAnswersStartsInTheChosenFontsColour) {
   // With a font chosen in the dialog (and still the printer's), its face and colour.
   plat::printer().setFontName("IPAMincho");
   auto r = request(23, 2, KanjiAnswerMode::None);
-  r.font = {.chosen = true, .name = "IPAMincho", .colour = {0, 0, 128}};
+  r.font = plat::ChosenFont{.font = {.name = "IPAMincho"}, .colour = {0, 0, 128}};
   ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed());
   EXPECT_EQ(recording->texts(3).front().colour, (plat::Rgb{0, 0, 128}));
   EXPECT_EQ(recording->texts(3).front().font.name, "IPAMincho");
@@ -270,7 +270,7 @@ TEST_F(KanjiPrint, AnswerWordPagesNeedTheAnswerLines) {
   // A type outside the list prints nothing and says the one message.
   recording->clear();
   EXPECT_EQ(printKanjiSheets(request(23, 9, KanjiAnswerMode::None), plat::printer()),
-            plat::PrintResult::failed(wordlist::kPrintFailedMessage));
+            plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 

@@ -46,7 +46,7 @@ TEST_F(KanjiPrintWindow, ACancelledPrinterDialogPrintsNothingAndSaysSo) {
   const auto recording = recordPrints(std::nullopt);
   open("kanji23.dat");
   print();
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
@@ -60,7 +60,7 @@ TEST_F(KanjiPrintWindow, NoWorkingCopyInTheFolderShowsTheMessageAfterTheDialog) 
   });
   print();
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
@@ -71,7 +71,7 @@ TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
   open("kanji20.dat");
   choose(2, "Option2");
   print();
-  EXPECT_EQ(messages, QStringList{wordlist::kPrintFailedMessage});
+  EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsAborted(), 1);
 }
 
@@ -86,9 +86,9 @@ TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
   ASSERT_EQ(recording->texts(2).back().colour, red);  // the answer copy's last answer
 
   plat::ui::setFontDialogHook([](const plat::FontSpec& initial) {
-    plat::ui::FontChoice choice{.font = initial};
+    plat::ChosenFont choice{.font = initial};
     choice.font.name = "@ＭＳ 明朝";
-    return std::optional<plat::ui::FontChoice>(choice);
+    return std::optional<plat::ChosenFont>(choice);
   });
   window->findChild<QPushButton*>("Command4")->click();
   choose(0, "Option1");
