@@ -1,34 +1,12 @@
 #pragma once
-// What prints each kanji sheet type: its words (the header and questions) and then its frame,
-// and the pages that its grade band adds.
+// Where the words of the grade templates stand: the three header lines and the ten questions,
+// in one column 19 mm apart on the first sheets of a band and in two columns of five on the
+// second, and in one column beside the second test's boxes on the two-test sheet.
 
-#include "platform/print/surface.h"
 #include "wordlist/core/word_placement.h"
-#include "wordlist/kanji/core/kanji_sheets.h"
 
 namespace kanji {
 
-using FrameRoutine = void (*)(plat::Surface& s, double k);
-
-struct KanjiSheetPair {
-  int sheetType;
-  const wordlist::WordPlacement* words;
-  FrameRoutine frame;
-};
-
-// By sheet type, 0 to 8.
-const KanjiSheetPair& kanjiSheetPair(int sheetType);
-
-// The extra pages of a grade band, each drawn on a page of its own.
-struct KanjiBandPages {
-  KanjiGradeBand band;
-  FrameRoutine practiceSquares;
-  FrameRoutine readingTest;
-  FrameRoutine readWritePractice;
-};
-const KanjiBandPages& kanjiBandPages(KanjiGradeBand band);
-
-// The words of the grade templates.
 inline constexpr wordlist::WordPlacement kWordsLower1{
     .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 14, .xMm = 15, .yMm = 34}}},
     .questionSizePt = 15, .firstColumnXMm = 19, .firstRowYMm = 48, .rowPitchMm = 19};
