@@ -32,6 +32,11 @@ void printWords(const WordPlacement& placement, const SheetPage& page, SheetLine
 void printHeaderLines(const WordPlacement& placement, const SheetPage& page, SheetLines& lines);
 void printQuestions(const WordPlacement& placement, const SheetPage& page, SheetLines& lines);
 
+// Lines 1 and 2 of the grade and English templates: the title at (18, 17) in 18 pt and the
+// instruction at (18, 26) in 15 pt.
+inline constexpr TextPlace kTemplateTitle{.sizePt = 18, .xMm = 18, .yMm = 17};
+inline constexpr TextPlace kTemplateInstruction{.sizePt = 15, .xMm = 18, .yMm = 26};
+
 // The two general templates: one column at a pitch of 19, and at 16 leaving the foot of the
 // page free for the answer strip.
 inline constexpr WordPlacement kWordsGeneral1{

@@ -46,11 +46,11 @@ const EnglishSheet& englishSheet(EnglishSheetType type, EnglishAnswerMode answer
 
 // Where the words of the two sheets stand.
 inline constexpr wordlist::WordPlacement kWordsSheet1{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 37}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 37}}},
     .questionSizePt = 14, .firstColumnXMm = 19, .secondColumnXMm = 94, .firstRowYMm = 47, .rowPitchMm = 25,
     .order = wordlist::QuestionOrder::AcrossRows};
 inline constexpr wordlist::WordPlacement kWordsSheet2{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 35}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 35}}},
     .questionSizePt = 14, .firstColumnXMm = 22, .firstRowYMm = 48, .rowPitchMm = 19};
 
 }  // namespace english

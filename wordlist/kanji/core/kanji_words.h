@@ -8,22 +8,22 @@
 namespace kanji {
 
 inline constexpr wordlist::WordPlacement kWordsLower1{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 14, .xMm = 15, .yMm = 34}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 14, .xMm = 15, .yMm = 34}}},
     .questionSizePt = 15, .firstColumnXMm = 19, .firstRowYMm = 48, .rowPitchMm = 19};
 inline constexpr wordlist::WordPlacement kWordsLower2{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 36}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 36}}},
     .questionSizePt = 14, .firstColumnXMm = 19, .secondColumnXMm = 94, .firstRowYMm = 47, .rowPitchMm = 27};
 inline constexpr wordlist::WordPlacement kWordsMiddle1{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 35}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 35}}},
     .questionSizePt = 15, .firstColumnXMm = 19, .firstRowYMm = 48, .rowPitchMm = 19};
 inline constexpr wordlist::WordPlacement kWordsMiddle2{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 36}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 36}}},
     .questionSizePt = 14, .firstColumnXMm = 19, .secondColumnXMm = 94, .firstRowYMm = 47, .rowPitchMm = 26};
 inline constexpr wordlist::WordPlacement kWordsUpper1{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 35}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 35}}},
     .questionSizePt = 14, .firstColumnXMm = 19, .firstRowYMm = 48, .rowPitchMm = 19};
 inline constexpr wordlist::WordPlacement kWordsUpper2{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 36}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 36}}},
     .questionSizePt = 14, .firstColumnXMm = 19, .secondColumnXMm = 94, .firstRowYMm = 46, .rowPitchMm = 25};
 inline constexpr wordlist::WordPlacement kWordsTwoTests{
     .header = {{{.sizePt = 18, .xMm = 35, .yMm = 17}, {.sizePt = 15, .xMm = 35, .yMm = 26}, {.sizePt = 10, .xMm = 53, .yMm = 36}}},
