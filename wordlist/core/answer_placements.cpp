@@ -1,40 +1,40 @@
 #include "wordlist/core/answer_placements.h"
 
 #include "platform/print/print_types.h"
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
 
 namespace wordlist {
 
-void printBottomAnswerStrip(plat::Surface& s, SheetLines& lines, double k, plat::Rgb colour) {
-  setPen(s, 1, plat::LineStyle::Dotted);
-  lineMm(s, k, 15, 215, 160, 215, colour);
-  s.setForeColour(colour);
-  s.setFontSize(9 * k);
+void printBottomAnswerStrip(const SheetPage& page, SheetLines& lines, plat::Rgb colour) {
+  page.pen(1, plat::LineStyle::Dotted);
+  page.line(15, 215, 160, 215, colour);
+  page.surface().setForeColour(colour);
+  page.setFontSize(9);
   constexpr int kPerRow = 5;
-  for (int n = 0; n < kQuestionCount; ++n) {
-    printAt(s, k, 15 + 30 * (n % kPerRow), n < kPerRow ? 220 : 225, lines.next());
-  }
+  for (int n = 0; n < kQuestionCount; ++n) page.text(15 + 30 * (n % kPerRow), n < kPerRow ? 220 : 225, lines.next());
 }
 
-void printAnswersBesideRows(plat::Surface& s, SheetLines& lines, double k, plat::Rgb colour) {
-  s.setForeColour(colour);
-  s.setFontSize(12 * k);
-  for (int n = 0; n < kQuestionCount; ++n) printAt(s, k, 120, 48 + 19 * n, lines.next());
+void printAnswersBesideRows(const SheetPage& page, SheetLines& lines, plat::Rgb colour) {
+  page.surface().setForeColour(colour);
+  page.setFontSize(12);
+  for (int n = 0; n < kQuestionCount; ++n) page.text(120, 48 + 19 * n, lines.next());
 }
 
-void printAnswerColumn(plat::Surface& s, SheetLines& lines, double k) {
-  s.setCurrentY(46 * k);
+void printAnswerColumn(const SheetPage& page, SheetLines& lines) {
+  // Each answer starts its own line at x 21; the empty line after it keeps them apart by the
+  // font's own line height.
+  plat::Surface& s = page.surface();
+  s.setCurrentY(46 * page.k());
   for (int n = 0; n < kQuestionCount; ++n) {
-    s.setCurrentX(21 * k);
+    s.setCurrentX(21 * page.k());
     s.printLine(lines.next());
     s.printLine();
   }
 }
 
-void printAnswerPage(plat::Surface& s, SheetLines& lines, double k, const AnswerPageHeading& heading) {
-  printAt(s, k, heading.sizePt, 21, 30, heading.text);
-  printAnswerColumn(s, lines, k);
+void printAnswerPage(const SheetPage& page, SheetLines& lines, const AnswerPageHeading& heading) {
+  page.text({.sizePt = heading.sizePt, .xMm = 21, .yMm = 30}, heading.text);
+  printAnswerColumn(page, lines);
 }
 
 }  // namespace wordlist

@@ -1,6 +1,5 @@
 #include "wordlist/core/general_frames.h"
 
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
 
 namespace wordlist {
@@ -25,40 +24,40 @@ constexpr HeaderDivider kGeneralHeaderDividers[] = {
     {.xMm = 143, .widthDots = 3},  // end of the name field
 };
 
-void drawGeneralFrame(plat::Surface& s, double k, double rowPitchMm) {
-  printAt(s, k, 11, 80, 18, "前");
-  printAt(s, k, 80, 26, "名");
-  printAt(s, k, 155, 16, "点");
-  s.setFontSize(12 * k);
-  for (int i = 0; i < kQuestionCount; ++i) printAt(s, k, 13, 48 + rowPitchMm * i, circledNumber(i + 1));
-  drawHeaderBox(s, k);
-  setPen(s, 1, plat::LineStyle::Solid);
+void drawGeneralFrame(const SheetPage& page, double rowPitchMm) {
+  page.text({.sizePt = 11, .xMm = 80, .yMm = 18}, "前");
+  page.text(80, 26, "名");
+  page.text(155, 16, "点");
+  page.setFontSize(12);
+  for (int i = 0; i < kQuestionCount; ++i) page.text(13, 48 + rowPitchMm * i, circledNumber(i + 1));
+  drawHeaderBox(page);
+  page.pen(1, plat::LineStyle::Solid);
   for (int i = 0; i < kQuestionCount; ++i) {
     const double top = 43 + rowPitchMm * i, bottom = 57 + rowPitchMm * i;
-    boxMm(s, k, 116, top, 160, bottom);  // answer box
-    boxMm(s, k, 110, top, 116, bottom);  // number cell
+    page.box(116, top, 160, bottom);  // answer box
+    page.box(110, top, 116, bottom);  // number cell
   }
-  for (int i = 0; i < kQuestionCount; ++i) printAt(s, k, 111, 48 + rowPitchMm * i, circledNumber(i + 1));
+  for (int i = 0; i < kQuestionCount; ++i) page.text(111, 48 + rowPitchMm * i, circledNumber(i + 1));
 }
 
 }  // namespace
 
-void drawHeaderBox(plat::Surface& s, double k, ScoreField score) {
+void drawHeaderBox(const SheetPage& page, ScoreField score) {
   const std::span<const HeaderDivider> dividers(kGeneralHeaderDividers);
   // The last divider closes the score field.
-  drawHeaderBox(s, k, score == ScoreField::Shown ? dividers : dividers.first(dividers.size() - 1));
+  drawHeaderBox(page, score == ScoreField::Shown ? dividers : dividers.first(dividers.size() - 1));
 }
 
-void drawHeaderBox(plat::Surface& s, double k, std::span<const HeaderDivider> dividers) {
-  setPen(s, kHeaderEdgeWidthDots, plat::LineStyle::Solid);
-  for (const EdgeLine& edge : kHeaderBoxEdges) lineMm(s, k, edge.x1Mm, edge.y1Mm, edge.x2Mm, edge.y2Mm);
+void drawHeaderBox(const SheetPage& page, std::span<const HeaderDivider> dividers) {
+  page.pen(kHeaderEdgeWidthDots, plat::LineStyle::Solid);
+  for (const EdgeLine& edge : kHeaderBoxEdges) page.line(edge.x1Mm, edge.y1Mm, edge.x2Mm, edge.y2Mm);
   for (const HeaderDivider& divider : dividers) {
-    s.setDrawWidth(divider.widthDots);
-    lineMm(s, k, divider.xMm, kHeaderTopMm, divider.xMm, kHeaderBottomMm);
+    page.surface().setDrawWidth(divider.widthDots);
+    page.line(divider.xMm, kHeaderTopMm, divider.xMm, kHeaderBottomMm);
   }
 }
 
-void drawSheetGeneral1(plat::Surface& s, double k) { drawGeneralFrame(s, k, 19); }
-void drawSheetGeneral2(plat::Surface& s, double k) { drawGeneralFrame(s, k, 16); }
+void drawSheetGeneral1(const SheetPage& page) { drawGeneralFrame(page, 19); }
+void drawSheetGeneral2(const SheetPage& page) { drawGeneralFrame(page, 16); }
 
 }  // namespace wordlist

@@ -2,37 +2,42 @@
 
 namespace wordlist {
 
-void printAt(plat::Surface& s, double k, double sizePt, double xMm, double yMm, std::string_view text) {
-  s.setFontSize(sizePt * k);
-  printAt(s, k, xMm, yMm, text);
+void SheetPage::setFontSize(double sizePt) const { surface_.setFontSize(sizePt * k_); }
+
+void SheetPage::moveTo(double xMm, double yMm) const {
+  surface_.setCurrentX(xMm * k_);
+  surface_.setCurrentY(yMm * k_);
 }
 
-void printAt(plat::Surface& s, double k, double xMm, double yMm, std::string_view text) {
-  s.setCurrentX(xMm * k);
-  s.setCurrentY(yMm * k);
-  s.printLine(text);
+void SheetPage::text(double xMm, double yMm, std::string_view text) const {
+  moveTo(xMm, yMm);
+  surface_.printLine(text);
 }
 
-void lineMm(plat::Surface& s, double k, double x1Mm, double y1Mm, double x2Mm, double y2Mm, plat::Rgb colour) {
-  s.line(x1Mm * k, y1Mm * k, x2Mm * k, y2Mm * k, colour);
+void SheetPage::text(const TextPlace& place, std::string_view text) const {
+  setFontSize(place.sizePt);
+  this->text(place.xMm, place.yMm, text);
 }
 
-void boxMm(plat::Surface& s, double k, double x1Mm, double y1Mm, double x2Mm, double y2Mm) {
-  s.box(x1Mm * k, y1Mm * k, x2Mm * k, y2Mm * k, plat::Rgb{});
+void SheetPage::line(double x1Mm, double y1Mm, double x2Mm, double y2Mm, plat::Rgb colour) const {
+  surface_.line(x1Mm * k_, y1Mm * k_, x2Mm * k_, y2Mm * k_, colour);
 }
 
-void setPen(plat::Surface& s, int widthDots, plat::LineStyle style) {
-  s.setDrawWidth(widthDots);
-  s.setDrawStyle(style);
+void SheetPage::box(double x1Mm, double y1Mm, double x2Mm, double y2Mm) const {
+  surface_.box(x1Mm * k_, y1Mm * k_, x2Mm * k_, y2Mm * k_, plat::Rgb{});
 }
 
-void drawRules(plat::Surface& s, double k, std::span<const RuleMm> rules) {
-  s.setDrawStyle(plat::LineStyle::Solid);
-  for (const RuleMm& rule : rules) {
-    s.setDrawWidth(rule.widthDots);
-    lineMm(s, k, rule.x1Mm, rule.y1Mm, rule.x2Mm, rule.y2Mm);
-  }
+void SheetPage::pen(int widthDots, plat::LineStyle style) const {
+  surface_.setDrawWidth(widthDots);
+  surface_.setDrawStyle(style);
 }
+
+void JobPage::start() const {
+  startSheetPage(printer_, font_, ownFace_);
+  printer_.setForeColour(startingTextColour(font_));
+}
+
+void JobPage::next() const { nextSheetPage(printer_, font_, ownFace_); }
 
 std::string circledNumber(int n) {
   static const char* const numbers[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};

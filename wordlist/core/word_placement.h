@@ -4,16 +4,10 @@
 
 #include <array>
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/sheet_lines.h"
 
 namespace wordlist {
-
-struct TextPlace {
-  double sizePt;
-  double xMm;
-  double yMm;
-};
 
 // How the ten questions of two columns are numbered.
 enum class QuestionOrder {
@@ -31,12 +25,17 @@ struct WordPlacement {
   QuestionOrder order = QuestionOrder::DownColumns;
 };
 
-// Reads the next 13 lines (header and questions) and prints them; times k.
-void printWords(const WordPlacement& placement, plat::Surface& s, SheetLines& lines, double k);
+// Reads the next 13 lines (header and questions) and prints them on the page.
+void printWords(const WordPlacement& placement, const SheetPage& page, SheetLines& lines);
 // The two halves of printWords, for a sheet that prints something of its own between them:
 // the next 3 lines at the header's places, and the next 10 at the questions'.
-void printHeaderLines(const WordPlacement& placement, plat::Surface& s, SheetLines& lines, double k);
-void printQuestions(const WordPlacement& placement, plat::Surface& s, SheetLines& lines, double k);
+void printHeaderLines(const WordPlacement& placement, const SheetPage& page, SheetLines& lines);
+void printQuestions(const WordPlacement& placement, const SheetPage& page, SheetLines& lines);
+
+// Lines 1 and 2 of the grade and English templates: the title at (18, 17) in 18 pt and the
+// instruction at (18, 26) in 15 pt.
+inline constexpr TextPlace kTemplateTitle{.sizePt = 18, .xMm = 18, .yMm = 17};
+inline constexpr TextPlace kTemplateInstruction{.sizePt = 15, .xMm = 18, .yMm = 26};
 
 // The two general templates: one column at a pitch of 19, and at 16 leaving the foot of the
 // page free for the answer strip.

@@ -31,7 +31,7 @@ TEST_F(SheetRoutines, TheHeaderBoxHasItsSevenLinesOnEveryPaper) {
                   {79, 15, 79, 33, 6},  {85, 15, 85, 33, 3}, {143, 15, 143, 33, 3}};
   for (double k : kFactors) {
     RecordedPage page;
-    drawHeaderBox(page.surface, k);
+    drawHeaderBox({page.surface, k});
     const auto lines = page.recording->lines();
     ASSERT_EQ(lines.size(), 7u);
     for (size_t i = 0; i < 7; ++i) {
@@ -43,14 +43,14 @@ TEST_F(SheetRoutines, TheHeaderBoxHasItsSevenLinesOnEveryPaper) {
   }
   // A4: the box runs from (17.55, 17.55) to (187.2, 38.61).
   RecordedPage a4;
-  drawHeaderBox(a4.surface, 1.17);
+  drawHeaderBox({a4.surface, 1.17});
   expectShape(a4.recording->lines()[2], 17.55, 38.61, 187.2, 38.61, 6, LineStyle::Solid);
 }
 
-void checkGeneralFrame(void (*frame)(plat::Surface&, double), double pitch, double k) {
+void checkGeneralFrame(wordlist::FrameRoutine frame, double pitch, double k) {
   const std::string where = "pitch " + std::to_string(pitch) + " k " + std::to_string(k);
   RecordedPage page;
-  frame(page.surface, k);
+  frame({page.surface, k});
   const auto texts = page.recording->texts();
   ASSERT_EQ(texts.size(), 23u) << where;
   expectText(texts[0], "前", 80 * k, 18 * k, 11 * k, where);
@@ -82,14 +82,14 @@ TEST_F(SheetRoutines, TheGeneralFramesStandWhereTheirFiguresSay) {
   }
   // The tenth answer box: type 0 ends at 228 (159.6 on B6), type 1 at 201.
   RecordedPage b6;
-  drawSheetGeneral1(b6.surface, 0.7);
+  drawSheetGeneral1({b6.surface, 0.7});
   EXPECT_NEAR(b6.recording->boxes()[18].y2, 159.6, 0.05);
   RecordedPage second;
-  drawSheetGeneral2(second.surface, 1);
+  drawSheetGeneral2({second.surface, 1});
   EXPECT_NEAR(second.recording->boxes()[18].y2, 201, 0.05);
   // A4 labels at 12.87 pt.
   RecordedPage a4;
-  drawSheetGeneral1(a4.surface, 1.17);
+  drawSheetGeneral1({a4.surface, 1.17});
   EXPECT_NEAR(a4.recording->texts()[0].font.size, 12.87, 0.005);
 }
 
@@ -98,7 +98,7 @@ TEST_F(SheetRoutines, TheWordsOfTheGeneralTemplatesReadThirteenLines) {
     for (const auto& [placement, pitch] : {std::pair{&kWordsGeneral1, 19.0}, std::pair{&kWordsGeneral2, 16.0}}) {
       RecordedPage page;
       SheetLines lines(numberedLines(23));
-      printWords(*placement, page.surface, lines, k);
+      printWords(*placement, {page.surface, k}, lines);
       EXPECT_EQ(lines.read(), 13u);  // the answers stay for the answer steps
       const auto texts = page.recording->texts();
       ASSERT_EQ(texts.size(), 13u);
@@ -110,7 +110,7 @@ TEST_F(SheetRoutines, TheWordsOfTheGeneralTemplatesReadThirteenLines) {
   }
   RecordedPage a4;
   SheetLines lines(numberedLines(13));
-  printWords(kWordsGeneral2, a4.surface, lines, 1.17);
+  printWords(kWordsGeneral2, {a4.surface, 1.17}, lines);
   EXPECT_NEAR(a4.recording->texts().back().y1, 224.64, 0.05);
 }
 
@@ -119,7 +119,7 @@ TEST_F(SheetRoutines, AnEmptyQuestionPrintsNothingAndTheOthersKeepTheirRows) {
   source[5] = "";  // question 3
   RecordedPage page;
   SheetLines lines(source);
-  printWords(kWordsGeneral1, page.surface, lines, 1);
+  printWords(kWordsGeneral1, {page.surface, 1}, lines);
   const auto texts = page.recording->texts();
   ASSERT_EQ(texts.size(), 12u);
   expectText(texts[4], "L5", 19, 67, 12);
@@ -129,7 +129,7 @@ TEST_F(SheetRoutines, AnEmptyQuestionPrintsNothingAndTheOthersKeepTheirRows) {
 TEST_F(SheetRoutines, AWorkingCopyThatEndsTooSoonEndsTheSheet) {
   RecordedPage page;
   SheetLines lines(numberedLines(12));
-  EXPECT_THROW(printWords(kWordsGeneral1, page.surface, lines, 1), WorkingCopyTooShort);
+  EXPECT_THROW(printWords(kWordsGeneral1, {page.surface, 1}, lines), WorkingCopyTooShort);
 }
 
 TEST_F(SheetRoutines, TheBottomStripHasADottedCutLineAndFiveAnswersARow) {
@@ -139,7 +139,7 @@ TEST_F(SheetRoutines, TheBottomStripHasADottedCutLineAndFiveAnswersARow) {
     auto source = numberedLines(23);
     SheetLines lines(source);
     for (int i = 0; i < 13; ++i) lines.next();
-    printBottomAnswerStrip(page.surface, lines, k, red);
+    printBottomAnswerStrip({page.surface, k}, lines, red);
     const auto cut = page.recording->lines();
     ASSERT_EQ(cut.size(), 1u);
     expectShape(cut[0], 15 * k, 215 * k, 160 * k, 215 * k, 1, LineStyle::Dotted);
@@ -155,7 +155,7 @@ TEST_F(SheetRoutines, TheBottomStripHasADottedCutLineAndFiveAnswersARow) {
   // B6: the line at y 150.5 from x 10.5 to 112, the answers in 6.3 pt at y 154 and 157.5.
   RecordedPage b6;
   SheetLines lines(numberedLines(10));
-  printBottomAnswerStrip(b6.surface, lines, 0.7, plat::Rgb{});
+  printBottomAnswerStrip({b6.surface, 0.7}, lines, plat::Rgb{});
   expectShape(b6.recording->lines()[0], 10.5, 150.5, 112, 150.5, 1, LineStyle::Dotted);
   expectText(b6.recording->texts()[0], "L1", 10.5, 154, 6.3);
   expectText(b6.recording->texts()[9], "L10", 94.5, 157.5, 6.3);
@@ -165,7 +165,7 @@ TEST_F(SheetRoutines, TheAnswersBesideTheRowsStandAtX120) {
   const plat::Rgb red = plat::paletteColour(12);
   RecordedPage page;
   SheetLines lines(numberedLines(10));
-  printAnswersBesideRows(page.surface, lines, 1.17, red);
+  printAnswersBesideRows({page.surface, 1.17}, lines, red);
   const auto texts = page.recording->texts();
   ASSERT_EQ(texts.size(), 10u);
   for (int n = 0; n < 10; ++n) {
@@ -178,7 +178,7 @@ TEST_F(SheetRoutines, AnAnswerPageHasItsHeadingAndAnswersTwoLinesApart) {
   for (double k : kFactors) {
     RecordedPage page;
     SheetLines lines(numberedLines(10));
-    printAnswerPage(page.surface, lines, k, {.text = "▽答えあわせをしましょう。", .sizePt = 20});
+    printAnswerPage({page.surface, k}, lines, {.text = "▽答えあわせをしましょう。", .sizePt = 20});
     const auto texts = page.recording->texts();
     ASSERT_EQ(texts.size(), 11u);
     expectText(texts[0], "▽答えあわせをしましょう。", 21 * k, 30 * k, 20 * k);

@@ -12,12 +12,10 @@ plat::Rgb answerColour(EasyAnswers answers) {
 }
 
 // Words and frame of the sheet, from the page unit, the face and the colour every job starts with.
-void printSheet(const EasySheetRow& row, const EasyPrintRequest& r, plat::Printer& p, wordlist::SheetLines& lines,
-                double k) {
-  wordlist::startSheetPage(p, r.font, kEasySheetFace);
-  p.setForeColour(wordlist::startingTextColour(r.font));
-  wordlist::printWords(*row.words, p, lines, k);
-  row.frame(p, k);
+void printSheet(const EasySheetRow& row, const wordlist::JobPage& page, wordlist::SheetLines& lines) {
+  page.start();
+  wordlist::printWords(*row.words, page, lines);
+  row.frame(page);
 }
 
 plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage); }
@@ -33,8 +31,9 @@ plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& prin
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
   if (!lines) return noWorkingCopy();
   const plat::PrintResult sheet = wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    printSheet(row, r, p, *lines, k);
-    if (answers && r.sheet == EasySheet::AnswerStrip) wordlist::printBottomAnswerStrip(p, *lines, k, colour);
+    const wordlist::JobPage page(p, k, r.font, kEasySheetFace);
+    printSheet(row, page, *lines);
+    if (answers && r.sheet == EasySheet::AnswerStrip) wordlist::printBottomAnswerStrip(page, *lines, colour);
   });
   if (!sheet.printed() || !answers || r.sheet != EasySheet::AnswersOnSecondSheet) return sheet;
 
@@ -43,8 +42,9 @@ plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& prin
   auto again = wordlist::openWorkingCopy(r.workingCopy);
   if (!again) return noWorkingCopy();
   return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    printSheet(row, r, p, *again, k);
-    wordlist::printAnswersBesideRows(p, *again, k, colour);
+    const wordlist::JobPage page(p, k, r.font, kEasySheetFace);
+    printSheet(row, page, *again);
+    wordlist::printAnswersBesideRows(page, *again, colour);
   });
 }
 

@@ -17,13 +17,11 @@ enum class EasySheet {
 // Whether the answers print, and in which colour.
 enum class EasyAnswers { None, Black, Red };
 
-using FrameRoutine = void (*)(plat::Surface& s, double k);
-
 struct EasySheetRow {
   EasySheet sheet;
   const char* caption;  // of the sheet list `youshi`
   const wordlist::WordPlacement* words;
-  FrameRoutine frame;
+  wordlist::FrameRoutine frame;
 };
 
 // In the order of the sheet list.

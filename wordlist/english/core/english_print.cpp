@@ -14,21 +14,21 @@ plat::PrintResult printEnglishSheets(const EnglishPrintRequest& r, plat::Printer
   const double k = wordlist::paperFactor(r.paper);
   const EnglishSheet& sheet = englishSheet(r.sheet, r.answers);
   return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    wordlist::startSheetPage(p, r.font, kEnglishSheetFace);
-    p.setForeColour(wordlist::startingTextColour(r.font));
-    sheet.words(p, *lines, k);
-    sheet.frame(p, k, r.nameLabel);
+    const wordlist::JobPage page(p, k, r.font, kEnglishSheetFace);
+    page.start();
+    sheet.words(page, *lines);
+    sheet.frame(page, r.nameLabel);
     if (r.practicePage) {
-      wordlist::nextSheetPage(p, r.font, kEnglishSheetFace);
-      drawFourLinePracticePage(p, k);
+      page.next();
+      drawFourLinePracticePage(page);
     }
     if (r.answers == EnglishAnswerMode::PracticePrint) {
-      wordlist::nextSheetPage(p, r.font, kEnglishSheetFace);
-      printEnglishPracticeSheet(p, *lines, k, r.nameLabel);
+      page.next();
+      printEnglishPracticeSheet(page, *lines, r.nameLabel);
     }
     if (r.answers == EnglishAnswerMode::AnswerPage) {
-      wordlist::nextSheetPage(p, r.font, kEnglishSheetFace);
-      wordlist::printAnswerPage(p, *lines, k, {.text = kAnswerCheckLabel, .sizePt = 18});
+      page.next();
+      wordlist::printAnswerPage(page, *lines, {.text = kAnswerCheckLabel, .sizePt = 18});
     }
   });
 }

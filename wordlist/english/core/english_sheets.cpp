@@ -1,6 +1,5 @@
 #include "wordlist/english/core/english_sheets.h"
 
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/english/core/four_line_ruling.h"
 #include "wordlist/english/core/sheet_header.h"
@@ -35,18 +34,18 @@ struct Sheet1Foot {
 constexpr Sheet1Foot kPracticeFoot{.label = kPracticeLabel, .labelYMm = 179, .practiceRulings = true};
 constexpr Sheet1Foot kAnswersFoot{.label = kAnswerCheckLabel, .labelYMm = 184, .practiceRulings = false};
 
-void drawSheet1Frame(plat::Surface& s, double k, EnglishNameLabel name, const Sheet1Foot& foot) {
-  printHeaderLabels(s, k, name);
+void drawSheet1Frame(const wordlist::SheetPage& page, EnglishNameLabel name, const Sheet1Foot& foot) {
+  printHeaderLabels(page, name);
   // Down the left column (odd numbers), then down the right one (even numbers).
   for (const auto& [xMm, first] : {std::pair{13.0, 1}, std::pair{88.0, 2}}) {
     for (int row = 0; row < kSheet1Rows; ++row) {
-      printCircledNumber(s, k, first + 2 * row, xMm, 47 + kSheet1RowPitchMm * row, kEighthAndTenthLarger);
+      printCircledNumber(page, first + 2 * row, xMm, 47 + kSheet1RowPitchMm * row, kEighthAndTenthLarger);
     }
   }
-  wordlist::printAt(s, k, 15, 15, foot.labelYMm, foot.label);
-  drawEnglishHeaderBox(s, k);
-  for (const RulingColumn& column : kSheet1QuestionRulings) drawRulingColumn(s, k, column);
-  if (foot.practiceRulings) drawRulingColumn(s, k, kSheet1PracticeRulings);
+  page.text({.sizePt = 15, .xMm = 15, .yMm = foot.labelYMm}, foot.label);
+  drawEnglishHeaderBox(page);
+  for (const RulingColumn& column : kSheet1QuestionRulings) drawRulingColumn(page, column);
+  if (foot.practiceRulings) drawRulingColumn(page, kSheet1PracticeRulings);
 }
 
 // ---- Sheet 2 ----------------------------------------------------------------------------
@@ -55,52 +54,56 @@ constexpr double kSheet2FirstRowYMm = 48;
 constexpr double kSheet2RowPitchMm = 19;
 double sheet2RowY(int row) { return kSheet2FirstRowYMm + kSheet2RowPitchMm * row; }
 
-void drawSheet2Frame(plat::Surface& s, double k, EnglishNameLabel name, double dottedFromXMm) {
-  printHeaderLabels(s, k, name);
-  printNumberColumn(s, k, 15, kSheet2FirstRowYMm, kSheet2RowPitchMm, kNinthAndTenthLarger);
-  drawEnglishHeaderBox(s, k);
+void drawSheet2Frame(const wordlist::SheetPage& page, EnglishNameLabel name, double dottedFromXMm) {
+  printHeaderLabels(page, name);
+  printNumberColumn(page, 15, kSheet2FirstRowYMm, kSheet2RowPitchMm, kNinthAndTenthLarger);
+  drawEnglishHeaderBox(page);
   for (int row = 0; row < kQuestionCount; ++row) {
     const double y = sheet2RowY(row) + 5;
-    wordlist::setPen(s, 3, plat::LineStyle::Solid);
-    wordlist::lineMm(s, k, 70, y, 110, y);
-    wordlist::setPen(s, 1, plat::LineStyle::Dotted);
-    wordlist::lineMm(s, k, dottedFromXMm, y, 160, y);
+    page.pen(3, plat::LineStyle::Solid);
+    page.line(70, y, 110, y);
+    page.pen(1, plat::LineStyle::Dotted);
+    page.line(dottedFromXMm, y, 160, y);
   }
 }
 
 }  // namespace
 
-void printEnglishWordsSheet1(plat::Surface& s, wordlist::SheetLines& lines, double k) {
-  wordlist::printWords(kWordsSheet1, s, lines, k);
+void printEnglishWordsSheet1(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+  wordlist::printWords(kWordsSheet1, page, lines);
 }
 
-void printEnglishWordsSheet1Answers(plat::Surface& s, wordlist::SheetLines& lines, double k) {
-  printEnglishWordsSheet1(s, lines, k);
-  s.setFontSize(15 * k);
-  for (int n = 0; n < kQuestionCount; ++n) wordlist::printAt(s, k, n % 2 == 0 ? 40 : 100, 195 + 7 * (n / 2), lines.next());
+void printEnglishWordsSheet1Answers(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+  printEnglishWordsSheet1(page, lines);
+  page.setFontSize(15);
+  for (int n = 0; n < kQuestionCount; ++n) page.text(n % 2 == 0 ? 40 : 100, 195 + 7 * (n / 2), lines.next());
 }
 
-void drawEnglishSheet1(plat::Surface& s, double k, EnglishNameLabel name) { drawSheet1Frame(s, k, name, kPracticeFoot); }
-
-void drawEnglishSheet1Answers(plat::Surface& s, double k, EnglishNameLabel name) {
-  drawSheet1Frame(s, k, name, kAnswersFoot);
+void drawEnglishSheet1(const wordlist::SheetPage& page, EnglishNameLabel name) {
+  drawSheet1Frame(page, name, kPracticeFoot);
 }
 
-void printEnglishWordsSheet2(plat::Surface& s, wordlist::SheetLines& lines, double k) {
-  wordlist::printWords(kWordsSheet2, s, lines, k);
+void drawEnglishSheet1Answers(const wordlist::SheetPage& page, EnglishNameLabel name) {
+  drawSheet1Frame(page, name, kAnswersFoot);
 }
 
-void printEnglishWordsSheet2Answers(plat::Surface& s, wordlist::SheetLines& lines, double k) {
-  wordlist::printHeaderLines(kWordsSheet2, s, lines, k);
-  wordlist::printAt(s, k, 10, 125, 36, kAnswerCheckLabel);
-  wordlist::printQuestions(kWordsSheet2, s, lines, k);
-  s.setFontSize(16 * k);
-  for (int row = 0; row < kQuestionCount; ++row) wordlist::printAt(s, k, 130, sheet2RowY(row), lines.next());
+void printEnglishWordsSheet2(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+  wordlist::printWords(kWordsSheet2, page, lines);
 }
 
-void drawEnglishSheet2(plat::Surface& s, double k, EnglishNameLabel name) { drawSheet2Frame(s, k, name, 120); }
+void printEnglishWordsSheet2Answers(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+  wordlist::printHeaderLines(kWordsSheet2, page, lines);
+  page.text({.sizePt = 10, .xMm = 125, .yMm = 36}, kAnswerCheckLabel);
+  wordlist::printQuestions(kWordsSheet2, page, lines);
+  page.setFontSize(16);
+  for (int row = 0; row < kQuestionCount; ++row) page.text(130, sheet2RowY(row), lines.next());
+}
 
-void drawEnglishSheet2Answers(plat::Surface& s, double k, EnglishNameLabel name) { drawSheet2Frame(s, k, name, 125); }
+void drawEnglishSheet2(const wordlist::SheetPage& page, EnglishNameLabel name) { drawSheet2Frame(page, name, 120); }
+
+void drawEnglishSheet2Answers(const wordlist::SheetPage& page, EnglishNameLabel name) {
+  drawSheet2Frame(page, name, 125);
+}
 
 const EnglishSheet& englishSheet(EnglishSheetType type, EnglishAnswerMode answers) {
   static constexpr EnglishSheet kSheet1{.words = printEnglishWordsSheet1, .frame = drawEnglishSheet1};

@@ -1,14 +1,14 @@
 #pragma once
 // The two English worksheets, each printed by a words routine (what comes from the working
 // copy) and then a frame routine (everything else) on the same page, laid out for B5 and
-// scaled by the paper factor k.
+// drawn at the paper factor of the page.
 //
 // Sheet 1: ten questions in two columns of five rows 25 mm apart, each with its number and a
 // four-line ruling; at the foot two practice rulings, or the answers. Sheet 2: ten questions
 // in one column of rows 19 mm apart, each with a solid writing line and a dotted line to its
 // right; the answers may stand at the right above the dotted lines.
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/core/word_placement.h"
 #include "wordlist/english/core/english_choices.h"
@@ -16,28 +16,28 @@
 namespace english {
 
 // Lines 1 to 13: the header lines and the questions, row by row, odd numbers left.
-void printEnglishWordsSheet1(plat::Surface& s, wordlist::SheetLines& lines, double k);
+void printEnglishWordsSheet1(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
 // Lines 1 to 23: as printEnglishWordsSheet1, then the ten answers at the foot, two a row.
-void printEnglishWordsSheet1Answers(plat::Surface& s, wordlist::SheetLines& lines, double k);
+void printEnglishWordsSheet1Answers(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
 // The header, numbers, question rulings, "◆練習をしましょう。" and two practice rulings.
-void drawEnglishSheet1(plat::Surface& s, double k, EnglishNameLabel name);
+void drawEnglishSheet1(const wordlist::SheetPage& page, EnglishNameLabel name);
 // As drawEnglishSheet1 with "◆答え合わせをしましょう。" lower down and no practice rulings.
-void drawEnglishSheet1Answers(plat::Surface& s, double k, EnglishNameLabel name);
+void drawEnglishSheet1Answers(const wordlist::SheetPage& page, EnglishNameLabel name);
 
 // Lines 1 to 13: the header lines and one question a row.
-void printEnglishWordsSheet2(plat::Surface& s, wordlist::SheetLines& lines, double k);
+void printEnglishWordsSheet2(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
 // Lines 1 to 23: the header lines, "◆答え合わせをしましょう。", the questions and each answer at
 // the right of its row.
-void printEnglishWordsSheet2Answers(plat::Surface& s, wordlist::SheetLines& lines, double k);
+void printEnglishWordsSheet2Answers(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
 // The header, numbers and each row's solid and dotted lines.
-void drawEnglishSheet2(plat::Surface& s, double k, EnglishNameLabel name);
+void drawEnglishSheet2(const wordlist::SheetPage& page, EnglishNameLabel name);
 // As drawEnglishSheet2, the dotted lines shortened to underline the answers.
-void drawEnglishSheet2Answers(plat::Surface& s, double k, EnglishNameLabel name);
+void drawEnglishSheet2Answers(const wordlist::SheetPage& page, EnglishNameLabel name);
 
 // The words and frame routine of the first page.
 struct EnglishSheet {
-  void (*words)(plat::Surface& s, wordlist::SheetLines& lines, double k);
-  void (*frame)(plat::Surface& s, double k, EnglishNameLabel name);
+  void (*words)(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
+  void (*frame)(const wordlist::SheetPage& page, EnglishNameLabel name);
 };
 
 // The sheet of a type: with its answers where the answer mode puts them on it (the foot of
@@ -46,11 +46,11 @@ const EnglishSheet& englishSheet(EnglishSheetType type, EnglishAnswerMode answer
 
 // Where the words of the two sheets stand.
 inline constexpr wordlist::WordPlacement kWordsSheet1{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 37}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 37}}},
     .questionSizePt = 14, .firstColumnXMm = 19, .secondColumnXMm = 94, .firstRowYMm = 47, .rowPitchMm = 25,
     .order = wordlist::QuestionOrder::AcrossRows};
 inline constexpr wordlist::WordPlacement kWordsSheet2{
-    .header = {{{.sizePt = 18, .xMm = 18, .yMm = 17}, {.sizePt = 15, .xMm = 18, .yMm = 26}, {.sizePt = 15, .xMm = 15, .yMm = 35}}},
+    .header = {{wordlist::kTemplateTitle, wordlist::kTemplateInstruction, {.sizePt = 15, .xMm = 15, .yMm = 35}}},
     .questionSizePt = 14, .firstColumnXMm = 22, .firstRowYMm = 48, .rowPitchMm = 19};
 
 }  // namespace english

@@ -3,7 +3,7 @@
 // dotted guide lines above it and a dotted descender line below, `spacingMm` apart. Laid out
 // for B5 and scaled by the paper factor k like every word-list sheet.
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 
 namespace english {
 
@@ -19,9 +19,9 @@ struct RulingColumn {
 
 // One ruling from x1 to x2 with its baseline at `baselineMm`: the baseline first (3 dots,
 // solid), then the lines at b − 2s, b − s and b + s (1 dot, dotted). Leaves width 1, dotted.
-void drawFourLineRuling(plat::Surface& s, double k, double x1Mm, double x2Mm, double baselineMm, double spacingMm);
+void drawFourLineRuling(const wordlist::SheetPage& page, double x1Mm, double x2Mm, double baselineMm, double spacingMm);
 
 // The column's rulings from the top down.
-void drawRulingColumn(plat::Surface& s, double k, const RulingColumn& column);
+void drawRulingColumn(const wordlist::SheetPage& page, const RulingColumn& column);
 
 }  // namespace english

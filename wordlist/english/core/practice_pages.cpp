@@ -1,6 +1,5 @@
 #include "wordlist/english/core/practice_pages.h"
 
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/english/core/four_line_ruling.h"
 #include "wordlist/english/core/sheet_header.h"
@@ -23,24 +22,24 @@ constexpr const char* kDots = "・　　 ・";
 
 }  // namespace
 
-void drawFourLinePracticePage(plat::Surface& s, double k) { drawRulingColumn(s, k, kPracticePageRulings); }
+void drawFourLinePracticePage(const wordlist::SheetPage& page) { drawRulingColumn(page, kPracticePageRulings); }
 
-void printEnglishPracticeSheet(plat::Surface& s, wordlist::SheetLines& lines, double k, EnglishNameLabel name) {
-  printDateLine(s, k);
-  wordlist::printAt(s, k, 12, 70, 19, kDots);
-  wordlist::setPen(s, 3, plat::LineStyle::Solid);
-  wordlist::lineMm(s, k, 145, 14, 160, 14);
-  wordlist::setPen(s, 5, plat::LineStyle::Solid);
-  wordlist::lineMm(s, k, 15, 26, 60, 26);
-  wordlist::lineMm(s, k, 90, 26, 160, 26);
-  wordlist::printAt(s, k, 12, 90, 18, nameLabelText(name));
-  wordlist::printAt(s, k, 13, 15, 30, kPracticeLabel);
-  printNumberColumn(s, k, 13, 49, kRowPitchMm, kNinthAndTenthLarger);
-  wordlist::setPen(s, 3, plat::LineStyle::Solid);
-  for (int i = 0; i < wordlist::kQuestionCount; ++i) wordlist::boxMm(s, k, 70, 45 + kRowPitchMm * i, 110, 57 + kRowPitchMm * i);
-  drawRulingColumn(s, k, kPracticeSheetRulings);
-  s.setFontSize(18 * k);
-  for (int i = 0; i < wordlist::kQuestionCount; ++i) wordlist::printAt(s, k, 22, 48 + kRowPitchMm * i, lines.next());
+void printEnglishPracticeSheet(const wordlist::SheetPage& page, wordlist::SheetLines& lines, EnglishNameLabel name) {
+  printDateLine(page);
+  page.text({.sizePt = 12, .xMm = 70, .yMm = 19}, kDots);
+  page.pen(3, plat::LineStyle::Solid);
+  page.line(145, 14, 160, 14);
+  page.pen(5, plat::LineStyle::Solid);
+  page.line(15, 26, 60, 26);
+  page.line(90, 26, 160, 26);
+  page.text({.sizePt = 12, .xMm = 90, .yMm = 18}, nameLabelText(name));
+  page.text({.sizePt = 13, .xMm = 15, .yMm = 30}, kPracticeLabel);
+  printNumberColumn(page, 13, 49, kRowPitchMm, kNinthAndTenthLarger);
+  page.pen(3, plat::LineStyle::Solid);
+  for (int i = 0; i < wordlist::kQuestionCount; ++i) page.box(70, 45 + kRowPitchMm * i, 110, 57 + kRowPitchMm * i);
+  drawRulingColumn(page, kPracticeSheetRulings);
+  page.setFontSize(18);
+  for (int i = 0; i < wordlist::kQuestionCount; ++i) page.text(22, 48 + kRowPitchMm * i, lines.next());
 }
 
 }  // namespace english

@@ -1,7 +1,6 @@
 #include "wordlist/english/core/sheet_header.h"
 
 #include "wordlist/core/general_frames.h"
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
 
 namespace english {
@@ -16,23 +15,28 @@ constexpr double kLabelSizePt = 12;
 
 }  // namespace
 
-void printDateLine(plat::Surface& s, double k) { wordlist::printAt(s, k, kLabelSizePt, 110, 10, kDateLine); }
-
-void printHeaderLabels(plat::Surface& s, double k, EnglishNameLabel name) {
-  printDateLine(s, k);
-  wordlist::printAt(s, k, kLabelSizePt, 82, 18, nameLabelText(name));
-  wordlist::printAt(s, k, kLabelSizePt, 155, 26, "点");
+void printDateLine(const wordlist::SheetPage& page) {
+  page.text({.sizePt = kLabelSizePt, .xMm = 110, .yMm = 10}, kDateLine);
 }
 
-void drawEnglishHeaderBox(plat::Surface& s, double k) { wordlist::drawHeaderBox(s, k, kDividers); }
+void printHeaderLabels(const wordlist::SheetPage& page, EnglishNameLabel name) {
+  printDateLine(page);
+  page.text({.sizePt = kLabelSizePt, .xMm = 82, .yMm = 18}, nameLabelText(name));
+  page.text({.sizePt = kLabelSizePt, .xMm = 155, .yMm = 26}, "点");
+}
 
-void printCircledNumber(plat::Surface& s, double k, int n, double xMm, double yMm, const NumberSizes& sizes) {
+void drawEnglishHeaderBox(const wordlist::SheetPage& page) { wordlist::drawHeaderBox(page, kDividers); }
+
+void printCircledNumber(const wordlist::SheetPage& page, int n, double xMm, double yMm, const NumberSizes& sizes) {
   const bool larger = n == sizes.largerNumbers[0] || n == sizes.largerNumbers[1];
-  wordlist::printAt(s, k, larger ? 15 : 14, xMm, yMm, wordlist::circledNumber(n));
+  page.text({.sizePt = larger ? 15.0 : 14.0, .xMm = xMm, .yMm = yMm}, wordlist::circledNumber(n));
 }
 
-void printNumberColumn(plat::Surface& s, double k, double xMm, double firstYMm, double pitchMm, const NumberSizes& sizes) {
-  for (int n = 1; n <= wordlist::kQuestionCount; ++n) printCircledNumber(s, k, n, xMm, firstYMm + pitchMm * (n - 1), sizes);
+void printNumberColumn(const wordlist::SheetPage& page, double xMm, double firstYMm, double pitchMm,
+                       const NumberSizes& sizes) {
+  for (int n = 1; n <= wordlist::kQuestionCount; ++n) {
+    printCircledNumber(page, n, xMm, firstYMm + pitchMm * (n - 1), sizes);
+  }
 }
 
 }  // namespace english

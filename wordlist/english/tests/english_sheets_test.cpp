@@ -70,11 +70,11 @@ struct PrintedWords {
   std::vector<RecordedOp> texts;
   size_t linesRead;
 };
-PrintedWords printedWords(void (*words)(plat::Surface&, wordlist::SheetLines&, double), double k,
+PrintedWords printedWords(void (*words)(const wordlist::SheetPage&, wordlist::SheetLines&), double k,
                           std::vector<std::string> source = numberedLines(30)) {
   RecordedPage page;
   wordlist::SheetLines lines(std::move(source));
-  words(page.surface, lines, k);
+  words({page.surface, k}, lines);
   return {page.recording->texts(), lines.read()};
 }
 
@@ -86,7 +86,7 @@ TEST_F(FourLineRuling, DrawsItsBaselineFirstThenItsGuidesFromTheTop) {
   for (double k : kFactors) {
     for (double spacing : {5.0, 4.0}) {
       RecordedPage page;
-      drawFourLineRuling(page.surface, k, 35, 85, 63, spacing);
+      drawFourLineRuling({page.surface, k}, 35, 85, 63, spacing);
       const auto lines = page.recording->lines();
       ASSERT_EQ(lines.size(), 4u);
       expectRuling(lines, 0, 35, 85, 63, spacing, k, at(k));
@@ -136,7 +136,7 @@ TEST_F(EnglishSheet1, TheAnswersStandTwoARowAtTheFootAfterTheQuestions) {
 TEST_F(EnglishSheet1, TheFrameStandsWhereItsFiguresSayWithOrWithoutAnswers) {
   const struct {
     const char* variant;
-    void (*frame)(plat::Surface&, double, EnglishNameLabel);
+    void (*frame)(const wordlist::SheetPage&, EnglishNameLabel);
     const char* label;
     double labelY;
     bool practiceRulings;
@@ -147,7 +147,7 @@ TEST_F(EnglishSheet1, TheFrameStandsWhereItsFiguresSayWithOrWithoutAnswers) {
     for (double k : kFactors) {
       const std::string where = std::string(v.variant) + " " + at(k);
       RecordedPage page;
-      v.frame(page.surface, k, EnglishNameLabel::Name);
+      v.frame({page.surface, k}, EnglishNameLabel::Name);
       const auto texts = page.recording->texts();
       ASSERT_EQ(texts.size(), 14u) << where;
       expectHeaderLabels(texts, k, "Name", where);
@@ -180,8 +180,8 @@ TEST_F(EnglishSheet1, TheFrameStandsWhereItsFiguresSayWithOrWithoutAnswers) {
 TEST_F(EnglishSheet1, OnA4AndB6TheSheetKeepsItsProportionsAndItsLineWidths) {
   RecordedPage a4;
   wordlist::SheetLines lines(numberedLines(13));
-  printEnglishWordsSheet1(a4.surface, lines, 1.17);
-  drawEnglishSheet1(a4.surface, 1.17, EnglishNameLabel::Name);
+  printEnglishWordsSheet1({a4.surface, 1.17}, lines);
+  drawEnglishSheet1({a4.surface, 1.17}, EnglishNameLabel::Name);
   EXPECT_NEAR(a4.recording->texts()[0].font.size, 21.06, 0.005);  // the title
   const auto a4Lines = a4.recording->lines();
   expectShape(a4Lines[0], 17.55, 17.55, 187.2, 17.55, 6, LineStyle::Solid);
@@ -189,7 +189,7 @@ TEST_F(EnglishSheet1, OnA4AndB6TheSheetKeepsItsProportionsAndItsLineWidths) {
   EXPECT_NEAR(a4Lines.back().y1, 269.1, 0.05);  // the practice rulings' last line
 
   RecordedPage b6;
-  drawEnglishSheet1(b6.surface, 0.7, EnglishNameLabel::Name);
+  drawEnglishSheet1({b6.surface, 0.7}, EnglishNameLabel::Name);
   EXPECT_NEAR(b6.recording->lines().back().y1, 161, 0.05);
 }
 
@@ -235,8 +235,8 @@ TEST_F(EnglishSheet2, WithAnswersTheLabelFollowsTheHeaderAndEachAnswerStandsAtTh
   // A4: the answers at 18.72 pt; the label is the smallest text of the sheet.
   RecordedPage a4;
   wordlist::SheetLines lines(numberedLines(23));
-  printEnglishWordsSheet2Answers(a4.surface, lines, 1.17);
-  drawEnglishSheet2Answers(a4.surface, 1.17, EnglishNameLabel::Name);
+  printEnglishWordsSheet2Answers({a4.surface, 1.17}, lines);
+  drawEnglishSheet2Answers({a4.surface, 1.17}, EnglishNameLabel::Name);
   const auto texts = a4.recording->texts();
   EXPECT_NEAR(texts[23].font.size, 18.72, 0.005);
   for (const auto& t : texts) {
@@ -251,14 +251,14 @@ TEST_F(EnglishSheet2, WithAnswersTheLabelFollowsTheHeaderAndEachAnswerStandsAtTh
 TEST_F(EnglishSheet2, TheFrameStandsWhereItsFiguresSayWithOrWithoutAnswers) {
   const double lineYs[] = {53, 72, 91, 110, 129, 148, 167, 186, 205, 224};
   const struct {
-    void (*frame)(plat::Surface&, double, EnglishNameLabel);
+    void (*frame)(const wordlist::SheetPage&, EnglishNameLabel);
     double dottedFrom;
   } variants[] = {{drawEnglishSheet2, 120}, {drawEnglishSheet2Answers, 125}};
   for (const auto& [frame, dottedFrom] : variants) {
     for (double k : kFactors) {
       const std::string where = "dotted from " + std::to_string(dottedFrom) + " " + at(k);
       RecordedPage page;
-      frame(page.surface, k, EnglishNameLabel::Namae);
+      frame({page.surface, k}, EnglishNameLabel::Namae);
       const auto texts = page.recording->texts();
       ASSERT_EQ(texts.size(), 13u) << where;
       expectHeaderLabels(texts, k, "Namae", where);
@@ -278,7 +278,7 @@ TEST_F(EnglishSheet2, TheFrameStandsWhereItsFiguresSayWithOrWithoutAnswers) {
   // The last writing line: 262.08 mm on A4, 156.8 mm on B6.
   for (const auto& [k, lastY] : {std::pair{1.17, 262.08}, std::pair{0.7, 156.8}}) {
     RecordedPage page;
-    drawEnglishSheet2(page.surface, k, EnglishNameLabel::Name);
+    drawEnglishSheet2({page.surface, k}, EnglishNameLabel::Name);
     EXPECT_NEAR(page.recording->lines().back().y1, lastY, 0.05) << at(k);
   }
 }

@@ -36,7 +36,7 @@ TEST_F(PracticePages, ThePracticePageIsTenRulingsFromTheTopDown) {
   const double baselines[] = {26, 48, 70, 92, 114, 136, 158, 180, 202, 224};
   for (double k : kFactors) {
     RecordedPage page;
-    drawFourLinePracticePage(page.surface, k);
+    drawFourLinePracticePage({page.surface, k});
     EXPECT_TRUE(page.recording->texts().empty());
     const auto lines = page.recording->lines();
     ASSERT_EQ(lines.size(), 40u);
@@ -47,7 +47,7 @@ TEST_F(PracticePages, ThePracticePageIsTenRulingsFromTheTopDown) {
   }
   // A4: from x 17.55 to 187.2, down to y 266.76.
   RecordedPage a4;
-  drawFourLinePracticePage(a4.surface, 1.17);
+  drawFourLinePracticePage({a4.surface, 1.17});
   expectShape(a4.recording->lines().back(), 17.55, 266.76, 187.2, 266.76, 1, LineStyle::Dotted);
 }
 
@@ -57,7 +57,7 @@ TEST_F(PracticePages, ThePracticePrintHasItsOwnHeaderAndABoxAndRulingBesideEachA
     RecordedPage page;
     wordlist::SheetLines lines(numberedLines(23));
     for (int i = 0; i < 13; ++i) lines.next();  // the sheet before it read the header and questions
-    printEnglishPracticeSheet(page.surface, lines, k, EnglishNameLabel::Namae);
+    printEnglishPracticeSheet({page.surface, k}, lines, EnglishNameLabel::Namae);
     EXPECT_EQ(lines.read(), 23u);
 
     const auto texts = page.recording->texts();
@@ -95,7 +95,8 @@ TEST_F(PracticePages, APracticePrintThatRunsOutOfLinesStopsAfterItsFrame) {
   RecordedPage page;
   wordlist::SheetLines lines(numberedLines(18));
   for (int i = 0; i < 13; ++i) lines.next();
-  EXPECT_THROW(printEnglishPracticeSheet(page.surface, lines, 1, EnglishNameLabel::Name), wordlist::WorkingCopyTooShort);
+  EXPECT_THROW(printEnglishPracticeSheet({page.surface, 1}, lines, EnglishNameLabel::Name),
+               wordlist::WorkingCopyTooShort);
   // The header, numbers, boxes and rulings are drawn and the five lines there were printed.
   EXPECT_EQ(page.recording->boxes().size(), 10u);
   EXPECT_EQ(page.recording->texts().back().text, "L18");

@@ -36,7 +36,8 @@ BENCHMARK(ShuffleWordList);
 
 // The longest print: the upper two-column sheet, its practice squares and a read-and-write page.
 kanji::KanjiPrintRequest request(const fs::path& folder) {
-  return {.sheetType = 7, .paper = wordlist::PaperChoice::A4, .answers = kanji::KanjiAnswerMode::ReadWrite,
+  return {.sheet = kanji::KanjiSheet::Upper2, .paper = wordlist::PaperChoice::A4,
+          .answers = kanji::KanjiAnswerMode::ReadWrite,
           .practiceSquares = true, .workingCopy = folder / "kkwo.da1"};
 }
 

@@ -1,7 +1,5 @@
 #include "wordlist/kanji/core/grade_labels.h"
 
-#include "wordlist/core/sheet_drawing.h"
-
 namespace kanji {
 namespace {
 
@@ -20,8 +18,8 @@ constexpr Label kKanjiScore[] = {{"点", {.sizePt = 12, .xMm = 155, .yMm = 16}}}
 
 }  // namespace
 
-void printLabels(plat::Surface& s, double k, std::span<const Label> labels) {
-  for (const Label& label : labels) wordlist::printAt(s, k, label.place.sizePt, label.place.xMm, label.place.yMm, label.text);
+void printLabels(const wordlist::SheetPage& page, std::span<const Label> labels) {
+  for (const Label& label : labels) page.text(label.place, label.text);
 }
 
 std::span<const Label> nameLabel(KanjiGradeBand band) {
@@ -37,11 +35,11 @@ std::span<const Label> scoreLabel(KanjiGradeBand band) {
   return band == KanjiGradeBand::Upper ? std::span<const Label>(kKanjiScore) : std::span<const Label>(kKanaScore);
 }
 
-void printNumbers(plat::Surface& s, double k, const NumberRun& run) {
+void printNumbers(const wordlist::SheetPage& page, const NumberRun& run) {
   for (int i = 0; i < run.count; ++i) {
     const int n = run.first + i;
     const double sizePt = run.sizes == NumberSizes::AllFifteen || n >= 9 ? 15 : 14;
-    wordlist::printAt(s, k, sizePt, run.xMm, run.firstYMm + run.pitchMm * i, wordlist::circledNumber(n));
+    page.text({.sizePt = sizePt, .xMm = run.xMm, .yMm = run.firstYMm + run.pitchMm * i}, wordlist::circledNumber(n));
   }
 }
 

@@ -5,9 +5,8 @@
 
 #include <span>
 
-#include "platform/print/surface.h"
-#include "wordlist/core/word_placement.h"
-#include "wordlist/kanji/core/kanji_sheets.h"
+#include "wordlist/core/sheet_drawing.h"
+#include "wordlist/kanji/core/grade_band.h"
 
 namespace kanji {
 
@@ -16,8 +15,8 @@ struct Label {
   wordlist::TextPlace place;
 };
 
-// Prints each label at its own size and place, times k.
-void printLabels(plat::Surface& s, double k, std::span<const Label> labels);
+// Prints each label at its own size and place.
+void printLabels(const wordlist::SheetPage& page, std::span<const Label> labels);
 
 // The band's name label (なまえ, 名まえ or 名前 across the cell at x 80).
 std::span<const Label> nameLabel(KanjiGradeBand band);
@@ -36,7 +35,7 @@ struct NumberRun {
   double pitchMm;
   NumberSizes sizes = NumberSizes::LargerNineAndTen;
 };
-void printNumbers(plat::Surface& s, double k, const NumberRun& run);
+void printNumbers(const wordlist::SheetPage& page, const NumberRun& run);
 
 // ①–⑩ at x 13 from y 48, 19 mm apart, ⑨ and ⑩ at 15 pt and the others at 14: the rows of
 // the one-column frames, the reading tests and the read-and-write pages.

@@ -1,6 +1,6 @@
 #pragma once
-// The kanji printer's print action after the printer dialog: the worksheet of the chosen
-// type from the working copy, then the pages the options ask for, or the answers. Every
+// The kanji printer's print action after the printer dialog: the chosen sheet from the
+// working copy, then the pages the options ask for, or the answers. Every
 // failure aborts the job; a missing or short working copy says the word-list printers' one
 // message, a failure of the printer its own reason.
 
@@ -20,7 +20,7 @@ inline constexpr const char* kKanjiSheetFace = "@ＭＳゴシック";
 inline constexpr const char* kAnswerCheckHeading = "▽答えあわせをしましょう。";
 
 struct KanjiPrintRequest {
-  int sheetType = 0;
+  KanjiSheet sheet = KanjiSheet::General1;
   wordlist::PaperChoice paper = wordlist::PaperChoice::A4;
   KanjiAnswerMode answers = KanjiAnswerMode::None;
   bool practiceSquares = false;
@@ -28,11 +28,11 @@ struct KanjiPrintRequest {
   std::filesystem::path workingCopy;  // of the folder the browser shows
 };
 
-// Prints the request: one job, and a second with the red answer copy of type 0. Every job
-// starts from the sheet font rule and the chosen font's text colour (black when none), so red
-// answers never carry over into the next sheet. Failed with wordlist::kNoDataOrCancelledMessage
-// when the folder has no working copy, it is too short for the sheet or the type is none of
-// the list, else with the job's own failure.
+// Prints the request: one job, and a second with the red answer copy where the sheet's answers
+// go there. Every job starts from the sheet font rule and the chosen font's text colour (black
+// when none), so red answers never carry over into the next sheet. Failed with
+// wordlist::kNoDataOrCancelledMessage when the folder has no working copy, it is too short for the
+// sheet or the sheet is none of the list, else with the job's own failure.
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);
 
 }  // namespace kanji

@@ -1,37 +1,84 @@
 #pragma once
-// The kanji printer's choices: the nine sheet types of its list, the grade band that picks
-// the variant of every extra page, and what is printed of the answers.
+// The kanji printer's choices: the nine sheets of its list, each a row with its caption, its
+// grade band, its words and frame and where its answers go; the pages that a band adds; and
+// what is printed of the answers.
 
 #include <array>
 
+#include "wordlist/core/general_frames.h"
+#include "wordlist/core/sheet_drawing.h"
+#include "wordlist/core/word_placement.h"
+#include "wordlist/kanji/core/grade_band.h"
+#include "wordlist/kanji/core/kanji_words.h"
+#include "wordlist/kanji/core/one_column_frames.h"
+#include "wordlist/kanji/core/two_column_frames.h"
+#include "wordlist/kanji/core/two_test_frame.h"
+
 namespace kanji {
 
-enum class KanjiGradeBand { Lower, Middle, Upper };
+enum class KanjiSheet { General1, General2, Lower1, Lower2, Middle1, Middle2, Upper1, Upper2, TwoTests };
 
 enum class KanjiAnswerMode {
   None,         // "印刷しない(&N)"
-  Answers,      // "印刷する(&Y)": how depends on the sheet type
+  Answers,      // "印刷する(&Y)": where the sheet's row puts them
   ReadingTest,  // a reading-test page
   ReadWrite,    // a read-and-write practice page
 };
 
-struct KanjiSheetTypeRow {
-  int index;
-  const char* caption;
-  KanjiGradeBand band;
+// Where "印刷する(&Y)" puts the answers of a sheet.
+enum class KanjiAnswerPlace {
+  RedCopy,      // a job of its own after the sheet's: the same sheet again, the answers in red on its rows
+  BottomStrip,  // in red in a strip below a dotted cut line at the foot of the sheet
+  AnswerPage,   // a page of their own at the end of the sheet's job
 };
 
-inline constexpr std::array<KanjiSheetTypeRow, 9> kKanjiSheetTypes{{
-    {.index = 0, .caption = "一般用紙１（別紙に解答）", .band = KanjiGradeBand::Upper},
-    {.index = 1, .caption = "一般用紙２（用紙左端に解答）", .band = KanjiGradeBand::Upper},
-    {.index = 2, .caption = "低学年用紙１", .band = KanjiGradeBand::Lower},
-    {.index = 3, .caption = "低学年用紙２", .band = KanjiGradeBand::Lower},
-    {.index = 4, .caption = "中学年用紙１", .band = KanjiGradeBand::Middle},
-    {.index = 5, .caption = "中学年用紙２", .band = KanjiGradeBand::Middle},
-    {.index = 6, .caption = "高学年用紙１", .band = KanjiGradeBand::Upper},
-    {.index = 7, .caption = "高学年用紙２", .band = KanjiGradeBand::Upper},
-    {.index = 8, .caption = "高学年用紙３（１枚で２回テスト）", .band = KanjiGradeBand::Upper},
+// What prints a sheet: its words (the header and questions), then its frame on the same page.
+struct KanjiSheetRow {
+  KanjiSheet sheet;
+  const char* caption;  // of the sheet list `youshi`
+  KanjiGradeBand band;  // picks the variant of every extra page
+  const wordlist::WordPlacement* words;
+  wordlist::FrameRoutine frame;
+  KanjiAnswerPlace answers;
+};
+
+// In the order of the sheet list.
+inline constexpr std::array<KanjiSheetRow, 9> kKanjiSheets{{
+    {.sheet = KanjiSheet::General1, .caption = "一般用紙１（別紙に解答）", .band = KanjiGradeBand::Upper,
+     .words = &wordlist::kWordsGeneral1, .frame = wordlist::drawSheetGeneral1,
+     .answers = KanjiAnswerPlace::RedCopy},
+    {.sheet = KanjiSheet::General2, .caption = "一般用紙２（用紙左端に解答）", .band = KanjiGradeBand::Upper,
+     .words = &wordlist::kWordsGeneral2, .frame = wordlist::drawSheetGeneral2,
+     .answers = KanjiAnswerPlace::BottomStrip},
+    {.sheet = KanjiSheet::Lower1, .caption = "低学年用紙１", .band = KanjiGradeBand::Lower,
+     .words = &kWordsLower1, .frame = drawSheetLower1, .answers = KanjiAnswerPlace::AnswerPage},
+    {.sheet = KanjiSheet::Lower2, .caption = "低学年用紙２", .band = KanjiGradeBand::Lower,
+     .words = &kWordsLower2, .frame = drawSheetLower2, .answers = KanjiAnswerPlace::AnswerPage},
+    {.sheet = KanjiSheet::Middle1, .caption = "中学年用紙１", .band = KanjiGradeBand::Middle,
+     .words = &kWordsMiddle1, .frame = drawSheetMiddle1, .answers = KanjiAnswerPlace::AnswerPage},
+    {.sheet = KanjiSheet::Middle2, .caption = "中学年用紙２", .band = KanjiGradeBand::Middle,
+     .words = &kWordsMiddle2, .frame = drawSheetMiddle2, .answers = KanjiAnswerPlace::AnswerPage},
+    {.sheet = KanjiSheet::Upper1, .caption = "高学年用紙１", .band = KanjiGradeBand::Upper,
+     .words = &kWordsUpper1, .frame = drawSheetUpper1, .answers = KanjiAnswerPlace::AnswerPage},
+    {.sheet = KanjiSheet::Upper2, .caption = "高学年用紙２", .band = KanjiGradeBand::Upper,
+     .words = &kWordsUpper2, .frame = drawSheetUpper2, .answers = KanjiAnswerPlace::AnswerPage},
+    {.sheet = KanjiSheet::TwoTests, .caption = "高学年用紙３（１枚で２回テスト）", .band = KanjiGradeBand::Upper,
+     .words = &kWordsTwoTests, .frame = drawSheetTwoTests, .answers = KanjiAnswerPlace::AnswerPage},
 }};
+
+// The row of a sheet of the list; null for any other value.
+const KanjiSheetRow* findKanjiSheet(KanjiSheet sheet);
+// The same; throws std::out_of_range for a sheet that is not in the list.
+const KanjiSheetRow& kanjiSheetRow(KanjiSheet sheet);
+
+// The extra pages of a grade band, each drawn on a page of its own.
+struct KanjiBandPages {
+  KanjiGradeBand band;
+  wordlist::FrameRoutine practiceSquares;
+  wordlist::FrameRoutine readingTest;
+  wordlist::FrameRoutine readWritePractice;
+};
+const KanjiBandPages& kanjiBandPages(KanjiGradeBand band);
 
 struct KanjiAnswerModeRow {
   KanjiAnswerMode mode;

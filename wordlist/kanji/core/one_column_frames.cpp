@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "wordlist/core/general_frames.h"
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/kanji/core/grade_labels.h"
 
@@ -34,26 +33,26 @@ const OneColumnFrame kUpper1{.band = KanjiGradeBand::Upper,
                              .boxTopMm = 42,
                              .boxBottomMm = 57};
 
-void drawOneColumnFrame(const OneColumnFrame& frame, plat::Surface& s, double k) {
-  printLabels(s, k, nameLabel(frame.band));
-  printLabels(s, k, scoreLabel(frame.band));
-  printNumbers(s, k, kNineteenMillimetreRows);
-  printLabels(s, k, frame.note);
-  wordlist::drawHeaderBox(s, k);
-  wordlist::setPen(s, 5, plat::LineStyle::Solid);
+void drawOneColumnFrame(const OneColumnFrame& frame, const wordlist::SheetPage& page) {
+  printLabels(page, nameLabel(frame.band));
+  printLabels(page, scoreLabel(frame.band));
+  printNumbers(page, kNineteenMillimetreRows);
+  printLabels(page, frame.note);
+  wordlist::drawHeaderBox(page);
+  page.pen(5, plat::LineStyle::Solid);
   for (int i = 0; i < wordlist::kQuestionCount; ++i) {
-    wordlist::boxMm(s, k, 85, frame.boxTopMm + 19 * i, 120, frame.boxBottomMm + 19 * i);  // answer box
+    page.box(85, frame.boxTopMm + 19 * i, 120, frame.boxBottomMm + 19 * i);  // answer box
   }
-  wordlist::setPen(s, 1, plat::LineStyle::Dotted);
+  page.pen(1, plat::LineStyle::Dotted);
   for (int i = 0; i < wordlist::kQuestionCount; ++i) {
-    wordlist::boxMm(s, k, 125, frame.boxTopMm + 19 * i, 160, frame.boxBottomMm + 19 * i);  // retry box
+    page.box(125, frame.boxTopMm + 19 * i, 160, frame.boxBottomMm + 19 * i);  // retry box
   }
 }
 
 }  // namespace
 
-void drawSheetLower1(plat::Surface& s, double k) { drawOneColumnFrame(kLower1, s, k); }
-void drawSheetMiddle1(plat::Surface& s, double k) { drawOneColumnFrame(kMiddle1, s, k); }
-void drawSheetUpper1(plat::Surface& s, double k) { drawOneColumnFrame(kUpper1, s, k); }
+void drawSheetLower1(const wordlist::SheetPage& page) { drawOneColumnFrame(kLower1, page); }
+void drawSheetMiddle1(const wordlist::SheetPage& page) { drawOneColumnFrame(kMiddle1, page); }
+void drawSheetUpper1(const wordlist::SheetPage& page) { drawOneColumnFrame(kUpper1, page); }
 
 }  // namespace kanji

@@ -3,14 +3,14 @@
 // problem numbers, and on every row a solid answer box and a dotted retry box, with a note
 // by the first retry box.
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 
 namespace kanji {
 
-// Lower grades (type 2, boxes 17 mm high, labels in kana), middle (type 4) and upper grades
-// (type 6), both 15 mm high. Each leaves width 1, dotted, and the note's font size.
-void drawSheetLower1(plat::Surface& s, double k);
-void drawSheetMiddle1(plat::Surface& s, double k);
-void drawSheetUpper1(plat::Surface& s, double k);
+// Lower grades (Lower1, boxes 17 mm high, labels in kana), middle (Middle1) and upper grades
+// (Upper1), both 15 mm high. Each leaves width 1, dotted, and the note's font size.
+void drawSheetLower1(const wordlist::SheetPage& page);
+void drawSheetMiddle1(const wordlist::SheetPage& page);
+void drawSheetUpper1(const wordlist::SheetPage& page);
 
 }  // namespace kanji

@@ -1,6 +1,5 @@
 #include "wordlist/kanji/core/practice_square_pages.h"
 
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/kanji/core/square_strips.h"
 
 namespace kanji {
@@ -22,19 +21,19 @@ constexpr PracticeSquaresPage kUpper{.band = KanjiGradeBand::Upper,
                                      .bracketSizePt = 0,
                                      .strips = {.firstTopMm = 14, .pitchMm = 18, .strips = 12, .heightMm = 16}};
 
-void drawPracticeSquaresPage(const PracticeSquaresPage& page, plat::Surface& s, double k) {
-  wordlist::setPen(s, 1, plat::LineStyle::Dotted);
-  if (page.bracketSizePt > 0) {
-    wordlist::printAt(s, k, page.bracketSizePt, 85, 15, "〔");
-    wordlist::printAt(s, k, 150, 15, "〕");
+void drawPracticeSquaresPage(const PracticeSquaresPage& squares, const wordlist::SheetPage& page) {
+  page.pen(1, plat::LineStyle::Dotted);
+  if (squares.bracketSizePt > 0) {
+    page.text({.sizePt = squares.bracketSizePt, .xMm = 85, .yMm = 15}, "〔");
+    page.text(150, 15, "〕");
   }
-  drawSquareStrips(s, k, bandSquares(page.band), page.strips);
+  drawSquareStrips(page, bandSquares(squares.band), squares.strips);
 }
 
 }  // namespace
 
-void drawPracticeSquaresLower(plat::Surface& s, double k) { drawPracticeSquaresPage(kLower, s, k); }
-void drawPracticeSquaresMiddle(plat::Surface& s, double k) { drawPracticeSquaresPage(kMiddle, s, k); }
-void drawPracticeSquaresUpper(plat::Surface& s, double k) { drawPracticeSquaresPage(kUpper, s, k); }
+void drawPracticeSquaresLower(const wordlist::SheetPage& page) { drawPracticeSquaresPage(kLower, page); }
+void drawPracticeSquaresMiddle(const wordlist::SheetPage& page) { drawPracticeSquaresPage(kMiddle, page); }
+void drawPracticeSquaresUpper(const wordlist::SheetPage& page) { drawPracticeSquaresPage(kUpper, page); }
 
 }  // namespace kanji

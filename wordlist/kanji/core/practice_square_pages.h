@@ -3,15 +3,15 @@
 // squares of the band's two-column sheet, and on the lower and middle pages a pair of
 // brackets in the margin. Nothing of the word list is printed on it.
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 
 namespace kanji {
 
 // Lower: nine strips of 21 mm squares and 18 pt brackets; middle: ten strips of 18 mm
 // squares (the first 19 mm wide) and 15 pt brackets; upper: twelve strips of 16 mm squares
 // and no text. The last strip ends at y 228. Each leaves width 1, dotted.
-void drawPracticeSquaresLower(plat::Surface& s, double k);
-void drawPracticeSquaresMiddle(plat::Surface& s, double k);
-void drawPracticeSquaresUpper(plat::Surface& s, double k);
+void drawPracticeSquaresLower(const wordlist::SheetPage& page);
+void drawPracticeSquaresMiddle(const wordlist::SheetPage& page);
+void drawPracticeSquaresUpper(const wordlist::SheetPage& page);
 
 }  // namespace kanji

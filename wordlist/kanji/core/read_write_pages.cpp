@@ -3,7 +3,6 @@
 #include <array>
 
 #include "wordlist/core/general_frames.h"
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/kanji/core/grade_labels.h"
 #include "wordlist/kanji/core/square_strips.h"
@@ -45,28 +44,28 @@ constexpr ReadWritePage kUpper{
     .squareRows = {.firstTopMm = 45, .pitchMm = 18, .strips = 10, .heightMm = 16}};
 
 // The reading of row i is written between its brackets, just past the answer word.
-void printReadingBrackets(plat::Surface& s, double k) {
-  s.setFontSize(14 * k);
+void printReadingBrackets(const wordlist::SheetPage& page) {
+  page.setFontSize(14);
   for (int i = 0; i < wordlist::kQuestionCount; ++i) {
-    wordlist::printAt(s, k, 17, 40 + 19 * i, "（");
-    wordlist::printAt(s, k, 60, 40 + 19 * i, "）");
+    page.text(17, 40 + 19 * i, "（");
+    page.text(60, 40 + 19 * i, "）");
   }
 }
 
-void drawReadWritePage(const ReadWritePage& page, plat::Surface& s, double k) {
-  printLabels(s, k, {&page.title, 1});
-  printLabels(s, k, page.instructions);
-  printLabels(s, k, nameLabel(page.band));
-  printReadingBrackets(s, k);
-  printNumbers(s, k, kNineteenMillimetreRows);
-  wordlist::drawHeaderBox(s, k, wordlist::ScoreField::None);
-  drawSquareStrips(s, k, page.squares, page.squareRows);
+void drawReadWritePage(const ReadWritePage& practice, const wordlist::SheetPage& page) {
+  printLabels(page, {&practice.title, 1});
+  printLabels(page, practice.instructions);
+  printLabels(page, nameLabel(practice.band));
+  printReadingBrackets(page);
+  printNumbers(page, kNineteenMillimetreRows);
+  wordlist::drawHeaderBox(page, wordlist::ScoreField::None);
+  drawSquareStrips(page, practice.squares, practice.squareRows);
 }
 
 }  // namespace
 
-void drawReadWritePracticeLower(plat::Surface& s, double k) { drawReadWritePage(kLower, s, k); }
-void drawReadWritePracticeMiddle(plat::Surface& s, double k) { drawReadWritePage(kMiddle, s, k); }
-void drawReadWritePracticeUpper(plat::Surface& s, double k) { drawReadWritePage(kUpper, s, k); }
+void drawReadWritePracticeLower(const wordlist::SheetPage& page) { drawReadWritePage(kLower, page); }
+void drawReadWritePracticeMiddle(const wordlist::SheetPage& page) { drawReadWritePage(kMiddle, page); }
+void drawReadWritePracticeUpper(const wordlist::SheetPage& page) { drawReadWritePage(kUpper, page); }
 
 }  // namespace kanji

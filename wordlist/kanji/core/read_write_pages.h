@@ -4,14 +4,14 @@
 // reading, and beside them rows of dotted squares for writing, which keep their own pitch
 // and do not line up with the numbered rows.
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 
 namespace kanji {
 
 // Lower grades all in kana, 8 rows of 4 squares of 21 mm; middle 9 × 5 of 18 mm; upper
 // 10 × 5 of 16 mm. Each leaves width 1, dotted, and the font size of ⑩.
-void drawReadWritePracticeLower(plat::Surface& s, double k);
-void drawReadWritePracticeMiddle(plat::Surface& s, double k);
-void drawReadWritePracticeUpper(plat::Surface& s, double k);
+void drawReadWritePracticeLower(const wordlist::SheetPage& page);
+void drawReadWritePracticeMiddle(const wordlist::SheetPage& page);
+void drawReadWritePracticeUpper(const wordlist::SheetPage& page);
 
 }  // namespace kanji

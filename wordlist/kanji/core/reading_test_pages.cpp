@@ -2,7 +2,6 @@
 
 #include "platform/print/lines_within.h"
 #include "wordlist/core/general_frames.h"
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/kanji/core/grade_labels.h"
 
@@ -34,28 +33,27 @@ constexpr double kInstructionGapMm = 1;
 // An instruction that would run past the title area into the name label (the lower grades',
 // in kana with blanks between its words) prints condensed just enough to end inside the area;
 // one that ends inside prints as it is.
-void printInstruction(plat::Surface& s, double k, const Label& instruction) {
-  s.setFontSize(instruction.place.sizePt * k);
-  s.setCurrentX(instruction.place.xMm * k);
-  s.setCurrentY(instruction.place.yMm * k);
-  plat::printWithin(s, {instruction.text}, (wordlist::kTitleAreaEndMm - kInstructionGapMm) * k);
+void printInstruction(const wordlist::SheetPage& page, const Label& instruction) {
+  page.setFontSize(instruction.place.sizePt);
+  page.moveTo(instruction.place.xMm, instruction.place.yMm);
+  plat::printWithin(page.surface(), {instruction.text}, (wordlist::kTitleAreaEndMm - kInstructionGapMm) * page.k());
 }
 
-void drawReadingTestPage(const ReadingTestPage& page, plat::Surface& s, double k) {
-  printLabels(s, k, std::span(&page.title, 1));
-  printInstruction(s, k, page.instruction);
-  printLabels(s, k, nameLabel(page.band));
-  printLabels(s, k, scoreLabel(page.band));
-  printNumbers(s, k, kNineteenMillimetreRows);
-  wordlist::drawHeaderBox(s, k);
-  wordlist::setPen(s, 3, plat::LineStyle::Solid);
-  for (int i = 0; i < wordlist::kQuestionCount; ++i) wordlist::boxMm(s, k, 85, 42 + 19 * i, 160, 57 + 19 * i);
+void drawReadingTestPage(const ReadingTestPage& test, const wordlist::SheetPage& page) {
+  printLabels(page, std::span(&test.title, 1));
+  printInstruction(page, test.instruction);
+  printLabels(page, nameLabel(test.band));
+  printLabels(page, scoreLabel(test.band));
+  printNumbers(page, kNineteenMillimetreRows);
+  wordlist::drawHeaderBox(page);
+  page.pen(3, plat::LineStyle::Solid);
+  for (int i = 0; i < wordlist::kQuestionCount; ++i) page.box(85, 42 + 19 * i, 160, 57 + 19 * i);
 }
 
 }  // namespace
 
-void drawReadingTestLower(plat::Surface& s, double k) { drawReadingTestPage(kLower, s, k); }
-void drawReadingTestMiddle(plat::Surface& s, double k) { drawReadingTestPage(kMiddle, s, k); }
-void drawReadingTestUpper(plat::Surface& s, double k) { drawReadingTestPage(kUpper, s, k); }
+void drawReadingTestLower(const wordlist::SheetPage& page) { drawReadingTestPage(kLower, page); }
+void drawReadingTestMiddle(const wordlist::SheetPage& page) { drawReadingTestPage(kMiddle, page); }
+void drawReadingTestUpper(const wordlist::SheetPage& page) { drawReadingTestPage(kUpper, page); }
 
 }  // namespace kanji

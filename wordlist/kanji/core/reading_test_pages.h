@@ -3,14 +3,14 @@
 // score fields, and ten numbered rows, each with an empty box where the pupil writes the
 // reading of the answer word that the print action puts beside it.
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 
 namespace kanji {
 
 // Lower grades all in kana, middle and upper grades in kanji. Each leaves width 3, solid,
 // and the font size of ⑩.
-void drawReadingTestLower(plat::Surface& s, double k);
-void drawReadingTestMiddle(plat::Surface& s, double k);
-void drawReadingTestUpper(plat::Surface& s, double k);
+void drawReadingTestLower(const wordlist::SheetPage& page);
+void drawReadingTestMiddle(const wordlist::SheetPage& page);
+void drawReadingTestUpper(const wordlist::SheetPage& page);
 
 }  // namespace kanji

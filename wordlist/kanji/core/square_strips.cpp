@@ -1,7 +1,5 @@
 #include "wordlist/kanji/core/square_strips.h"
 
-#include "wordlist/core/sheet_drawing.h"
-
 namespace kanji {
 
 const SquareColumns& bandSquares(KanjiGradeBand band) {
@@ -17,14 +15,14 @@ const SquareColumns& bandSquares(KanjiGradeBand band) {
   return kUpper;
 }
 
-void drawSquareStrips(plat::Surface& s, double k, const SquareColumns& columns, const StripRun& run) {
-  wordlist::setPen(s, 1, plat::LineStyle::Dotted);
+void drawSquareStrips(const wordlist::SheetPage& page, const SquareColumns& columns, const StripRun& run) {
+  page.pen(1, plat::LineStyle::Dotted);
   for (int strip = 0; strip < run.strips; ++strip) {
     const double top = run.firstTopMm + run.pitchMm * strip, bottom = top + run.heightMm;
-    wordlist::boxMm(s, k, columns.x1Mm, top, columns.x2Mm, bottom);
+    page.box(columns.x1Mm, top, columns.x2Mm, bottom);
     for (int d = 0; d < columns.dividers; ++d) {
       const double x = columns.firstDividerXMm + columns.dividerPitchMm * d;
-      wordlist::lineMm(s, k, x, top, x, bottom);
+      page.line(x, top, x, bottom);
     }
   }
 }

@@ -3,8 +3,8 @@
 // squares, repeated down the page. The practice strips of the two-column sheets and the
 // practice-squares pages of a band share the band's strip ends and dividers.
 
-#include "platform/print/surface.h"
-#include "wordlist/kanji/core/kanji_sheets.h"
+#include "wordlist/core/sheet_drawing.h"
+#include "wordlist/kanji/core/grade_band.h"
 
 namespace kanji {
 
@@ -30,6 +30,6 @@ struct StripRun {
 const SquareColumns& bandSquares(KanjiGradeBand band);
 
 // Width 1, dotted: each strip from the top down, its outline and then its dividers by x.
-void drawSquareStrips(plat::Surface& s, double k, const SquareColumns& columns, const StripRun& run);
+void drawSquareStrips(const wordlist::SheetPage& page, const SquareColumns& columns, const StripRun& run);
 
 }  // namespace kanji

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "wordlist/core/general_frames.h"
-#include "wordlist/core/sheet_drawing.h"
 #include "wordlist/kanji/core/grade_labels.h"
 #include "wordlist/kanji/core/square_strips.h"
 
@@ -56,31 +55,31 @@ const TwoColumnFrame kUpper2{.band = KanjiGradeBand::Upper,
                              .boxBottomMm = 68,
                              .strips = {.firstTopMm = 179, .pitchMm = 17, .strips = 3, .heightMm = 15}};
 
-void drawAnswerBlock(plat::Surface& s, double k, const TwoColumnFrame& frame, double x1Mm, double x2Mm) {
+void drawAnswerBlock(const wordlist::SheetPage& page, const TwoColumnFrame& frame, double x1Mm, double x2Mm) {
   for (int j = 0; j < kRowsPerBlock; ++j) {
-    wordlist::boxMm(s, k, x1Mm, frame.boxTopMm + frame.rowPitchMm * j, x2Mm, frame.boxBottomMm + frame.rowPitchMm * j);
+    page.box(x1Mm, frame.boxTopMm + frame.rowPitchMm * j, x2Mm, frame.boxBottomMm + frame.rowPitchMm * j);
   }
 }
 
-void drawTwoColumnFrame(const TwoColumnFrame& frame, plat::Surface& s, double k) {
-  printLabels(s, k, nameLabel(frame.band));
-  printLabels(s, k, scoreLabel(frame.band));
+void drawTwoColumnFrame(const TwoColumnFrame& frame, const wordlist::SheetPage& page) {
+  printLabels(page, nameLabel(frame.band));
+  printLabels(page, scoreLabel(frame.band));
   for (const auto& [first, xMm] : {std::pair{1, 13.0}, std::pair{6, 88.0}}) {
-    printNumbers(s, k, {.first = first, .count = kRowsPerBlock, .xMm = xMm, .firstYMm = frame.numbersFirstYMm,
+    printNumbers(page, {.first = first, .count = kRowsPerBlock, .xMm = xMm, .firstYMm = frame.numbersFirstYMm,
                         .pitchMm = frame.rowPitchMm, .sizes = frame.numberSizes});
   }
-  if (frame.instruction) printLabels(s, k, {&*frame.instruction, 1});
-  wordlist::drawHeaderBox(s, k);
-  wordlist::setPen(s, 3, plat::LineStyle::Solid);
-  drawAnswerBlock(s, k, frame, frame.leftBoxXMm, 85);
-  drawAnswerBlock(s, k, frame, frame.rightBoxXMm, 160);
-  drawSquareStrips(s, k, bandSquares(frame.band), frame.strips);
+  if (frame.instruction) printLabels(page, {&*frame.instruction, 1});
+  wordlist::drawHeaderBox(page);
+  page.pen(3, plat::LineStyle::Solid);
+  drawAnswerBlock(page, frame, frame.leftBoxXMm, 85);
+  drawAnswerBlock(page, frame, frame.rightBoxXMm, 160);
+  drawSquareStrips(page, bandSquares(frame.band), frame.strips);
 }
 
 }  // namespace
 
-void drawSheetLower2(plat::Surface& s, double k) { drawTwoColumnFrame(kLower2, s, k); }
-void drawSheetMiddle2(plat::Surface& s, double k) { drawTwoColumnFrame(kMiddle2, s, k); }
-void drawSheetUpper2(plat::Surface& s, double k) { drawTwoColumnFrame(kUpper2, s, k); }
+void drawSheetLower2(const wordlist::SheetPage& page) { drawTwoColumnFrame(kLower2, page); }
+void drawSheetMiddle2(const wordlist::SheetPage& page) { drawTwoColumnFrame(kMiddle2, page); }
+void drawSheetUpper2(const wordlist::SheetPage& page) { drawTwoColumnFrame(kUpper2, page); }
 
 }  // namespace kanji

@@ -4,15 +4,15 @@
 // dotted practice squares at the foot of the page, introduced by an instruction on the
 // middle and upper sheets.
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 
 namespace kanji {
 
-// Lower grades (type 3: two strips of 21 mm squares, no instruction), middle (type 5: two
-// strips of 18 mm squares, the first 19 mm) and upper grades (type 7: three strips of 16 by
+// Lower grades (Lower2: two strips of 21 mm squares, no instruction), middle (Middle2: two
+// strips of 18 mm squares, the first 19 mm) and upper grades (Upper2: three strips of 16 by
 // 15 mm cells). Each leaves width 1, dotted, and the last number's font size.
-void drawSheetLower2(plat::Surface& s, double k);
-void drawSheetMiddle2(plat::Surface& s, double k);
-void drawSheetUpper2(plat::Surface& s, double k);
+void drawSheetLower2(const wordlist::SheetPage& page);
+void drawSheetMiddle2(const wordlist::SheetPage& page);
+void drawSheetUpper2(const wordlist::SheetPage& page);
 
 }  // namespace kanji

@@ -1,23 +1,19 @@
 #include "wordlist/kanji/core/two_test_frame.h"
 
-#include "wordlist/core/sheet_drawing.h"
+#include "wordlist/core/general_frames.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/kanji/core/grade_labels.h"
 
 namespace kanji {
 namespace {
 
-// The header box: its name-label cell lies at x 96 to 102, between the title area and the
-// name field, and a second score field takes its start.
-constexpr wordlist::RuleMm kHeaderLines[] = {
-    {.x1Mm = 15, .y1Mm = 15, .x2Mm = 160, .y2Mm = 15, .widthDots = 6},   // top edge
-    {.x1Mm = 15, .y1Mm = 15, .x2Mm = 15, .y2Mm = 33, .widthDots = 6},    // left edge
-    {.x1Mm = 15, .y1Mm = 33, .x2Mm = 160, .y2Mm = 33, .widthDots = 6},   // bottom edge
-    {.x1Mm = 160, .y1Mm = 15, .x2Mm = 160, .y2Mm = 33, .widthDots = 6},  // right edge
-    {.x1Mm = 32, .y1Mm = 15, .x2Mm = 32, .y2Mm = 33, .widthDots = 6},    // end of the second test's score field
-    {.x1Mm = 96, .y1Mm = 15, .x2Mm = 96, .y2Mm = 33, .widthDots = 6},    // end of the title area
-    {.x1Mm = 143, .y1Mm = 15, .x2Mm = 143, .y2Mm = 33, .widthDots = 6},  // end of the name field
-    {.x1Mm = 102, .y1Mm = 15, .x2Mm = 102, .y2Mm = 33, .widthDots = 3},  // end of the name-label cell
+// The header box's dividers: its name-label cell lies at x 96 to 102, between the title area
+// and the name field, and a second score field takes its start.
+constexpr wordlist::HeaderDivider kHeaderDividers[] = {
+    {.xMm = 32, .widthDots = 6},   // end of the second test's score field
+    {.xMm = 96, .widthDots = 6},   // end of the title area
+    {.xMm = 143, .widthDots = 6},  // end of the name field
+    {.xMm = 102, .widthDots = 3},  // end of the name-label cell
 };
 
 constexpr Label kLabels[] = {
@@ -34,24 +30,22 @@ constexpr Label kHeadingsAndInstruction[] = {
 
 constexpr double kRowPitchMm = 19;
 
-void drawTestBoxes(plat::Surface& s, double k, double x1Mm, double x2Mm) {
-  for (int i = 0; i < wordlist::kQuestionCount; ++i) {
-    wordlist::boxMm(s, k, x1Mm, 42 + kRowPitchMm * i, x2Mm, 57 + kRowPitchMm * i);
-  }
+void drawTestBoxes(const wordlist::SheetPage& page, double x1Mm, double x2Mm) {
+  for (int i = 0; i < wordlist::kQuestionCount; ++i) page.box(x1Mm, 42 + kRowPitchMm * i, x2Mm, 57 + kRowPitchMm * i);
 }
 
 }  // namespace
 
-void drawSheetTwoTests(plat::Surface& s, double k) {
-  printLabels(s, k, kLabels);
-  printNumbers(s, k, {.xMm = 53, .firstYMm = 47, .pitchMm = kRowPitchMm});
-  printLabels(s, k, kHeadingsAndInstruction);
-  wordlist::drawRules(s, k, kHeaderLines);
-  wordlist::setPen(s, 1, plat::LineStyle::Dotted);
-  wordlist::lineMm(s, k, 122, 42, 122, 229);  // the fold line, a millimetre past the last row
-  drawTestBoxes(s, k, 15, 50);                 // the second test's
-  wordlist::setPen(s, 5, plat::LineStyle::Solid);
-  drawTestBoxes(s, k, 125, 160);  // the first test's
+void drawSheetTwoTests(const wordlist::SheetPage& page) {
+  printLabels(page, kLabels);
+  printNumbers(page, {.xMm = 53, .firstYMm = 47, .pitchMm = kRowPitchMm});
+  printLabels(page, kHeadingsAndInstruction);
+  wordlist::drawHeaderBox(page, kHeaderDividers);
+  page.pen(1, plat::LineStyle::Dotted);
+  page.line(122, 42, 122, 229);  // the fold line, a millimetre past the last row
+  drawTestBoxes(page, 15, 50);    // the second test's
+  page.pen(5, plat::LineStyle::Solid);
+  drawTestBoxes(page, 125, 160);  // the first test's
 }
 
 }  // namespace kanji

@@ -4,11 +4,11 @@
 // and a solid one for the first test at their foot, a dotted fold line between the questions
 // and the first test's boxes, the two headings and the instruction to fold.
 
-#include "platform/print/surface.h"
+#include "wordlist/core/sheet_drawing.h"
 
 namespace kanji {
 
-// Type 8. Leaves width 5, solid, and the instruction's font size.
-void drawSheetTwoTests(plat::Surface& s, double k);
+// TwoTests. Leaves width 5, solid, and the instruction's font size.
+void drawSheetTwoTests(const wordlist::SheetPage& page);
 
 }  // namespace kanji

@@ -4,7 +4,7 @@
 
 #include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/sheet_lines.h"
-#include "wordlist/kanji/core/kanji_sheet_pairs.h"
+#include "wordlist/kanji/core/kanji_sheets.h"
 #include "wordlist/kanji/core/one_column_frames.h"
 #include "wordlist/kanji/core/two_column_frames.h"
 #include "wordlist/kanji/core/two_test_frame.h"
@@ -30,7 +30,7 @@ struct Label {
 };
 struct OneColumnCase {
   const char* name;
-  void (*frame)(plat::Surface&, double);
+  wordlist::FrameRoutine frame;
   std::vector<Label> labels;  // name and score labels, then the note
   double top, bottom;         // of row ①'s boxes
 };
@@ -57,7 +57,7 @@ TEST_F(KanjiFrames, OneColumnFramesHaveTheirLabelsNumbersAndTwoBoxesARow) {
     for (double k : {1.0, 1.17, 0.82, 0.7}) {
       const std::string where = std::string(c.name) + " k " + std::to_string(k);
       RecordedPage page;
-      c.frame(page.surface, k);
+      c.frame({page.surface, k});
       const auto texts = page.recording->texts();
       const size_t labelsBefore = c.labels.size() - (c.labels.size() == 7 ? 2 : 1);  // the note comes after the numbers
       ASSERT_EQ(texts.size(), c.labels.size() + 10) << where;
@@ -89,9 +89,9 @@ TEST_F(KanjiFrames, OneColumnFramesHaveTheirLabelsNumbersAndTwoBoxesARow) {
 
 TEST_F(KanjiFrames, TheLowerFramesTenthRowEndsOneMillimetreLower) {
   RecordedPage lower, upper, a4;
-  drawSheetLower1(lower.surface, 1);
-  drawSheetUpper1(upper.surface, 1);
-  drawSheetMiddle1(a4.surface, 1.17);
+  drawSheetLower1({lower.surface, 1});
+  drawSheetUpper1({upper.surface, 1});
+  drawSheetMiddle1({a4.surface, 1.17});
   EXPECT_NEAR(lower.recording->boxes()[9].y2, 229, 0.05);
   EXPECT_NEAR(upper.recording->boxes()[9].y2, 228, 0.05);
   EXPECT_NEAR(a4.recording->boxes()[19].x2, 187.2, 0.05);  // the retry boxes end at x 187.2 on A4
@@ -99,27 +99,27 @@ TEST_F(KanjiFrames, TheLowerFramesTenthRowEndsOneMillimetreLower) {
 
 TEST_F(KanjiFrames, TheWordsOfEveryTemplateStandAtTheirRows) {
   const struct {
-    int type;
+    KanjiSheet sheet;
     double line1[3], line2[3], line3[3];  // size, x, y
     double size, x1, x2;
     std::vector<double> rows;
   } cases[] = {
-      {0, {16, 18, 17}, {12, 18, 26}, {12, 15, 35}, 12, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
-      {1, {16, 18, 17}, {12, 18, 26}, {12, 15, 35}, 12, 19, 0, {48, 64, 80, 96, 112, 128, 144, 160, 176, 192}},
-      {2, {18, 18, 17}, {15, 18, 26}, {14, 15, 34}, 15, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
-      {3, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {47, 74, 101, 128, 155}},
-      {4, {18, 18, 17}, {15, 18, 26}, {15, 15, 35}, 15, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
-      {5, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {47, 73, 99, 125, 151}},
-      {6, {18, 18, 17}, {15, 18, 26}, {15, 15, 35}, 14, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
-      {7, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {46, 71, 96, 121, 146}},
-      {8, {18, 35, 17}, {15, 35, 26}, {10, 53, 36}, 14, 59, 0, {47, 66, 85, 104, 123, 142, 161, 180, 199, 218}},
+      {KanjiSheet::General1, {16, 18, 17}, {12, 18, 26}, {12, 15, 35}, 12, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
+      {KanjiSheet::General2, {16, 18, 17}, {12, 18, 26}, {12, 15, 35}, 12, 19, 0, {48, 64, 80, 96, 112, 128, 144, 160, 176, 192}},
+      {KanjiSheet::Lower1, {18, 18, 17}, {15, 18, 26}, {14, 15, 34}, 15, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
+      {KanjiSheet::Lower2, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {47, 74, 101, 128, 155}},
+      {KanjiSheet::Middle1, {18, 18, 17}, {15, 18, 26}, {15, 15, 35}, 15, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
+      {KanjiSheet::Middle2, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {47, 73, 99, 125, 151}},
+      {KanjiSheet::Upper1, {18, 18, 17}, {15, 18, 26}, {15, 15, 35}, 14, 19, 0, {48, 67, 86, 105, 124, 143, 162, 181, 200, 219}},
+      {KanjiSheet::Upper2, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {46, 71, 96, 121, 146}},
+      {KanjiSheet::TwoTests, {18, 35, 17}, {15, 35, 26}, {10, 53, 36}, 14, 59, 0, {47, 66, 85, 104, 123, 142, 161, 180, 199, 218}},
   };
   for (const auto& c : cases) {
     for (double k : {1.0, 0.82}) {
-      const std::string where = "type " + std::to_string(c.type) + " k " + std::to_string(k);
+      const std::string where = checks::nameOf(c.sheet) + " k " + std::to_string(k);
       RecordedPage page;
       SheetLines lines(numberedLines(23));
-      wordlist::printWords(*kanjiSheetPair(c.type).words, page.surface, lines, k);
+      wordlist::printWords(*kanjiSheetRow(c.sheet).words, {page.surface, k}, lines);
       EXPECT_EQ(lines.read(), 13u) << where;
       const auto texts = page.recording->texts();
       ASSERT_EQ(texts.size(), 13u) << where;
@@ -136,12 +136,12 @@ TEST_F(KanjiFrames, TheWordsOfEveryTemplateStandAtTheirRows) {
 }
 
 TEST_F(KanjiFrames, EveryTypeHasItsWordsAndItsFrame) {
-  for (int type = 0; type < 9; ++type) {
-    EXPECT_EQ(kanjiSheetPair(type).sheetType, type);
-    EXPECT_NE(kanjiSheetPair(type).words, nullptr);
-    EXPECT_NE(kanjiSheetPair(type).frame, nullptr) << type;
+  for (const KanjiSheet sheet : checks::kEverySheet) {
+    EXPECT_EQ(kanjiSheetRow(sheet).sheet, sheet);
+    EXPECT_NE(kanjiSheetRow(sheet).words, nullptr);
+    EXPECT_NE(kanjiSheetRow(sheet).frame, nullptr) << checks::nameOf(sheet);
   }
-  EXPECT_THROW(kanjiSheetPair(9), std::out_of_range);
+  EXPECT_THROW(kanjiSheetRow(static_cast<KanjiSheet>(9)), std::out_of_range);
 }
 
 // The name and score labels of the grade bands, as the one-column frames print them too.
@@ -155,7 +155,7 @@ using checks::joined;
 
 struct TwoColumnCase {
   const char* name;
-  void (*frame)(plat::Surface&, double);
+  wordlist::FrameRoutine frame;
   std::vector<checks::ExpectedText> texts;
   double leftBoxX, rightBoxX;
   std::vector<double> boxTops;  // of each block's rows
@@ -205,7 +205,7 @@ TEST_F(KanjiFrames, TwoColumnFramesHaveTwoBlocksOfBoxedRowsAndStripsOfSquares) {
     for (double k : {1.0, 1.17, 0.82, 0.7}) {
       const std::string where = std::string(c.name) + " k " + std::to_string(k);
       RecordedPage page;
-      c.frame(page.surface, k);
+      c.frame({page.surface, k});
       checks::expectTextsAt(page.recording->texts(), c.texts, k, where);
       checks::expectHeaderBox(page.recording->lines(), {{79, 6}, {85, 3}, {143, 3}}, k, where);
       std::vector<plat::RecordedOp> answerBoxes;
@@ -233,7 +233,7 @@ TEST_F(KanjiFrames, TheTwoTestFrameHasTwoScoreFieldsAFoldLineAndTwoSetsOfBoxes) 
   for (double k : {1.0, 1.17, 0.82, 0.7}) {
     const std::string where = "k " + std::to_string(k);
     RecordedPage page;
-    drawSheetTwoTests(page.surface, k);
+    drawSheetTwoTests({page.surface, k});
     checks::expectTextsAt(page.recording->texts(),
                           joined({{{"前", 97, 18, 12}, {"名", 97, 26, 12}, {"点", 27, 16, 12}, {"点 ", 155, 16, 12},
                                    {"〈二回目のテスト〉", 15, 36, 10}, {"〈一回目のテスト〉", 125, 36, 10},
@@ -258,7 +258,7 @@ TEST_F(KanjiFrames, TheTwoTestFrameHasTwoScoreFieldsAFoldLineAndTwoSetsOfBoxes) 
     EXPECT_NEAR(page.surface.fontSize(), 9 * k, 1e-9) << where;
   }
   RecordedPage b6;
-  drawSheetTwoTests(b6.surface, 0.7);
+  drawSheetTwoTests({b6.surface, 0.7});
   EXPECT_NEAR(b6.recording->lines().back().x1, 85.4, 0.05);
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/testing/text_extent.h"
 #include "wordlist/kanji/core/kanji_print.h"
-#include "wordlist/kanji/core/kanji_sheet_pairs.h"
+#include "wordlist/kanji/core/kanji_sheets.h"
 #include "wordlist/kanji/core/practice_square_pages.h"
 #include "wordlist/kanji/core/read_write_pages.h"
 #include "wordlist/kanji/core/reading_test_pages.h"
@@ -25,7 +25,7 @@ using wordlist::checks::RecordedPage;
 
 class KanjiPages : public wordlist::checks::WordListTest {};
 
-using PageRoutine = void (*)(plat::Surface&, double);
+using PageRoutine = wordlist::FrameRoutine;
 constexpr double kPapers[] = {1.0, 1.17, 0.82, 0.7};
 const std::vector<double> kRows{48, 67, 86, 105, 124, 143, 162, 181, 200, 219};
 
@@ -50,7 +50,7 @@ TEST_F(KanjiPages, PracticeSquarePagesAreStripsOfTheirBandsSquaresEndingAtY228) 
     for (double k : kPapers) {
       const std::string where = std::string(c.name) + " k " + std::to_string(k);
       RecordedPage page;
-      c.page(page.surface, k);
+      c.page({page.surface, k});
       checks::expectTextsAt(page.recording->texts(), c.brackets, k, where);
       const auto strips = checks::stripsOf(*page.recording);
       checks::expectStrips(strips, c.strips, k, where);
@@ -60,8 +60,8 @@ TEST_F(KanjiPages, PracticeSquarePagesAreStripsOfTheirBandsSquaresEndingAtY228) 
     }
   }
   RecordedPage a4, b6;
-  drawPracticeSquaresLower(a4.surface, 1.17);
-  drawPracticeSquaresLower(b6.surface, 0.7);
+  drawPracticeSquaresLower({a4.surface, 1.17});
+  drawPracticeSquaresLower({b6.surface, 0.7});
   EXPECT_NEAR(checks::stripsOf(*a4.recording).front().squareWidthsMm.front(), 24.57, 0.05);
   EXPECT_NEAR(checks::stripsOf(*b6.recording).front().squareWidthsMm.front(), 14.7, 0.05);
 }
@@ -86,7 +86,7 @@ TEST_F(KanjiPages, ReadingTestPagesHaveTheirTitleLabelsNumbersAndTenAnswerBoxes)
     for (double k : kPapers) {
       const std::string where = std::string(c.name) + " k " + std::to_string(k);
       RecordedPage page;
-      c.page(page.surface, k);
+      c.page({page.surface, k});
       checks::expectTextsAt(page.recording->texts(), joined({c.texts, checks::numbersAt(1, 13, kRows)}), k, where);
       checks::expectHeaderBox(page.recording->lines(), {{79, 6}, {85, 3}, {143, 3}}, k, where);
       const auto boxes = page.recording->boxes();
@@ -97,7 +97,7 @@ TEST_F(KanjiPages, ReadingTestPagesHaveTheirTitleLabelsNumbersAndTenAnswerBoxes)
     }
   }
   RecordedPage a4;
-  drawReadingTestUpper(a4.surface, 1.17);
+  drawReadingTestUpper({a4.surface, 1.17});
   const auto boxes = a4.recording->boxes();
   EXPECT_NEAR(boxes[0].x2 - boxes[0].x1, 87.75, 0.05);
   EXPECT_NEAR(boxes[0].y2 - boxes[0].y1, 17.55, 0.05);
@@ -124,7 +124,7 @@ TEST_F(KanjiPages, ReadingTestInstructionsEndInsideTheTitleArea) {
       const std::string where = std::string(c.name) + " k " + std::to_string(k);
       RecordedPage page;
       page.surface.setFontName(kKanjiSheetFace);
-      c.page(page.surface, k);
+      c.page({page.surface, k});
       const auto texts = page.recording->texts();
       const auto it = std::ranges::find(texts, std::string(c.instruction), &plat::RecordedOp::text);
       ASSERT_NE(it, texts.end()) << where;
@@ -185,7 +185,7 @@ TEST_F(KanjiPages, ReadWritePagesHaveBracketsByTheRowsAndTheirOwnRowsOfSquares) 
     for (double k : kPapers) {
       const std::string where = std::string(c.name) + " k " + std::to_string(k);
       RecordedPage page;
-      c.page(page.surface, k);
+      c.page({page.surface, k});
       checks::expectTextsAt(page.recording->texts(), joined({c.texts, readingBrackets(), checks::numbersAt(1, 13, kRows)}),
                             k, where);
       // No score field: the name field runs on to the end of the box.
@@ -198,7 +198,7 @@ TEST_F(KanjiPages, ReadWritePagesHaveBracketsByTheRowsAndTheirOwnRowsOfSquares) 
     }
   }
   RecordedPage a5;
-  drawReadWritePracticeUpper(a5.surface, 0.82);
+  drawReadWritePracticeUpper({a5.surface, 0.82});
   EXPECT_NEAR(checks::stripsOf(*a5.recording).front().squareWidthsMm.front(), 13.12, 0.05);
 }
 
@@ -206,7 +206,7 @@ TEST_F(KanjiPages, ReadWritePagesHaveBracketsByTheRowsAndTheirOwnRowsOfSquares) 
 // and sets neither.
 TEST_F(KanjiPages, FramesAndPagesKeepTheFaceAndTextColourTheyAreGiven) {
   std::vector<std::pair<std::string, PageRoutine>> routines;
-  for (int type = 0; type < 9; ++type) routines.emplace_back("type " + std::to_string(type), kanjiSheetPair(type).frame);
+  for (const KanjiSheetRow& row : kKanjiSheets) routines.emplace_back(row.caption, row.frame);
   for (auto band : {KanjiGradeBand::Lower, KanjiGradeBand::Middle, KanjiGradeBand::Upper}) {
     const KanjiBandPages& pages = kanjiBandPages(band);
     EXPECT_EQ(pages.band, band);
@@ -220,7 +220,7 @@ TEST_F(KanjiPages, FramesAndPagesKeepTheFaceAndTextColourTheyAreGiven) {
     RecordedPage page;
     page.surface.setFontName("IPAMincho");
     page.surface.setForeColour(blue);
-    routine(page.surface, 1);
+    routine({page.surface, 1});
     for (const auto& text : page.recording->texts()) {
       EXPECT_EQ(text.font.name, "IPAMincho") << name << " " << text.text;
       EXPECT_EQ(text.colour, blue) << name << " " << text.text;

@@ -2,12 +2,15 @@
 // lines it reads, the answers' colour, the font rule, and how it fails.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text_file.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/kanji/core/kanji_print.h"
+#include "wordlist/kanji/tests/support/frame_checks.h"
 #include "wordlist/tests/support/word_list_test.h"
 
 namespace kanji {
@@ -24,10 +27,10 @@ class KanjiPrint : public wordlist::checks::WordListTest {
     plat::setBackendOverride(plat::recorderFactory(recording));
   }
   // A working copy of `count` lines "L1", "L2", …
-  KanjiPrintRequest request(int lines, int sheetType, KanjiAnswerMode answers,
+  KanjiPrintRequest request(int lines, KanjiSheet sheet, KanjiAnswerMode answers,
                             wordlist::PaperChoice paper = wordlist::PaperChoice::B5) {
     plat::writeCp932Lines(folder() / "kkwo.da1", numberedLines(lines));
-    return {.sheetType = sheetType, .paper = paper, .answers = answers, .workingCopy = folder() / "kkwo.da1"};
+    return {.sheet = sheet, .paper = paper, .answers = answers, .workingCopy = folder() / "kkwo.da1"};
   }
   std::vector<std::string> textsOf(int job, int page = 0) const {
     std::vector<std::string> texts;
@@ -41,20 +44,21 @@ const plat::Rgb kRed = plat::paletteColour(12);
 
 TEST_F(KanjiPrint, WithoutAnswersOnePageReadsOnlyTheFirstThirteenLines) {
   // A working copy of only 13 lines is enough.
-  for (int type = 0; type < 9; ++type) {
+  for (const KanjiSheet sheet : checks::kEverySheet) {
     recording->clear();
     plat::printer().restoreStartingState();
-    const auto outcome = printKanjiSheets(request(13, type, KanjiAnswerMode::None), plat::printer());
-    ASSERT_TRUE(outcome.printed()) << type;
+    const auto outcome = printKanjiSheets(request(13, sheet, KanjiAnswerMode::None), plat::printer());
+    ASSERT_TRUE(outcome.printed()) << checks::nameOf(sheet);
     EXPECT_EQ(recording->jobsEnded(), 1);
     EXPECT_EQ(recording->pageCount(1), 1);
     const auto texts = textsOf(1);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "L13"), 1) << type;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "L13"), 1) << checks::nameOf(sheet);
   }
 }
 
 TEST_F(KanjiPrint, TypeZeroWithAnswersPrintsASecondJobWithRedAnswersOnTheRows) {
-  ASSERT_TRUE(printKanjiSheets(request(23, 0, KanjiAnswerMode::Answers, wordlist::PaperChoice::A4), plat::printer()).printed());
+  const auto r = request(23, KanjiSheet::General1, KanjiAnswerMode::Answers, wordlist::PaperChoice::A4);
+  ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed());
   ASSERT_EQ(recording->jobsEnded(), 2);
   EXPECT_EQ(recording->pageCount(1), 1);
   EXPECT_EQ(recording->pageCount(2), 1);
@@ -72,7 +76,7 @@ TEST_F(KanjiPrint, TypeZeroWithAnswersPrintsASecondJobWithRedAnswersOnTheRows) {
 }
 
 TEST_F(KanjiPrint, TypeOneWithAnswersPutsThemBelowADottedRedCutLine) {
-  ASSERT_TRUE(printKanjiSheets(request(23, 1, KanjiAnswerMode::Answers), plat::printer()).printed());
+  ASSERT_TRUE(printKanjiSheets(request(23, KanjiSheet::General2, KanjiAnswerMode::Answers), plat::printer()).printed());
   EXPECT_EQ(recording->jobsEnded(), 1);
   EXPECT_EQ(recording->pageCount(1), 1);
   const auto lines = recording->lines(1);
@@ -89,10 +93,10 @@ TEST_F(KanjiPrint, TypeOneWithAnswersPutsThemBelowADottedRedCutLine) {
 TEST_F(KanjiPrint, GradeTypesWithAnswersAddAnAnswerPage) {
   for (const auto paper : {wordlist::PaperChoice::A4, wordlist::PaperChoice::A5, wordlist::PaperChoice::B5,
                            wordlist::PaperChoice::B6}) {
-    for (int type = 2; type < 9; ++type) {
+    for (const KanjiSheet sheet : std::span(checks::kEverySheet).subspan(2)) {  // the grade sheets
       recording->clear();
       plat::printer().restoreStartingState();
-      ASSERT_TRUE(printKanjiSheets(request(23, type, KanjiAnswerMode::Answers, paper), plat::printer()).printed());
+      ASSERT_TRUE(printKanjiSheets(request(23, sheet, KanjiAnswerMode::Answers, paper), plat::printer()).printed());
       const double k = wordlist::paperFactor(paper);
       ASSERT_EQ(recording->jobsEnded(), 1);
       ASSERT_EQ(recording->pageCount(1), 2);
@@ -113,7 +117,9 @@ TEST_F(KanjiPrint, ATwentyTwoLineListPrintsAnEmptyTenthAnswer) {
     lines.push_back("");
     return lines;
   }());
-  KanjiPrintRequest r{.sheetType = 2, .paper = wordlist::PaperChoice::B5, .answers = KanjiAnswerMode::Answers,
+  KanjiPrintRequest r{.sheet = KanjiSheet::Lower1,
+                      .paper = wordlist::PaperChoice::B5,
+                      .answers = KanjiAnswerMode::Answers,
                       .workingCopy = folder() / "kkwo.da1"};
   ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed());
   EXPECT_EQ(recording->texts(1, 2).size(), 10u);  // heading and nine answers
@@ -122,49 +128,58 @@ TEST_F(KanjiPrint, ATwentyTwoLineListPrintsAnEmptyTenthAnswer) {
 TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsTheJob) {
   const struct {
     int lines;
-    int type;
+    KanjiSheet sheet;
     KanjiAnswerMode answers;
     int jobsEnded;  // jobs sent before the failure
-  } cases[] = {{12, 2, KanjiAnswerMode::None, 0},
-               {20, 2, KanjiAnswerMode::Answers, 0},
-               {20, 1, KanjiAnswerMode::Answers, 0},
-               {20, 0, KanjiAnswerMode::Answers, 1}};  // the plain sheet went before the answer copy failed
+  } cases[] = {{12, KanjiSheet::Lower1, KanjiAnswerMode::None, 0},
+               {20, KanjiSheet::Lower1, KanjiAnswerMode::Answers, 0},
+               {20, KanjiSheet::General2, KanjiAnswerMode::Answers, 0},
+               // the plain sheet went before the answer copy failed
+               {20, KanjiSheet::General1, KanjiAnswerMode::Answers, 1}};
   for (const auto& c : cases) {
     recording->clear();
     plat::printer().restoreStartingState();
-    const auto outcome = printKanjiSheets(request(c.lines, c.type, c.answers), plat::printer());
+    const auto outcome = printKanjiSheets(request(c.lines, c.sheet, c.answers), plat::printer());
     // Reading past the end fails the drawing, with the word-list printers' message for it.
-    EXPECT_EQ(outcome, plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage)) << c.lines << " " << c.type;
-    EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << c.lines << " " << c.type;
-    EXPECT_EQ(recording->jobsAborted(), 1) << c.lines << " " << c.type;
+    const std::string where = std::to_string(c.lines) + " " + checks::nameOf(c.sheet);
+    EXPECT_EQ(outcome, plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage)) << where;
+    EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << where;
+    EXPECT_EQ(recording->jobsAborted(), 1) << where;
     EXPECT_FALSE(plat::printer().jobOpen());
   }
   fs::remove(folder() / "kkwo.da1");
   recording->clear();
   const auto missing = printKanjiSheets(
-      {.sheetType = 0, .answers = KanjiAnswerMode::None, .workingCopy = folder() / "kkwo.da1"}, plat::printer());
+      {.sheet = KanjiSheet::General1, .answers = KanjiAnswerMode::None, .workingCopy = folder() / "kkwo.da1"},
+      plat::printer());
   EXPECT_EQ(missing, plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
 TEST_F(KanjiPrint, TheNextSheetAfterRedAnswersStartsInTheChosenFontsColour) {
-  ASSERT_TRUE(printKanjiSheets(request(23, 1, KanjiAnswerMode::Answers), plat::printer()).printed());
+  ASSERT_TRUE(printKanjiSheets(request(23, KanjiSheet::General2, KanjiAnswerMode::Answers), plat::printer()).printed());
   EXPECT_EQ(plat::printer().foreColour(), kRed);
-  ASSERT_TRUE(printKanjiSheets(request(23, 2, KanjiAnswerMode::None), plat::printer()).printed());
+  ASSERT_TRUE(printKanjiSheets(request(23, KanjiSheet::Lower1, KanjiAnswerMode::None), plat::printer()).printed());
   EXPECT_EQ(recording->texts(2).front().colour, plat::Rgb{});
   // With a font chosen in the dialog (and still the printer's), its face and colour.
   plat::printer().setFontName("IPAMincho");
-  auto r = request(23, 2, KanjiAnswerMode::None);
+  auto r = request(23, KanjiSheet::Lower1, KanjiAnswerMode::None);
   r.font = plat::ChosenFont{.font = {.name = "IPAMincho"}, .colour = {0, 0, 128}};
   ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed());
   EXPECT_EQ(recording->texts(3).front().colour, (plat::Rgb{0, 0, 128}));
   EXPECT_EQ(recording->texts(3).front().font.name, "IPAMincho");
 }
 
-// The band of each sheet type, as the extra pages show it.
-const KanjiGradeBand kBandOfType[] = {KanjiGradeBand::Upper, KanjiGradeBand::Upper, KanjiGradeBand::Lower,
-                                      KanjiGradeBand::Lower, KanjiGradeBand::Middle, KanjiGradeBand::Middle,
-                                      KanjiGradeBand::Upper, KanjiGradeBand::Upper, KanjiGradeBand::Upper};
+// The band of each sheet, as the extra pages show it.
+KanjiGradeBand bandOf(KanjiSheet sheet) {
+  switch (sheet) {
+    case KanjiSheet::Lower1:
+    case KanjiSheet::Lower2: return KanjiGradeBand::Lower;
+    case KanjiSheet::Middle1:
+    case KanjiSheet::Middle2: return KanjiGradeBand::Middle;
+    default: return KanjiGradeBand::Upper;
+  }
+}
 
 struct BandLook {
   size_t practiceStrips;
@@ -196,15 +211,16 @@ void expectLargeAnswerWords(const std::vector<plat::RecordedOp>& texts, double k
 }
 
 TEST_F(KanjiPrint, PracticeSquaresAndTheAnswerWordPagesFollowTheSheetInTheBandsVariant) {
-  for (int type = 0; type < 9; ++type) {
-    const BandLook look = lookOf(kBandOfType[type]);
+  for (size_t n = 0; n < std::size(checks::kEverySheet); ++n) {
+    const KanjiSheet sheet = checks::kEverySheet[n];
+    const BandLook look = lookOf(bandOf(sheet));
     for (const auto mode : {KanjiAnswerMode::ReadingTest, KanjiAnswerMode::ReadWrite}) {
-      const auto paper = type % 2 ? wordlist::PaperChoice::A5 : wordlist::PaperChoice::A4;
+      const auto paper = n % 2 ? wordlist::PaperChoice::A5 : wordlist::PaperChoice::A4;  // every other sheet on A5
       const double k = wordlist::paperFactor(paper);
-      const std::string where = "type " + std::to_string(type) + (mode == KanjiAnswerMode::ReadWrite ? " rw" : " rt");
+      const std::string where = checks::nameOf(sheet) + (mode == KanjiAnswerMode::ReadWrite ? " rw" : " rt");
       recording->clear();
       plat::printer().restoreStartingState();
-      auto r = request(23, type, mode, paper);
+      auto r = request(23, sheet, mode, paper);
       r.practiceSquares = true;
       ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed()) << where;
       ASSERT_EQ(recording->jobsEnded(), 1) << where;
@@ -227,32 +243,33 @@ TEST_F(KanjiPrint, PracticeSquaresAndTheAnswerWordPagesFollowTheSheetInTheBandsV
 
 TEST_F(KanjiPrint, PracticeSquaresComeBeforeEveryAnswerPageAndReadNoLine) {
   const struct {
-    int type;
+    KanjiSheet sheet;
     KanjiAnswerMode answers;
     int lines;                   // of the working copy
     std::vector<int> pages;      // of each job
     int squaresPage;
   } cases[] = {
-      {.type = 6, .answers = KanjiAnswerMode::None, .lines = 13, .pages = {2}, .squaresPage = 2},
-      {.type = 0, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {2, 1}, .squaresPage = 2},
-      {.type = 1, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {2}, .squaresPage = 2},
-      {.type = 3, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {3}, .squaresPage = 2},
+      {.sheet = KanjiSheet::Upper1, .answers = KanjiAnswerMode::None, .lines = 13, .pages = {2}, .squaresPage = 2},
+      {.sheet = KanjiSheet::General1, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {2, 1}, .squaresPage = 2},
+      {.sheet = KanjiSheet::General2, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {2}, .squaresPage = 2},
+      {.sheet = KanjiSheet::Lower2, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {3}, .squaresPage = 2},
   };
   for (const auto& c : cases) {
-    const std::string where = "type " + std::to_string(c.type);
+    const std::string where = checks::nameOf(c.sheet);
     recording->clear();
     plat::printer().restoreStartingState();
-    auto r = request(c.lines, c.type, c.answers);
+    auto r = request(c.lines, c.sheet, c.answers);
     r.practiceSquares = true;
     ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed()) << where;
     ASSERT_EQ(recording->jobsEnded(), static_cast<int>(c.pages.size())) << where;
     for (size_t job = 0; job < c.pages.size(); ++job)
       EXPECT_EQ(recording->pageCount(static_cast<int>(job) + 1), c.pages[job]) << where;
-    EXPECT_EQ(recording->boxes(1, c.squaresPage).size(), lookOf(kBandOfType[c.type]).practiceStrips) << where;
-    if (c.answers == KanjiAnswerMode::Answers && c.type == 1) {  // the strip stays on the sheet
+    EXPECT_EQ(recording->boxes(1, c.squaresPage).size(), lookOf(bandOf(c.sheet)).practiceStrips) << where;
+    if (c.answers == KanjiAnswerMode::Answers && c.sheet == KanjiSheet::General2) {  // the strip stays on the sheet
       EXPECT_EQ(recording->findText("L23")->page, 1) << where;
     }
-    if (c.answers == KanjiAnswerMode::Answers && c.type >= 2) {
+    const bool gradeSheet = c.sheet != KanjiSheet::General1 && c.sheet != KanjiSheet::General2;
+    if (c.answers == KanjiAnswerMode::Answers && gradeSheet) {
       EXPECT_EQ(recording->texts(1, 3).front().text, kAnswerCheckHeading) << where;
     }
   }
@@ -262,14 +279,14 @@ TEST_F(KanjiPrint, AnswerWordPagesNeedTheAnswerLines) {
   for (const auto mode : {KanjiAnswerMode::ReadingTest, KanjiAnswerMode::ReadWrite}) {
     recording->clear();
     plat::printer().restoreStartingState();
-    const auto outcome = printKanjiSheets(request(20, 4, mode), plat::printer());
+    const auto outcome = printKanjiSheets(request(20, KanjiSheet::Middle1, mode), plat::printer());
     EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Failed);
     EXPECT_EQ(recording->jobsEnded(), 0);
     EXPECT_EQ(recording->jobsAborted(), 1);
   }
-  // A type outside the list prints nothing and says the one message.
+  // A sheet outside the list prints nothing and says the one message.
   recording->clear();
-  EXPECT_EQ(printKanjiSheets(request(23, 9, KanjiAnswerMode::None), plat::printer()),
+  EXPECT_EQ(printKanjiSheets(request(23, static_cast<KanjiSheet>(9), KanjiAnswerMode::None), plat::printer()),
             plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage));
   EXPECT_EQ(recording->jobsBegun(), 0);
 }

@@ -126,7 +126,7 @@ KanjiMain::KanjiMain(wordlist::MainWindowHost& host) {
 
   sheetTypes_ = plat::ui::placed(new QComboBox(this), "youshi", kSheetTypes);
   sheetTypes_->setToolTip("テンプレート（用紙枠）を選択して下さい。");
-  for (const KanjiSheetTypeRow& row : kKanjiSheetTypes) sheetTypes_->addItem(row.caption);
+  for (const KanjiSheetRow& row : kKanjiSheets) sheetTypes_->addItem(row.caption, static_cast<int>(row.sheet));
   sheetTypes_->setCurrentIndex(0);
 
   squares_ = plat::ui::placed(new QCheckBox("練習マスも印刷する(&M)", this), "Check1", kSquares);
@@ -141,13 +141,13 @@ KanjiMain::KanjiMain(wordlist::MainWindowHost& host) {
   connect(wordlist::addPushButton(this, kPrintButton), &QPushButton::clicked, this, &KanjiMain::print);
 }
 
-int KanjiMain::sheetType() const { return sheetTypes_->currentIndex(); }
+KanjiSheet KanjiMain::sheetType() const { return static_cast<KanjiSheet>(sheetTypes_->currentData().toInt()); }
 wordlist::PaperChoice KanjiMain::paper() const { return papers_->value(); }
 KanjiAnswerMode KanjiMain::answerMode() const { return answers_->value(); }
 bool KanjiMain::practiceSquares() const { return squares_->isChecked(); }
 
 void KanjiMain::print() {
-  const KanjiPrintRequest request{.sheetType = sheetType(),
+  const KanjiPrintRequest request{.sheet = sheetType(),
                                   .paper = paper(),
                                   .answers = answerMode(),
                                   .practiceSquares = practiceSquares(),

@@ -43,7 +43,7 @@ class KanjiMain : public QWidget {
 
   wordlist::WordListPanel& panel() const { return *panel_; }
 
-  int sheetType() const;
+  KanjiSheet sheetType() const;
   wordlist::PaperChoice paper() const;
   KanjiAnswerMode answerMode() const;
   bool practiceSquares() const;
