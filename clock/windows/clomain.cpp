@@ -54,11 +54,11 @@ ClockMain::ClockMain(QWidget* parent)
 
   minuteHand_.onChosen(this, [this](MinuteHand) { updateOptionFrames(); });
 
-  using plat::ui::placed;
   QGroupBox* answerFrame = plat::ui::addFrame(
       this, {.name = kAnswerPageFrame.name, .caption = kAnswerPageFrame.caption, .place = kAnswerPageFrame.place});
-  answerPage_ = placed(new QCheckBox(QString::fromUtf8(kAnswerPageFrame.checkCaption), answerFrame),
-                       kAnswerPageFrame.checkName, kAnswerPageFrame.checkPlace);
+  answerPage_ = plat::ui::addControl<QCheckBox>(answerFrame, {.name = kAnswerPageFrame.checkName,
+                                                              .caption = kAnswerPageFrame.checkCaption,
+                                                              .place = kAnswerPageFrame.checkPlace});
   plat::ui::addLabel(answerFrame, {.name = kAnswerPageFrame.noteName,
                                    .caption = kAnswerPageFrame.note,
                                    .place = kAnswerPageFrame.notePlace});

@@ -124,8 +124,8 @@ HyakuKwoMain::HyakuKwoMain(QWidget* parent) : QWidget(parent) {
   textFont.setPointSize(12);
   sheetText_->setFont(textFont);
 
-  equalsBox_ = placed(new QCheckBox("計算式に ＝ をつける　（ボタンを押す前にチェックして下さい。）", this), "Check1",
-                      kEqualsBoxPlace);
+  equalsBox_ = plat::ui::addControl<QCheckBox>(
+      this, {.name = "Check1", .caption = "計算式に ＝ をつける　（ボタンを押す前にチェックして下さい。）", .place = kEqualsBoxPlace});
   addKindFrames();
   plat::ui::addLabel(this, {.name = "Label2", .caption = "△印　計算式に重複があります。", .place = kRepeatNotePlace});
 

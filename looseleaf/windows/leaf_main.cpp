@@ -29,7 +29,9 @@
 
 namespace looseleaf {
 
+using plat::ui::addControl;
 using plat::ui::ConfirmedExitRow;
+using plat::ui::ControlRow;
 using plat::ui::FrameRow;
 using plat::ui::LabelRow;
 using plat::ui::OptionFrame;
@@ -143,14 +145,6 @@ constexpr FrameRow kMarginFrame{.name = "Frame10", .caption = "下端の余白",
 constexpr FrameRow kButtonFrame{.name = "Frame12", .caption = "", .place = {.xTwips = 9480, .yTwips = 120, .widthTwips = 2055, .heightTwips = 6375}};
 constexpr FrameRow kLogoFrame{.name = "Frame11", .caption = "用紙右下のロゴ", .place = {.xTwips = 9480, .yTwips = 6720, .widthTwips = 2055, .heightTwips = 1935}};
 
-// A control with its caption (none for a list or a text box) and tool tip.
-struct ControlRow {
-  const char* name;
-  const char* caption = nullptr;
-  PlaceTwips place;
-  const char* toolTip = nullptr;
-};
-
 // The hidden cancel button; it lies under Frame2, and only Esc reaches it.
 constexpr ConfirmedExitRow kEndButton{.name = "Command4", .place = {.xTwips = 8400, .yTwips = 360, .widthTwips = 495, .heightTwips = 255}, .shown = plat::ui::Shown::No};
 // The list lies over its frame.
@@ -226,16 +220,6 @@ constexpr PushButtonRow kLogoSaveButton{
     .place = {.xTwips = 120, .yTwips = 1320, .widthTwips = 1815, .heightTwips = 420}};
 
 // clang-format on
-
-template <class Widget>
-Widget* addControl(QWidget* parent, const ControlRow& row) {
-  auto* control = plat::ui::placed(new Widget(parent), row.name, row.place);
-  if constexpr (requires { control->setText(QString()); }) {
-    if (row.caption) control->setText(QString::fromUtf8(row.caption));
-  }
-  if (row.toolTip) control->setToolTip(QString::fromUtf8(row.toolTip));
-  return control;
-}
 
 }  // namespace
 

@@ -357,14 +357,14 @@ void Genmain::buildMarksPage(QWidget* page) {
   markPlaceControls_.push_back(
       plat::ui::addLabel(places, {.name = "Label21", .caption = "題名書き出し位置のマーク",
                        .place = {.xTwips = 180, .yTwips = 330, .widthTwips = 4800, .heightTwips = 255}}));
-  titleMark_ = placed(new QCheckBox("１行目４マス目の横に★印をつける", places), "Check1",
-                      {.xTwips = 420, .yTwips = 660, .widthTwips = 4560, .heightTwips = 255});
+  titleMark_ = plat::ui::addControl<QCheckBox>(places, {.name = "Check1", .caption = "１行目４マス目の横に★印をつける",
+                                                       .place = {.xTwips = 420, .yTwips = 660, .widthTwips = 4560, .heightTwips = 255}});
   markPlaceControls_.push_back(titleMark_);
   markPlaceControls_.push_back(
       plat::ui::addLabel(places, {.name = "Label22", .caption = "本文書き出し位置のマーク",
                        .place = {.xTwips = 180, .yTwips = 1140, .widthTwips = 4800, .heightTwips = 255}}));
-  bodyMark_ = placed(new QCheckBox("３行目２マス目の横に★印をつける", places), "Check2",
-                     {.xTwips = 420, .yTwips = 1470, .widthTwips = 4560, .heightTwips = 255});
+  bodyMark_ = plat::ui::addControl<QCheckBox>(places, {.name = "Check2", .caption = "３行目２マス目の横に★印をつける",
+                                                      .place = {.xTwips = 420, .yTwips = 1470, .widthTwips = 4560, .heightTwips = 255}});
   markPlaceControls_.push_back(bodyMark_);
   titleMark_->setChecked(true);
   bodyMark_->setChecked(true);

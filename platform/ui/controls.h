@@ -34,6 +34,25 @@ Widget* placed(Widget* widget, const char* name, const PlaceTwips& place) {
   return widget;
 }
 
+// Any other control of a window's table (a check box, a list, a text box), with its caption
+// (none for a list or a text box) and tool tip.
+struct ControlRow {
+  const char* name;
+  const char* caption = nullptr;
+  PlaceTwips place;
+  const char* toolTip = nullptr;
+};
+
+template <class Widget>
+Widget* addControl(QWidget* parent, const ControlRow& row) {
+  auto* control = placed(new Widget(parent), row.name, row.place);
+  if constexpr (requires { control->setText(QString()); }) {
+    if (row.caption) control->setText(QString::fromUtf8(row.caption));
+  }
+  if (row.toolTip) control->setToolTip(QString::fromUtf8(row.toolTip));
+  return control;
+}
+
 // Enter and the push buttons, one rule for every window: Enter presses no push button, not even
 // the one that has the focus (Space presses that), as Qt's buttons in a dialog otherwise would;
 // only the one button that a dialog's row names its default is pressed by Enter, wherever the

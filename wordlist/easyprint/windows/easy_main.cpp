@@ -137,10 +137,11 @@ EasyMain::EasyMain(wordlist::MainWindowHost& host) {
 
   auto* connector = plat::ui::placed(new QFrame(this), "Line1", kConnector);
   connector->setStyleSheet("QFrame#Line1 { border-style: solid; border-color: black; border-width: 0 0 1px 1px; }");
-  printAnswers_ = plat::ui::placed(new QCheckBox("解答も印刷する(&A)", this), "Check1", kPrintAnswers);
-  printAnswers_->setToolTip("解答も印刷します。");
+  printAnswers_ = plat::ui::addControl<QCheckBox>(
+      this, {.name = "Check1", .caption = "解答も印刷する(&A)", .place = kPrintAnswers, .toolTip = "解答も印刷します。"});
   printAnswers_->setChecked(true);
-  redAnswers_ = plat::ui::placed(new QCheckBox("その解答を赤印字する(&R)", this), "Check2", kRedAnswers);
+  redAnswers_ =
+      plat::ui::addControl<QCheckBox>(this, {.name = "Check2", .caption = "その解答を赤印字する(&R)", .place = kRedAnswers});
   // The red box counts only while the answers print; its tick is kept either way.
   connect(printAnswers_, &QCheckBox::toggled, redAnswers_, &QCheckBox::setEnabled);
 

@@ -190,8 +190,10 @@ EnglishMain::EnglishMain(wordlist::MainWindowHost& host) {
   QGroupBox* sheetFrame = plat::ui::addFrame(this, {.name = "Frame2", .caption = "用紙の選択", .place = kSheetFrame});
   plat::ui::addRoundedBox(sheetFrame, kPracticeBox);
   sheets_ = std::make_unique<plat::ui::OptionGroup<EnglishSheetType>>(sheetFrame, kSheetRows);
-  practicePage_ = plat::ui::placed(new QCheckBox("練習用紙も印刷(&L)", sheetFrame), "Check1", kPracticeCheck);
-  practicePage_->setToolTip("「練習用紙」も印刷します。");
+  practicePage_ = plat::ui::addControl<QCheckBox>(sheetFrame, {.name = "Check1",
+                                                               .caption = "練習用紙も印刷(&L)",
+                                                               .place = kPracticeCheck,
+                                                               .toolTip = "「練習用紙」も印刷します。"});
 
   QGroupBox* answerFrame = plat::ui::addFrame(this, {.name = "Frame1", .caption = "解答の印刷", .place = kAnswerFrame});
   for (const plat::ui::RoundedBoxRow& box : kAnswerBoxes) plat::ui::addRoundedBox(answerFrame, box);

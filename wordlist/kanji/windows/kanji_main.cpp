@@ -129,8 +129,10 @@ KanjiMain::KanjiMain(wordlist::MainWindowHost& host) {
   for (const KanjiSheetTypeRow& row : kKanjiSheetTypes) sheetTypes_->addItem(row.caption);
   sheetTypes_->setCurrentIndex(0);
 
-  squares_ = plat::ui::placed(new QCheckBox("練習マスも印刷する(&M)", this), "Check1", kSquares);
-  squares_->setToolTip("「練習用マス」も印刷するときにチェックして下さい。");
+  squares_ = plat::ui::addControl<QCheckBox>(this, {.name = "Check1",
+                                                    .caption = "練習マスも印刷する(&M)",
+                                                    .place = kSquares,
+                                                    .toolTip = "「練習用マス」も印刷するときにチェックして下さい。"});
 
   // Exactly one option of each frame is set, the first at start.
   papers_ = std::make_unique<plat::ui::OptionGroup<wordlist::PaperChoice>>(this, paperRows());
