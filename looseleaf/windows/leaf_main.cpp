@@ -146,7 +146,9 @@ constexpr FrameRow kButtonFrame{.name = "Frame12", .caption = "", .place = {.xTw
 constexpr FrameRow kLogoFrame{.name = "Frame11", .caption = "用紙右下のロゴ", .place = {.xTwips = 9480, .yTwips = 6720, .widthTwips = 2055, .heightTwips = 1935}};
 
 // The hidden cancel button; it lies under Frame2, and only Esc reaches it.
-constexpr ConfirmedExitRow kEndButton{.name = "Command4", .place = {.xTwips = 8400, .yTwips = 360, .widthTwips = 495, .heightTwips = 255}, .shown = plat::ui::Shown::No};
+constexpr ConfirmedExitRow kEndButton{
+    .name = "Command4", .place = {.xTwips = 8400, .yTwips = 360, .widthTwips = 495, .heightTwips = 255},
+    .endButton = plat::ui::EndButton::Hidden};
 // The list lies over its frame.
 constexpr ControlRow kPaperList{.name = "youshi", .place = {.xTwips = 360, .yTwips = 1200, .widthTwips = 4575, .heightTwips = 4905}, .toolTip = "用紙を選択して下さい。"};
 constexpr const char* kPaperListFace = "ＭＳ ゴシック";

@@ -385,7 +385,7 @@ void Genmain::buildButtons() {
   // The small end button is the window's cancel button.
   plat::ui::addConfirmedExit(this, {.name = "Command4",
                                     .place = {.xTwips = 10440, .yTwips = 6360, .widthTwips = 1560, .heightTwips = 375},
-                                    .shown = plat::ui::Shown::Yes});
+                                    .endButton = plat::ui::EndButton::Shown});
 }
 
 void Genmain::connectHandlers() {

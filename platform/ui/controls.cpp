@@ -175,7 +175,7 @@ void makeCancelButton(QWidget* window, QAbstractButton* button) {
 
 QPushButton* addConfirmedExit(QWidget* window, const ConfirmedExitRow& row) {
   auto* end = addPushButton(window, {.name = row.name, .caption = "end", .place = row.place});
-  if (row.shown == Shown::No) end->hide();
+  if (row.endButton == EndButton::Hidden) end->hide();
   QObject::connect(end, &QPushButton::clicked, window, [window] {
     if (showTitledMessage(kConfirmExitQuestion, kConfirmExitTitle, MessageButtons::YesNo, window,
                           MessageIcon::Question) == MessageAnswer::Yes)

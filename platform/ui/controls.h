@@ -186,11 +186,11 @@ void makeCancelButton(QWidget* window, QAbstractButton* button);
 // kConfirmExitQuestion under kConfirmExitTitle with the question icon; Yes closes the window.
 inline constexpr const char* kConfirmExitQuestion = "終了しますか？\n";
 inline constexpr const char* kConfirmExitTitle = "終了";
-enum class Shown { Yes, No };
+enum class EndButton { Shown, Hidden };
 struct ConfirmedExitRow {
   const char* name;
   PlaceTwips place;
-  Shown shown;
+  EndButton endButton;
 };
 
 QPushButton* addConfirmedExit(QWidget* window, const ConfirmedExitRow& row);
