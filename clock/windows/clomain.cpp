@@ -54,13 +54,14 @@ ClockMain::ClockMain(QWidget* parent)
 
   minuteHand_.onChosen(this, [this](MinuteHand) { updateOptionFrames(); });
 
-  using plat::ui::placed;
-  auto* answerFrame = placed(new QGroupBox(QString::fromUtf8(kAnswerPageFrame.caption), this), kAnswerPageFrame.name,
-                             kAnswerPageFrame.place);
-  answerPage_ = placed(new QCheckBox(QString::fromUtf8(kAnswerPageFrame.checkCaption), answerFrame),
-                       kAnswerPageFrame.checkName, kAnswerPageFrame.checkPlace);
-  placed(new QLabel(QString::fromUtf8(kAnswerPageFrame.note), answerFrame), kAnswerPageFrame.noteName,
-         kAnswerPageFrame.notePlace);
+  QGroupBox* answerFrame = plat::ui::addFrame(
+      this, {.name = kAnswerPageFrame.name, .caption = kAnswerPageFrame.caption, .place = kAnswerPageFrame.place});
+  answerPage_ = plat::ui::addControl<QCheckBox>(answerFrame, {.name = kAnswerPageFrame.checkName,
+                                                              .caption = kAnswerPageFrame.checkCaption,
+                                                              .place = kAnswerPageFrame.checkPlace});
+  plat::ui::addLabel(answerFrame, {.name = kAnswerPageFrame.noteName,
+                                   .caption = kAnswerPageFrame.note,
+                                   .place = kAnswerPageFrame.notePlace});
 
   connect(plat::ui::addPictureButton(this, kMakeCommand, clockPicture()), &QToolButton::clicked, this,
           &ClockMain::makeClocks);

@@ -9,6 +9,7 @@
 #include "clock/core/clock_times.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/option_group.h"
+#include "platform/ui/process.h"
 #include "platform/ui/twips.h"
 
 namespace clocks {
@@ -17,7 +18,7 @@ using plat::ui::OptionFrame;
 using plat::ui::PlaceTwips;
 
 inline constexpr const char* kClockWindowCaption = "時計プリント自動作成  Horavel";
-inline constexpr const char* kClockAlreadyRunning = "すでに実行されています";
+inline constexpr const char* kClockAlreadyRunning = plat::ui::kAlreadyRunning;
 inline constexpr int kClockClientWidthTwips = 10800;
 inline constexpr int kClockClientHeightTwips = 7305;
 

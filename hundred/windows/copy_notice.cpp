@@ -23,13 +23,12 @@ CopyNotice::CopyNotice(QWidget* owner)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(plat::ui::sizeFromTwips(kWidthTwips, kHeightTwips));
 
-  auto* label = new QLabel(kCopiedNotice, this);
-  label->setObjectName("Label1");
-  QFont font(plat::systemFamilyFor("ＭＳ Ｐゴシック"));
-  font.setPointSizeF(11.25);
-  label->setFont(font);
+  QLabel* label = plat::ui::addLabel(this, {.name = "Label1",
+                                            .caption = kCopiedNotice,
+                                            .place = {.widthTwips = kWidthTwips, .heightTwips = kHeightTwips},
+                                            .face = "ＭＳ Ｐゴシック",
+                                            .sizePt = 11.25});
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(rect());
 
   auto* timer = new QTimer(this);
   timer->setObjectName("Timer1");

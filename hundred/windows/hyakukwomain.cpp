@@ -124,10 +124,10 @@ HyakuKwoMain::HyakuKwoMain(QWidget* parent) : QWidget(parent) {
   textFont.setPointSize(12);
   sheetText_->setFont(textFont);
 
-  equalsBox_ = placed(new QCheckBox("計算式に ＝ をつける　（ボタンを押す前にチェックして下さい。）", this), "Check1",
-                      kEqualsBoxPlace);
+  equalsBox_ = plat::ui::addControl<QCheckBox>(
+      this, {.name = "Check1", .caption = "計算式に ＝ をつける　（ボタンを押す前にチェックして下さい。）", .place = kEqualsBoxPlace});
   addKindFrames();
-  placed(new QLabel("△印　計算式に重複があります。", this), "Label2", kRepeatNotePlace);
+  plat::ui::addLabel(this, {.name = "Label2", .caption = "△印　計算式に重複があります。", .place = kRepeatNotePlace});
 
   QToolButton* printSheet = plat::ui::addPictureButton(this, kPrintSheetButton);
   QToolButton* printWithAnswers = plat::ui::addPictureButton(this, kPrintWithAnswersButton);
@@ -151,7 +151,7 @@ HyakuKwoMain::HyakuKwoMain(QWidget* parent) : QWidget(parent) {
 
 void HyakuKwoMain::addKindFrames() {
   for (const GroupFrame& f : kFrames) {
-    auto* frame = placed(new QGroupBox(groupInfo(f.group).caption, this), f.name, f.place);
+    QGroupBox* frame = plat::ui::addFrame(this, {.name = f.name, .caption = groupInfo(f.group).caption, .place = f.place});
     std::vector<plat::ui::OptionRow<const HundredKind*>> markers;
     int row = 0;
     for (const HundredKind& kind : hundredKinds()) {
@@ -165,12 +165,11 @@ void HyakuKwoMain::addKindFrames() {
                         .heightTwips = kButtonHeightTwips});
       connect(b, &QAbstractButton::clicked, this, [this, &kind] { makeHundredProblems(kind); });
 
-      auto* strip = new QLabel(frame);
-      plat::ui::colourWidget(strip, {.background = f.strip});
-      strip->setGeometry(plat::ui::rectOf({.xTwips = kButtonLeftTwips + kButtonWidthTwips - kStripWidthTwips,
+      plat::ui::addLabel(frame, {.place = {.xTwips = kButtonLeftTwips + kButtonWidthTwips - kStripWidthTwips,
                                            .yTwips = top,
                                            .widthTwips = kStripWidthTwips,
-                                           .heightTwips = kButtonHeightTwips}));
+                                           .heightTwips = kButtonHeightTwips},
+                                 .colours = {.background = f.strip}});
       markers.push_back({.name = kind.marker,
                          .caption = "",
                          .value = &kind,

@@ -14,6 +14,7 @@
 #include "hundred/core/hundred_pages.h"
 #include "hundred/core/hundred_print.h"
 #include "platform/ui/option_group.h"
+#include "platform/ui/process.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -27,7 +28,7 @@ class SingleInstanceLock;
 namespace hundred {
 
 inline constexpr const char* kMainCaption = "100問計算プリント自動作成　Centrel";
-inline constexpr const char* kAlreadyRunningMessage = "すでに実行されています";
+inline constexpr const char* kAlreadyRunningMessage = plat::ui::kAlreadyRunning;
 inline constexpr const char* kProgramLockName = "centrel";
 
 class HyakuKwoMain : public QWidget {

@@ -11,6 +11,7 @@
 #include "launcher/windows/program_start.h"
 #include "platform/files/file_system.h"
 #include "platform/print/fonts.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
@@ -26,8 +27,6 @@ constexpr int kClientHeight = 9435;
 constexpr int kToolbarHeight = 480;
 constexpr const char* kFrameFace = "ＭＳ Ｐゴシック";
 
-QString css(plat::Rgb c) { return QString("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b); }
-
 QRect rectOf(const TwipsRect& r) { return rectFromTwips(r.x, r.y, r.width, r.height); }
 
 QFont faceFont(double points, bool bold = false) {
@@ -37,25 +36,33 @@ QFont faceFont(double points, bool bold = false) {
   return font;
 }
 
-// A 9 pt caption on a transparent background, vertically centred on a band of `height`.
+// A 9 pt caption (not bold in a bold frame) on a transparent background, vertically centred
+// on a band of `height`.
 QLabel* addCaption(QWidget* parent, const char* text, plat::Rgb colour, int x, int y, int height,
                    const char* name) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(name);
+  QLabel* label = plat::ui::addLabel(parent, {.name = name,
+                                              .caption = text,
+                                              .place = {.xTwips = x, .yTwips = y},
+                                              .colours = {.text = plat::ui::colourOf(colour)}});
   label->setFont(faceFont(9));
-  label->setStyleSheet("background: transparent; color: " + css(colour) + ";");
   label->adjustSize();
   label->move(pixelsFromTwips(x), pixelsFromTwips(y) + (pixelsFromTwips(height) - label->height()) / 2);
   return label;
 }
 
 QFrame* addMarker(QWidget* parent, const TwipsRect& r) {
-  auto* marker = new QFrame(parent);
-  marker->setObjectName("ColumnArithmeticMarker");
-  marker->setStyleSheet("background: " + css(kMarkerFill) + "; border: 1px solid " + css(kMarkerBorder) +
-                        "; border-radius: 2px;");
-  marker->setGeometry(rectOf(r));
-  return marker;
+  return plat::ui::addRoundedBox(parent, {.name = "ColumnArithmeticMarker",
+                                          .place = {.xTwips = r.x, .yTwips = r.y, .widthTwips = r.width, .heightTwips = r.height},
+                                          .line = plat::ui::colourOf(kMarkerBorder),
+                                          .fill = plat::ui::colourOf(kMarkerFill),
+                                          .radiusPixels = 2});
+}
+
+// A strip filled with `colour`.
+QLabel* addStrip(QWidget* parent, const char* name, plat::Rgb colour, const QRect& rect) {
+  QLabel* strip = plat::ui::addLabel(parent, {.name = name, .colours = {.background = plat::ui::colourOf(colour)}});
+  strip->setGeometry(rect);
+  return strip;
 }
 
 void addLegend(QWidget* toolbar) {
@@ -68,10 +75,7 @@ void addLegend(QWidget* toolbar) {
              "LegendCaption");
   int i = 0;
   for (const LegendEntry& e : gradeLegend()) {
-    auto* swatch = new QLabel(frame7);
-    swatch->setObjectName("LegendSwatch");
-    swatch->setStyleSheet("background: " + css(e.swatch) + ";");
-    swatch->setGeometry(rectFromTwips(swatchLeft(i), kLegendTop, kSwatchWidth, kSwatchHeight));
+    addStrip(frame7, "LegendSwatch", e.swatch, rectFromTwips(swatchLeft(i), kLegendTop, kSwatchWidth, kSwatchHeight));
     addCaption(frame7, e.caption, e.text, swatchLeft(i) + kSwatchCaptionOffset, kLegendTop, kSwatchHeight,
                "LegendCaption");
     ++i;
@@ -94,29 +98,26 @@ CalcMenuWindow::CalcMenuWindow(QWidget* parent) : QWidget(parent) {
   addLegend(toolbar);
 
   for (const CalcMenuFrame& f : calcMenuTable()) {
-    auto* frame = new QGroupBox(QString::fromUtf8(f.caption), this);
-    frame->setObjectName(f.name);
+    QGroupBox* frame = plat::ui::addFrame(
+        this, {.name = f.name, .caption = f.caption, .place = {.xTwips = f.x, .yTwips = f.y, .widthTwips = f.width, .heightTwips = f.height}});
     frame->setFont(faceFont(9, true));
-    frame->setGeometry(rectFromTwips(f.x, f.y, f.width, f.height));
     for (const GradeStrip& s : gradeStrips(f)) {
-      auto* strip = new QLabel(frame);
-      strip->setObjectName("GradeStrip");
-      strip->setStyleSheet("background: " + css(legendEntry(s.grade).swatch) + ";");
-      strip->setGeometry(rectOf(s.rect));
+      addStrip(frame, "GradeStrip", legendEntry(s.grade).swatch, rectOf(s.rect));
       addCaption(frame, s.label, legendEntry(s.grade).text, s.rect.x, s.labelTop, kMenuButtonHeight, "GradeLabel");
     }
     for (const StripBoundary& b : stripBoundaries(f)) {
       auto* line = new QFrame(frame);
       line->setObjectName("StripBoundary");
-      line->setStyleSheet("background: " + css(kBoundaryColour) + ";");
+      plat::ui::colourWidget(line, {.background = plat::ui::colourOf(kBoundaryColour)});
       line->setGeometry(pixelsFromTwips(b.left), pixelsFromTwips(b.y), pixelsFromTwips(kBoundaryLength), 1);
     }
     for (const CalcMenuButton& b : f.buttons) {
-      auto* button = new QPushButton(QString::fromUtf8(b.caption), frame);
-      button->setObjectName(b.control);
+      QPushButton* button = plat::ui::addPushButton(
+          frame, {.name = b.control,
+                  .caption = b.caption,
+                  .place = {.xTwips = columnLeft(b.column), .yTwips = rowTop(b.row), .widthTwips = kMenuButtonWidth,
+                            .heightTwips = kMenuButtonHeight}});
       button->setFont(faceFont(9));
-      button->setAutoDefault(false);
-      button->setGeometry(rectFromTwips(columnLeft(b.column), rowTop(b.row), kMenuButtonWidth, kMenuButtonHeight));
       if (b.columnArithmetic) addMarker(frame, columnArithmeticMarker(b));
       connect(button, &QPushButton::clicked, this, [this, &b] { startDrillProgram(b); });
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "launcher/core/calc_menu_table.h"
+#include "platform/ui/process.h"
 
 class QPushButton;
 
@@ -16,7 +17,7 @@ class SingleInstanceLock;
 namespace launcher {
 
 inline constexpr const char* kCalcMenuCaption = "計算プリント自動作成　Numbrel";
-inline constexpr const char* kCalcMenuAlreadyRunning = "すでに実行されています";
+inline constexpr const char* kCalcMenuAlreadyRunning = plat::ui::kAlreadyRunning;
 inline constexpr const char* kCalcMenuNotFound = "指定したファイルが見つかりません";
 // The menu's help file, in its folder. Only named: no command opens it.
 inline constexpr const char* kCalcMenuHelpFile = "kwok.hlp";

@@ -140,19 +140,19 @@ VersionBox::VersionBox(QWidget* parent) : QDialog(parent) {
   picture->setScaledContents(true);
   picture->setPixmap(suitePicture(64).pixmap(64, 64));
 
-  auto* product = new QLabel(kLauncherCaption, this);
-  product->setObjectName("Label2");
+  QLabel* product = plat::ui::addLabel(this, {.name = "Label2",
+                                              .caption = kLauncherCaption,
+                                              .place = {.xTwips = 840, .yTwips = 120, .widthTwips = 2415, .heightTwips = 360},
+                                              .colours = {.text = QColor(128, 128, 255)}});
   product->setFont(fontOf("Times New Roman", 18, false, true));
-  product->setStyleSheet("color: rgb(128,128,255);");
   product->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  product->setGeometry(rectFromTwips(840, 120, 2415, 360));
 
-  auto* version = new QLabel("Ver.6.02", this);
-  version->setObjectName("Label5");
+  QLabel* version = plat::ui::addLabel(this, {.name = "Label5",
+                                              .caption = "Ver.6.02",
+                                              .place = {.xTwips = 840, .yTwips = 480, .widthTwips = 2415, .heightTwips = 360},
+                                              .colours = {.text = QColor(64, 64, 64)}});
   version->setFont(fontOf("Times New Roman", 13.5));
-  version->setStyleSheet("color: rgb(64,64,64);");
   version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  version->setGeometry(rectFromTwips(840, 480, 2415, 360));
 
   auto* rule = new QFrame(this);
   rule->setObjectName("Line1");
@@ -160,12 +160,13 @@ VersionBox::VersionBox(QWidget* parent) : QDialog(parent) {
   rule->setFrameShadow(QFrame::Sunken);
   rule->setGeometry(pixelsFromTwips(120), pixelsFromTwips(1320) - 1, pixelsFromTwips(3840 - 120), 2);
 
-  // OK is also the cancel button: Escape rejects the dialog, which closes it the same way.
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("Command1");
+  // OK is the window's default button (Enter presses it) and also the cancel button: Escape
+  // rejects the dialog, which closes it the same way.
+  QPushButton* ok = plat::ui::addPushButton(this, {.name = "Command1",
+                                                   .caption = "OK",
+                                                   .place = {.xTwips = 1440, .yTwips = 1440, .widthTwips = 1095, .heightTwips = 372},
+                                                   .enter = plat::ui::EnterKey::PressesThisButton});
   ok->setFont(fontOf("ＭＳ Ｐゴシック", 9));
-  ok->setGeometry(rectFromTwips(1440, 1440, 1095, 372));
-  ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
   plat::ui::centreOnScreen(this);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "launcher/core/launcher_table.h"
+#include "platform/ui/process.h"
 
 class QCloseEvent;
 
@@ -17,7 +18,7 @@ class SingleInstanceLock;
 namespace launcher {
 
 inline constexpr const char* kLauncherCaption = "Plovana";
-inline constexpr const char* kLauncherAlreadyRunning = "すでに実行されています。";
+inline constexpr const char* kLauncherAlreadyRunning = plat::ui::kAlreadyRunningSentence;
 inline constexpr const char* kLauncherNotFound = "指定したファイルが見つかりません。";
 // The help page, in the launcher's folder.
 inline constexpr const char* kOnlineHelpPage = "help/index.html";

@@ -9,7 +9,6 @@
 #include <QToolButton>
 #include <span>
 
-#include "looseleaf/windows/echoed_bar.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/sheet_output.h"
 #include "platform/ui/twips.h"
@@ -17,9 +16,12 @@
 
 namespace looseleaf {
 
+using plat::ui::FrameRow;
+using plat::ui::LabelRow;
 using plat::ui::OptionFrame;
 using plat::ui::PictureButtonRow;
 using plat::ui::PlaceTwips;
+using plat::ui::PushButtonRow;
 namespace {
 
 // The client area of the dialog; places are in twips within the dialog or the frame that
@@ -79,40 +81,34 @@ const OptionFrame<plat::LineStyle> kCustomRulesFrame{
          .toolTip = "点線で印刷します。"},
     }};
 
-constexpr PlaceTwips kCellSideFramePlace{.xTwips = 1200, .yTwips = 2640, .widthTwips = 4455, .heightTwips = 615};
-constexpr const char* kCellSideFrameName = "Frame5";
-constexpr const char* kCellSideFrameCaption = "罫線の行間 / １辺の長さ";
+constexpr FrameRow kCellSideFrame{.name = "Frame5", .caption = "罫線の行間 / １辺の長さ",
+                                  .place = {.xTwips = 1200, .yTwips = 2640, .widthTwips = 4455, .heightTwips = 615}};
 
-// A label sized to its caption, its top-left corner at the place.
-struct LabelRow {
-  const char* name;
-  const char* caption;
-  int xTwips;
-  int yTwips;
-};
+// Each label is sized to its caption, its top-left corner at its place.
+constexpr PlaceTwips labelAt(int xTwips, int yTwips) { return {.xTwips = xTwips, .yTwips = yTwips}; }
 
 constexpr LabelRow kSheetLabels[] = {
-    {.name = "Label1", .caption = "原稿用紙４００字（２０×２０）　Ｂ５縦用紙（２０×１０）２枚で出力します。", .xTwips = 360, .yTwips = 360},
-    {.name = "Label2", .caption = "原稿用紙２４０字（１５×１６）　Ｂ５縦用紙（１５×８）２枚で出力します。", .xTwips = 360, .yTwips = 1080},
-    {.name = "Label3", .caption = "原稿用紙１８２字（１３×１４）　Ｂ５縦用紙（１３×７）２枚で出力します。", .xTwips = 360, .yTwips = 1800},
+    {.name = "Label1", .caption = "原稿用紙４００字（２０×２０）　Ｂ５縦用紙（２０×１０）２枚で出力します。", .place = labelAt(360, 360)},
+    {.name = "Label2", .caption = "原稿用紙２４０字（１５×１６）　Ｂ５縦用紙（１５×８）２枚で出力します。", .place = labelAt(360, 1080)},
+    {.name = "Label3", .caption = "原稿用紙１８２字（１３×１４）　Ｂ５縦用紙（１３×７）２枚で出力します。", .place = labelAt(360, 1800)},
 };
 constexpr LabelRow kWidthLabels[] = {
-    {.name = "Label7", .caption = "太さ", .xTwips = 1560, .yTwips = 525},
-    {.name = "Label9", .caption = "細線", .xTwips = 2400, .yTwips = 525},
-    {.name = "Label8", .caption = "太線", .xTwips = 3840, .yTwips = 525},
+    {.name = "Label7", .caption = "太さ", .place = labelAt(1560, 525)},
+    {.name = "Label9", .caption = "細線", .place = labelAt(2400, 525)},
+    {.name = "Label8", .caption = "太線", .place = labelAt(3840, 525)},
 };
 constexpr LabelRow kCellSideLabels[] = {
-    {.name = "Label4", .caption = "行間 / １辺", .xTwips = 2520, .yTwips = 300},
-    {.name = "Label5", .caption = "mm", .xTwips = 3960, .yTwips = 300},
+    {.name = "Label4", .caption = "行間 / １辺", .place = labelAt(2520, 300)},
+    {.name = "Label5", .caption = "mm", .place = labelAt(3960, 300)},
 };
 
-constexpr EchoedBarRow kRuleWidthBar{
+constexpr plat::ui::EchoedBarRow kRuleWidthBar{
     .bar = "HScroll2", .box = "Text2",
     .barPlace = {.xTwips = 2880, .yTwips = 480, .widthTwips = 855, .heightTwips = 252},
     .boxPlace = {.xTwips = 1920, .yTwips = 480, .widthTwips = 372, .heightTwips = 264},
     .minimum = kMinRuleWidthDots, .maximum = kMaxRuleWidthDots, .start = 1, .pageStep = 1,
     .boxToolTip = "右のスクロールバーを動かして入力して下さい。"};
-constexpr EchoedBarRow kCellSideBar{
+constexpr plat::ui::EchoedBarRow kCellSideBar{
     .bar = "HScroll1", .box = "Text1",
     .barPlace = {.xTwips = 240, .yTwips = 240, .widthTwips = 1695, .heightTwips = 252},
     .boxPlace = {.xTwips = 3480, .yTwips = 240, .widthTwips = 372, .heightTwips = 264},
@@ -129,26 +125,11 @@ constexpr PictureButtonRow kPrintButton{
     .picture = QStyle::SP_FileIcon,
     .place = {.xTwips = 1440, .yTwips = 3720, .widthTwips = 1455, .heightTwips = 975}};
 
-struct ButtonRow {
-  const char* name;
-  const char* caption;
-  const char* toolTip;
-  PlaceTwips place;
-};
-constexpr ButtonRow kBackButton{
+constexpr PushButtonRow kBackButton{
     .name = "Command1", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。",
     .place = {.xTwips = 3960, .yTwips = 3960, .widthTwips = 1455, .heightTwips = 495}};
 
 // clang-format on
-
-void addLabels(QWidget* parent, std::span<const LabelRow> rows) {
-  for (const LabelRow& row : rows) {
-    auto* label = new QLabel(QString::fromUtf8(row.caption), parent);
-    label->setObjectName(row.name);
-    label->move(plat::ui::pixelsFromTwips(row.xTwips), plat::ui::pixelsFromTwips(row.yTwips));
-    label->adjustSize();
-  }
-}
 
 // A line or rectangle in the frame's shadow and highlight colours.
 void addEtching(QWidget* parent, const PlaceTwips& place, QFrame::Shape shape) {
@@ -172,25 +153,22 @@ FixedManuscriptDialog::FixedManuscriptDialog(FixedManuscriptInputs inputs, QWidg
   plat::ui::makeFixedWindow(this, kClientWidthTwips + plat::ui::kFrameWidthTwips,
                             kClientHeightTwips + plat::ui::kFrameHeightTwips);
 
-  addLabels(fixedSheet_.frame(), kSheetLabels);
+  plat::ui::addLabels(fixedSheet_.frame(), kSheetLabels);
 
   QGroupBox* rules = customRules_.frame();
   addEtching(rules, kWidthEtching, QFrame::Box);
-  addLabels(rules, kWidthLabels);
-  ruleWidth_ = addEchoedBar(rules, kRuleWidthBar).bar;
-  customRules_.onChosen(this, [this](plat::LineStyle style) { holdWidthForRuleStyle(ruleWidth_, style); });
+  plat::ui::addLabels(rules, kWidthLabels);
+  ruleWidth_ = plat::ui::addEchoedBar(rules, kRuleWidthBar).bar;
+  customRules_.onChosen(
+      this, [this](plat::LineStyle style) { plat::ui::holdWidthForDottedRules(ruleWidth_, style == plat::LineStyle::Dotted); });
 
-  cellSideFrame_ = plat::ui::placed(new QGroupBox(QString::fromUtf8(kCellSideFrameCaption), this), kCellSideFrameName,
-                                    kCellSideFramePlace);
+  cellSideFrame_ = plat::ui::addFrame(this, kCellSideFrame);
   addEtching(cellSideFrame_, kSideBarJoin, QFrame::HLine);
-  addLabels(cellSideFrame_, kCellSideLabels);
-  cellSideBox_ = addEchoedBar(cellSideFrame_, kCellSideBar).box;
+  plat::ui::addLabels(cellSideFrame_, kCellSideLabels);
+  cellSideBox_ = plat::ui::addEchoedBar(cellSideFrame_, kCellSideBar).box;
 
   connect(plat::ui::addPictureButton(this, kPrintButton), &QToolButton::clicked, this, [this] { print(); });
-  auto* back = plat::ui::placed(new QPushButton(QString::fromUtf8(kBackButton.caption), this), kBackButton.name,
-                                kBackButton.place);
-  back->setToolTip(QString::fromUtf8(kBackButton.toolTip));
-  back->setAutoDefault(false);
+  QPushButton* back = plat::ui::addPushButton(this, kBackButton);
   connect(back, &QPushButton::clicked, this, &QDialog::reject);
   plat::ui::makeCancelButton(this, back);
 

@@ -13,7 +13,6 @@
 #include "looseleaf/core/logo_file.h"
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/core/sheet.h"
-#include "looseleaf/windows/echoed_bar.h"
 #include "looseleaf/windows/fixed_manuscript_dialog.h"
 #include "looseleaf/windows/leaf_output.h"
 #include "looseleaf/windows/leaf_preview.h"
@@ -30,9 +29,15 @@
 
 namespace looseleaf {
 
+using plat::ui::addControl;
+using plat::ui::ConfirmedExitRow;
+using plat::ui::ControlRow;
+using plat::ui::FrameRow;
+using plat::ui::LabelRow;
 using plat::ui::OptionFrame;
 using plat::ui::PictureButtonRow;
 using plat::ui::PlaceTwips;
+using plat::ui::PushButtonRow;
 namespace {
 
 // The client area of the window; its frames stand in three columns. Places are in twips
@@ -134,51 +139,39 @@ const OptionFrame<int> kColourFrame{
     }};
 
 // The frames that hold other controls than options.
-struct FrameRow {
-  const char* name;
-  const char* caption;
-  PlaceTwips place;
-};
-
 constexpr FrameRow kPaperFrame{.name = "Frame3", .caption = "用紙の種類", .place = {.xTwips = 240, .yTwips = 960, .widthTwips = 4815, .heightTwips = 5295}};
 constexpr FrameRow kPitchFrame{.name = "Frame5", .caption = "罫線の行間 / １辺の長さ", .place = {.xTwips = 240, .yTwips = 7800, .widthTwips = 4815, .heightTwips = 855}};
 constexpr FrameRow kMarginFrame{.name = "Frame10", .caption = "下端の余白", .place = {.xTwips = 5280, .yTwips = 5880, .widthTwips = 3975, .heightTwips = 735}};
 constexpr FrameRow kButtonFrame{.name = "Frame12", .caption = "", .place = {.xTwips = 9480, .yTwips = 120, .widthTwips = 2055, .heightTwips = 6375}};
 constexpr FrameRow kLogoFrame{.name = "Frame11", .caption = "用紙右下のロゴ", .place = {.xTwips = 9480, .yTwips = 6720, .widthTwips = 2055, .heightTwips = 1935}};
 
-// A control with its caption (none for a list or a text box) and tool tip.
-struct ControlRow {
-  const char* name;
-  const char* caption = nullptr;
-  PlaceTwips place;
-  const char* toolTip = nullptr;
-};
-
 // The hidden cancel button; it lies under Frame2, and only Esc reaches it.
-constexpr ControlRow kEndButton{.name = "Command4", .caption = "end", .place = {.xTwips = 8400, .yTwips = 360, .widthTwips = 495, .heightTwips = 255}};
+constexpr ConfirmedExitRow kEndButton{
+    .name = "Command4", .place = {.xTwips = 8400, .yTwips = 360, .widthTwips = 495, .heightTwips = 255},
+    .endButton = plat::ui::EndButton::Hidden};
 // The list lies over its frame.
 constexpr ControlRow kPaperList{.name = "youshi", .place = {.xTwips = 360, .yTwips = 1200, .widthTwips = 4575, .heightTwips = 4905}, .toolTip = "用紙を選択して下さい。"};
 constexpr const char* kPaperListFace = "ＭＳ ゴシック";
 constexpr double kPaperListPointSize = 9.75;
 
-constexpr ControlRow kRuleStyleLabels[] = {
+constexpr LabelRow kRuleStyleLabels[] = {
     {.name = "Label4", .caption = "※印の用紙では，実線/点線の選択は無効です。", .place = {.xTwips = 240, .yTwips = 590, .widthTwips = 4400, .heightTwips = 240}},
     {.name = "Label1", .caption = "太さ", .place = {.xTwips = 240, .yTwips = 930, .widthTwips = 480, .heightTwips = 240}},
     {.name = "Label2", .caption = "細線", .place = {.xTwips = 720, .yTwips = 930, .widthTwips = 480, .heightTwips = 240}},
     {.name = "Label3", .caption = "太線", .place = {.xTwips = 3660, .yTwips = 930, .widthTwips = 480, .heightTwips = 240}},
 };
-constexpr ControlRow kPitchLabels[] = {
+constexpr LabelRow kPitchLabels[] = {
     {.name = "Label5", .caption = "行間 / １辺", .place = {.xTwips = 240, .yTwips = 390, .widthTwips = 1080, .heightTwips = 240}},
     {.name = "Label6", .caption = "mm", .place = {.xTwips = 4380, .yTwips = 390, .widthTwips = 360, .heightTwips = 240}},
 };
 
-constexpr EchoedBarRow kRuleWidthBar{
+constexpr plat::ui::EchoedBarRow kRuleWidthBar{
     .bar = "HScroll2", .box = "Text2",
     .barPlace = {.xTwips = 1200, .yTwips = 920, .widthTwips = 2400, .heightTwips = 255},
     .boxPlace = {.xTwips = 4140, .yTwips = 890, .widthTwips = 480, .heightTwips = 300},
     .minimum = kMinRuleWidthDots, .maximum = kMaxRuleWidthDots, .start = 1, .pageStep = 1,
     .boxToolTip = "右のスクロールバーを動かして入力して下さい。"};
-constexpr EchoedBarRow kPitchBar{
+constexpr plat::ui::EchoedBarRow kPitchBar{
     .bar = "HScroll1", .box = "Text1",
     .barPlace = {.xTwips = 1380, .yTwips = 380, .widthTwips = 2400, .heightTwips = 255},
     .boxPlace = {.xTwips = 3840, .yTwips = 350, .widthTwips = 480, .heightTwips = 300},
@@ -218,45 +211,17 @@ constexpr ControlRow kLogoBox{
     .name = "Text3", .place = {.xTwips = 120, .yTwips = 330, .widthTwips = 1815, .heightTwips = 330},
     .toolTip = "ここに記入した文字が、用紙の右下のロゴに反映されます。"};
 // Shown in light blue under the box.
-constexpr ControlRow kLogoNotes[] = {
-    {.name = "Label7", .caption = "全角8，半角16文字", .place = {.xTwips = 120, .yTwips = 690, .widthTwips = 1815, .heightTwips = 240}},
-    {.name = "Label8", .caption = "程度まで。", .place = {.xTwips = 120, .yTwips = 930, .widthTwips = 1815, .heightTwips = 240}},
+const LabelRow kLogoNotes[] = {
+    {.name = "Label7", .caption = "全角8，半角16文字", .place = {.xTwips = 120, .yTwips = 690, .widthTwips = 1815, .heightTwips = 240},
+     .colours = {.caption = QColor(128, 128, 255)}},
+    {.name = "Label8", .caption = "程度まで。", .place = {.xTwips = 120, .yTwips = 930, .widthTwips = 1815, .heightTwips = 240},
+     .colours = {.caption = QColor(128, 128, 255)}},
 };
-constexpr QColor kLogoNoteColour{128, 128, 255};
-constexpr ControlRow kLogoSaveButton{
-    .name = "Command6", .caption = "保存(&S)",
-    .place = {.xTwips = 120, .yTwips = 1320, .widthTwips = 1815, .heightTwips = 420},
-    .toolTip = "左のボックスに入力したロゴ文字を保存します。"};
+constexpr PushButtonRow kLogoSaveButton{
+    .name = "Command6", .caption = "保存(&S)", .toolTip = "左のボックスに入力したロゴ文字を保存します。",
+    .place = {.xTwips = 120, .yTwips = 1320, .widthTwips = 1815, .heightTwips = 420}};
 
 // clang-format on
-
-QGroupBox* addFrame(QWidget* parent, const FrameRow& row) {
-  return plat::ui::placed(new QGroupBox(QString::fromUtf8(row.caption), parent), row.name, row.place);
-}
-
-template <class Widget>
-Widget* addControl(QWidget* parent, const ControlRow& row) {
-  auto* control = plat::ui::placed(new Widget(parent), row.name, row.place);
-  if constexpr (requires { control->setText(QString()); }) {
-    if (row.caption) control->setText(QString::fromUtf8(row.caption));
-  }
-  if (row.toolTip) control->setToolTip(QString::fromUtf8(row.toolTip));
-  return control;
-}
-
-std::vector<QLabel*> addLabels(QWidget* frame, std::span<const ControlRow> rows) {
-  std::vector<QLabel*> labels;
-  for (const ControlRow& row : rows) labels.push_back(addControl<QLabel>(frame, row));
-  return labels;
-}
-
-// The colour of a control's caption.
-void setInk(QWidget* control, const QColor& colour) {
-  QPalette palette = control->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::ButtonText, colour);
-  control->setPalette(palette);
-}
 
 }  // namespace
 
@@ -276,12 +241,9 @@ LeafMain::LeafMain(QWidget* parent)
                             kClientHeightTwips + plat::ui::kFrameHeightTwips);
   labelSet_.choose(kDefaultLabelSet);
 
-  auto* end = addControl<QPushButton>(this, kEndButton);
-  end->hide();
-  connect(end, &QPushButton::clicked, this, &LeafMain::confirmExit);
-  plat::ui::makeCancelButton(this, end);
+  plat::ui::addConfirmedExit(this, kEndButton);
 
-  addFrame(this, kPaperFrame);
+  plat::ui::addFrame(this, kPaperFrame);
   papers_ = addControl<QListWidget>(this, kPaperList);
   QFont listFont(plat::systemFamilyFor(kPaperListFace));
   listFont.setPointSizeF(kPaperListPointSize);
@@ -291,33 +253,33 @@ LeafMain::LeafMain(QWidget* parent)
   papers_->setCurrentRow(0);
   papers_->raise();
 
-  addLabels(ruleStyle_.frame(), kRuleStyleLabels);
-  ruleWidth_ = addEchoedBar(ruleStyle_.frame(), kRuleWidthBar).bar;
-  QGroupBox* pitchFrame = addFrame(this, kPitchFrame);
-  addLabels(pitchFrame, kPitchLabels);
-  pitchBox_ = addEchoedBar(pitchFrame, kPitchBar).box;
+  plat::ui::addLabels(ruleStyle_.frame(), kRuleStyleLabels);
+  ruleWidth_ = plat::ui::addEchoedBar(ruleStyle_.frame(), kRuleWidthBar).bar;
+  QGroupBox* pitchFrame = plat::ui::addFrame(this, kPitchFrame);
+  plat::ui::addLabels(pitchFrame, kPitchLabels);
+  pitchBox_ = plat::ui::addEchoedBar(pitchFrame, kPitchBar).box;
 
-  wideBottomMargin_ = addControl<QCheckBox>(addFrame(this, kMarginFrame), kWideMarginCheck);
+  wideBottomMargin_ = addControl<QCheckBox>(plat::ui::addFrame(this, kMarginFrame), kWideMarginCheck);
   // The square of each colour's caption shows the colour.
   for (const auto& [option, row] : colour_.buttons()) {
     const plat::Rgb c = plat::paletteColour(ruleColourTable()[static_cast<size_t>(row)].paletteIndex);
-    setInk(option, QColor(c.r, c.g, c.b));
+    plat::ui::colourWidget(option, {.caption = plat::ui::colourOf(c)});
   }
   colourRulesOnly_ = addControl<QCheckBox>(colour_.frame(), kRulesOnlyCheck);
 
-  QGroupBox* buttons = addFrame(this, kButtonFrame);
+  QGroupBox* buttons = plat::ui::addFrame(this, kButtonFrame);
   connect(plat::ui::addPictureButton(buttons, kFixedManuscriptButton), &QToolButton::clicked, this,
           &LeafMain::showFixedManuscript);
   connect(plat::ui::addPictureButton(buttons, kFontButton), &QToolButton::clicked, this, &LeafMain::chooseFont);
   connect(plat::ui::addPictureButton(buttons, kPreviewButton), &QToolButton::clicked, this, &LeafMain::showPreview);
   connect(plat::ui::addPictureButton(buttons, kPrintButton), &QToolButton::clicked, this, [this] { printSheet(); });
 
-  QGroupBox* logoFrame = addFrame(this, kLogoFrame);
+  QGroupBox* logoFrame = plat::ui::addFrame(this, kLogoFrame);
   logo_ = addControl<QLineEdit>(logoFrame, kLogoBox);
   logo_->setMaxLength(kLogoMaxLength);
   logo_->setText(QString::fromStdString(readLogoText(plat::programFolder())));
-  for (QLabel* note : addLabels(logoFrame, kLogoNotes)) setInk(note, kLogoNoteColour);
-  connect(addControl<QPushButton>(logoFrame, kLogoSaveButton), &QPushButton::clicked, this, &LeafMain::saveLogo);
+  plat::ui::addLabels(logoFrame, kLogoNotes);
+  connect(plat::ui::addPushButton(logoFrame, kLogoSaveButton), &QPushButton::clicked, this, &LeafMain::saveLogo);
 
   nameField_.onChosen(this, [this](NameFieldKind kind) { applyNameFieldKind(kind); });
   ruleStyle_.onChosen(this, [this](plat::LineStyle style) { applyRuleStyle(style); });
@@ -353,7 +315,7 @@ void LeafMain::applyNameFieldKind(NameFieldKind kind) {
   direction_.setOpen(kind == NameFieldKind::Box);  // closed: horizontal
 }
 
-void LeafMain::applyRuleStyle(plat::LineStyle style) { holdWidthForRuleStyle(ruleWidth_, style); }
+void LeafMain::applyRuleStyle(plat::LineStyle style) { plat::ui::holdWidthForDottedRules(ruleWidth_, style == plat::LineStyle::Dotted); }
 
 plat::PrintResult LeafMain::printSheet() {
   return plat::ui::printWithDialog(sheetOutput(settings(), chosenFont_), this);
@@ -381,12 +343,6 @@ void LeafMain::saveLogo() {
   if (!plat::ui::mayWriteAsCp932(logo, this)) return;
   if (const plat::FileResult saved = saveLogoText(plat::programFolder(), logo); !saved)
     plat::ui::showMessage(QString::fromStdString(logoSaveFailedMessage(saved)), plat::ui::MessageButtons::Ok, this);
-}
-
-void LeafMain::confirmExit() {
-  if (plat::ui::showTitledMessage(kExitQuestion, kExitTitle, plat::ui::MessageButtons::YesNo, this,
-                                  plat::ui::MessageIcon::Question) == plat::ui::MessageAnswer::Yes)
-    close();
 }
 
 void LeafMain::showFixedManuscript() {

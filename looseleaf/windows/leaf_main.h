@@ -14,6 +14,7 @@
 #include "platform/files/file_result.h"
 #include "platform/print/print_job.h"
 #include "platform/ui/option_group.h"
+#include "platform/ui/process.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -27,9 +28,7 @@ class SingleInstanceLock;
 namespace looseleaf {
 
 inline constexpr const char* kMainCaption = "ルーズリーフ自動作成  Linolet";
-inline constexpr const char* kAlreadyRunning = "すでに実行されています";
-inline constexpr const char* kExitQuestion = "終了しますか？\n";
-inline constexpr const char* kExitTitle = "終了";
+inline constexpr const char* kAlreadyRunning = plat::ui::kAlreadyRunning;
 inline constexpr const char* kLogoSaveFailedMessage =
     "ロゴの文字を保存できませんでした。プログラムのフォルダーに書き込めるか確かめてください。";
 // What a logo save that failed says: kLogoSaveFailedMessage where the program's folder may not
@@ -54,7 +53,6 @@ class LeafMain : public QWidget {
   void showPreview();
   void chooseFont();
   void saveLogo();
-  void confirmExit();
   void showFixedManuscript();
 
  private:

@@ -1,9 +1,7 @@
 #include "looseleaf/windows/leaf_preview.h"
 
-#include <QLabel>
-
 #include "looseleaf/core/paper_kinds.h"
-#include "platform/print/fonts.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/preview_dialog.h"
 #include "platform/ui/twips.h"
 
@@ -52,37 +50,19 @@ const PreviewForm& previewForm(SheetSize size) {
   return kPreviewWindows[0].form;
 }
 
-// The caption label on the sheet near its top-left corner, boxed and sized to its text.
-struct CaptionLabelRow {
-  const char* name;
-  int xTwips;
-  int yTwips;
-  const char* face;
-  int pointSize;
-  QColor background;
-};
-
-constexpr CaptionLabelRow kCaptionLabel{.name = "Label1",
-                                        .xTwips = 360,
-                                        .yTwips = 240,
-                                        .face = "ＭＳ Ｐゴシック",
-                                        .pointSize = 12,
-                                        .background = QColor(192, 255, 255)};
+// The caption label on the sheet near its top-left corner, boxed and sized to its text; its
+// caption is the paper's and the rule style's.
+const plat::ui::LabelRow kCaptionLabel{.name = "Label1",
+                                       .place = {.xTwips = 360, .yTwips = 240},
+                                       .colours = {.background = QColor(192, 255, 255)},
+                                       .outline = plat::ui::LabelOutline::Box,
+                                       .face = "ＭＳ Ｐゴシック",
+                                       .sizePt = 12};
 
 void addCaption(QWidget* sheet, const std::string& text) {
-  auto* caption = new QLabel(QString::fromStdString(text), sheet);
-  caption->setObjectName(kCaptionLabel.name);
-  QFont font(plat::systemFamilyFor(kCaptionLabel.face));
-  font.setPointSize(kCaptionLabel.pointSize);
-  caption->setFont(font);
-  caption->setFrameShape(QFrame::Box);
-  caption->setAutoFillBackground(true);
-  caption->setBackgroundRole(QPalette::Window);  // not the grey of the viewport it lies in
-  QPalette palette = caption->palette();
-  palette.setColor(QPalette::Window, kCaptionLabel.background);
-  caption->setPalette(palette);
-  caption->move(plat::ui::pixelsFromTwips(kCaptionLabel.xTwips), plat::ui::pixelsFromTwips(kCaptionLabel.yTwips));
-  caption->adjustSize();
+  plat::ui::LabelRow row = kCaptionLabel;
+  row.caption = text.c_str();
+  plat::ui::addLabel(sheet, row);
 }
 
 }  // namespace

@@ -7,16 +7,19 @@
 
 namespace manuscript {
 
+using plat::ui::PlaceTwips;
+using plat::ui::rectOf;
+
 void addBand(QWidget* parent, const char* caption, const QColor& colour, const PlaceTwips& group) {
   auto* rectangle = new QFrame(parent);
   rectangle->setGeometry(rectOf(group));
   plat::ui::outlineFrame(rectangle, colour);
   rectangle->lower();  // behind the frames of the group
 
-  auto* band = new QLabel(QString::fromUtf8(caption), parent);
-  band->setGeometry(rectOf({.xTwips = group.xTwips, .yTwips = group.yTwips, .widthTwips = group.widthTwips,
-                            .heightTwips = 270}));
-  plat::ui::colourWidget(band, {.background = colour, .text = QColor(Qt::white)});
+  QLabel* band = plat::ui::addLabel(
+      parent, {.caption = caption,
+               .place = {.xTwips = group.xTwips, .yTwips = group.yTwips, .widthTwips = group.widthTwips, .heightTwips = 270},
+               .colours = {.background = colour, .text = QColor(Qt::white)}});
   QFont bold = band->font();
   bold.setBold(true);
   band->setFont(bold);

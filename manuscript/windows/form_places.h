@@ -10,12 +10,8 @@
 
 namespace manuscript {
 
-using plat::ui::placed;
-using plat::ui::PlaceTwips;
-using plat::ui::rectOf;
-
 // A section band: its caption in white on a coloured strip at the top of `group`, and a
 // rectangle of the same colour round the whole group.
-void addBand(QWidget* parent, const char* caption, const QColor& colour, const PlaceTwips& group);
+void addBand(QWidget* parent, const char* caption, const QColor& colour, const plat::ui::PlaceTwips& group);
 
 }  // namespace manuscript

@@ -21,10 +21,10 @@
 #include "platform/files/file_system.h"
 #include "platform/files/temporary_files.h"
 #include "platform/print/printer.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/preview_dialog.h"
 #include "platform/ui/sheet_output.h"
 #include "platform/ui/process.h"
-#include "platform/ui/titled_message.h"
 #include "platform/ui/windows.h"
 
 namespace manuscript {
@@ -41,6 +41,8 @@ const QColor kBlue(0, 0, 192);
 const QColor kGreen(0, 128, 0);
 
 using plat::ui::OptionFrame;
+using plat::ui::placed;
+using plat::ui::PlaceTwips;
 using plat::ui::OptionGroup;
 using plat::ui::OptionRow;
 
@@ -115,11 +117,21 @@ const OptionFrame<int> kColourFrame{
         {.name = "Option23", .caption = "■Y", .value = 7, .place = colourOption(7)},
     }};
 
-struct LabelRow {
-  const char* name;
-  const char* caption;
-  PlaceTwips place;
-};
+using plat::ui::LabelRow;
+
+// The rule width bar and the fine shift bar of the B4 sheets, each echoed in its box.
+constexpr plat::ui::EchoedBarRow kRuleWidthBar{
+    .bar = "HScroll2", .box = "Text2",
+    .barPlace = {.xTwips = 1080, .yTwips = 1020, .widthTwips = 2400, .heightTwips = 255},
+    .boxPlace = {.xTwips = 4020, .yTwips = 990, .widthTwips = 420, .heightTwips = 315},
+    .minimum = 1, .maximum = 10, .start = 1, .pageStep = 1,
+    .boxToolTip = "右のスクロールバーを動かして入力して下さい。", .boxMaxLength = 0, .boxAlignment = Qt::AlignCenter};
+constexpr plat::ui::EchoedBarRow kFineShiftBar{
+    .bar = "HScroll3", .box = "Text3",
+    .barPlace = {.xTwips = 600, .yTwips = 390, .widthTwips = 2400, .heightTwips = 255},
+    .boxPlace = {.xTwips = 3540, .yTwips = 360, .widthTwips = 420, .heightTwips = 315},
+    .minimum = -20, .maximum = 20, .start = 0, .pageStep = 5,
+    .boxToolTip = "左のスクロールバーを動かして入力して下さい。", .boxMaxLength = 3, .boxAlignment = Qt::AlignCenter};
 
 // The page buttons, the preview and print buttons: pictures over their captions.
 using plat::ui::PictureButtonRow;
@@ -136,14 +148,6 @@ const PictureButtonRow kPreviewButton{.name = "Command2", .caption = "ﾌﾟﾚ�
                                       .picture = QStyle::SP_FileDialogContentsView, .place = pictureButton(0)};
 const PictureButtonRow kPrintButton{.name = "insatsu", .caption = "印刷(&P)", .toolTip = "用紙に印刷をします。",
                                     .picture = QStyle::SP_FileIcon, .place = pictureButton(1)};
-
-QGroupBox* frameOn(QWidget* parent, const char* name, const char* caption, const PlaceTwips& place) {
-  return placed(new QGroupBox(QString::fromUtf8(caption), parent), name, place);
-}
-
-QLabel* labelIn(QWidget* parent, const LabelRow& row) {
-  return placed(new QLabel(QString::fromUtf8(row.caption), parent), row.name, row.place);
-}
 
 QLineEdit* readOnlyBox(QWidget* parent, const char* name, int maxLength, Qt::Alignment alignment, const char* toolTip,
                        const PlaceTwips& place) {
@@ -266,25 +270,24 @@ void Genmain::buildBasicPage(QWidget* page) {
 
   // カスタマイズ: the cell size and the binding of the sheets of chosen cell size.
   addBand(page, "　カスタマイズ　", kBlue, {.xTwips = 120, .yTwips = 3120, .widthTwips = 4860, .heightTwips = 2880});
-  QGroupBox* cellFrame = frameOn(page, "FrameCellSize", "マスの大きさ/文字数",
-                                 {.xTwips = 240, .yTwips = 3450, .widthTwips = 4620, .heightTwips = 1260});
+  QGroupBox* cellFrame = plat::ui::addFrame(page, {.name = "FrameCellSize", .caption = "マスの大きさ/文字数", .place = {.xTwips = 240, .yTwips = 3450, .widthTwips = 4620, .heightTwips = 1260}});
   cellSizeControls_.push_back(cellFrame);
   cellSizeControls_.push_back(
-      labelIn(cellFrame, {.name = "LabelCellSide", .caption = "マスの１辺",
+      plat::ui::addLabel(cellFrame, {.name = "LabelCellSide", .caption = "マスの１辺",
                           .place = {.xTwips = 120, .yTwips = 330, .widthTwips = 960, .heightTwips = 255}}));
   cellSideText_ = readOnlyBox(cellFrame, "Text1", 2, Qt::AlignRight | Qt::AlignVCenter,
                               "左のスクロールバーを動かして入力して下さい。",
                               {.xTwips = 1080, .yTwips = 300, .widthTwips = 420, .heightTwips = 315});
   cellSideText_->setText("10");
   cellSizeControls_.push_back(cellSideText_);
-  cellSizeControls_.push_back(labelIn(
+  cellSizeControls_.push_back(plat::ui::addLabel(
       cellFrame, {.name = "LabelCellMm", .caption = "mm",
                   .place = {.xTwips = 1560, .yTwips = 330, .widthTwips = 360, .heightTwips = 255}}));
   cellSide_ = barIn(cellFrame, "HScroll1", 5, 40, 5,
                     {.xTwips = 1980, .yTwips = 330, .widthTwips = 2520, .heightTwips = 255});
   cellSide_->setValue(kStartCellSideMm);
   cellSizeControls_.push_back(cellSide_);
-  cellSizeControls_.push_back(labelIn(
+  cellSizeControls_.push_back(plat::ui::addLabel(
       cellFrame, {.name = "LabelCapacity", .caption = "文字数（縦×横）",
                   .place = {.xTwips = 120, .yTwips = 780, .widthTwips = 1440, .heightTwips = 255}}));
   capacityText_ = readOnlyBox(cellFrame, "Text4", 0, Qt::AlignCenter, nullptr,
@@ -295,8 +298,7 @@ void Genmain::buildBasicPage(QWidget* page) {
 
   // 設定: the rules, the fine shift of the B4 sheets, the colour.
   addBand(page, "　設定　", kGreen, {.xTwips = 5100, .yTwips = 120, .widthTwips = 4860, .heightTwips = 5880});
-  QGroupBox* ruleFrame = frameOn(page, "FrameRule", "罫線の種類",
-                                 {.xTwips = 5220, .yTwips = 450, .widthTwips = 4620, .heightTwips = 1560});
+  QGroupBox* ruleFrame = plat::ui::addFrame(page, {.name = "FrameRule", .caption = "罫線の種類", .place = {.xTwips = 5220, .yTwips = 450, .widthTwips = 4620, .heightTwips = 1560}});
   rulePicture(ruleFrame, Qt::DotLine, {.xTwips = 300, .yTwips = 270, .widthTwips = 1380, .heightTwips = 240});
   rulePicture(ruleFrame, Qt::SolidLine, {.xTwips = 2490, .yTwips = 270, .widthTwips = 1380, .heightTwips = 240});
   ruleStyle_ = std::make_unique<OptionGroup<plat::LineStyle>>(ruleFrame, kRuleStyleOptions);
@@ -306,37 +308,31 @@ void Genmain::buildBasicPage(QWidget* page) {
       {.name = "LabelThin", .caption = "細い", .place = {.xTwips = 600, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
       {.name = "LabelThick", .caption = "太い", .place = {.xTwips = 3540, .yTwips = 1020, .widthTwips = 480, .heightTwips = 255}},
   };
-  for (const LabelRow& row : widthLabels) ruleWidthControls_.push_back(labelIn(ruleFrame, row));
-  ruleWidth_ = barIn(ruleFrame, "HScroll2", 1, 10, 1,
-                     {.xTwips = 1080, .yTwips = 1020, .widthTwips = 2400, .heightTwips = 255});
-  ruleWidthControls_.push_back(ruleWidth_);
-  ruleWidthText_ = readOnlyBox(ruleFrame, "Text2", 0, Qt::AlignCenter, "右のスクロールバーを動かして入力して下さい。",
-                               {.xTwips = 4020, .yTwips = 990, .widthTwips = 420, .heightTwips = 315});
-  ruleWidthText_->setText("1");
-  ruleWidthControls_.push_back(ruleWidthText_);
+  for (const LabelRow& row : widthLabels) ruleWidthControls_.push_back(plat::ui::addLabel(ruleFrame, row));
+  const auto [ruleWidthBar, ruleWidthBox] = plat::ui::addEchoedBar(ruleFrame, kRuleWidthBar);
+  ruleWidth_ = ruleWidthBar;
+  ruleWidthControls_.push_back(ruleWidthBar);
+  ruleWidthControls_.push_back(ruleWidthBox);
 
-  QGroupBox* shiftFrame = frameOn(page, "FrameFineShift", "位置の微調整(Ｂ４用紙)",
-                                  {.xTwips = 5220, .yTwips = 2130, .widthTwips = 4620, .heightTwips = 900});
+  QGroupBox* shiftFrame = plat::ui::addFrame(page, {.name = "FrameFineShift", .caption = "位置の微調整(Ｂ４用紙)", .place = {.xTwips = 5220, .yTwips = 2130, .widthTwips = 4620, .heightTwips = 900}});
   fineShiftControls_.push_back(shiftFrame);
   const LabelRow shiftLabels[] = {
       {.name = "LabelLeftward", .caption = "左へ", .place = {.xTwips = 120, .yTwips = 390, .widthTwips = 480, .heightTwips = 255}},
       {.name = "LabelRightward", .caption = "右へ", .place = {.xTwips = 3060, .yTwips = 390, .widthTwips = 480, .heightTwips = 255}},
       {.name = "LabelShiftMm", .caption = "mm", .place = {.xTwips = 4020, .yTwips = 390, .widthTwips = 420, .heightTwips = 255}},
   };
-  for (const LabelRow& row : shiftLabels) fineShiftControls_.push_back(labelIn(shiftFrame, row));
-  fineShift_ = barIn(shiftFrame, "HScroll3", -20, 20, 5,
-                     {.xTwips = 600, .yTwips = 390, .widthTwips = 2400, .heightTwips = 255});
-  fineShiftControls_.push_back(fineShift_);
-  fineShiftText_ = readOnlyBox(shiftFrame, "Text3", 3, Qt::AlignCenter, "左のスクロールバーを動かして入力して下さい。",
-                               {.xTwips = 3540, .yTwips = 360, .widthTwips = 420, .heightTwips = 315});
-  fineShiftText_->setText("0");
-  fineShiftControls_.push_back(fineShiftText_);
+  for (const LabelRow& row : shiftLabels) fineShiftControls_.push_back(plat::ui::addLabel(shiftFrame, row));
+  const auto [fineShiftBar, fineShiftBox] = plat::ui::addEchoedBar(shiftFrame, kFineShiftBar);
+  fineShift_ = fineShiftBar;
+  fineShiftText_ = fineShiftBox;
+  fineShiftControls_.push_back(fineShiftBar);
+  fineShiftControls_.push_back(fineShiftBox);
 
   colour_ = std::make_unique<OptionGroup<int>>(page, kColourFrame);
   for (const auto& [option, index] : colour_->buttons()) {
     if (index == 0) continue;
     const plat::Rgb c = plat::paletteColour(kRuleColourTable[static_cast<size_t>(index)]);
-    plat::ui::colourWidget(option, {.text = QColor(c.r, c.g, c.b)});
+    plat::ui::colourWidget(option, {.text = plat::ui::colourOf(c)});
   }
 }
 
@@ -345,7 +341,7 @@ void Genmain::buildCentrePage(QWidget* page, const std::filesystem::path& folder
   titleEditor_ = new RecordEditor(kTitleEditor, page, folder);
   addBand(page, "　下段　", kBlue, {.xTwips = 5100, .yTwips = 120, .widthTwips = 4860, .heightTwips = 4380});
   schoolNameEditor_ = new RecordEditor(kSchoolNameEditor, page, folder);
-  auto* note = labelIn(page, {.name = "LabelCentreNote",
+  auto* note = plat::ui::addLabel(page, {.name = "LabelCentreNote",
                               .caption = "※中段・下段の編集は、各マスに１文字ずつ入力して下さい。"
                                          "「Tab」キーで次のマスに移動できます。",
                               .place = {.xTwips = 120, .yTwips = 4680, .widthTwips = 9840, .heightTwips = 600}});
@@ -356,44 +352,40 @@ void Genmain::buildMarksPage(QWidget* page) {
   addBand(page, "　マークの設定　", kGreen, {.xTwips = 120, .yTwips = 120, .widthTwips = 9840, .heightTwips = 3000});
   marks_ = std::make_unique<OptionGroup<bool>>(page, kMarksFrame);
 
-  QGroupBox* places = frameOn(page, "FrameMarkPlaces", "マークの位置と種類",
-                              {.xTwips = 2880, .yTwips = 450, .widthTwips = 6960, .heightTwips = 2400});
+  QGroupBox* places = plat::ui::addFrame(page, {.name = "FrameMarkPlaces", .caption = "マークの位置と種類", .place = {.xTwips = 2880, .yTwips = 450, .widthTwips = 6960, .heightTwips = 2400}});
   markPlaceControls_.push_back(places);
   markPlaceControls_.push_back(
-      labelIn(places, {.name = "Label21", .caption = "題名書き出し位置のマーク",
+      plat::ui::addLabel(places, {.name = "Label21", .caption = "題名書き出し位置のマーク",
                        .place = {.xTwips = 180, .yTwips = 330, .widthTwips = 4800, .heightTwips = 255}}));
-  titleMark_ = placed(new QCheckBox("１行目４マス目の横に★印をつける", places), "Check1",
-                      {.xTwips = 420, .yTwips = 660, .widthTwips = 4560, .heightTwips = 255});
+  titleMark_ = plat::ui::addControl<QCheckBox>(places, {.name = "Check1", .caption = "１行目４マス目の横に★印をつける",
+                                                       .place = {.xTwips = 420, .yTwips = 660, .widthTwips = 4560, .heightTwips = 255}});
   markPlaceControls_.push_back(titleMark_);
   markPlaceControls_.push_back(
-      labelIn(places, {.name = "Label22", .caption = "本文書き出し位置のマーク",
+      plat::ui::addLabel(places, {.name = "Label22", .caption = "本文書き出し位置のマーク",
                        .place = {.xTwips = 180, .yTwips = 1140, .widthTwips = 4800, .heightTwips = 255}}));
-  bodyMark_ = placed(new QCheckBox("３行目２マス目の横に★印をつける", places), "Check2",
-                     {.xTwips = 420, .yTwips = 1470, .widthTwips = 4560, .heightTwips = 255});
+  bodyMark_ = plat::ui::addControl<QCheckBox>(places, {.name = "Check2", .caption = "３行目２マス目の横に★印をつける",
+                                                      .place = {.xTwips = 420, .yTwips = 1470, .widthTwips = 4560, .heightTwips = 255}});
   markPlaceControls_.push_back(bodyMark_);
   titleMark_->setChecked(true);
   bodyMark_->setChecked(true);
 }
 
 void Genmain::buildButtons() {
-  QGroupBox* pageButtons = frameOn(this, "FramePages", "",
-                                   {.xTwips = 10440, .yTwips = 120, .widthTwips = 1560, .heightTwips = 3360});
+  QGroupBox* pageButtons = plat::ui::addFrame(this, {.name = "FramePages", .caption = "", .place = {.xTwips = 10440, .yTwips = 120, .widthTwips = 1560, .heightTwips = 3360}});
   for (int n = 0; n < static_cast<int>(std::size(kPageButtons)); ++n) {
     QToolButton* button = plat::ui::addPictureButton(pageButtons, kPageButtons[n]);
     connect(button, &QToolButton::clicked, this, [this, n] { pages_->setCurrentIndex(n); });
   }
-  QGroupBox* outputButtons = frameOn(this, "FrameOutput", "",
-                                     {.xTwips = 10440, .yTwips = 3600, .widthTwips = 1560, .heightTwips = 2360});
+  QGroupBox* outputButtons = plat::ui::addFrame(this, {.name = "FrameOutput", .caption = "", .place = {.xTwips = 10440, .yTwips = 3600, .widthTwips = 1560, .heightTwips = 2360}});
   connect(plat::ui::addPictureButton(outputButtons, kPreviewButton), &QToolButton::clicked, this,
           &Genmain::showPreview);
   connect(plat::ui::addPictureButton(outputButtons, kPrintButton), &QToolButton::clicked, this,
           [this] { printDispatch(); });
 
   // The small end button is the window's cancel button.
-  auto* end = placed(new QPushButton("end", this), "Command4",
-                     {.xTwips = 10440, .yTwips = 6360, .widthTwips = 1560, .heightTwips = 375});
-  connect(end, &QPushButton::clicked, this, &Genmain::confirmExit);
-  plat::ui::makeCancelButton(this, end);
+  plat::ui::addConfirmedExit(this, {.name = "Command4",
+                                    .place = {.xTwips = 10440, .yTwips = 6360, .widthTwips = 1560, .heightTwips = 375},
+                                    .endButton = plat::ui::EndButton::Shown});
 }
 
 void Genmain::connectHandlers() {
@@ -401,10 +393,6 @@ void Genmain::connectHandlers() {
   ruleStyle_->onChosen(this, [this](plat::LineStyle style) { ruleStyleChosen(style); });
   marks_->onChosen(this, [this](bool on) { marksSwitched(on); });
   connect(cellSide_, &QScrollBar::valueChanged, this, &Genmain::cellSideChanged);
-  connect(ruleWidth_, &QScrollBar::valueChanged, this,
-          [this](int width) { ruleWidthText_->setText(QString::number(width)); });
-  connect(fineShift_, &QScrollBar::valueChanged, this,
-          [this](int shift) { fineShiftText_->setText(QString::number(shift)); });
 }
 
 void Genmain::paperChosen(PaperChoice paper) {
@@ -446,9 +434,7 @@ void Genmain::cellSideChanged(int sideMm) {
 }
 
 void Genmain::ruleStyleChosen(plat::LineStyle style) {
-  // Dotted rules are always one dot wide.
-  if (style == plat::LineStyle::Dotted) ruleWidth_->setValue(1);
-  setAllEnabled(ruleWidthControls_, style == plat::LineStyle::Solid);
+  plat::ui::holdWidthForDottedRules(ruleWidth_, style == plat::LineStyle::Dotted, ruleWidthControls_);
 }
 
 void Genmain::marksSwitched(bool on) { setAllEnabled(markPlaceControls_, on); }
@@ -478,13 +464,6 @@ void Genmain::showPreview() {
   const SheetSettings s = settings();
   plat::ui::showPreview(previewFormFor(sheetChoiceFor(s.paper).preview),
                         [s](plat::Surface& surface) { drawSheet(surface, s); }, sheetOutput(s), this);
-}
-
-void Genmain::confirmExit() {
-  // The question carries its own title.
-  const auto answer = plat::ui::showTitledMessage(kConfirmExitPrompt, kConfirmExitTitle, plat::ui::MessageButtons::YesNo,
-                                                  this, plat::ui::MessageIcon::Question);
-  if (answer == plat::ui::MessageAnswer::Yes) close();
 }
 
 std::unique_ptr<Genmain> startQuadrel(const plat::ui::SingleInstanceLock& lock) {

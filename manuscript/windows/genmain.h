@@ -12,6 +12,7 @@
 #include "manuscript/core/sheet_settings.h"
 #include "platform/print/print_job.h"
 #include "platform/ui/option_group.h"
+#include "platform/ui/process.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -28,9 +29,7 @@ class RecordEditor;
 
 inline constexpr const char* kMainCaption = "原稿用紙自動作成  Quadrel";
 inline constexpr const char* kProgramTitle = "Quadrel";
-inline constexpr const char* kAlreadyRunning = "すでに実行されています";
-inline constexpr const char* kConfirmExitPrompt = "終了しますか？\n";
-inline constexpr const char* kConfirmExitTitle = "終了";
+inline constexpr const char* kAlreadyRunning = plat::ui::kAlreadyRunning;
 
 class Genmain : public QWidget {
   Q_OBJECT
@@ -49,7 +48,6 @@ class Genmain : public QWidget {
   // The preview button: the preview window of the paper, shown modally.
   void showPreview();
   // The end button: asks, and on Yes closes the window, which ends the program.
-  void confirmExit();
 
  private:
   void buildBasicPage(QWidget* page);
@@ -76,7 +74,6 @@ class Genmain : public QWidget {
   QScrollBar* ruleWidth_ = nullptr;   // HScroll2
   QScrollBar* fineShift_ = nullptr;   // HScroll3
   QLineEdit* cellSideText_ = nullptr;  // Text1
-  QLineEdit* ruleWidthText_ = nullptr; // Text2
   QLineEdit* fineShiftText_ = nullptr; // Text3
   QLineEdit* capacityText_ = nullptr;  // Text4
   QCheckBox* titleMark_ = nullptr;     // Check1

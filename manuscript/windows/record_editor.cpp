@@ -7,11 +7,15 @@
 
 #include "manuscript/windows/record_cell.h"
 #include "platform/print/fonts.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/unencodable_question.h"
 #include "platform/ui/windows.h"
 
 namespace manuscript {
 namespace {
+
+using plat::ui::placed;
+using plat::ui::PlaceTwips;
 
 constexpr const char* kCellFace = "ＭＳ Ｐゴシック";
 constexpr double kCellPointSize = 11.25;
@@ -20,13 +24,6 @@ constexpr double kCellPointSize = 11.25;
 constexpr int kFrameTopTwips = 450;
 constexpr int kCellPitchTwips = 330;
 constexpr int kButtonsLeftTwips = 1560;
-
-QPushButton* button(QWidget* page, const char* name, const char* caption, const QString& toolTip,
-                    const PlaceTwips& place) {
-  auto* b = placed(new QPushButton(QString::fromUtf8(caption), page), name, place);
-  b->setToolTip(toolTip);
-  return b;
-}
 
 }  // namespace
 
@@ -64,11 +61,12 @@ RecordEditor::RecordEditor(const RecordEditorForm& form, QWidget* page, const st
             }) {
   const int left = form.leftTwips;
   const int cellCount = form.kind->fieldCount;
-  frame_ = placed(new QGroupBox(QString::fromUtf8(form.frameCaption), page), form.frameName,
-                  {.xTwips = left + 120,
-                   .yTwips = kFrameTopTwips,
-                   .widthTwips = 1080,
-                   .heightTwips = 360 + cellCount * kCellPitchTwips});
+  frame_ = plat::ui::addFrame(page, {.name = form.frameName,
+                                     .caption = form.frameCaption,
+                                     .place = {.xTwips = left + 120,
+                                               .yTwips = kFrameTopTwips,
+                                               .widthTwips = 1080,
+                                               .heightTwips = 360 + cellCount * kCellPitchTwips}});
   QFont cellFont(plat::systemFamilyFor(kCellFace));
   cellFont.setPointSizeF(kCellPointSize);
   for (int k = 0; k < cellCount; ++k) {
@@ -85,20 +83,21 @@ RecordEditor::RecordEditor(const RecordEditorForm& form, QWidget* page, const st
 
   const QString word = QString::fromUtf8(form.fileWord);
   const int x = left + kButtonsLeftTwips;
-  open_ = button(page, form.openName, "開く", word + "のファイルを開きます。",
-                 {.xTwips = x, .yTwips = 450, .widthTwips = 1200, .heightTwips = 375});
-  save_ = button(page, form.saveName, "保存", word + "のファイルを保存します。",
-                 {.xTwips = x, .yTwips = 900, .widthTwips = 1200, .heightTwips = 375});
-  close_ = button(page, form.closeName, "閉じる", word + "のファイルを閉じます。",
-                  {.xTwips = x, .yTwips = 1350, .widthTwips = 1200, .heightTwips = 375});
-  previous_ = button(page, form.previousName, "<", "前に戻ります。",
-                     {.xTwips = x, .yTwips = 1950, .widthTwips = 570, .heightTwips = 375});
-  next_ = button(page, form.nextName, ">", "次へ進みます。",
-                 {.xTwips = x + 630, .yTwips = 1950, .widthTwips = 570, .heightTwips = 375});
-  label_ = placed(new QLabel(QString::fromStdString(book_.label()), page), form.labelName,
-                  {.xTwips = x, .yTwips = 2460, .widthTwips = 1200, .heightTwips = 300});
+  open_ = plat::ui::addPushButton(page, {.name = form.openName, .caption = "開く", .toolTip = (word + "のファイルを開きます。").toUtf8().constData(),
+                                         .place = {.xTwips = x, .yTwips = 450, .widthTwips = 1200, .heightTwips = 375}});
+  save_ = plat::ui::addPushButton(page, {.name = form.saveName, .caption = "保存", .toolTip = (word + "のファイルを保存します。").toUtf8().constData(),
+                                         .place = {.xTwips = x, .yTwips = 900, .widthTwips = 1200, .heightTwips = 375}});
+  close_ = plat::ui::addPushButton(page, {.name = form.closeName, .caption = "閉じる", .toolTip = (word + "のファイルを閉じます。").toUtf8().constData(),
+                                         .place = {.xTwips = x, .yTwips = 1350, .widthTwips = 1200, .heightTwips = 375}});
+  previous_ = plat::ui::addPushButton(page, {.name = form.previousName, .caption = "<", .toolTip = "前に戻ります。",
+                                         .place = {.xTwips = x, .yTwips = 1950, .widthTwips = 570, .heightTwips = 375}});
+  next_ = plat::ui::addPushButton(page, {.name = form.nextName, .caption = ">", .toolTip = "次へ進みます。",
+                                         .place = {.xTwips = x + 630, .yTwips = 1950, .widthTwips = 570, .heightTwips = 375}});
+  label_ = plat::ui::addLabel(page, {.name = form.labelName,
+                                     .caption = book_.label().c_str(),
+                                     .place = {.xTwips = x, .yTwips = 2460, .widthTwips = 1200, .heightTwips = 300},
+                                     .toolTip = "全ページに対して、このページの位置を表します。"});
   label_->setAlignment(Qt::AlignCenter);
-  label_->setToolTip("全ページに対して、このページの位置を表します。");
 
   connect(open_, &QPushButton::clicked, this, &RecordEditor::open);
   connect(save_, &QPushButton::clicked, this, &RecordEditor::save);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -275,6 +277,39 @@ TEST_F(SharedWindows, ColouredWidgetsShowTheirColours) {
   EXPECT_EQ(seen.pixelColor(10, 20), red) << "the left edge";
   EXPECT_EQ(seen.pixelColor(69, 39), red) << "the bottom right corner";
   EXPECT_NE(seen.pixelColor(40, 25), red) << "the inside";
+}
+
+// Enter presses no push button of a table, not even the one that has the focus in a dialog
+// (where Qt's own buttons would take it), save the one a row names the window's default.
+TEST_F(SharedWindows, EnterPressesOnlyTheButtonNamedTheDefault) {
+  const auto pressEnterOn = [](QWidget* focus) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &enter);
+  };
+  for (const bool withDefault : {false, true}) {
+    SCOPED_TRACE(withDefault ? "with a default button" : "without one");
+    QDialog dialog;
+    QPushButton* plain = addPushButton(&dialog, {.name = "Command1", .caption = "保存(&S)",
+                                                 .place = {.xTwips = 120, .yTwips = 120, .widthTwips = 1200, .heightTwips = 375}});
+    QPushButton* other = addPushButton(&dialog, {.name = "Command2", .caption = "戻る(&X)",
+                                                 .place = {.xTwips = 120, .yTwips = 600, .widthTwips = 1200, .heightTwips = 375}});
+    QPushButton* ok = nullptr;
+    if (withDefault)
+      ok = addPushButton(&dialog, {.name = "Command3", .caption = "OK",
+                                   .place = {.xTwips = 120, .yTwips = 1080, .widthTwips = 1200, .heightTwips = 375},
+                                   .enter = EnterKey::PressesThisButton});
+    int plainClicks = 0, otherClicks = 0, okClicks = 0;
+    QObject::connect(plain, &QPushButton::clicked, [&] { ++plainClicks; });
+    QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+    if (ok) QObject::connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+    dialog.show();
+    plain->setFocus();
+    pressEnterOn(plain);
+    pressEnterOn(other);
+    EXPECT_EQ(plainClicks, 0);
+    EXPECT_EQ(otherClicks, 0);
+    EXPECT_EQ(okClicks, withDefault ? 2 : 0);
+  }
 }
 
 TEST_F(SharedWindows, AQuestionCarriesTheQuestionIcon) {

@@ -45,7 +45,7 @@ class OptionGroup {
       : OptionGroup(container, std::span<const OptionRow<Value>>(rows)) {}
   // The frame of the table in `parent`, its first option chosen.
   OptionGroup(QWidget* parent, const OptionFrame<Value>& table) {
-    frame_ = placed(new QGroupBox(QString::fromUtf8(table.caption), parent), table.name, table.place);
+    frame_ = addFrame(parent, {.name = table.name, .caption = table.caption, .place = table.place});
     addOptions(frame_, std::span<const OptionRow<Value>>(table.options));
     if (!buttons_.empty()) buttons_.front().first->setChecked(true);
   }

@@ -9,17 +9,6 @@
 #include "platform/ui/windows.h"
 
 namespace plat::ui {
-namespace {
-
-QPushButton* addButton(QWidget* parent, const char* name, const char* caption, const char* toolTip,
-                       const PlaceTwips& place) {
-  auto* button = placed(new QPushButton(QString::fromUtf8(caption), parent), name, place);
-  button->setToolTip(QString::fromUtf8(toolTip));
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
 
 PreviewDialog::PreviewDialog(const PreviewForm& form, SheetOutput print, QWidget* parent)
     : QDialog(parent), form_(form), print_(std::move(print)) {
@@ -33,13 +22,15 @@ PreviewDialog::PreviewDialog(const PreviewForm& form, SheetOutput print, QWidget
   if (form.scrollBars == PreviewScrollBars::VerticalOnly) view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sheet()->setToolTip("印刷されるイメージです。");
 
-  auto* printButton = addButton(this, "Command3", "印刷(&P)", "用紙に印刷をします。", form.printButton);
+  auto* printButton = addPushButton(
+      this, {.name = "Command3", .caption = "印刷(&P)", .toolTip = "用紙に印刷をします。", .place = form.printButton});
   connect(printButton, &QPushButton::clicked, this, [this] {
     // The window stays open when the print was cancelled or failed.
     if (printWithDialog(print_, this).printed()) accept();
   });
   // "戻る" is the cancel button: Esc and the close box close the window like it.
-  auto* back = addButton(this, "Command1", "戻る(&X)", "メイン画面に戻ります。", form.backButton);
+  auto* back = addPushButton(
+      this, {.name = "Command1", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。", .place = form.backButton});
   connect(back, &QPushButton::clicked, this, &QDialog::reject);
 
   growToHoldControls(this);  // every control inside, with a margin

@@ -37,6 +37,11 @@ class SingleInstanceLock {
 // the program's title) when another copy holds the lock, so that this copy ends.
 bool isSecondCopy(const SingleInstanceLock* lock, const QString& message);
 
+// What a second copy says before it ends, without or with a full stop: each program's table
+// names the one it shows.
+inline constexpr const char* kAlreadyRunning = "すでに実行されています";
+inline constexpr const char* kAlreadyRunningSentence = "すでに実行されています。";
+
 // The start of a program that runs one copy at a time: its title goes on its message boxes;
 // when another copy holds `lock` the message `alreadyRunning` is shown and the result is null
 // (the program ends); otherwise it is the first window that `makeWindow` makes.

@@ -27,6 +27,7 @@ using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
 using checks::copyFixture;
 namespace fs = std::filesystem;
+using plat::ui::PlaceTwips;
 
 constexpr PlaceTwips kBrowserPlace{.xTwips = 120, .yTwips = 360, .widthTwips = 2900, .heightTwips = 6000};
 constexpr PlaceTwips kTextPlace{.xTwips = 3180, .yTwips = 780, .widthTwips = 3500, .heightTwips = 5400};
@@ -71,7 +72,7 @@ const WordListPanelSettings& easyPrintPanel() {
     s.nameBox = NameBoxRow{.place = {.xTwips = 3180, .yTwips = 360, .widthTwips = 3500, .heightTwips = 330},
                            .toolTip = "印刷される漢字データファイル名です。",
                            .alignment = Qt::AlignCenter,
-                           .styleSheet = "background: rgb(192,192,192);"};
+                           .colours = {.field = QColor(192, 192, 192)}};
     s.captionShowsPath = true;
     s.noticeMilliseconds = 300;
     return s;

@@ -13,22 +13,21 @@
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/controls.h"
 #include "wordlist/windows/messages.h"
-#include "wordlist/windows/places.h"
 
 namespace wordlist {
 namespace {
 
 // The captions of the editor's two parts, made before the controls so that frames lie under them.
 void addSections(QWidget* editor, const EditorLayout& layout) {
-  const FrameRow sections[] = {{.caption = "データの読み込み", .place = layout.readSection},
-                               {.caption = "データの編集", .place = layout.editSection}};
+  const plat::ui::FrameRow sections[] = {{.caption = "データの読み込み", .place = layout.readSection},
+                                         {.caption = "データの編集", .place = layout.editSection}};
   if (layout.sections == EditorSections::Frames) {
-    addFrames(editor, sections);
+    plat::ui::addFrames(editor, sections);
     return;
   }
-  for (const FrameRow& section : sections) {
-    auto* label = new QLabel(QString("【%1】").arg(QString::fromUtf8(section.caption)), editor);
-    label->setGeometry(rectOf(section.place));
+  for (const plat::ui::FrameRow& section : sections) {
+    const QByteArray bracketed = QString("【%1】").arg(QString::fromUtf8(section.caption)).toUtf8();
+    plat::ui::addLabel(editor, {.caption = bracketed.constData(), .place = section.place});
   }
 }
 
@@ -42,20 +41,18 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
   addSections(this, layout);
 
   browser_ = new WordListBrowser(this);
-  browser_->setGeometry(rectOf(layout.browser));
+  browser_->setGeometry(plat::ui::rectOf(layout.browser));
 
   text_ = new BandedTextBox(BandLabels::None, TextEditing::Editable, this);
-  text_->setGeometry(rectOf(layout.text));
+  text_->setGeometry(plat::ui::rectOf(layout.text));
   text_->textBox()->setToolTip("この画面で編集できます。");
 
-  auto* nameLabel = new QLabel("ﾌｧｲﾙ名 ：", this);
-  nameLabel->setGeometry(rectOf(layout.nameLabel));
+  plat::ui::addLabel(this, {.caption = "ﾌｧｲﾙ名 ：", .place = layout.nameLabel});
   name_ = new QLineEdit(this);
   name_->setObjectName("Text1");
   name_->setToolTip("ファイル名を入力して下さい。");
-  name_->setGeometry(rectOf(layout.name));
-  auto* note = new QLabel("ﾌｧｲﾙ名の拡張子は、.txt または .dat にして下さい。", this);
-  note->setGeometry(rectOf(layout.nameNote));
+  name_->setGeometry(plat::ui::rectOf(layout.name));
+  plat::ui::addLabel(this, {.caption = "ﾌｧｲﾙ名の拡張子は、.txt または .dat にして下さい。", .place = layout.nameNote});
 
   const plat::ui::PictureButtonRow buttons[] = {
       {.name = "Command1", .caption = "並べ替え(&K)", .toolTip = settings.shuffleToolTip,
@@ -69,8 +66,8 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
   for (size_t i = 0; i < std::size(buttons); ++i) {
     connect(addButton(this, buttons[i], settings.buttonLook), &QAbstractButton::clicked, this, actions[i]);
   }
-  QPushButton* back = addPushButton(this, {.name = "Command2", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。",
-                                           .place = layout.returnButton});
+  QPushButton* back = plat::ui::addPushButton(
+      this, {.name = "Command2", .caption = "戻る(&X)", .toolTip = "メイン画面に戻ります。", .place = layout.returnButton});
   connect(back, &QPushButton::clicked, this, &WordListEditor::returnToMain);
   // Escape is the return button's key; only the close box closes the editor alone.
   plat::ui::makeCancelButton(this, back);

@@ -9,7 +9,7 @@
 
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/windows/controls.h"
-#include "wordlist/windows/places.h"
+#include "platform/ui/twips.h"
 
 class QLineEdit;
 class QPushButton;
@@ -27,17 +27,17 @@ enum class EditorSections { BracketedLabels, Frames };
 // for its own window's size and buttons.
 struct EditorLayout {
   EditorSections sections = EditorSections::BracketedLabels;
-  PlaceTwips readSection;  // the caption over the browser, or the frame around it
-  PlaceTwips browser;
-  PlaceTwips text;         // the list being edited, on its bands
-  PlaceTwips editSection;  // the caption over the name and the buttons, or the frame around them
-  PlaceTwips nameLabel;
-  PlaceTwips name;
-  PlaceTwips nameNote;
-  PlaceTwips shuffleButton;
-  PlaceTwips saveButton;
-  PlaceTwips deleteButton;
-  PlaceTwips returnButton;
+  plat::ui::PlaceTwips readSection;  // the caption over the browser, or the frame around it
+  plat::ui::PlaceTwips browser;
+  plat::ui::PlaceTwips text;         // the list being edited, on its bands
+  plat::ui::PlaceTwips editSection;  // the caption over the name and the buttons, or the frame around them
+  plat::ui::PlaceTwips nameLabel;
+  plat::ui::PlaceTwips name;
+  plat::ui::PlaceTwips nameNote;
+  plat::ui::PlaceTwips shuffleButton;
+  plat::ui::PlaceTwips saveButton;
+  plat::ui::PlaceTwips deleteButton;
+  plat::ui::PlaceTwips returnButton;
 };
 
 // What the editors of the word-list printers differ in. The working copy that its open and

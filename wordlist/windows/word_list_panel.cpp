@@ -17,23 +17,23 @@ namespace wordlist {
 
 WordListPanel::WordListPanel(const WordListPanelSettings& settings, MainWindowHost& host, QWidget* controls)
     : QObject(controls), settings_(settings), host_(host) {
-  addFrames(controls, settings_.frames);
+  plat::ui::addFrames(controls, settings_.frames);
 
   browser_ = new WordListBrowser(controls);
-  browser_->setGeometry(rectOf(settings_.browser));
+  browser_->setGeometry(plat::ui::rectOf(settings_.browser));
 
   if (settings_.nameBox) {
     const NameBoxRow& row = *settings_.nameBox;
     nameBox_ = plat::ui::placed(new QLineEdit(kNoFileName, controls), "Text1", row.place);
     nameBox_->setReadOnly(true);
     nameBox_->setAlignment(row.alignment);
-    nameBox_->setStyleSheet(QString::fromUtf8(row.styleSheet));
+    plat::ui::colourWidget(nameBox_, row.colours);
     nameBox_->setToolTip(QString::fromUtf8(row.toolTip));
   }
 
   const ListTextRow& text = settings_.listText;
   listText_ = new BandedTextBox(text.bandLabels, TextEditing::ReadOnly, controls);
-  listText_->setGeometry(rectOf(text.place));
+  listText_->setGeometry(plat::ui::rectOf(text.place));
   QFont font(plat::systemFamilyFor(text.face));
   font.setPointSizeF(text.sizePt);
   listText_->textBox()->setFont(font);

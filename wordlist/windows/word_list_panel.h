@@ -17,7 +17,7 @@
 #include "wordlist/windows/banded_text.h"
 #include "wordlist/windows/controls.h"
 #include "wordlist/windows/editor.h"
-#include "wordlist/windows/places.h"
+#include "platform/ui/twips.h"
 
 class QLineEdit;
 
@@ -34,15 +34,15 @@ QString shownPath(const std::filesystem::path& folder, const QString& name);
 
 // The box ("Text1") that shows the name of the loaded file.
 struct NameBoxRow {
-  PlaceTwips place;
+  plat::ui::PlaceTwips place;
   const char* toolTip;
   Qt::Alignment alignment;
-  const char* styleSheet;  // grey text, or a grey background
+  plat::ui::WidgetColours colours;  // grey text, or a grey background
 };
 
 // The read-only text box ("Text2") of the loaded or shuffled list, on its coloured bands.
 struct ListTextRow {
-  PlaceTwips place;
+  plat::ui::PlaceTwips place;
   const char* toolTip;
   const char* face;  // as the program names it; mapped to a face of this system
   double sizePt;
@@ -62,8 +62,8 @@ struct WordListPanelSettings {
   // shuffle, as the name box does.
   bool captionShowsPath = false;
   int noticeMilliseconds;  // the wait notice between the editor's return and the new window
-  std::vector<FrameRow> frames;  // made first, so that they lie under the controls
-  PlaceTwips browser;
+  std::vector<plat::ui::FrameRow> frames;  // made first, so that they lie under the controls
+  plat::ui::PlaceTwips browser;
   ListTextRow listText;
   ButtonLook buttonLook = ButtonLook::Plain;
   plat::ui::PictureButtonRow shuffleButton;  // "Command2"

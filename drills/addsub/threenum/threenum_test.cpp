@@ -56,7 +56,7 @@ TEST(Threenum, MenuListsItsFourAdvancedSheets) {
   ASSERT_NE(advanced, nullptr);
   EXPECT_EQ(advanced->text(), "　発展問題　");
   EXPECT_EQ(advanced->pos(), QPoint(plat::ui::pixelsFromTwips(360), plat::ui::pixelsFromTwips(120)));
-  EXPECT_TRUE(advanced->styleSheet().contains("border"));
+  EXPECT_EQ(advanced->frameShape(), QFrame::Box);
 }
 
 // Both lines of a window carry the same full-width operators.

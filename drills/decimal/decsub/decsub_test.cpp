@@ -142,8 +142,8 @@ TEST(Decsub, AdvancedSheetStandsUnderItsLabelWithAWhiteTag) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), plat::ui::rectFromTwips(360, ys[n], 4815, 375));
     EXPECT_TRUE(button->text().startsWith(QString("(%1)　").arg(n + 1))) << button->text().toStdString();
-    const char* colour = n < 6 ? "rgb(255,224,192)" : "rgb(255,255,255)";
-    EXPECT_TRUE(tagLabels[static_cast<qsizetype>(n)]->styleSheet().contains(colour));
+    const QColor colour = n < 6 ? QColor(255, 224, 192) : QColor(255, 255, 255);
+    EXPECT_EQ(tagLabels[static_cast<qsizetype>(n)]->palette().color(QPalette::Window), colour);
   }
   const auto label = menu.findChild<QLabel*>("Label2");
   ASSERT_NE(label, nullptr);

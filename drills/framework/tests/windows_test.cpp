@@ -349,7 +349,7 @@ TEST_F(Windows, MenuButtonsCarryTagsAndLabels) {
   const auto tags = menu.findChildren<QLabel*>("Label1");
   ASSERT_EQ(tags.size(), 3);
   EXPECT_EQ(tags[0]->geometry(), plat::ui::rectFromTwips(360 + 4695 - 15, 360, 135, 375));
-  EXPECT_TRUE(tags[0]->styleSheet().contains("rgb(255,192,192)"));
+  EXPECT_EQ(tags[0]->palette().color(QPalette::Window), QColor(255, 192, 192));
   auto* advanced = menu.findChild<QLabel*>("Label2");
   ASSERT_NE(advanced, nullptr);
   EXPECT_EQ(advanced->text(), "　発展問題　");

@@ -12,7 +12,7 @@
 #include "drills/problem_file/problem_file.h"
 #include "platform/app/run_program.h"
 #include "platform/files/file_system.h"
-#include "platform/print/fonts.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 
@@ -69,31 +69,25 @@ class MenuButtonWidget : public QPushButton {
   }
 };
 
-QString colourCss(plat::Rgb c) { return QString("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b); }
-
+// Sized to its text; the border is black, in the window's text colour.
 void addLabel(QWidget* parent, const MenuLabel& l) {
-  auto* label = new QLabel(QString::fromStdString(l.text), parent);
-  label->setObjectName(QString::fromStdString(l.name));
-  QString css;
-  if (l.whiteBackground) css += "background: white;";
-  if (l.border) css += "border: 1px solid black;";
-  if (l.textColour) css += "color: " + colourCss(*l.textColour) + ";";
-  label->setStyleSheet(css);
-  if (!l.fontName.empty() || l.fontSizePt > 0) {
-    QFont font = label->font();
-    if (!l.fontName.empty()) font.setFamily(plat::systemFamilyFor(l.fontName));
-    if (l.fontSizePt > 0) font.setPointSizeF(l.fontSizePt);
-    label->setFont(font);
-  }
-  label->adjustSize();  // sized to its text
-  label->move(pixelsFromTwips(l.xTwips), pixelsFromTwips(l.yTwips));
+  plat::ui::WidgetColours colours;
+  if (l.whiteBackground) colours.background = QColor(Qt::white);
+  if (l.textColour) colours.text = plat::ui::colourOf(*l.textColour);
+  plat::ui::addLabel(parent, {.name = l.name.c_str(),
+                              .caption = l.text.c_str(),
+                              .place = {.xTwips = l.xTwips, .yTwips = l.yTwips},
+                              .colours = colours,
+                              .outline = l.border ? plat::ui::LabelOutline::Box : plat::ui::LabelOutline::None,
+                              .face = l.fontName.empty() ? nullptr : l.fontName.c_str(),
+                              .sizePt = l.fontSizePt});
 }
 
 void addLine(QWidget* parent, const MenuLine& l) {
   auto* line = new QFrame(parent);
   line->setFrameShape(l.y1Twips == l.y2Twips ? QFrame::HLine : QFrame::VLine);
   line->setFrameShadow(QFrame::Plain);
-  line->setStyleSheet("color: " + colourCss(l.colour) + ";");
+  plat::ui::colourWidget(line, {.text = plat::ui::colourOf(l.colour)});
   const int x = pixelsFromTwips(std::min(l.x1Twips, l.x2Twips)), y = pixelsFromTwips(std::min(l.y1Twips, l.y2Twips));
   const int w = std::max(1, pixelsFromTwips(std::abs(l.x2Twips - l.x1Twips)));
   const int h = std::max(1, pixelsFromTwips(std::abs(l.y2Twips - l.y1Twips)));
@@ -102,9 +96,8 @@ void addLine(QWidget* parent, const MenuLine& l) {
 
 void addRect(QWidget* parent, const MenuRect& r) {
   auto* rect = new QFrame(parent);
-  QString css = "border: 1px solid " + colourCss(r.border) + ";";
-  if (r.fill) css += "background: " + colourCss(*r.fill) + ";";
-  rect->setStyleSheet(css);
+  plat::ui::outlineFrame(rect, plat::ui::colourOf(r.border));
+  if (r.fill) plat::ui::colourWidget(rect, {.background = plat::ui::colourOf(*r.fill)});
   rect->setGeometry(rectFromTwips(r.xTwips, r.yTwips, r.widthTwips, r.heightTwips));
   rect->lower();  // behind the buttons and labels
 }
@@ -124,12 +117,12 @@ GradeMenuForm::GradeMenuForm(const DrillProgram& program, QWidget* parent) : QDi
     const int width = b.widthTwips > 0 ? b.widthTwips : menu.buttonWidthTwips;
     auto* button = new MenuButtonWidget(QString::fromStdString(b.caption), this);
     button->setObjectName(QString::fromStdString(b.name));
-    button->setAutoDefault(false);
+    button->setAutoDefault(false);  // as every push button: Enter presses none
     button->setGeometry(rectFromTwips(b.xTwips, b.yTwips, width, kButtonHeightTwips));
-    auto* tag = new QLabel(this);
-    tag->setObjectName("Label1");
-    tag->setStyleSheet("background: " + colourCss(b.tag) + ";");
-    tag->setGeometry(rectFromTwips(b.xTwips + width - kTagOverlapTwips, b.yTwips, kTagWidthTwips, kButtonHeightTwips));
+    plat::ui::addLabel(this, {.name = "Label1",
+                              .place = {.xTwips = b.xTwips + width - kTagOverlapTwips, .yTwips = b.yTwips,
+                                        .widthTwips = kTagWidthTwips, .heightTwips = kButtonHeightTwips},
+                              .colours = {.background = plat::ui::colourOf(b.tag)}});
     const int windowIndex = b.window;
     connect(button, &QPushButton::clicked, this, [this, windowIndex] { openWorksheetForm(windowIndex); });
   }

@@ -41,12 +41,8 @@ const plat::ui::PictureButtonRow kPictureButtons[] = {
     {.name = c::kPrintAnswersOnSeparateSheet, .caption = "別紙に解答(&B)", .picture = QStyle::SP_FileDialogListView,
      .place = {.xTwips = 240, .yTwips = 3120, .widthTwips = 1815, .heightTwips = 855}},
 };
-struct PlainButtonRow {
-  const char* name;
-  const char* caption;
-  PlaceTwips place;
-};
-const PlainButtonRow kPlainButtons[] = {
+// No button of the window is its default button: Enter presses none.
+const plat::ui::PushButtonRow kPlainButtons[] = {
     {.name = c::kCopy, .caption = "ｺﾋﾟｰ(&C)",
      .place = {.xTwips = 240, .yTwips = 4200, .widthTwips = 855, .heightTwips = 375}},
     {.name = c::kSave, .caption = "保存(&S)",
@@ -59,13 +55,6 @@ constexpr PlaceTwips kFileNameLabelPlace{.xTwips = 240, .yTwips = 4680, .widthTw
 constexpr PlaceTwips kFileNameBoxPlace{.xTwips = 1080, .yTwips = 4680, .widthTwips = 975, .heightTwips = 180};
 constexpr PlaceTwips kProblemTextPlace{.xTwips = 2280, .yTwips = 240, .widthTwips = 4815, .heightTwips = 5292};
 
-// No button of the window is its default button: Enter presses none.
-void addPlainButton(QWidget* parent, const PlainButtonRow& row) {
-  auto* button = plat::ui::placed(new QPushButton(row.caption, parent), row.name, row.place);
-  button->setAutoDefault(false);
-  button->setDefault(false);
-}
-
 }  // namespace
 
 WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow& window, QWidget* parent)
@@ -75,9 +64,9 @@ WorksheetForm::WorksheetForm(const DrillProgram& program, const WorksheetWindow&
   plat::ui::makeFixedWindow(this, window.outerWidthTwips, window.outerHeightTwips, window.minimiseBox);
 
   for (const plat::ui::PictureButtonRow& row : kPictureButtons) plat::ui::addPictureButton(this, row);
-  for (const PlainButtonRow& row : kPlainButtons) addPlainButton(this, row);
+  for (const plat::ui::PushButtonRow& row : kPlainButtons) plat::ui::addPushButton(this, row);
 
-  fileNameLabel_ = plat::ui::placed(new QLabel("ﾌｧｲﾙ名：", this), c::kFileNameLabel, kFileNameLabelPlace);
+  fileNameLabel_ = plat::ui::addLabel(this, {.name = c::kFileNameLabel, .caption = "ﾌｧｲﾙ名：", .place = kFileNameLabelPlace});
   fileNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   fileNameBox_ = plat::ui::placed(new QLineEdit(this), c::kFileNameBox, kFileNameBoxPlace);

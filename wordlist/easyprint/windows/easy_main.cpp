@@ -12,14 +12,14 @@
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/easyprint/core/easy_print.h"
 #include "wordlist/windows/controls.h"
-#include "wordlist/windows/places.h"
+#include "platform/ui/twips.h"
 #include "wordlist/windows/print_output.h"
 
 namespace easyprint {
 namespace {
 
 using wordlist::PaperChoice;
-using wordlist::PlaceTwips;
+using plat::ui::PlaceTwips;
 
 // Three columns: the browser, the list that prints, and the settings.
 constexpr PlaceTwips kBrowserFrame{.xTwips = 120, .yTwips = 60, .widthTwips = 2940, .heightTwips = 7740};
@@ -34,7 +34,7 @@ constexpr PlaceTwips kRedAnswers{.xTwips = 7440, .yTwips = 3720, .widthTwips = 3
 // The connector from the answers box down to the red box beside it.
 constexpr PlaceTwips kConnector{.xTwips = 7185, .yTwips = 3570, .widthTwips = 240, .heightTwips = 315};
 
-const wordlist::FrameRow kOwnFrames[] = {
+const plat::ui::FrameRow kOwnFrames[] = {
     {.caption = "用紙のサイズ", .place = kPaperFrame},
     {.caption = "用紙への印刷", .place = kPrintFrame},
 };
@@ -92,7 +92,7 @@ const wordlist::WordListPanelSettings& easyPanelSettings() {
       .nameBox = wordlist::NameBoxRow{.place = {.xTwips = 3300, .yTwips = 330, .widthTwips = 3420, .heightTwips = 330},
                                       .toolTip = "印刷される漢字データファイル名です。",
                                       .alignment = Qt::AlignCenter,
-                                      .styleSheet = "background: rgb(192,192,192);"},
+                                      .colours = {.field = QColor(192, 192, 192)}},
       .captionShowsPath = true,
       .noticeMilliseconds = 300,
       .frames = {{.caption = "データの読み込み", .place = kBrowserFrame},
@@ -125,7 +125,7 @@ EasyMain::EasyMain(wordlist::MainWindowHost& host) {
   plat::ui::setProgramTitle(kEasyProgramTitle);
 
   panel_ = new wordlist::WordListPanel(easyPanelSettings(), host, this);
-  wordlist::addFrames(this, kOwnFrames);
+  plat::ui::addFrames(this, kOwnFrames);
 
   papers_ = std::make_unique<plat::ui::OptionGroup<PaperChoice>>(this, std::span(kPaperOptions));
   papers_->choose(PaperChoice::A4);
@@ -137,10 +137,11 @@ EasyMain::EasyMain(wordlist::MainWindowHost& host) {
 
   auto* connector = plat::ui::placed(new QFrame(this), "Line1", kConnector);
   connector->setStyleSheet("QFrame#Line1 { border-style: solid; border-color: black; border-width: 0 0 1px 1px; }");
-  printAnswers_ = plat::ui::placed(new QCheckBox("解答も印刷する(&A)", this), "Check1", kPrintAnswers);
-  printAnswers_->setToolTip("解答も印刷します。");
+  printAnswers_ = plat::ui::addControl<QCheckBox>(
+      this, {.name = "Check1", .caption = "解答も印刷する(&A)", .place = kPrintAnswers, .toolTip = "解答も印刷します。"});
   printAnswers_->setChecked(true);
-  redAnswers_ = plat::ui::placed(new QCheckBox("その解答を赤印字する(&R)", this), "Check2", kRedAnswers);
+  redAnswers_ =
+      plat::ui::addControl<QCheckBox>(this, {.name = "Check2", .caption = "その解答を赤印字する(&R)", .place = kRedAnswers});
   // The red box counts only while the answers print; its tick is kept either way.
   connect(printAnswers_, &QCheckBox::toggled, redAnswers_, &QCheckBox::setEnabled);
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/option_group.h"
+#include "platform/ui/process.h"
 #include "wordlist/core/paper_scale.h"
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/easyprint/core/easy_sheets.h"
@@ -24,7 +25,7 @@ namespace easyprint {
 
 inline constexpr const char* kEasyMainCaption = "Easivel";
 inline constexpr const char* kEasyProgramTitle = "Easivel";
-inline constexpr const char* kEasyAlreadyRunning = "すでに実行されています";
+inline constexpr const char* kEasyAlreadyRunning = plat::ui::kAlreadyRunning;
 inline constexpr const char* kEasyLockName = "easivel";
 // The main window and the editor share these files.
 inline constexpr wordlist::WorkingFileNames kEasyFiles{.workingCopy = "kkwo.da1", .shuffleTemp = "kkwo.da0"};

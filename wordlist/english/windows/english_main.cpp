@@ -14,13 +14,13 @@
 #include "wordlist/english/core/english_print.h"
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/controls.h"
-#include "wordlist/windows/places.h"
+#include "platform/ui/twips.h"
 #include "wordlist/windows/print_output.h"
 
 namespace english {
 namespace {
 
-using wordlist::PlaceTwips;
+using plat::ui::PlaceTwips;
 using Mode = EnglishAnswerMode;
 
 constexpr wordlist::WorkingFileNames kMainFiles{.workingCopy = "ekwo.da1", .shuffleTemp = "vocarel.da0"};
@@ -53,23 +53,11 @@ constexpr wordlist::EditorLayout kEditorLayout{
     .deleteButton = editorButtonAt(5960),
     .returnButton = {.xTwips = 7440, .yTwips = 5205, .widthTwips = 1380, .heightTwips = 540}};
 
-// A title over a part of the window, or a coloured label inside a frame.
-struct LabelRow {
-  const char* text;
-  PlaceTwips place;
-  const char* styleSheet = nullptr;
-};
-const LabelRow kPartTitles[] = {
-    {.text = "【 ﾃﾞｰﾀの読み込み 】", .place = {.xTwips = 120, .yTwips = 60, .widthTwips = 2880, .heightTwips = 240}},
-    {.text = "【 用紙への印刷 】",
+// The titles over the parts of the window.
+const plat::ui::LabelRow kPartTitles[] = {
+    {.caption = "【 ﾃﾞｰﾀの読み込み 】", .place = {.xTwips = 120, .yTwips = 60, .widthTwips = 2880, .heightTwips = 240}},
+    {.caption = "【 用紙への印刷 】",
      .place = {.xTwips = kRightColumnXTwips, .yTwips = 60, .widthTwips = kRightColumnWidthTwips, .heightTwips = 240}},
-};
-
-// A rounded coloured box that groups some options of a frame.
-struct RoundedBoxRow {
-  const char* name;
-  PlaceTwips place;
-  const char* colour;  // of its border, as a style sheet names it
 };
 
 constexpr PlaceTwips frameAt(int yTwips, int heightTwips) {
@@ -87,8 +75,9 @@ const std::vector<plat::ui::OptionRow<EnglishSheetType>> kSheetRows = {
     {.name = "Option6", .caption = "用紙２/実線(&2)", .value = EnglishSheetType::Sheet2, .place = optionAt(150, 570),
      .toolTip = "用紙２（実線１本線）を選択します。"},
 };
-const RoundedBoxRow kPracticeBox{
-    .name = "practiceBox", .place = {.xTwips = 90, .yTwips = 900, .widthTwips = 3945, .heightTwips = 420}, .colour = "rgb(0,0,255)"};
+// Rounded coloured boxes group some options of a frame.
+const plat::ui::RoundedBoxRow kPracticeBox{
+    .name = "practiceBox", .place = {.xTwips = 90, .yTwips = 900, .widthTwips = 3945, .heightTwips = 420}, .line = QColor(0, 0, 255)};
 constexpr PlaceTwips kPracticeCheck = optionAt(210, 975);
 
 // "解答の印刷": none, then the answers on the same sheet in a green box and on a page of their
@@ -106,17 +95,17 @@ const std::vector<plat::ui::OptionRow<Mode>> kAnswerRows = {
     {.name = "Option3", .caption = "練習ﾌﾟﾘﾝﾄとして(&B)", .value = Mode::PracticePrint, .place = optionAt(210, 2160),
      .toolTip = "別紙に「練習プリント」として解答を印刷します。"},
 };
-const LabelRow kAnswerLabels[] = {
-    {.text = "同じ用紙に印刷", .place = {.xTwips = 150, .yTwips = 570, .widthTwips = 3000, .heightTwips = 240},
-     .styleSheet = "color: rgb(0,128,0);"},
-    {.text = "別紙に印刷", .place = {.xTwips = 150, .yTwips = 1560, .widthTwips = 3000, .heightTwips = 240},
-     .styleSheet = "color: rgb(255,128,0);"},
+const plat::ui::LabelRow kAnswerLabels[] = {
+    {.caption = "同じ用紙に印刷", .place = {.xTwips = 150, .yTwips = 570, .widthTwips = 3000, .heightTwips = 240},
+     .colours = {.text = QColor(0, 128, 0)}},
+    {.caption = "別紙に印刷", .place = {.xTwips = 150, .yTwips = 1560, .widthTwips = 3000, .heightTwips = 240},
+     .colours = {.text = QColor(255, 128, 0)}},
 };
-const RoundedBoxRow kAnswerBoxes[] = {
+const plat::ui::RoundedBoxRow kAnswerBoxes[] = {
     {.name = "sameSheetBox", .place = {.xTwips = 90, .yTwips = 810, .widthTwips = 3945, .heightTwips = 690},
-     .colour = "rgb(0,160,0)"},
+     .line = QColor(0, 160, 0)},
     {.name = "ownPageBox", .place = {.xTwips = 90, .yTwips = 1800, .widthTwips = 3945, .heightTwips = 690},
-     .colour = "rgb(255,128,0)"},
+     .line = QColor(255, 128, 0)},
 };
 
 // "氏名欄" and "用紙のサイズ" side by side.
@@ -141,22 +130,6 @@ struct BrowserToolTips {
 constexpr BrowserToolTips kBrowserToolTips{.drives = "データのあるドライブを選択して下さい。",
                                            .folders = "データのあるフォルダを選択して下さい。",
                                            .files = "データを選択して下さい。"};
-
-void addLabel(QWidget* parent, const LabelRow& row) {
-  auto* label = new QLabel(QString::fromUtf8(row.text), parent);
-  label->setGeometry(wordlist::rectOf(row.place));
-  if (row.styleSheet) label->setStyleSheet(QString::fromUtf8(row.styleSheet));
-}
-
-// Made before the options inside it, so that it lies under them.
-void addRoundedBox(QWidget* parent, const RoundedBoxRow& row) {
-  auto* box = plat::ui::placed(new QFrame(parent), row.name, row.place);
-  box->setStyleSheet(QString("QFrame#%1 { border: 1px solid %2; border-radius: 6px; }").arg(row.name, row.colour));
-}
-
-QGroupBox* addFrame(QWidget* parent, const char* name, const char* caption, const PlaceTwips& place) {
-  return plat::ui::placed(new QGroupBox(QString::fromUtf8(caption), parent), name, place);
-}
 
 std::vector<plat::ui::OptionRow<wordlist::PaperChoice>> paperRows() {
   std::vector<plat::ui::OptionRow<wordlist::PaperChoice>> rows;
@@ -212,22 +185,25 @@ EnglishMain::EnglishMain(wordlist::MainWindowHost& host) {
   browser->driveList()->setToolTip(kBrowserToolTips.drives);
   browser->folderList()->setToolTip(kBrowserToolTips.folders);
   browser->fileList()->setToolTip(kBrowserToolTips.files);
-  for (const LabelRow& title : kPartTitles) addLabel(this, title);
+  plat::ui::addLabels(this, kPartTitles);
 
-  QGroupBox* sheetFrame = addFrame(this, "Frame2", "用紙の選択", kSheetFrame);
-  addRoundedBox(sheetFrame, kPracticeBox);
+  QGroupBox* sheetFrame = plat::ui::addFrame(this, {.name = "Frame2", .caption = "用紙の選択", .place = kSheetFrame});
+  plat::ui::addRoundedBox(sheetFrame, kPracticeBox);
   sheets_ = std::make_unique<plat::ui::OptionGroup<EnglishSheetType>>(sheetFrame, kSheetRows);
-  practicePage_ = plat::ui::placed(new QCheckBox("練習用紙も印刷(&L)", sheetFrame), "Check1", kPracticeCheck);
-  practicePage_->setToolTip("「練習用紙」も印刷します。");
+  practicePage_ = plat::ui::addControl<QCheckBox>(sheetFrame, {.name = "Check1",
+                                                               .caption = "練習用紙も印刷(&L)",
+                                                               .place = kPracticeCheck,
+                                                               .toolTip = "「練習用紙」も印刷します。"});
 
-  QGroupBox* answerFrame = addFrame(this, "Frame1", "解答の印刷", kAnswerFrame);
-  for (const RoundedBoxRow& box : kAnswerBoxes) addRoundedBox(answerFrame, box);
-  for (const LabelRow& label : kAnswerLabels) addLabel(answerFrame, label);
+  QGroupBox* answerFrame = plat::ui::addFrame(this, {.name = "Frame1", .caption = "解答の印刷", .place = kAnswerFrame});
+  for (const plat::ui::RoundedBoxRow& box : kAnswerBoxes) plat::ui::addRoundedBox(answerFrame, box);
+  plat::ui::addLabels(answerFrame, kAnswerLabels);
   answers_ = std::make_unique<plat::ui::OptionGroup<Mode>>(answerFrame, kAnswerRows);
 
-  names_ = std::make_unique<plat::ui::OptionGroup<EnglishNameLabel>>(addFrame(this, "Frame3", "氏名欄", kNameFrame), kNameRows);
+  names_ = std::make_unique<plat::ui::OptionGroup<EnglishNameLabel>>(
+      plat::ui::addFrame(this, {.name = "Frame3", .caption = "氏名欄", .place = kNameFrame}), kNameRows);
   papers_ = std::make_unique<plat::ui::OptionGroup<wordlist::PaperChoice>>(
-      addFrame(this, "Frame4", "用紙のサイズ", kPaperFrame), paperRows());
+      plat::ui::addFrame(this, {.name = "Frame4", .caption = "用紙のサイズ", .place = kPaperFrame}), paperRows());
 
   // The start values: sheet 1 (so no answers at the right), no answers, "Name", A4.
   sheets_->choose(EnglishSheetType::Sheet1);

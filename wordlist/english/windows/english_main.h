@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/option_group.h"
+#include "platform/ui/process.h"
 #include "wordlist/core/paper_scale.h"
 #include "wordlist/english/core/english_choices.h"
 #include "wordlist/windows/main_window_host.h"
@@ -22,7 +23,7 @@ namespace english {
 
 inline constexpr const char* kEnglishMainCaption = "英単語プリント自動作成　Vocarel";
 inline constexpr const char* kEnglishProgramTitle = "Vocarel";
-inline constexpr const char* kEnglishAlreadyRunning = "すでに実行されています";
+inline constexpr const char* kEnglishAlreadyRunning = plat::ui::kAlreadyRunning;
 
 inline constexpr wordlist::MainWindowSpec kEnglishMainSpec{
     .objectName = "eimain", .outerWidthTwips = 11175, .outerHeightTwips = 7515};

@@ -10,16 +10,16 @@
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/kanji/core/kanji_print.h"
 #include "wordlist/windows/controls.h"
-#include "wordlist/windows/places.h"
+#include "platform/ui/twips.h"
 #include "wordlist/windows/print_output.h"
 
 namespace kanji {
 namespace {
 
-using wordlist::PlaceTwips;
+using plat::ui::PlaceTwips;
 
 // The kanji printer's own frames; the panel's stand at their left.
-const wordlist::FrameRow kOwnFrames[] = {
+const plat::ui::FrameRow kOwnFrames[] = {
     {.caption = "用紙の種類", .place = {.xTwips = 6960, .yTwips = 60, .widthTwips = 4050, .heightTwips = 1260}},
     {.caption = "用紙のサイズ", .place = {.xTwips = 6960, .yTwips = 1440, .widthTwips = 4050, .heightTwips = 780}},
     {.caption = "解答の印刷", .place = {.xTwips = 6960, .yTwips = 2340, .widthTwips = 4050, .heightTwips = 1860}},
@@ -32,7 +32,7 @@ constexpr PlaceTwips paperOptionAt(int n) {
 constexpr PlaceTwips answerOptionAt(int n) {
   return {.xTwips = 7080, .yTwips = 2640 + 360 * n, .widthTwips = 3870, .heightTwips = 330};
 }
-const wordlist::ButtonRow kPrintButton{.name = "insatsu1", .caption = "印刷(&P)", .toolTip = "用紙に印刷します。",
+const plat::ui::PushButtonRow kPrintButton{.name = "insatsu1", .caption = "印刷(&P)", .toolTip = "用紙に印刷します。",
                                        .place = {.xTwips = 6960, .yTwips = 5160, .widthTwips = 4050, .heightTwips = 1140}};
 
 // The editor: the browser at the left, the list at the right over the name and a row of push
@@ -93,7 +93,7 @@ const wordlist::WordListPanelSettings& kanjiPanelSettings() {
       .nameBox = wordlist::NameBoxRow{.place = {.xTwips = 3300, .yTwips = 360, .widthTwips = 3420, .heightTwips = 330},
                                       .toolTip = "印刷される漢字データファイル名です。",
                                       .alignment = Qt::AlignRight | Qt::AlignVCenter,
-                                      .styleSheet = "color: rgb(128,128,128);"},
+                                      .colours = {.text = QColor(128, 128, 128)}},
       .noticeMilliseconds = 700,
       .frames = {{.caption = "データの読込", .place = {.xTwips = 120, .yTwips = 60, .widthTwips = 2940, .heightTwips = 7800}},
                  {.caption = "印刷されるデータ",
@@ -122,15 +122,17 @@ KanjiMain::KanjiMain(wordlist::MainWindowHost& host) {
 
   panel_ = new wordlist::WordListPanel(kanjiPanelSettings(), host, this);
 
-  wordlist::addFrames(this, kOwnFrames);
+  plat::ui::addFrames(this, kOwnFrames);
 
   sheetTypes_ = plat::ui::placed(new QComboBox(this), "youshi", kSheetTypes);
   sheetTypes_->setToolTip("テンプレート（用紙枠）を選択して下さい。");
   for (const KanjiSheetRow& row : kKanjiSheets) sheetTypes_->addItem(row.caption, static_cast<int>(row.sheet));
   sheetTypes_->setCurrentIndex(0);
 
-  squares_ = plat::ui::placed(new QCheckBox("練習マスも印刷する(&M)", this), "Check1", kSquares);
-  squares_->setToolTip("「練習用マス」も印刷するときにチェックして下さい。");
+  squares_ = plat::ui::addControl<QCheckBox>(this, {.name = "Check1",
+                                                    .caption = "練習マスも印刷する(&M)",
+                                                    .place = kSquares,
+                                                    .toolTip = "「練習用マス」も印刷するときにチェックして下さい。"});
 
   // Exactly one option of each frame is set, the first at start.
   papers_ = std::make_unique<plat::ui::OptionGroup<wordlist::PaperChoice>>(this, paperRows());
@@ -138,7 +140,7 @@ KanjiMain::KanjiMain(wordlist::MainWindowHost& host) {
   answers_ = std::make_unique<plat::ui::OptionGroup<KanjiAnswerMode>>(this, answerRows());
   answers_->choose(KanjiAnswerMode::None);
 
-  connect(wordlist::addPushButton(this, kPrintButton), &QPushButton::clicked, this, &KanjiMain::print);
+  connect(plat::ui::addPushButton(this, kPrintButton), &QPushButton::clicked, this, &KanjiMain::print);
 }
 
 KanjiSheet KanjiMain::sheetType() const { return static_cast<KanjiSheet>(sheetTypes_->currentData().toInt()); }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/option_group.h"
+#include "platform/ui/process.h"
 #include "wordlist/core/paper_scale.h"
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/kanji/core/kanji_sheets.h"
@@ -24,7 +25,7 @@ namespace kanji {
 
 inline constexpr const char* kKanjiMainCaption = "漢字プリント自動作成　Glyphet";
 inline constexpr const char* kKanjiProgramTitle = "Glyphet";
-inline constexpr const char* kKanjiAlreadyRunning = "すでに実行されています。";
+inline constexpr const char* kKanjiAlreadyRunning = plat::ui::kAlreadyRunningSentence;
 // The main window and the editor share these files.
 inline constexpr wordlist::WorkingFileNames kKanjiFiles{.workingCopy = "kkwo.da1", .shuffleTemp = "kkwo.da0"};
 

@@ -78,6 +78,8 @@ std::string crlfLines(const std::vector<std::string>& lines) {
 }
 
 namespace {
+
+using plat::ui::PlaceTwips;
 constexpr PlaceTwips testEditorButtonAt(int yTwips) {
   return {.xTwips = 7500, .yTwips = yTwips, .widthTwips = 1320, .heightTwips = 540};
 }

@@ -96,7 +96,6 @@ void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::ve
   for (size_t n = 0; n < places.size(); ++n) {
     const ButtonPlace& place = places[n];
     const plat::Rgb expected = place.tag.value_or(tag);
-    const QString colour = QString("rgb(%1,%2,%3)").arg(expected.r).arg(expected.g).arg(expected.b);
     SCOPED_TRACE(place.button);
     EXPECT_EQ(program.menu.buttons[n].name, place.button) << "button (" << n + 1 << ")";
     QPushButton* button = menu.menuButton(place.button);
@@ -104,8 +103,8 @@ void expectMenuButtons(const DrillProgram& program, plat::Rgb tag, const std::ve
     EXPECT_EQ(button->geometry(), plat::ui::rectFromTwips(place.xTwips, place.yTwips, place.widthTwips, 375));
     const QString number = QString("(%1)").arg(n + 1) + QString::fromStdString(numberEnd);
     EXPECT_TRUE(button->text().startsWith(number)) << button->text().toStdString();
-    EXPECT_TRUE(tags[static_cast<qsizetype>(n)]->styleSheet().contains(colour))
-        << tags[static_cast<qsizetype>(n)]->styleSheet().toStdString();
+    EXPECT_EQ(tags[static_cast<qsizetype>(n)]->palette().color(QPalette::Window),
+              QColor(expected.r, expected.g, expected.b));
   }
 }
 
@@ -147,7 +146,7 @@ void expectAdvancedProblemsLabel(const DrillProgram& program, int xTwips, int yT
   ASSERT_NE(advanced, nullptr);
   EXPECT_EQ(advanced->text(), "　発展問題　");
   EXPECT_EQ(advanced->pos(), QPoint(plat::ui::pixelsFromTwips(xTwips), plat::ui::pixelsFromTwips(yTwips)));
-  EXPECT_TRUE(advanced->styleSheet().contains("border"));
+  EXPECT_EQ(advanced->frameShape(), QFrame::Box);
 }
 
 void expectNoteBox(const DrillProgram& program, const NoteBox& note) {
@@ -157,17 +156,17 @@ void expectNoteBox(const DrillProgram& program, const NoteBox& note) {
   ASSERT_NE(label, nullptr) << note.label;
   EXPECT_EQ(label->text().toStdString(), note.text);
   EXPECT_EQ(label->pos(), QPoint(pixelsFromTwips(note.labelXTwips), pixelsFromTwips(note.labelYTwips)));
-  EXPECT_TRUE(label->styleSheet().contains("color: rgb(0,0,255)")) << label->styleSheet().toStdString();
-  EXPECT_FALSE(label->styleSheet().contains("background")) << "the window's own background";
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_FALSE(label->autoFillBackground()) << "the window's own background";
   const QRect outline = plat::ui::rectFromTwips(note.frameXTwips, note.frameYTwips, note.frameWidthTwips, 615);
   const QRect top(pixelsFromTwips(note.frameXTwips), pixelsFromTwips(note.frameYTwips),
                   pixelsFromTwips(note.frameWidthTwips - 15), 1);
   const QRect left(pixelsFromTwips(note.frameXTwips), pixelsFromTwips(note.frameYTwips), 1, pixelsFromTwips(600));
   int outlines = 0, tops = 0, lefts = 0;
   for (const QFrame* frame : menu.findChildren<QFrame*>()) {
-    const QString css = frame->styleSheet();
-    if (frame->geometry() == outline && css.contains("border: 1px solid rgb(255,255,255)")) ++outlines;
-    if (css.contains("color: rgb(128,128,128)")) {
+    const QColor line = frame->palette().color(QPalette::WindowText);
+    if (frame->geometry() == outline && frame->frameShape() == QFrame::Box && line == QColor(255, 255, 255)) ++outlines;
+    if (line == QColor(128, 128, 128)) {
       tops += frame->frameShape() == QFrame::HLine && frame->geometry() == top;
       lefts += frame->frameShape() == QFrame::VLine && frame->geometry() == left;
     }
