@@ -1,6 +1,5 @@
 #include "manuscript/windows/form_places.h"
 
-#include <QFrame>
 #include <QLabel>
 
 #include "platform/ui/controls.h"
@@ -8,13 +7,9 @@
 namespace manuscript {
 
 using plat::ui::PlaceTwips;
-using plat::ui::rectOf;
 
 void addBand(QWidget* parent, const char* caption, const QColor& colour, const PlaceTwips& group) {
-  auto* rectangle = new QFrame(parent);
-  rectangle->setGeometry(rectOf(group));
-  plat::ui::outlineFrame(rectangle, colour);
-  rectangle->lower();  // behind the frames of the group
+  plat::ui::addOutlinedBox(parent, {.place = group, .line = colour});  // behind the frames of the group
 
   QLabel* band = plat::ui::addLabel(
       parent, {.caption = caption,

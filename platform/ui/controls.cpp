@@ -144,6 +144,15 @@ QFrame* addRoundedBox(QWidget* parent, const RoundedBoxRow& row) {
   return box;
 }
 
+QFrame* addOutlinedBox(QWidget* parent, const OutlinedBoxRow& row) {
+  auto* box = new QFrame(parent);
+  box->setGeometry(rectOf(row.place));
+  outlineFrame(box, row.line);
+  if (row.fill) colourWidget(box, {.background = *row.fill});
+  box->lower();
+  return box;
+}
+
 EchoedBar addEchoedBar(QWidget* parent, const EchoedBarRow& row) {
   auto* bar = placed(new QScrollBar(Qt::Horizontal, parent), row.bar, row.barPlace);
   bar->setRange(row.minimum, row.maximum);

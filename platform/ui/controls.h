@@ -146,6 +146,16 @@ struct RoundedBoxRow {
 
 QFrame* addRoundedBox(QWidget* parent, const RoundedBoxRow& row);
 
+// A box of square corners: a line of one pixel in its colour, filled or not. It is put behind
+// every control its parent holds, so that it can be made after the controls it groups.
+struct OutlinedBoxRow {
+  PlaceTwips place;
+  QColor line;
+  std::optional<QColor> fill = std::nullopt;
+};
+
+QFrame* addOutlinedBox(QWidget* parent, const OutlinedBoxRow& row);
+
 // A horizontal scroll bar whose value a locked box beside it shows as decimal text.
 struct EchoedBarRow {
   const char* bar;

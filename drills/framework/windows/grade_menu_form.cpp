@@ -95,11 +95,13 @@ void addLine(QWidget* parent, const MenuLine& l) {
 }
 
 void addRect(QWidget* parent, const MenuRect& r) {
-  auto* rect = new QFrame(parent);
-  plat::ui::outlineFrame(rect, plat::ui::colourOf(r.border));
-  if (r.fill) plat::ui::colourWidget(rect, {.background = plat::ui::colourOf(*r.fill)});
-  rect->setGeometry(rectFromTwips(r.xTwips, r.yTwips, r.widthTwips, r.heightTwips));
-  rect->lower();  // behind the buttons and labels
+  std::optional<QColor> fill;
+  if (r.fill) fill = plat::ui::colourOf(*r.fill);
+  // Behind the buttons and labels.
+  plat::ui::addOutlinedBox(
+      parent, {.place = {.xTwips = r.xTwips, .yTwips = r.yTwips, .widthTwips = r.widthTwips, .heightTwips = r.heightTwips},
+               .line = plat::ui::colourOf(r.border),
+               .fill = fill});
 }
 
 }  // namespace
