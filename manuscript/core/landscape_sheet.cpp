@@ -11,6 +11,8 @@
 namespace manuscript {
 namespace {
 
+using manuscript_grid::strokeLine;
+
 constexpr const char* kSheetFace = "ＭＳ 明朝";
 constexpr const char* kStar = "★";
 

@@ -4,6 +4,8 @@
 
 namespace manuscript {
 
+using manuscript_grid::strokeLine;
+
 PortraitGeometry portraitGeometry(const PortraitPaper& paper, const SheetSettings& settings) {
   const int a = std::clamp(settings.pitchMm, kSmallestCellMm, kLargestCellMm);
   const GridArea area = *gridAreaFor(paper.paper);

@@ -1,23 +1,21 @@
 #include "manuscript/core/sheet_strokes.h"
 
+#include "manuscript_grid/core/manuscript_grid.h"
 #include "platform/print/lines_within.h"
 
 namespace manuscript {
 namespace {
 
-double single(double mm) { return static_cast<float>(mm); }
+using manuscript_grid::singleMm;
+using manuscript_grid::strokeLine;
 
 void placeText(plat::Surface& s, double x, double y, double sizePt) {
   s.setFontSize(sizePt);
-  s.setCurrentX(single(x));
-  s.setCurrentY(single(y));
+  s.setCurrentX(singleMm(x));
+  s.setCurrentY(singleMm(y));
 }
 
 }  // namespace
-
-void strokeLine(plat::Surface& s, double x1, double y1, double x2, double y2, plat::Rgb colour) {
-  s.line(single(x1), single(y1), single(x2), single(y2), colour);
-}
 
 void printAt(plat::Surface& s, double x, double y, double sizePt, const char* words) {
   placeText(s, x, y, sizePt);

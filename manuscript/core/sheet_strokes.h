@@ -1,7 +1,7 @@
 #pragma once
-// The strokes the manuscript sheets are drawn of: single lines and texts at millimetre
-// positions, and columns of square cells with blank strips between (the frames round them are
-// the shared manuscript grid's).
+// The strokes the manuscript sheets are drawn of: texts at millimetre positions and columns of
+// square cells with blank strips between (single lines and the frames round the cells are the
+// shared manuscript grid's).
 
 #include <string>
 
@@ -12,9 +12,6 @@ namespace manuscript {
 // The sign over the number field and the product word under the grid, on every sheet.
 inline constexpr const char* kNumberFieldMark = "№";
 inline constexpr const char* kFooterLabel = "Quadrel";
-
-// Positions are worked out in double precision and drawn as single-precision millimetres.
-void strokeLine(plat::Surface& s, double x1, double y1, double x2, double y2, plat::Rgb colour);
 
 // A text of `sizePt` with its top-left corner at (x, y), in the surface's face and colour.
 void printAt(plat::Surface& s, double x, double y, double sizePt, const char* words);

@@ -6,13 +6,11 @@ namespace {
 constexpr double kThickFrameOutsetMm = 1;
 constexpr int kThickFrameExtraDots = 3;
 
-double single(double mm) { return static_cast<float>(mm); }
-
-void strokeLine(plat::Surface& s, double x1, double y1, double x2, double y2, plat::Rgb colour) {
-  s.line(single(x1), single(y1), single(x2), single(y2), colour);
-}
-
 }  // namespace
+
+void strokeLine(plat::Surface& s, double x1Mm, double y1Mm, double x2Mm, double y2Mm, plat::Rgb colour) {
+  s.line(singleMm(x1Mm), singleMm(y1Mm), singleMm(x2Mm), singleMm(y2Mm), colour);
+}
 
 void strokeFrame(plat::Surface& s, const FrameBox& box, plat::Rgb colour) {
   strokeLine(s, box.rightMm, box.topMm, box.rightMm, box.bottomMm, colour);

@@ -15,6 +15,11 @@ inline constexpr double kGridTopMm = 31;
 // No rule across a column lies lower on a page 257 mm high.
 inline constexpr double kLowestRuleMm = 231;
 
+// Positions are worked out in double precision and drawn as single-precision millimetres, as
+// the sheets have always been drawn.
+inline double singleMm(double mm) { return static_cast<float>(mm); }
+void strokeLine(plat::Surface& surface, double x1Mm, double y1Mm, double x2Mm, double y2Mm, plat::Rgb colour);
+
 struct FrameBox {
   double leftMm = 0;
   double topMm = 0;

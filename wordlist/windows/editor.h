@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/ui/twips.h"
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/windows/controls.h"
-#include "platform/ui/twips.h"
 
 class QLineEdit;
 class QPushButton;

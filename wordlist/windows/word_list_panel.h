@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
 #include "wordlist/core/sheet_font.h"
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/windows/banded_text.h"
 #include "wordlist/windows/controls.h"
 #include "wordlist/windows/editor.h"
-#include "platform/ui/twips.h"
 
 class QLineEdit;
 

@@ -8,11 +8,11 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/process.h"
 #include "platform/ui/sheet_output.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/easyprint/core/easy_print.h"
 #include "wordlist/windows/controls.h"
-#include "platform/ui/twips.h"
 #include "wordlist/windows/print_output.h"
 
 namespace easyprint {

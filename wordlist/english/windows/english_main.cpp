@@ -10,11 +10,11 @@
 
 #include "platform/ui/process.h"
 #include "platform/ui/sheet_output.h"
+#include "platform/ui/twips.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/english/core/english_print.h"
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/controls.h"
-#include "platform/ui/twips.h"
 #include "wordlist/windows/print_output.h"
 
 namespace english {

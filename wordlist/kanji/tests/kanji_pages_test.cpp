@@ -138,7 +138,9 @@ TEST_F(KanjiPages, ReadingTestInstructionsEndInsideTheTitleArea) {
       }
       // The stretch goes no further than the instruction.
       for (const auto& text : texts) {
-        if (&text != &*it) EXPECT_EQ(text.font.stretchPercent, 100) << where << " " << text.text;
+        if (&text != &*it) {
+          EXPECT_EQ(text.font.stretchPercent, 100) << where << " " << text.text;
+        }
       }
     }
   }

@@ -6,11 +6,11 @@
 
 #include "platform/ui/process.h"
 #include "platform/ui/sheet_output.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/windows.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/kanji/core/kanji_print.h"
 #include "wordlist/windows/controls.h"
-#include "platform/ui/twips.h"
 #include "wordlist/windows/print_output.h"
 
 namespace kanji {
