@@ -121,7 +121,11 @@ plat::FileResult RecordBook::writeWholeFile() const {
   std::string bytes;
   for (size_t r = 0; r < static_cast<size_t>(count_); ++r) {
     const bool wasRead = r < read_.size();
-    if (wasRead && records_[r] == read_[r].fields) {
+    // A record cut short by the end of the file is kept as its bytes only while it stays last:
+    // a record after it would lend it its first fields.
+    const bool keepsItsBytes = wasRead && records_[r] == read_[r].fields &&
+                               !(read_[r].cutShort && r + 1 < static_cast<size_t>(count_));
+    if (keepsItsBytes) {
       bytes += read_[r].bytes;
       continue;
     }

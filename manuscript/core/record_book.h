@@ -86,7 +86,9 @@ class RecordBook {
   Outcome open();
   // Stores the cells as the shown record and writes the file. Every record that was not
   // changed since the opening is written with the bytes it was read from, and whatever
-  // follows record 100 byte for byte, so that nothing the user did not edit changes.
+  // follows record 100 byte for byte, so that nothing the user did not edit changes. The one
+  // exception is a last record that the file ended inside, once a record is added after it:
+  // it is written whole, its missing fields empty, so that each reads back as it was shown.
   Outcome save(const Record& cells);
   // Stores and writes as save does, then shows the record before (nothing on the first).
   Outcome previous(const Record& cells);

@@ -138,7 +138,10 @@ RecordFileText parseRecordFile(std::string_view text, int fieldsPerRecord, int m
     ReadRecord record{.fields = Record(static_cast<size_t>(fieldsPerRecord))};
     std::size_t lineOfRecord = 0;  // where the record's last field so far began
     for (int f = 0; f < fieldsPerRecord; ++f) {
-      if (f > 0 && !fields.fieldAhead()) break;  // the file ends inside the record
+      if (f > 0 && !fields.fieldAhead()) {  // the file ends inside the record
+        record.cutShort = true;
+        break;
+      }
       const Field field = fields.next();
       record.end = field.after == Separator::Comma ? RecordEnd::Comma : RecordEnd::LineEnd;
       if (file.firstIrregularLine == 0 && !fieldInForm(field, f, fieldsPerRecord)) {

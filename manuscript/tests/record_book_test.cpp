@@ -341,6 +341,118 @@ TEST_F(RecordBookTest, ARecordAddedAfterALastLineWithoutAnEndStartsALineOfItsOwn
   EXPECT_EQ(again.label(), "1/2");
 }
 
+// The file ends inside its last record: a record added after it must not take the fields that
+// record lacks. Once a record follows it, the short record is written whole with its missing
+// fields empty and reads back as the cells it showed; the records before it keep their bytes,
+// and stepping without adding changes nothing.
+TEST_F(RecordBookTest, ARecordAddedAfterAShortLastRecordLeavesItAsItShowed) {
+  const std::string school = "\"東\",\"京\",\"都\",\"立\",\"第\",\"一\",\"小\",\"校\"";
+  const std::string title = "\"春\",\"の\",\"遠\",\"足\",\"\",\"\",\"\",\"\",\"\",\"\"";
+  const std::string noEnd = "\"大\",\"阪\",\"府\"";
+  const Record osaka{"大", "阪", "府", "", "", "", "", ""};
+  const std::string osakaWhole = "\"大\",\"阪\",\"府\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  const auto fixture = [](const char* name) { return plat::decodeCp932(fileBytes(kData / name)); };
+  // Opens the book and steps with ">" to its last record (which writes nothing changed).
+  const auto stepThroughAll = [](RecordBook& book) {
+    book.open();
+    std::vector<Record> shown{book.shownRecord()};
+    while (book.index() < book.count()) {
+      book.next(book.shownRecord(), unasked);
+      shown.push_back(book.shownRecord());
+    }
+    return shown;
+  };
+  const struct {
+    const char* name;
+    const RecordKind* kind;
+    std::string file;          // UTF-8
+    std::string shortRecord;   // the end of the file: the short record as it stands
+    Record shortCells;         // what it shows
+    std::string written;       // what it becomes once a record follows it
+  } cases[] = {
+      {.name = "school names, CR LF",
+       .kind = &kSchoolNameRecords,
+       .file = school + "\r\n" + noEnd + "\r\n",
+       .shortRecord = noEnd + "\r\n",
+       .shortCells = osaka,
+       .written = osakaWhole},
+      {.name = "school names, a last line without an end",
+       .kind = &kSchoolNameRecords,
+       .file = school + "\r\n" + noEnd,
+       .shortRecord = noEnd,
+       .shortCells = osaka,
+       .written = osakaWhole},
+      {.name = "school names, LF alone",
+       .kind = &kSchoolNameRecords,
+       .file = school + "\n" + noEnd + "\n",
+       .shortRecord = noEnd + "\n",
+       .shortCells = osaka,
+       .written = osakaWhole},
+      {.name = "school names, lines ending in a comma: the shift leaves the last record short",
+       .kind = &kSchoolNameRecords,
+       .file = fixture("koumei_trailing_comma.csv"),
+       .shortRecord = "\"小\",\"校\",\r\n",
+       .shortCells = {"小", "校", "", "", "", "", "", ""},
+       .written = "\"小\",\"校\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"},
+      {.name = "school names, one line ending in a comma: a record of empty fields",
+       .kind = &kSchoolNameRecords,
+       .file = school + ",\r\n",
+       .shortRecord = "\r\n",
+       .shortCells = Record(8),
+       .written = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"},
+      // The last field is followed by a comma at the end of the file: the record written whole
+      // ends at a comma too, as a record written in the place of one always does.
+      {.name = "school names, lines ending in a comma, the last without an end",
+       .kind = &kSchoolNameRecords,
+       .file = school + ",\r\n\"大\",\"阪\",\"府\",\"立\",\"高\",\"等\",\"学\",\"校\",",
+       .shortRecord = "\"校\",",
+       .shortCells = {"校", "", "", "", "", "", "", ""},
+       .written = "\"校\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","},
+      {.name = "titles, CR LF",
+       .kind = &kTitleRecords,
+       .file = title + "\r\n\"秋\",\"の\",\"空\"\r\n",
+       .shortRecord = "\"秋\",\"の\",\"空\"\r\n",
+       .shortCells = {"秋", "の", "空", "", "", "", "", "", "", ""},
+       .written = "\"秋\",\"の\",\"空\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"},
+      {.name = "titles, lines of uneven length and a blank line before the last",
+       .kind = &kTitleRecords,
+       .file = fixture("daimei_uneven.csv"),
+       .shortRecord = "\r\n秋 , \"の\" ,\"空\"\r\n",
+       .shortCells = {"秋", "の", "空", "", "", "", "", "", "", ""},
+       .written = "\"秋\",\"の\",\"空\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"},
+      {.name = "titles, lines ending in a comma",
+       .kind = &kTitleRecords,
+       .file = title + ",\r\n\"夏\",\"休\",\"み\",\"の\",\"自\",\"由\",\"研\",\"究\",\"記\",\"録\",\r\n",
+       .shortRecord = "\"録\",\r\n",
+       .shortCells = {"録", "", "", "", "", "", "", "", "", ""},
+       .written = "\"録\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"},
+  };
+  const Record typedTen{"追", "加", "新", "規", "校", "名", "一", "二", "三", "四"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.file.ends_with(c.shortRecord));
+    const fs::path path = folder_ / c.kind->fileName;
+    const std::string original = plat::encodeCp932(c.file);
+    writeBytes(path, original);
+    const Record typed(typedTen.begin(), typedTen.begin() + c.kind->fieldCount);
+
+    RecordBook book(*c.kind, folder_.path(), ask);
+    std::vector<Record> shown = stepThroughAll(book);
+    ASSERT_EQ(shown.back(), c.shortCells);
+    book.next(book.shownRecord(), no);
+    EXPECT_EQ(fileBytes(path), original) << "stepping without adding changes nothing";
+    ASSERT_TRUE(book.next(book.shownRecord(), yes).showRecord);
+    ASSERT_EQ(book.save(typed).message, "");
+
+    const std::string kept = c.file.substr(0, c.file.size() - c.shortRecord.size());
+    EXPECT_EQ(fileBytes(path), plat::encodeCp932(kept + c.written) + fileLine(typed));
+    RecordBook again(*c.kind, folder_.path(), ask);
+    shown.push_back(typed);
+    EXPECT_EQ(stepThroughAll(again), shown);
+    fs::remove(path);
+  }
+}
+
 // A file that is not one record a line is said to be so on opening; whatever the user does not
 // change stays as the file had it, the merged lines included.
 TEST_F(RecordBookTest, AFileOutOfFormIsSaidToBeSoAndKeptWhereNotEdited) {

@@ -141,6 +141,39 @@ TEST_F(RecordEditorTest, ACellKeepsALongerFieldOfTheFileWhole) {
   EXPECT_EQ(fileBytes(folder / "koumei.csv"), huge);
 }
 
+// A school name added after a last record of three cells, as a user types it: on the next
+// opening the short record still shows its three cells and the new one all eight.
+TEST_F(RecordEditorTest, ANameAddedAfterAShortLastRecordReadsBackAsTyped) {
+  fs::copy_file(kData / "koumei_short_last.csv", folder / "koumei.csv", fs::copy_options::overwrite_existing);
+  const std::string before = fileBytes(folder / "koumei.csv");
+  const QStringList first{"東", "京", "都", "立", "第", "一", "小", "校"};
+  const QStringList shortOne{"大", "阪", "府", "", "", "", "", ""};
+  const QStringList typed{"追", "加", "新", "規", "校", "名", "一", "二"};
+  click("Command5");
+  click("ff");
+  EXPECT_EQ(textOf("lblrec"), "2/2");
+  EXPECT_EQ(schoolCells(), shortOne);
+  answers.push_back(MessageAnswer::Yes);
+  click("ff");
+  EXPECT_EQ(textOf("lblrec"), "3/新規");
+  for (int n = 1; n <= 8; ++n) type(("Text" + std::to_string(n) + "moji").c_str(), typed[n - 1]);
+  click("Command3");
+  EXPECT_EQ(textOf("lblrec"), "3/3");
+  EXPECT_EQ(fileBytes(folder / "koumei.csv"),
+            before.substr(0, before.find('\n') + 1) +
+                plat::encodeCp932("\"大\",\"阪\",\"府\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                                  "\"追\",\"加\",\"新\",\"規\",\"校\",\"名\",\"一\",\"二\"\r\n"));
+
+  click("Command5");
+  EXPECT_EQ(textOf("lblrec"), "1/3");
+  EXPECT_EQ(schoolCells(), first);
+  click("ff");
+  EXPECT_EQ(schoolCells(), shortOne);
+  click("ff");
+  EXPECT_EQ(textOf("lblrec"), "3/3");
+  EXPECT_EQ(schoolCells(), typed);
+}
+
 // A file whose lines end in a comma (a spreadsheet's empty last column) opens as it reads; after
 // one cell of record 1 is changed and saved, every record reads the same cells on the next
 // opening as before, the changed cell apart.
