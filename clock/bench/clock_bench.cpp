@@ -20,7 +20,7 @@ ClockSheet sampleSheet() {
   plat::Random random(42);
   return {.problems = makeClockProblems({.range = MinuteRange::FromHalfPast}, [&random] { return random.next(); }),
           .grade = GradeWords::Grade2,
-          .paper = Paper::A4,
+          .paper = plat::ScaledPaper::A4,
           .answerPage = AnswerPage::Printed};
 }
 

@@ -77,17 +77,6 @@ constexpr GradeWordSet kGradeWordSets[] = {
      .unitWords = "時　　　　　　分"},
 };
 
-struct PaperRow {
-  Paper paper;
-  double scaleOfB5;
-};
-constexpr PaperRow kPapers[] = {
-    {.paper = Paper::A4, .scaleOfB5 = 1.17},
-    {.paper = Paper::A5, .scaleOfB5 = 0.82},
-    {.paper = Paper::B5, .scaleOfB5 = 1},
-    {.paper = Paper::B6, .scaleOfB5 = 0.7},
-};
-
 }  // namespace
 
 const MinuteHandRule& minuteHandRule(MinuteHand option) {
@@ -108,12 +97,6 @@ const GradeWordSet& gradeWords(GradeWords grade) {
   for (const GradeWordSet& set : kGradeWordSets)
     if (set.grade == grade) return set;
   throw std::out_of_range("grade words");
-}
-
-double paperScale(Paper paper) {
-  for (const PaperRow& row : kPapers)
-    if (row.paper == paper) return row.scaleOfB5;
-  throw std::out_of_range("paper");
 }
 
 }  // namespace clocks

@@ -1,7 +1,7 @@
 #pragma once
 // The choices of the clock sheet's window, as values: how the minute hand is drawn, the
-// range of the minute hand, the same hour or minute on every clock, the grade words of the
-// title and the paper, with the rules that tie them together.
+// range of the minute hand, the same hour or minute on every clock and the grade words of the
+// title, with the rules that tie them together.
 
 #include <string_view>
 
@@ -52,10 +52,5 @@ struct GradeWordSet {
 };
 
 const GradeWordSet& gradeWords(GradeWords grade);
-
-// The paper the sheet is laid out for ("用紙のサイズ"): the layout is made for B5 and scaled.
-// The choice does not set the printer's paper.
-enum class Paper { A4, A5, B5, B6 };
-double paperScale(Paper paper);
 
 }  // namespace clocks

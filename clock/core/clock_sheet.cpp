@@ -1,24 +1,19 @@
 #include "clock/core/clock_sheet.h"
 
 #include <cmath>
-#include <string>
 #include <string_view>
 
-#include "platform/print/lines_within.h"
+#include "platform/print/sheet_page.h"
+#include "platform/print/sheet_start.h"
 
 namespace clocks {
 namespace {
 
-// Everything below is for B5 and multiplied by the paper's scale k.
-struct SheetText {
-  double xMm, yMm;
-  double sizePoints;
-};
-
-constexpr SheetText kTitle{.xMm = 18, .yMm = 16, .sizePoints = 19};
-constexpr SheetText kQuestion{.xMm = 18, .yMm = 26, .sizePoints = 15};
-constexpr SheetText kNameWord{.xMm = 92, .yMm = 16, .sizePoints = 13};
-constexpr SheetText kScoreWord{.xMm = 152, .yMm = 9, .sizePoints = 11};
+// Everything below is for B5 and multiplied by the paper's factor k.
+constexpr plat::TextPlace kTitle{.sizePt = 19, .xMm = 18, .yMm = 16};
+constexpr plat::TextPlace kQuestion{.sizePt = 15, .xMm = 18, .yMm = 26};
+constexpr plat::TextPlace kNameWord{.sizePt = 13, .xMm = 92, .yMm = 16};
+constexpr plat::TextPlace kScoreWord{.sizePt = 11, .xMm = 152, .yMm = 9};
 
 struct SheetLine {
   double x1Mm, y1Mm, x2Mm, y2Mm;
@@ -141,54 +136,32 @@ constexpr double kPreviewFaceTopTwips = 50;
 
 const plat::Rgb kLineColour = plat::paletteColour(0);
 
-void printAt(plat::Surface& surface, double k, double xMm, double yMm, std::string_view text) {
-  surface.setCurrentX(xMm * k);
-  surface.setCurrentY(yMm * k);
-  surface.printLine(text);
+void drawTitle(const plat::SheetPage& page, const GradeWordSet& words) {
+  page.text(kTitle, words.title);
+  page.text(kQuestion, words.question);
 }
 
-void printText(plat::Surface& surface, double k, const SheetText& place, std::string_view text) {
-  surface.setFontSize(place.sizePoints * k);
-  printAt(surface, k, place.xMm, place.yMm, text);
-}
-
-// A box drawn as four lines: top, left, right, bottom.
-void boxAsLines(plat::Surface& surface, double k, double left, double top, double right, double bottom) {
-  surface.line(left * k, top * k, right * k, top * k, kLineColour);
-  surface.line(left * k, top * k, left * k, bottom * k, kLineColour);
-  surface.line(right * k, top * k, right * k, bottom * k, kLineColour);
-  surface.line(left * k, bottom * k, right * k, bottom * k, kLineColour);
-}
-
-void drawTitle(plat::Surface& surface, double k, const GradeWordSet& words) {
-  printText(surface, k, kTitle, words.title);
-  printText(surface, k, kQuestion, words.question);
-}
-
-void drawNameBox(plat::Surface& surface, double k, const GradeWordSet& words) {
-  printText(surface, k, kNameWord, words.nameWord);
+void drawNameBox(const plat::SheetPage& page, const GradeWordSet& words) {
+  page.text(kNameWord, words.nameWord);
   for (const SheetLine& line : kNameBoxLines) {
-    surface.setDrawWidth(line.widthDots);
-    surface.line(line.x1Mm * k, line.y1Mm * k, line.x2Mm * k, line.y2Mm * k, kLineColour);
+    page.surface().setDrawWidth(line.widthDots);
+    page.line(line.x1Mm, line.y1Mm, line.x2Mm, line.y2Mm, kLineColour);
   }
-  printText(surface, k, kScoreWord, words.scoreWord);
+  page.text(kScoreWord, words.scoreWord);
 }
 
-void drawNumbers(plat::Surface& surface, double k) {
-  surface.setFontSize(kNumberPoints * k);
-  for (const ClockPlace& place : kClockPlaces) printAt(surface, k, place.numberXMm, place.numberYMm, place.number);
+void drawNumbers(const plat::SheetPage& page) {
+  page.setFontSize(kNumberPoints);
+  for (const ClockPlace& place : kClockPlaces) page.text(place.numberXMm, place.numberYMm, place.number);
 }
 
-void drawAnswerBoxes(plat::Surface& surface, double k, const GradeWordSet& words) {
-  surface.setFontSize(kUnitWordPoints * k);
-  for (const ClockPlace& place : kClockPlaces) {
-    surface.setCurrentX(place.unitWordsXMm * k);
-    surface.setCurrentY(place.unitWordsYMm * k);
-    plat::printWithin(surface, {std::string(words.unitWords)}, (place.boxRightMm - kUnitWordsInsetMm) * k);
-  }
-  surface.setDrawWidth(kAnswerBoxWidthDots);
+void drawAnswerBoxes(const plat::SheetPage& page, const GradeWordSet& words) {
+  page.setFontSize(kUnitWordPoints);
   for (const ClockPlace& place : kClockPlaces)
-    boxAsLines(surface, k, place.boxLeftMm, place.boxTopMm, place.boxRightMm, place.boxBottomMm);
+    page.textWithin(place.unitWordsXMm, place.unitWordsYMm, words.unitWords, place.boxRightMm - kUnitWordsInsetMm);
+  page.surface().setDrawWidth(kAnswerBoxWidthDots);
+  for (const ClockPlace& place : kClockPlaces)
+    page.boxAsLines(place.boxLeftMm, place.boxTopMm, place.boxRightMm, place.boxBottomMm, kLineColour);
 }
 
 }  // namespace
@@ -204,14 +177,14 @@ double sheetFaceTopTwips(int clockNumber, double scale) {
 }
 
 void drawClockSheet(plat::Surface& surface, const ClockSheet& sheet) {
-  const double k = paperScale(sheet.paper);
+  const double k = plat::paperFactor(sheet.paper);
+  const plat::SheetPage page(surface, k);
   const GradeWordSet& words = gradeWords(sheet.grade);
-  surface.setScaleMode(plat::ScaleMode::Millimetres);
-  surface.setDrawStyle(plat::LineStyle::Solid);
-  drawTitle(surface, k, words);
-  drawNameBox(surface, k, words);
-  drawNumbers(surface, k);
-  drawAnswerBoxes(surface, k, words);
+  plat::startSheet(surface, {.unit = plat::ScaleMode::Millimetres, .lineStyle = plat::LineStyle::Solid});
+  drawTitle(page, words);
+  drawNameBox(page, words);
+  drawNumbers(page);
+  drawAnswerBoxes(page, words);
 
   surface.setScaleMode(plat::ScaleMode::Twips);
   const double p = kSheetClockScaleB5 * k;
@@ -228,14 +201,13 @@ void drawClockSheet(plat::Surface& surface, const ClockSheet& sheet) {
 }
 
 void drawClockAnswers(plat::Surface& surface, const ClockSheet& sheet) {
-  const double k = paperScale(sheet.paper);
-  surface.setScaleMode(plat::ScaleMode::Millimetres);
-  surface.setFontSize(kAnswerPoints * k);
+  const plat::SheetPage page(surface, plat::paperFactor(sheet.paper));
+  plat::startSheet(surface, {.unit = plat::ScaleMode::Millimetres, .fontSizePt = kAnswerPoints * page.k()});
   for (int n = 1; n <= kClockCount; ++n) {
     const ClockPlace& place = kClockPlaces[n - 1];
     const ClockAnswer& answer = sheet.problems.answer(n);
-    printAt(surface, k, place.hourAnswerXMm, place.answerYMm, answer.hour);
-    printAt(surface, k, place.minuteAnswerXMm, place.answerYMm, answer.minute);
+    page.text(place.hourAnswerXMm, place.answerYMm, answer.hour);
+    page.text(place.minuteAnswerXMm, place.answerYMm, answer.minute);
   }
 }
 
@@ -249,8 +221,9 @@ void printClockSheet(plat::Printer& printer, const ClockSheet& sheet) {
 
 void drawClockPreview(plat::Surface& surface, int clockNumber, ClockTime time, Hands hands) {
   const double p = kPreviewClockScale;
-  surface.setScaleMode(plat::ScaleMode::Twips);
-  surface.setFont({.name = kPreviewFace, .size = static_cast<double>(numeralPoints(p)), .bold = true});
+  plat::startSheet(surface, {.unit = plat::ScaleMode::Twips,
+                             .font = plat::FontSpec{.name = kPreviewFace, .size = static_cast<double>(numeralPoints(p)),
+                                                    .bold = true}});
   drawClockFace(surface,
                 {.leftTwips = kPreviewFaceLeftTwips * p,
                  .topTwips = (clockRow(clockNumber) == 0 ? kPreviewFaceTopRow0Twips : kPreviewFaceTopTwips) * p,

@@ -1,17 +1,18 @@
 #pragma once
 // The clock sheet and its answer page as printed, and the preview picture of one clock.
-// The sheet is laid out for B5 in millimetres and scaled for other paper; the faces are
-// drawn in twips.
+// The sheet is laid out for B5 in millimetres and drawn at the paper's factor
+// (platform/print/paper_scale.h); the faces are drawn in twips.
 
 #include "clock/core/clock_face.h"
 #include "clock/core/clock_options.h"
 #include "clock/core/clock_times.h"
+#include "platform/print/paper_scale.h"
 #include "platform/print/printer.h"
 #include "platform/print/surface.h"
 
 namespace clocks {
 
-// The clock scale p of a printed B5 sheet; other paper multiplies it by its scale.
+// The clock scale p of a printed B5 sheet; other paper multiplies it by its factor.
 inline constexpr double kSheetClockScaleB5 = 1.4;
 // The clock scale p of the preview pictures.
 inline constexpr double kPreviewClockScale = 0.765625;
@@ -27,7 +28,7 @@ struct ClockSheet {
   ClockProblems problems;
   Hands hands = Hands::Drawn;  // as chosen when printing, not when the times were made
   GradeWords grade = GradeWords::None;
-  Paper paper = Paper::B5;
+  plat::ScaledPaper paper = plat::ScaledPaper::B5;
   AnswerPage answerPage = AnswerPage::Omitted;
 };
 

@@ -129,7 +129,7 @@ TEST_F(ClockSheetTest, TitleQuestionNameAndScoreWordsByGrade) {
   };
   for (const auto& g : grades) {
     recording->clear();
-    print({.problems = sixTimes(), .grade = g.grade, .paper = Paper::B5});
+    print({.problems = sixTimes(), .grade = g.grade, .paper = plat::ScaledPaper::B5});
     SCOPED_TRACE(g.title);
     const auto parts = sheetParts();
     expectText(parts, 18, 16, g.title, 19);
@@ -194,13 +194,13 @@ void expectLines(const std::vector<RecordedOp>& parts, double k) {
 
 TEST_F(ClockSheetTest, NameBoxAndAnswerBoxesAreBlackSolidLinesWhateverTheLastJobLeft) {
   plat::printer().setDrawStyle(plat::LineStyle::Dotted);
-  print({.problems = sixTimes(), .paper = Paper::B5});
+  print({.problems = sixTimes(), .paper = plat::ScaledPaper::B5});
   expectLines(sheetParts(), 1);
 }
 
 TEST_F(ClockSheetTest, FacesStandAboveTheirAnswerBoxesAndShowTheirTimes) {
   const ClockProblems problems = sixTimes();
-  print({.problems = problems, .paper = Paper::B5});
+  print({.problems = problems, .paper = plat::ScaledPaper::B5});
   const auto ops = recording->ops;
   EXPECT_EQ(recording->of(RecordedOp::Kind::Circle).size(), 18u);
   for (int n = 1; n <= kClockCount; ++n) {
@@ -230,14 +230,14 @@ TEST_F(ClockSheetTest, FacesStandAboveTheirAnswerBoxesAndShowTheirTimes) {
 
 TEST_F(ClockSheetTest, ThePaperScalesPlacesFontsAndFacesButNotWidthsNorThePrintersPaper) {
   const struct {
-    Paper paper;
+    plat::ScaledPaper paper;
     double k;
     int numeralPoints;
   } papers[] = {
-      {.paper = Paper::A4, .k = 1.17, .numeralPoints = 13},
-      {.paper = Paper::A5, .k = 0.82, .numeralPoints = 9},
-      {.paper = Paper::B5, .k = 1, .numeralPoints = 11},
-      {.paper = Paper::B6, .k = 0.7, .numeralPoints = 7},  // Int(8 × 0.98)
+      {.paper = plat::ScaledPaper::A4, .k = 1.17, .numeralPoints = 13},
+      {.paper = plat::ScaledPaper::A5, .k = 0.82, .numeralPoints = 9},
+      {.paper = plat::ScaledPaper::B5, .k = 1, .numeralPoints = 11},
+      {.paper = plat::ScaledPaper::B6, .k = 0.7, .numeralPoints = 7},  // Int(8 × 0.98)
   };
   for (const auto& p : papers) {
     recording->clear();
@@ -268,11 +268,12 @@ TEST_F(ClockSheetTest, ThePaperScalesPlacesFontsAndFacesButNotWidthsNorThePrinte
 // the answer page, they end inside the box, condensed no more than that takes.
 TEST_F(ClockSheetTest, TheUnitWordsEndInsideTheirAnswerBoxes) {
   const double boxRightsMm[] = {74, 151};  // left and right column
-  for (const Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) {
+  for (const plat::ScaledPaper paper :
+       {plat::ScaledPaper::A4, plat::ScaledPaper::A5, plat::ScaledPaper::B5, plat::ScaledPaper::B6}) {
     for (const GradeWords grade : {GradeWords::None, GradeWords::Grade1, GradeWords::Grade2, GradeWords::Grade3}) {
       recording->clear();
       print({.problems = sixTimes(), .grade = grade, .paper = paper, .answerPage = AnswerPage::Printed});
-      const double k = paperScale(paper);
+      const double k = plat::paperFactor(paper);
       SCOPED_TRACE(testing::Message() << "k " << k << ", " << gradeWords(grade).unitWords);
       for (const int page : {1, 2}) {
         int unitTexts = 0;
@@ -302,7 +303,7 @@ TEST_F(ClockSheetTest, WithoutTheAnswerPageOnePageIsPrinted) {
 
 TEST_F(ClockSheetTest, TheAnswerPageWritesTheAnswersIntoTheBoxesThenRepeatsTheSheet) {
   const ClockProblems problems = sixTimes();
-  print({.problems = problems, .paper = Paper::B5, .answerPage = AnswerPage::Printed});
+  print({.problems = problems, .paper = plat::ScaledPaper::B5, .answerPage = AnswerPage::Printed});
   EXPECT_EQ(recording->jobsEnded(), 1);
   ASSERT_EQ(recording->pageCount(1), 2);
   const auto answers = sheetParts(2);
@@ -328,7 +329,10 @@ TEST_F(ClockSheetTest, TheAnswerPageWritesTheAnswersIntoTheBoxesThenRepeatsTheSh
 
 TEST_F(ClockSheetTest, FacesWithoutHandsWhileTheAnswerPageKeepsTheTimes) {
   const ClockProblems problems = sixTimes();  // made with hands
-  print({.problems = problems, .hands = Hands::Hidden, .paper = Paper::B5, .answerPage = AnswerPage::Printed});
+  print({.problems = problems,
+         .hands = Hands::Hidden,
+         .paper = plat::ScaledPaper::B5,
+         .answerPage = AnswerPage::Printed});
   // Only the sheet's lines and the ticks: 30 + 6 × 60 a page.
   EXPECT_EQ(recording->lines(0, 1).size(), 30u + 360u);
   EXPECT_EQ(recording->lines(0, 2).size(), 30u + 360u);
@@ -381,7 +385,10 @@ TEST_F(ClockSheetPdf, BothPagesPrintTheirTextsAndFaces) {
   plat::setBackendOverride([pdf](const plat::JobInfo&) { return std::make_unique<plat::PdfBackend>(pdf); });
   printClockSheet(
       plat::printer(),
-      {.problems = sixTimes(), .grade = GradeWords::Grade2, .paper = Paper::B5, .answerPage = AnswerPage::Printed});
+      {.problems = sixTimes(),
+       .grade = GradeWords::Grade2,
+       .paper = plat::ScaledPaper::B5,
+       .answerPage = AnswerPage::Printed});
   plat::printer().endDoc();
   const std::string info = plat::testkit::runCommand("pdfinfo '" + pdf.string() + "'");
   EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +2\n"))) << info;

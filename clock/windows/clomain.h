@@ -8,6 +8,7 @@
 
 #include "clock/core/clock_options.h"
 #include "clock/core/clock_times.h"
+#include "platform/print/paper_scale.h"
 #include "platform/ui/option_group.h"
 
 class QCheckBox;
@@ -45,7 +46,7 @@ class ClockMain : public QWidget {
   plat::ui::OptionGroup<HourChoice> hour_;
   plat::ui::OptionGroup<MinuteChoice> minute_;
   plat::ui::OptionGroup<GradeWords> grade_;
-  plat::ui::OptionGroup<Paper> paper_;
+  plat::ui::OptionGroup<plat::ScaledPaper> paper_;
   QCheckBox* answerPage_ = nullptr;
   std::array<plat::ui::PagePreview*, kClockCount> previews_{};
   std::array<QLineEdit*, kClockCount> hourBoxes_{};

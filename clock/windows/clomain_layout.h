@@ -7,6 +7,7 @@
 
 #include "clock/core/clock_options.h"
 #include "clock/core/clock_times.h"
+#include "platform/print/paper_scale.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/process.h"
@@ -133,26 +134,26 @@ inline const OptionFrame<GradeWords> kGradeFrame{
     }};
 
 // A4 is set at start, as the first option of its frame.
-inline const OptionFrame<Paper> kPaperFrame{
+inline const OptionFrame<plat::ScaledPaper> kPaperFrame{
     .name = "Frame7",
     .caption = "用紙のサイズ",
     .place = {.xTwips = 240, .yTwips = 6120, .widthTwips = 2535, .heightTwips = 975},
     .options = {
         {.name = "Option19",
          .caption = "A4(&4)",
-         .value = Paper::A4,
+         .value = plat::ScaledPaper::A4,
          .place = {.xTwips = 120, .yTwips = 300, .widthTwips = 1100, .heightTwips = kOptionHeightTwips}},
         {.name = "Option20",
          .caption = "A5(5)",
-         .value = Paper::A5,
+         .value = plat::ScaledPaper::A5,
          .place = {.xTwips = 1320, .yTwips = 300, .widthTwips = 1100, .heightTwips = kOptionHeightTwips}},
         {.name = "Option21",
          .caption = "B5(&6)",
-         .value = Paper::B5,
+         .value = plat::ScaledPaper::B5,
          .place = {.xTwips = 120, .yTwips = 630, .widthTwips = 1100, .heightTwips = kOptionHeightTwips}},
         {.name = "Option22",
          .caption = "B6(&7)",
-         .value = Paper::B6,
+         .value = plat::ScaledPaper::B6,
          .place = {.xTwips = 1320, .yTwips = 630, .widthTwips = 1100, .heightTwips = kOptionHeightTwips}},
     }};
 

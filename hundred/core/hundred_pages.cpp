@@ -13,14 +13,11 @@ constexpr double kGridSizePt = 13;
 constexpr int kFrameWidthDots = 6;
 constexpr int kRuleWidthDots = 3;
 
-struct PointMm {
-  double xMm;
-  double yMm;
-};
-constexpr PointMm kTitleAt{.xMm = 18, .yMm = 16};
-constexpr PointMm kHeadingAt{.xMm = 18, .yMm = 26};
-constexpr PointMm kNameLineAt{.xMm = 92, .yMm = 19};
-constexpr PointMm kDateTimeScoreAt{.xMm = 93, .yMm = 29};
+constexpr plat::TextPlace kTitleAt{.sizePt = kTitleSizePt, .xMm = 18, .yMm = 16};
+constexpr plat::TextPlace kHeadingAt{.sizePt = kHeadingSizePt, .xMm = 18, .yMm = 26};
+constexpr plat::TextPlace kNameLineAt{.sizePt = kNameLineSizePt, .xMm = 92, .yMm = 19};
+// Printed in the largest size up to this place's that fits (fittedSize).
+constexpr plat::TextPlace kDateTimeScoreAt{.sizePt = kDateTimeScoreSizePt, .xMm = 93, .yMm = 29};
 
 // The name box and its dividers.
 constexpr double kBoxLeftMm = 15, kBoxRightMm = 190, kBoxTopMm = 14, kBoxBottomMm = 34;
@@ -45,12 +42,6 @@ const PaperScaleRow kPaperScales[] = {
 
 const plat::Rgb kBlack = plat::paletteColour(0);
 
-void printAt(plat::Surface& s, PointMm at, double k, std::string_view text) {
-  s.setCurrentX(at.xMm * k);
-  s.setCurrentY(at.yMm * k);
-  s.printLine(text);
-}
-
 // The largest size up to `largestPt` (to within a thousandth of a point) at which the text is
 // at most `roomMm` wide. Measured widths do not grow exactly in step with the size, so the
 // size is found by halving the interval.
@@ -68,14 +59,6 @@ double fittedSize(plat::Surface& s, std::string_view text, double largestPt, dou
   return fits;
 }
 
-// A box drawn as four lines: top, left, right, bottom.
-void fourLineBox(plat::Surface& s, double x1, double y1, double x2, double y2) {
-  s.line(x1, y1, x2, y1, kBlack);
-  s.line(x1, y1, x1, y2, kBlack);
-  s.line(x2, y1, x2, y2, kBlack);
-  s.line(x1, y2, x2, y2, kBlack);
-}
-
 }  // namespace
 
 std::span<const PaperScaleRow> paperScaleA4Base() { return kPaperScales; }
@@ -87,59 +70,54 @@ double paperScale(PaperOption option) {
   return 1;
 }
 
-void printHundredTitle(plat::Surface& s, double k, std::string_view heading) {
-  s.setFontSize(kTitleSizePt * k);
-  printAt(s, kTitleAt, k, kHundredTitle);
+void printHundredTitle(const plat::SheetPage& page, std::string_view heading) {
+  page.text(kTitleAt, kHundredTitle);
   // The heading's size stays set afterwards.
-  s.setFontSize(kHeadingSizePt * k);
-  printAt(s, kHeadingAt, k, heading);
+  page.text(kHeadingAt, heading);
 }
 
-void printHundredNameBox(plat::Surface& s, double k) {
-  s.setFontSize(kNameLineSizePt * k);
-  printAt(s, kNameLineAt, k, kNameLine);
-  s.setDrawWidth(kFrameWidthDots);
-  s.setDrawStyle(plat::LineStyle::Solid);
-  fourLineBox(s, kBoxLeftMm * k, kBoxTopMm * k, kBoxRightMm * k, kBoxBottomMm * k);
-  s.setDrawWidth(kRuleWidthDots);
-  s.line(kDividerXMm * k, kBoxTopMm * k, kDividerXMm * k, kBoxBottomMm * k, kBlack);
-  s.line(kDividerXMm * k, kDividerYMm * k, kBoxRightMm * k, kDividerYMm * k, kBlack);
+void printHundredNameBox(const plat::SheetPage& page) {
+  const double k = page.k();
+  page.text(kNameLineAt, kNameLine);
+  page.pen(kFrameWidthDots, plat::LineStyle::Solid);
+  page.boxAsLines(kBoxLeftMm, kBoxTopMm, kBoxRightMm, kBoxBottomMm, kBlack);
+  page.surface().setDrawWidth(kRuleWidthDots);
+  page.line(kDividerXMm, kBoxTopMm, kDividerXMm, kBoxBottomMm, kBlack);
+  page.line(kDividerXMm, kDividerYMm, kBoxRightMm, kDividerYMm, kBlack);
   // The brackets belong in the lower right part of the box. Their full-width blanks take a
   // whole em each, so at 9k pt the line would run past the box and put the score off an A4
   // page: it takes the largest size up to 9k pt that keeps it inside.
-  s.setFontSize(fittedSize(s, kDateTimeScoreLine, kDateTimeScoreSizePt * k,
-                           (kBoxRightMm - kBracketsEndBeforeMm - kDateTimeScoreAt.xMm) * k));
-  printAt(s, kDateTimeScoreAt, k, kDateTimeScoreLine);
+  page.surface().setFontSize(fittedSize(page.surface(), kDateTimeScoreLine, kDateTimeScoreAt.sizePt * k,
+                                        (kBoxRightMm - kBracketsEndBeforeMm - kDateTimeScoreAt.xMm) * k));
+  page.text(kDateTimeScoreAt.xMm, kDateTimeScoreAt.yMm, kDateTimeScoreLine);
 }
 
-void printHundredGrid(plat::Surface& s, double k, plat::LineReader& file) {
-  s.setFontSize(kGridSizePt * k);
+void printHundredGrid(const plat::SheetPage& page, plat::LineReader& file) {
+  page.setFontSize(kGridSizePt);
   for (const double left : kColumnLeftMm) {
-    s.setCurrentY(kFirstLineYMm * k);
+    page.moveTo(left, kFirstLineYMm);
     // Each problem takes two text lines: the line and an empty one.
     for (int row = 0; row < kRowsPerColumn; ++row) {
-      s.setCurrentX(left * k);
-      s.printLine(file.next());
-      s.printLine();
+      page.textAtX(left, file.next());
+      page.surface().printLine();
     }
-    s.setDrawWidth(kRuleWidthDots);
-    s.setDrawStyle(plat::LineStyle::Solid);
+    page.pen(kRuleWidthDots, plat::LineStyle::Solid);
     for (int row = 0; row < kRowsPerColumn; ++row) {
       const double top = kCellTopMm + kCellHeightMm * row;
-      fourLineBox(s, left * k, top * k, (left + kCellWidthMm) * k, (top + kCellHeightMm) * k);
+      page.boxAsLines(left, top, left + kCellWidthMm, top + kCellHeightMm, kBlack);
     }
   }
 }
 
-void drawHundredAnswerPage(plat::Surface& s, double k, plat::LineReader& file) {
-  printHundredTitle(s, k, kAnswerHeading);
-  printHundredGrid(s, k, file);
+void drawHundredAnswerPage(const plat::SheetPage& page, plat::LineReader& file) {
+  printHundredTitle(page, kAnswerHeading);
+  printHundredGrid(page, file);
 }
 
-void drawHundredProblemPage(plat::Surface& s, double k, std::optional<KindGroup> heading, plat::LineReader& file) {
-  if (heading) printHundredTitle(s, k, groupInfo(*heading).heading);
-  printHundredNameBox(s, k);
-  printHundredGrid(s, k, file);
+void drawHundredProblemPage(const plat::SheetPage& page, std::optional<KindGroup> heading, plat::LineReader& file) {
+  if (heading) printHundredTitle(page, groupInfo(*heading).heading);
+  printHundredNameBox(page);
+  printHundredGrid(page, file);
 }
 
 }  // namespace hundred

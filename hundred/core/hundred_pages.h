@@ -1,14 +1,14 @@
 #pragma once
-// The pages of a hundred-problem sheet, laid out in millimetres for A4 and scaled by the
-// paper factor k (every coordinate and font size; never a line width): the title and
-// heading, the name box, and the grid of four boxed columns of 25 lines.
+// The pages of a hundred-problem sheet, laid out in millimetres for A4 and drawn through a
+// plat::SheetPage at the paper factor k (every coordinate and font size; never a line width):
+// the title and heading, the name box, and the grid of four boxed columns of 25 lines.
 
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "hundred/core/hundred_kinds.h"
-#include "platform/print/surface.h"
+#include "platform/print/sheet_page.h"
 #include "platform/text/text_file.h"
 
 namespace hundred {
@@ -37,16 +37,15 @@ std::span<const PaperScaleRow> paperScaleA4Base();
 double paperScale(PaperOption option);
 
 // Title and one heading (an empty heading prints an empty line).
-void printHundredTitle(plat::Surface& surface, double k, std::string_view heading);
-void printHundredNameBox(plat::Surface& surface, double k);
+void printHundredTitle(const plat::SheetPage& page, std::string_view heading);
+void printHundredNameBox(const plat::SheetPage& page);
 // Reads the next 100 lines of `file` and prints them in the grid.
-void printHundredGrid(plat::Surface& surface, double k, plat::LineReader& file);
+void printHundredGrid(const plat::SheetPage& page, plat::LineReader& file);
 
 // The answer page: title, the answer heading and the grid of the next 100 lines.
-void drawHundredAnswerPage(plat::Surface& surface, double k, plat::LineReader& file);
+void drawHundredAnswerPage(const plat::SheetPage& page, plat::LineReader& file);
 // The problem page: title and the heading of the group (neither without a group), the name
 // box and the grid of the next 100 lines.
-void drawHundredProblemPage(plat::Surface& surface, double k, std::optional<KindGroup> heading,
-                            plat::LineReader& file);
+void drawHundredProblemPage(const plat::SheetPage& page, std::optional<KindGroup> heading, plat::LineReader& file);
 
 }  // namespace hundred

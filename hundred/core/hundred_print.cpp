@@ -4,6 +4,8 @@
 #include "hundred/core/hundred_sheet.h"
 #include "platform/files/file_system.h"
 #include "platform/print/print_job.h"
+#include "platform/print/sheet_page.h"
+#include "platform/print/sheet_start.h"
 #include "platform/text/text_file.h"
 
 namespace hundred {
@@ -20,16 +22,16 @@ plat::PrintResult printHundred(const HundredPrintSettings& settings, const std::
   if (!lines) return plat::PrintResult::failed(kNoProblemFileMessage);
   plat::LineReader file(std::move(*lines));
   const double k = settings.scale;
-  printer.setFontSize(kJobSizePt * k);
   return plat::printJob(printer, [&](plat::Printer& p) {
-    p.setScaleMode(plat::ScaleMode::Millimetres);
+    plat::startSheet(p, {.unit = plat::ScaleMode::Millimetres, .fontSizePt = kJobSizePt * k});
+    const plat::SheetPage page(p, k);
     if (settings.mode == HundredPrintMode::WithAnswers) {
-      drawHundredAnswerPage(p, k, file);
+      drawHundredAnswerPage(page, file);
       p.newPage();
     } else {
       for (int i = 0; i < kProblemsPerSheet; ++i) file.next();
     }
-    drawHundredProblemPage(p, k, settings.heading, file);
+    drawHundredProblemPage(page, settings.heading, file);
   });
 }
 

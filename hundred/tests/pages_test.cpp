@@ -73,7 +73,7 @@ TEST_F(HundredPages, TitleAndHeadingStandInTheLeftPartOfTheNameBox) {
   for (const Paper& paper : kPapers) {
     SCOPED_TRACE(paper.caption);
     const double k = paper.k;
-    draw([&](plat::Printer& p) { printHundredTitle(p, k, "◇わり算をしましょう。"); });
+    draw([&](plat::Printer& p) { printHundredTitle({p, k}, "◇わり算をしましょう。"); });
     const auto texts = recording->texts();
     ASSERT_EQ(texts.size(), 2u);
     expectText(texts[0], "１００問計算プリント", 18 * k, 16 * k, 17 * k);
@@ -92,7 +92,7 @@ TEST_F(HundredPages, TheNameBoxIsAThickFrameWithThinDividers) {
     SCOPED_TRACE(paper.caption);
     const double k = paper.k;
     printer.setDrawStyle(plat::LineStyle::Dotted);  // left by an earlier job: the box sets its own
-    draw([&](plat::Printer& p) { printHundredNameBox(p, k); });
+    draw([&](plat::Printer& p) { printHundredNameBox({p, k}); });
     const auto texts = recording->texts();
     ASSERT_EQ(texts.size(), 2u);
     expectText(texts[0], "　　　　　年　　名前", 92 * k, 19 * k, 13 * k);
@@ -132,7 +132,7 @@ TEST_F(HundredPages, TheGridHasFourColumnsOf25CellsEachHoldingItsLine) {
     for (int i = 1; i <= 100; ++i) lines.push_back("L" + std::to_string(i));
     lines.push_back("next");
     plat::LineReader file(lines);
-    draw([&](plat::Printer& p) { printHundredGrid(p, k, file); });
+    draw([&](plat::Printer& p) { printHundredGrid({p, k}, file); });
     EXPECT_EQ(file.position(), 100u) << "reads its 100 lines";
 
     const auto texts = recording->texts();
@@ -191,7 +191,7 @@ TEST_F(HundredPages, TheProblemPageHasItsGroupsHeadingOrNone) {
   };
   for (const Case& c : cases) {
     plat::LineReader file(std::vector<std::string>(100, " 1 ＋ 2 "));
-    draw([&](plat::Printer& p) { drawHundredProblemPage(p, 1, c.group, file); });
+    draw([&](plat::Printer& p) { drawHundredProblemPage({p, 1}, c.group, file); });
     const auto texts = recording->texts();
     ASSERT_EQ(texts.size(), c.firstTexts.size() + 1 + 100);
     for (size_t i = 0; i < c.firstTexts.size(); ++i) EXPECT_EQ(texts[i].text, c.firstTexts[i]);
@@ -201,7 +201,7 @@ TEST_F(HundredPages, TheProblemPageHasItsGroupsHeadingOrNone) {
 
 TEST_F(HundredPages, TheAnswerPageHasTheAnswerHeadingAndNoNameBox) {
   plat::LineReader file(std::vector<std::string>(100, " 1 ＋ 2 ＝ 3 "));
-  draw([&](plat::Printer& p) { drawHundredAnswerPage(p, 0.86, file); });
+  draw([&](plat::Printer& p) { drawHundredAnswerPage({p, 0.86}, file); });
   const auto texts = recording->texts();
   ASSERT_EQ(texts.size(), 102u);
   expectText(texts[0], "１００問計算プリント", 18 * 0.86, 16 * 0.86, 17 * 0.86);

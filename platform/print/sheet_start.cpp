@@ -7,6 +7,7 @@ void startSheet(Surface& surface, const SheetStart& start) {
   if (start.lineWidthDots) surface.setDrawWidth(*start.lineWidthDots);
   if (start.lineStyle) surface.setDrawStyle(*start.lineStyle);
   if (start.font) surface.setFont(*start.font);
+  if (start.fontSizePt) surface.setFontSize(*start.fontSizePt);
   if (start.textColour) surface.setForeColour(*start.textColour);
 }
 

@@ -14,6 +14,7 @@ struct SheetStart {
   std::optional<int> lineWidthDots;
   std::optional<LineStyle> lineStyle;
   std::optional<FontSpec> font;  // the whole font: face, size and styles
+  std::optional<double> fontSizePt;  // the size alone (after `font`): the face and styles stay
   std::optional<Rgb> textColour;
   bool operator==(const SheetStart&) const = default;
 };

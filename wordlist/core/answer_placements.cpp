@@ -5,7 +5,7 @@
 
 namespace wordlist {
 
-void printBottomAnswerStrip(const SheetPage& page, SheetLines& lines, plat::Rgb colour) {
+void printBottomAnswerStrip(const plat::SheetPage& page, SheetLines& lines, plat::Rgb colour) {
   page.pen(1, plat::LineStyle::Dotted);
   page.line(15, 215, 160, 215, colour);
   page.surface().setForeColour(colour);
@@ -14,25 +14,23 @@ void printBottomAnswerStrip(const SheetPage& page, SheetLines& lines, plat::Rgb 
   for (int n = 0; n < kQuestionCount; ++n) page.text(15 + 30 * (n % kPerRow), n < kPerRow ? 220 : 225, lines.next());
 }
 
-void printAnswersBesideRows(const SheetPage& page, SheetLines& lines, plat::Rgb colour) {
+void printAnswersBesideRows(const plat::SheetPage& page, SheetLines& lines, plat::Rgb colour) {
   page.surface().setForeColour(colour);
   page.setFontSize(12);
   for (int n = 0; n < kQuestionCount; ++n) page.text(120, 48 + 19 * n, lines.next());
 }
 
-void printAnswerColumn(const SheetPage& page, SheetLines& lines) {
+void printAnswerColumn(const plat::SheetPage& page, SheetLines& lines) {
   // Each answer starts its own line at x 21; the empty line after it keeps them apart by the
   // font's own line height.
-  plat::Surface& s = page.surface();
-  s.setCurrentY(46 * page.k());
+  page.moveTo(21, 46);
   for (int n = 0; n < kQuestionCount; ++n) {
-    s.setCurrentX(21 * page.k());
-    s.printLine(lines.next());
-    s.printLine();
+    page.textAtX(21, lines.next());
+    page.surface().printLine();
   }
 }
 
-void printAnswerPage(const SheetPage& page, SheetLines& lines, const AnswerPageHeading& heading) {
+void printAnswerPage(const plat::SheetPage& page, SheetLines& lines, const AnswerPageHeading& heading) {
   page.text({.sizePt = heading.sizePt, .xMm = 21, .yMm = 30}, heading.text);
   printAnswerColumn(page, lines);
 }

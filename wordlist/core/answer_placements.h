@@ -10,20 +10,20 @@ namespace wordlist {
 
 // A dotted cut line from (15, 215) to (160, 215) in `colour`, then the ten answers at 9 pt in
 // `colour`, answers 1 to 5 on y 220 and 6 to 10 on y 225, at x 15, 45, 75, 105 and 135.
-void printBottomAnswerStrip(const SheetPage& page, SheetLines& lines, plat::Rgb colour);
+void printBottomAnswerStrip(const plat::SheetPage& page, SheetLines& lines, plat::Rgb colour);
 
 // The ten answers at 12 pt in `colour` at x 120, each on its row of general sheet 1
 // (y 48 + 19 × (n − 1)).
-void printAnswersBesideRows(const SheetPage& page, SheetLines& lines, plat::Rgb colour);
+void printAnswersBesideRows(const plat::SheetPage& page, SheetLines& lines, plat::Rgb colour);
 
 // The ten answers at x 21 from y 46 in the current font size, each followed by an empty line.
-void printAnswerColumn(const SheetPage& page, SheetLines& lines);
+void printAnswerColumn(const plat::SheetPage& page, SheetLines& lines);
 
 // An answer page: the heading at (21, 30) in `sizePt`, then the answer column in that size.
 struct AnswerPageHeading {
   const char* text;
   double sizePt;
 };
-void printAnswerPage(const SheetPage& page, SheetLines& lines, const AnswerPageHeading& heading);
+void printAnswerPage(const plat::SheetPage& page, SheetLines& lines, const AnswerPageHeading& heading);
 
 }  // namespace wordlist

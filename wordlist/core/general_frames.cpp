@@ -24,7 +24,7 @@ constexpr HeaderDivider kGeneralHeaderDividers[] = {
     {.xMm = 143, .widthDots = 3},  // end of the name field
 };
 
-void drawGeneralFrame(const SheetPage& page, double rowPitchMm) {
+void drawGeneralFrame(const plat::SheetPage& page, double rowPitchMm) {
   page.text({.sizePt = 11, .xMm = 80, .yMm = 18}, "前");
   page.text(80, 26, "名");
   page.text(155, 16, "点");
@@ -42,13 +42,13 @@ void drawGeneralFrame(const SheetPage& page, double rowPitchMm) {
 
 }  // namespace
 
-void drawHeaderBox(const SheetPage& page, ScoreField score) {
+void drawHeaderBox(const plat::SheetPage& page, ScoreField score) {
   const std::span<const HeaderDivider> dividers(kGeneralHeaderDividers);
   // The last divider closes the score field.
   drawHeaderBox(page, score == ScoreField::Shown ? dividers : dividers.first(dividers.size() - 1));
 }
 
-void drawHeaderBox(const SheetPage& page, std::span<const HeaderDivider> dividers) {
+void drawHeaderBox(const plat::SheetPage& page, std::span<const HeaderDivider> dividers) {
   page.pen(kHeaderEdgeWidthDots, plat::LineStyle::Solid);
   for (const EdgeLine& edge : kHeaderBoxEdges) page.line(edge.x1Mm, edge.y1Mm, edge.x2Mm, edge.y2Mm);
   for (const HeaderDivider& divider : dividers) {
@@ -57,7 +57,7 @@ void drawHeaderBox(const SheetPage& page, std::span<const HeaderDivider> divider
   }
 }
 
-void drawSheetGeneral1(const SheetPage& page) { drawGeneralFrame(page, 19); }
-void drawSheetGeneral2(const SheetPage& page) { drawGeneralFrame(page, 16); }
+void drawSheetGeneral1(const plat::SheetPage& page) { drawGeneralFrame(page, 19); }
+void drawSheetGeneral2(const plat::SheetPage& page) { drawGeneralFrame(page, 16); }
 
 }  // namespace wordlist

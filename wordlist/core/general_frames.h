@@ -21,14 +21,14 @@ struct HeaderDivider {
 enum class ScoreField { Shown, None };
 // Where the title area ends: the header box's first divider.
 inline constexpr double kTitleAreaEndMm = 79;
-void drawHeaderBox(const SheetPage& page, ScoreField score = ScoreField::Shown);
+void drawHeaderBox(const plat::SheetPage& page, ScoreField score = ScoreField::Shown);
 // The same box (its edges 6 dots wide, solid) with other dividers, drawn after the edges in
 // their order.
-void drawHeaderBox(const SheetPage& page, std::span<const HeaderDivider> dividers);
+void drawHeaderBox(const plat::SheetPage& page, std::span<const HeaderDivider> dividers);
 
 // The frame of general sheet 1 (rows 19 mm apart) and of general sheet 2 (16 mm apart, which
 // leaves the foot of the page for the answer strip). Leaves width 1, solid, 12 pt × k.
-void drawSheetGeneral1(const SheetPage& page);
-void drawSheetGeneral2(const SheetPage& page);
+void drawSheetGeneral1(const plat::SheetPage& page);
+void drawSheetGeneral2(const plat::SheetPage& page);
 
 }  // namespace wordlist

@@ -4,16 +4,16 @@
 
 namespace wordlist {
 
-void printWords(const WordPlacement& placement, const SheetPage& page, SheetLines& lines) {
+void printWords(const WordPlacement& placement, const plat::SheetPage& page, SheetLines& lines) {
   printHeaderLines(placement, page, lines);
   printQuestions(placement, page, lines);
 }
 
-void printHeaderLines(const WordPlacement& placement, const SheetPage& page, SheetLines& lines) {
-  for (const TextPlace& place : placement.header) page.text(place, lines.next());
+void printHeaderLines(const WordPlacement& placement, const plat::SheetPage& page, SheetLines& lines) {
+  for (const plat::TextPlace& place : placement.header) page.text(place, lines.next());
 }
 
-void printQuestions(const WordPlacement& placement, const SheetPage& page, SheetLines& lines) {
+void printQuestions(const WordPlacement& placement, const plat::SheetPage& page, SheetLines& lines) {
   const bool twoColumns = placement.secondColumnXMm != 0;
   const bool acrossRows = twoColumns && placement.order == QuestionOrder::AcrossRows;
   const int perColumn = twoColumns ? kQuestionCount / 2 : kQuestionCount;

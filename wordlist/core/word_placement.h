@@ -16,7 +16,7 @@ enum class QuestionOrder {
 };
 
 struct WordPlacement {
-  std::array<TextPlace, 3> header;  // lines 1 to 3
+  std::array<plat::TextPlace, 3> header;  // lines 1 to 3
   double questionSizePt;
   double firstColumnXMm;
   double secondColumnXMm = 0;  // 0: one column of ten; else the second column of questions
@@ -26,16 +26,16 @@ struct WordPlacement {
 };
 
 // Reads the next 13 lines (header and questions) and prints them on the page.
-void printWords(const WordPlacement& placement, const SheetPage& page, SheetLines& lines);
+void printWords(const WordPlacement& placement, const plat::SheetPage& page, SheetLines& lines);
 // The two halves of printWords, for a sheet that prints something of its own between them:
 // the next 3 lines at the header's places, and the next 10 at the questions'.
-void printHeaderLines(const WordPlacement& placement, const SheetPage& page, SheetLines& lines);
-void printQuestions(const WordPlacement& placement, const SheetPage& page, SheetLines& lines);
+void printHeaderLines(const WordPlacement& placement, const plat::SheetPage& page, SheetLines& lines);
+void printQuestions(const WordPlacement& placement, const plat::SheetPage& page, SheetLines& lines);
 
 // Lines 1 and 2 of the grade and English templates: the title at (18, 17) in 18 pt and the
 // instruction at (18, 26) in 15 pt.
-inline constexpr TextPlace kTemplateTitle{.sizePt = 18, .xMm = 18, .yMm = 17};
-inline constexpr TextPlace kTemplateInstruction{.sizePt = 15, .xMm = 18, .yMm = 26};
+inline constexpr plat::TextPlace kTemplateTitle{.sizePt = 18, .xMm = 18, .yMm = 17};
+inline constexpr plat::TextPlace kTemplateInstruction{.sizePt = 15, .xMm = 18, .yMm = 26};
 
 // The two general templates: one column at a pitch of 19, and at 16 leaving the foot of the
 // page free for the answer strip.

@@ -2,9 +2,9 @@
 // mount points; and the paper factors and the sheet font rule.
 #include <gtest/gtest.h>
 
+#include "platform/print/paper_scale.h"
 #include "platform/testing/temp_folder.h"
 #include "wordlist/core/folders.h"
-#include "wordlist/core/paper_scale.h"
 #include "wordlist/core/sheet_font.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/tests/support/word_list_test.h"
@@ -104,10 +104,10 @@ TEST_F(Folders, AFolderBelongsToTheLongestMountThatHoldsIt) {
 }
 
 TEST_F(Folders, PaperFactorsAndTheSheetFont) {
-  EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::A4), 1.17);
-  EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::A5), 0.82);
-  EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::B5), 1.0);
-  EXPECT_DOUBLE_EQ(paperFactor(PaperChoice::B6), 0.7);
+  EXPECT_DOUBLE_EQ(plat::paperFactor(plat::ScaledPaper::A4), 1.17);
+  EXPECT_DOUBLE_EQ(plat::paperFactor(plat::ScaledPaper::A5), 0.82);
+  EXPECT_DOUBLE_EQ(plat::paperFactor(plat::ScaledPaper::B5), 1.0);
+  EXPECT_DOUBLE_EQ(plat::paperFactor(plat::ScaledPaper::B6), 0.7);
 
   const std::optional<plat::ChosenFont> none;
   const std::optional<plat::ChosenFont> mincho = plat::ChosenFont{.font = {.name = "IPAMincho"}, .colour = {0, 0, 255}};

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/print/lines_within.h"
 #include "drills/framework/sheets/sheet_printing.h"
 #include "platform/files/file_system.h"
+#include "platform/print/lines_within.h"
+#include "platform/print/sheet_start.h"
 #include "platform/text/text_file.h"
 
 namespace drill {
@@ -109,7 +110,9 @@ plat::PrintResult runPrintAction(PrintMode mode, const PrintSettings& settings, 
   if (!lines) return plat::PrintResult::failed(kNoProblemFileMessage);
   plat::LineReader file(std::move(*lines));
   return plat::printJob(printer, [&](plat::Printer& p) {
-    p.setScaleMode(plat::ScaleMode::Millimetres);
+    // Each part of the sheet sets the sizes and pens it uses, in the printer's own face: only the
+    // unit is stated.
+    plat::startSheet(p, {.unit = plat::ScaleMode::Millimetres});
     switch (mode) {
       case PrintMode::ProblemSheet: printProblemSheet(settings, p, file); break;
       case PrintMode::AnswersOnSeparateSheet: printAnswersOnSeparateSheet(settings, p, file); break;

@@ -24,7 +24,7 @@ plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(wordlist::k
 
 plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& printer) {
   const EasySheetRow& row = easySheetRow(r.sheet);
-  const double k = wordlist::paperFactor(r.paper);
+  const double k = plat::paperFactor(r.paper);
   const bool answers = r.answers != EasyAnswers::None;
   const plat::Rgb colour = answerColour(r.answers);
 

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
+#include "platform/print/paper_scale.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
-#include "wordlist/core/paper_scale.h"
 #include "wordlist/core/sheet_font.h"
 #include "wordlist/easyprint/core/easy_sheets.h"
 
@@ -19,7 +19,7 @@ inline constexpr const char* kEasySheetFace = "@ＭＳ 明朝";
 
 struct EasyPrintRequest {
   EasySheet sheet = EasySheet::AnswersOnSecondSheet;
-  wordlist::PaperChoice paper = wordlist::PaperChoice::A4;
+  plat::ScaledPaper paper = plat::ScaledPaper::A4;
   EasyAnswers answers = EasyAnswers::Black;
   std::optional<plat::ChosenFont> font;  // what the font dialog of the window keeps
   std::filesystem::path workingCopy;  // of the folder the browser shows

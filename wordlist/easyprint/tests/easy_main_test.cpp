@@ -87,7 +87,7 @@ TEST_F(EasyMainWindow, StartsInItsInitialState) {
   }
   EXPECT_EQ(controls().sheet(), EasySheet::AnswersOnSecondSheet);
   EXPECT_EQ(controls().answers(), EasyAnswers::Black);
-  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
+  EXPECT_EQ(controls().paper(), plat::ScaledPaper::A4);
 }
 
 // The editor of this printer is smaller than its controls laid out for the kanji printer's

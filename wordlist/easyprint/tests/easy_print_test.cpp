@@ -13,7 +13,7 @@
 namespace easyprint {
 namespace {
 
-using wordlist::PaperChoice;
+using plat::ScaledPaper;
 using wordlist::checks::expectShape;
 using wordlist::checks::expectText;
 using wordlist::checks::numberedLines;
@@ -29,7 +29,7 @@ class EasyPrint : public wordlist::checks::WordListTest {
     plat::setBackendOverride(plat::recorderFactory(recording));
   }
   // A working copy of `lines` lines "L1", "L2", …
-  EasyPrintRequest request(int lines, EasySheet sheet, EasyAnswers answers, PaperChoice paper = PaperChoice::B5) {
+  EasyPrintRequest request(int lines, EasySheet sheet, EasyAnswers answers, ScaledPaper paper = ScaledPaper::B5) {
     plat::writeCp932Lines(folder() / "kkwo.da1", numberedLines(lines));
     return {.sheet = sheet, .paper = paper, .answers = answers, .workingCopy = folder() / "kkwo.da1"};
   }
@@ -46,12 +46,12 @@ class EasyPrint : public wordlist::checks::WordListTest {
 TEST_F(EasyPrint, SheetOneWithAnswersPrintsTheSameSheetAgainWithTheAnswersInItsBoxes) {
   const struct {
     EasyAnswers answers;
-    PaperChoice paper;
+    ScaledPaper paper;
     double k;
     plat::Rgb colour;
-  } cases[] = {{EasyAnswers::Black, PaperChoice::B5, 1.0, kBlack},
-               {EasyAnswers::Red, PaperChoice::A4, 1.17, kRed},
-               {EasyAnswers::Red, PaperChoice::B6, 0.7, kRed}};
+  } cases[] = {{EasyAnswers::Black, ScaledPaper::B5, 1.0, kBlack},
+               {EasyAnswers::Red, ScaledPaper::A4, 1.17, kRed},
+               {EasyAnswers::Red, ScaledPaper::B6, 0.7, kRed}};
   for (const auto& c : cases) {
     restart();
     ASSERT_TRUE(print(request(23, EasySheet::AnswersOnSecondSheet, c.answers, c.paper)).printed()) << c.k;
@@ -91,10 +91,10 @@ TEST_F(EasyPrint, WithoutAnswersEachSheetIsOneJobThatReadsThirteenLines) {
 TEST_F(EasyPrint, SheetTwoPutsItsAnswersBelowADottedCutLineInTheAnswersColour) {
   const struct {
     EasyAnswers answers;
-    PaperChoice paper;
+    ScaledPaper paper;
     double k;
     plat::Rgb colour;
-  } cases[] = {{EasyAnswers::Red, PaperChoice::B5, 1.0, kRed}, {EasyAnswers::Black, PaperChoice::A5, 0.82, kBlack}};
+  } cases[] = {{EasyAnswers::Red, ScaledPaper::B5, 1.0, kRed}, {EasyAnswers::Black, ScaledPaper::A5, 0.82, kBlack}};
   for (const auto& c : cases) {
     restart();
     ASSERT_TRUE(print(request(23, EasySheet::AnswerStrip, c.answers, c.paper)).printed());
@@ -118,7 +118,7 @@ TEST_F(EasyPrint, SheetTwoPutsItsAnswersBelowADottedCutLineInTheAnswersColour) {
 }
 
 TEST_F(EasyPrint, SheetTwoOnB6HasItsCutLineAndAnswersWhereTheFiguresSay) {
-  ASSERT_TRUE(print(request(23, EasySheet::AnswerStrip, EasyAnswers::Red, PaperChoice::B6)).printed());
+  ASSERT_TRUE(print(request(23, EasySheet::AnswerStrip, EasyAnswers::Red, ScaledPaper::B6)).printed());
   const auto cut = recording->lines(1).back();
   expectShape(cut, 10.5, 150.5, 112, 150.5, 1, plat::LineStyle::Dotted);
   const auto* first = recording->findText("L14");

@@ -18,7 +18,7 @@
 namespace easyprint {
 namespace {
 
-using wordlist::PaperChoice;
+using plat::ScaledPaper;
 using plat::ui::PlaceTwips;
 
 // Three columns: the browser, the list that prints, and the settings.
@@ -48,11 +48,11 @@ const plat::ui::PictureButtonRow kPrintButton{
 constexpr PlaceTwips paperOptionAt(int n) {
   return {.xTwips = 7080 + 960 * n, .yTwips = 1740, .widthTwips = 930, .heightTwips = 330};
 }
-const plat::ui::OptionRow<PaperChoice> kPaperOptions[] = {
-    {.name = "Option5", .caption = "A4(&4)", .value = PaperChoice::A4, .place = paperOptionAt(0)},
-    {.name = "Option6", .caption = "A5(&5)", .value = PaperChoice::A5, .place = paperOptionAt(1)},
-    {.name = "Option7", .caption = "B5(&6)", .value = PaperChoice::B5, .place = paperOptionAt(2)},
-    {.name = "Option8", .caption = "B6(&7)", .value = PaperChoice::B6, .place = paperOptionAt(3)},
+const plat::ui::OptionRow<ScaledPaper> kPaperOptions[] = {
+    {.name = "Option5", .caption = "A4(&4)", .value = ScaledPaper::A4, .place = paperOptionAt(0)},
+    {.name = "Option6", .caption = "A5(&5)", .value = ScaledPaper::A5, .place = paperOptionAt(1)},
+    {.name = "Option7", .caption = "B5(&6)", .value = ScaledPaper::B5, .place = paperOptionAt(2)},
+    {.name = "Option8", .caption = "B6(&7)", .value = ScaledPaper::B6, .place = paperOptionAt(3)},
 };
 
 // The editor: the browser in its frame at the left; at the right the list over the frame of
@@ -127,8 +127,8 @@ EasyMain::EasyMain(wordlist::MainWindowHost& host) {
   panel_ = new wordlist::WordListPanel(easyPanelSettings(), host, this);
   plat::ui::addFrames(this, kOwnFrames);
 
-  papers_ = std::make_unique<plat::ui::OptionGroup<PaperChoice>>(this, std::span(kPaperOptions));
-  papers_->choose(PaperChoice::A4);
+  papers_ = std::make_unique<plat::ui::OptionGroup<ScaledPaper>>(this, std::span(kPaperOptions));
+  papers_->choose(ScaledPaper::A4);
 
   sheets_ = plat::ui::placed(new QComboBox(this), "youshi", kSheetList);
   sheets_->setToolTip("用紙枠を選択して下さい。");
@@ -155,7 +155,7 @@ EasyAnswers EasyMain::answers() const {
   return redAnswers_->isChecked() ? EasyAnswers::Red : EasyAnswers::Black;
 }
 
-PaperChoice EasyMain::paper() const { return papers_->value(); }
+ScaledPaper EasyMain::paper() const { return papers_->value(); }
 
 void EasyMain::print() {
   const EasyPrintRequest request{.sheet = sheet(),

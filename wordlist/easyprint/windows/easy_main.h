@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/print/paper_scale.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/process.h"
-#include "wordlist/core/paper_scale.h"
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/easyprint/core/easy_sheets.h"
 #include "wordlist/windows/main_window_host.h"
@@ -47,7 +47,7 @@ class EasyMain : public QWidget {
 
   EasySheet sheet() const;
   EasyAnswers answers() const;
-  wordlist::PaperChoice paper() const;
+  plat::ScaledPaper paper() const;
 
   // The print button: the printer dialog, then the sheet and, where asked, its answers.
   void print();
@@ -57,7 +57,7 @@ class EasyMain : public QWidget {
   QComboBox* sheets_;
   QCheckBox* printAnswers_;
   QCheckBox* redAnswers_;
-  std::unique_ptr<plat::ui::OptionGroup<wordlist::PaperChoice>> papers_;
+  std::unique_ptr<plat::ui::OptionGroup<plat::ScaledPaper>> papers_;
 };
 
 // The main window in its initial state.

@@ -11,7 +11,7 @@ namespace english {
 plat::PrintResult printEnglishSheets(const EnglishPrintRequest& r, plat::Printer& printer) {
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
   if (!lines) return plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage);
-  const double k = wordlist::paperFactor(r.paper);
+  const double k = plat::paperFactor(r.paper);
   const EnglishSheet& sheet = englishSheet(r.sheet, r.answers);
   return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     const wordlist::JobPage page(p, k, r.font, kEnglishSheetFace);

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
+#include "platform/print/paper_scale.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
-#include "wordlist/core/paper_scale.h"
 #include "wordlist/core/sheet_font.h"
 #include "wordlist/english/core/english_choices.h"
 
@@ -22,7 +22,7 @@ struct EnglishPrintRequest {
   EnglishAnswerMode answers = EnglishAnswerMode::None;
   bool practicePage = false;  // "練習用紙も印刷(&L)"
   EnglishNameLabel nameLabel = EnglishNameLabel::Name;
-  wordlist::PaperChoice paper = wordlist::PaperChoice::A4;
+  plat::ScaledPaper paper = plat::ScaledPaper::A4;
   std::optional<plat::ChosenFont> font;  // what the font dialog of the window keeps
   std::filesystem::path workingCopy;  // of the folder the browser shows
 };

@@ -34,7 +34,7 @@ struct Sheet1Foot {
 constexpr Sheet1Foot kPracticeFoot{.label = kPracticeLabel, .labelYMm = 179, .practiceRulings = true};
 constexpr Sheet1Foot kAnswersFoot{.label = kAnswerCheckLabel, .labelYMm = 184, .practiceRulings = false};
 
-void drawSheet1Frame(const wordlist::SheetPage& page, EnglishNameLabel name, const Sheet1Foot& foot) {
+void drawSheet1Frame(const plat::SheetPage& page, EnglishNameLabel name, const Sheet1Foot& foot) {
   printHeaderLabels(page, name);
   // Down the left column (odd numbers), then down the right one (even numbers).
   for (const auto& [xMm, first] : {std::pair{13.0, 1}, std::pair{88.0, 2}}) {
@@ -54,7 +54,7 @@ constexpr double kSheet2FirstRowYMm = 48;
 constexpr double kSheet2RowPitchMm = 19;
 double sheet2RowY(int row) { return kSheet2FirstRowYMm + kSheet2RowPitchMm * row; }
 
-void drawSheet2Frame(const wordlist::SheetPage& page, EnglishNameLabel name, double dottedFromXMm) {
+void drawSheet2Frame(const plat::SheetPage& page, EnglishNameLabel name, double dottedFromXMm) {
   printHeaderLabels(page, name);
   printNumberColumn(page, 15, kSheet2FirstRowYMm, kSheet2RowPitchMm, kNinthAndTenthLarger);
   drawEnglishHeaderBox(page);
@@ -69,29 +69,29 @@ void drawSheet2Frame(const wordlist::SheetPage& page, EnglishNameLabel name, dou
 
 }  // namespace
 
-void printEnglishWordsSheet1(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+void printEnglishWordsSheet1(const plat::SheetPage& page, wordlist::SheetLines& lines) {
   wordlist::printWords(kWordsSheet1, page, lines);
 }
 
-void printEnglishWordsSheet1Answers(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+void printEnglishWordsSheet1Answers(const plat::SheetPage& page, wordlist::SheetLines& lines) {
   printEnglishWordsSheet1(page, lines);
   page.setFontSize(15);
   for (int n = 0; n < kQuestionCount; ++n) page.text(n % 2 == 0 ? 40 : 100, 195 + 7 * (n / 2), lines.next());
 }
 
-void drawEnglishSheet1(const wordlist::SheetPage& page, EnglishNameLabel name) {
+void drawEnglishSheet1(const plat::SheetPage& page, EnglishNameLabel name) {
   drawSheet1Frame(page, name, kPracticeFoot);
 }
 
-void drawEnglishSheet1Answers(const wordlist::SheetPage& page, EnglishNameLabel name) {
+void drawEnglishSheet1Answers(const plat::SheetPage& page, EnglishNameLabel name) {
   drawSheet1Frame(page, name, kAnswersFoot);
 }
 
-void printEnglishWordsSheet2(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+void printEnglishWordsSheet2(const plat::SheetPage& page, wordlist::SheetLines& lines) {
   wordlist::printWords(kWordsSheet2, page, lines);
 }
 
-void printEnglishWordsSheet2Answers(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+void printEnglishWordsSheet2Answers(const plat::SheetPage& page, wordlist::SheetLines& lines) {
   wordlist::printHeaderLines(kWordsSheet2, page, lines);
   page.text({.sizePt = 10, .xMm = 125, .yMm = 36}, kAnswerCheckLabel);
   wordlist::printQuestions(kWordsSheet2, page, lines);
@@ -99,9 +99,9 @@ void printEnglishWordsSheet2Answers(const wordlist::SheetPage& page, wordlist::S
   for (int row = 0; row < kQuestionCount; ++row) page.text(130, sheet2RowY(row), lines.next());
 }
 
-void drawEnglishSheet2(const wordlist::SheetPage& page, EnglishNameLabel name) { drawSheet2Frame(page, name, 120); }
+void drawEnglishSheet2(const plat::SheetPage& page, EnglishNameLabel name) { drawSheet2Frame(page, name, 120); }
 
-void drawEnglishSheet2Answers(const wordlist::SheetPage& page, EnglishNameLabel name) {
+void drawEnglishSheet2Answers(const plat::SheetPage& page, EnglishNameLabel name) {
   drawSheet2Frame(page, name, 125);
 }
 

@@ -16,28 +16,28 @@
 namespace english {
 
 // Lines 1 to 13: the header lines and the questions, row by row, odd numbers left.
-void printEnglishWordsSheet1(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
+void printEnglishWordsSheet1(const plat::SheetPage& page, wordlist::SheetLines& lines);
 // Lines 1 to 23: as printEnglishWordsSheet1, then the ten answers at the foot, two a row.
-void printEnglishWordsSheet1Answers(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
+void printEnglishWordsSheet1Answers(const plat::SheetPage& page, wordlist::SheetLines& lines);
 // The header, numbers, question rulings, "◆練習をしましょう。" and two practice rulings.
-void drawEnglishSheet1(const wordlist::SheetPage& page, EnglishNameLabel name);
+void drawEnglishSheet1(const plat::SheetPage& page, EnglishNameLabel name);
 // As drawEnglishSheet1 with "◆答え合わせをしましょう。" lower down and no practice rulings.
-void drawEnglishSheet1Answers(const wordlist::SheetPage& page, EnglishNameLabel name);
+void drawEnglishSheet1Answers(const plat::SheetPage& page, EnglishNameLabel name);
 
 // Lines 1 to 13: the header lines and one question a row.
-void printEnglishWordsSheet2(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
+void printEnglishWordsSheet2(const plat::SheetPage& page, wordlist::SheetLines& lines);
 // Lines 1 to 23: the header lines, "◆答え合わせをしましょう。", the questions and each answer at
 // the right of its row.
-void printEnglishWordsSheet2Answers(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
+void printEnglishWordsSheet2Answers(const plat::SheetPage& page, wordlist::SheetLines& lines);
 // The header, numbers and each row's solid and dotted lines.
-void drawEnglishSheet2(const wordlist::SheetPage& page, EnglishNameLabel name);
+void drawEnglishSheet2(const plat::SheetPage& page, EnglishNameLabel name);
 // As drawEnglishSheet2, the dotted lines shortened to underline the answers.
-void drawEnglishSheet2Answers(const wordlist::SheetPage& page, EnglishNameLabel name);
+void drawEnglishSheet2Answers(const plat::SheetPage& page, EnglishNameLabel name);
 
 // The words and frame routine of the first page.
 struct EnglishSheet {
-  void (*words)(const wordlist::SheetPage& page, wordlist::SheetLines& lines);
-  void (*frame)(const wordlist::SheetPage& page, EnglishNameLabel name);
+  void (*words)(const plat::SheetPage& page, wordlist::SheetLines& lines);
+  void (*frame)(const plat::SheetPage& page, EnglishNameLabel name);
 };
 
 // The sheet of a type: with its answers where the answer mode puts them on it (the foot of

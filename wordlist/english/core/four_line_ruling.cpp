@@ -2,7 +2,7 @@
 
 namespace english {
 
-void drawFourLineRuling(const wordlist::SheetPage& page, double x1Mm, double x2Mm, double baselineMm,
+void drawFourLineRuling(const plat::SheetPage& page, double x1Mm, double x2Mm, double baselineMm,
                         double spacingMm) {
   page.pen(3, plat::LineStyle::Solid);
   page.line(x1Mm, baselineMm, x2Mm, baselineMm);
@@ -12,7 +12,7 @@ void drawFourLineRuling(const wordlist::SheetPage& page, double x1Mm, double x2M
   }
 }
 
-void drawRulingColumn(const wordlist::SheetPage& page, const RulingColumn& column) {
+void drawRulingColumn(const plat::SheetPage& page, const RulingColumn& column) {
   for (int i = 0; i < column.count; ++i) {
     drawFourLineRuling(page, column.x1Mm, column.x2Mm, column.firstBaselineMm + column.pitchMm * i, column.spacingMm);
   }

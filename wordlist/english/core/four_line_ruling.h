@@ -19,9 +19,9 @@ struct RulingColumn {
 
 // One ruling from x1 to x2 with its baseline at `baselineMm`: the baseline first (3 dots,
 // solid), then the lines at b − 2s, b − s and b + s (1 dot, dotted). Leaves width 1, dotted.
-void drawFourLineRuling(const wordlist::SheetPage& page, double x1Mm, double x2Mm, double baselineMm, double spacingMm);
+void drawFourLineRuling(const plat::SheetPage& page, double x1Mm, double x2Mm, double baselineMm, double spacingMm);
 
 // The column's rulings from the top down.
-void drawRulingColumn(const wordlist::SheetPage& page, const RulingColumn& column);
+void drawRulingColumn(const plat::SheetPage& page, const RulingColumn& column);
 
 }  // namespace english

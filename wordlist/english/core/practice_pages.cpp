@@ -22,9 +22,9 @@ constexpr const char* kDots = "・　　 ・";
 
 }  // namespace
 
-void drawFourLinePracticePage(const wordlist::SheetPage& page) { drawRulingColumn(page, kPracticePageRulings); }
+void drawFourLinePracticePage(const plat::SheetPage& page) { drawRulingColumn(page, kPracticePageRulings); }
 
-void printEnglishPracticeSheet(const wordlist::SheetPage& page, wordlist::SheetLines& lines, EnglishNameLabel name) {
+void printEnglishPracticeSheet(const plat::SheetPage& page, wordlist::SheetLines& lines, EnglishNameLabel name) {
   printDateLine(page);
   page.text({.sizePt = 12, .xMm = 70, .yMm = 19}, kDots);
   page.pen(3, plat::LineStyle::Solid);

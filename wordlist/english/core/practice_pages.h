@@ -10,10 +10,10 @@
 namespace english {
 
 // Ten rulings from x 15 to 160, baselines 26 to 224 every 22 mm. Reads nothing.
-void drawFourLinePracticePage(const wordlist::SheetPage& page);
+void drawFourLinePracticePage(const plat::SheetPage& page);
 
 // Its own header (date line, a name line, the name label), "◆練習をしましょう。", the numbers,
 // boxes and rulings, then the next ten lines of the working copy (the answers).
-void printEnglishPracticeSheet(const wordlist::SheetPage& page, wordlist::SheetLines& lines, EnglishNameLabel name);
+void printEnglishPracticeSheet(const plat::SheetPage& page, wordlist::SheetLines& lines, EnglishNameLabel name);
 
 }  // namespace english

@@ -125,7 +125,7 @@ TEST_F(EnglishMainWindow, StartsInItsInitialState) {
   EXPECT_EQ(controls().sheetType(), EnglishSheetType::Sheet1);
   EXPECT_EQ(controls().answerMode(), EnglishAnswerMode::None);
   EXPECT_EQ(controls().nameLabel(), EnglishNameLabel::Name);
-  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
+  EXPECT_EQ(controls().paper(), plat::ScaledPaper::A4);
 }
 
 // The editor of this printer is narrower and lower than the kanji printer's: its own layout
@@ -159,7 +159,7 @@ TEST_F(EnglishMainWindow, EveryChangeOfSheetLeavesNoAnswersAndOnlyThatSheetsOwnP
   option("Option13")->click();
   option("Option5")->click();
   EXPECT_EQ(controls().nameLabel(), EnglishNameLabel::Namae);
-  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::B6);
+  EXPECT_EQ(controls().paper(), plat::ScaledPaper::B6);
 }
 
 TEST_F(EnglishMainWindow, AShuffleKeepsTwentyThreeLinesOfTheChosenFileAndOpeningAgainShowsItWhole) {
@@ -261,7 +261,7 @@ TEST_F(EnglishMainWindow, TheEditorsListsNeverPrintAndItsReturnBringsBackTheStar
   EXPECT_EQ(controls().answerMode(), EnglishAnswerMode::None);
   EXPECT_FALSE(option("Option7")->isEnabled());
   EXPECT_EQ(controls().nameLabel(), EnglishNameLabel::Name);
-  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
+  EXPECT_EQ(controls().paper(), plat::ScaledPaper::A4);
   EXPECT_FALSE(controls().practicePage());
   // The list opened before the editor still prints.
   auto recording = std::make_shared<plat::Recording>();

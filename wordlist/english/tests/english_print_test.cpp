@@ -27,7 +27,7 @@ class EnglishPrint : public wordlist::checks::WordListTest {
   }
   // A working copy of `count` lines "L1", "L2", …
   EnglishPrintRequest request(int lines, Sheet sheet, Mode answers, bool practicePage = false,
-                              wordlist::PaperChoice paper = wordlist::PaperChoice::B5) {
+                              plat::ScaledPaper paper = plat::ScaledPaper::B5) {
     plat::writeCp932Lines(folder() / "ekwo.da1", numberedLines(lines));
     return {.sheet = sheet, .answers = answers, .practicePage = practicePage, .paper = paper,
             .workingCopy = folder() / "ekwo.da1"};
@@ -88,11 +88,11 @@ TEST_F(EnglishPrint, EachChoicePrintsItsPagesInOneJobReadingTheLinesItsPagesNeed
 
 TEST_F(EnglishPrint, TheAnswerPageStandsAtItsFiguresOnEveryPaper) {
   const struct {
-    wordlist::PaperChoice paper;
+    plat::ScaledPaper paper;
     double headingX, headingY, sizePt, firstAnswerY;
-  } cases[] = {{wordlist::PaperChoice::A5, 17.22, 24.6, 14.76, 37.72},
-               {wordlist::PaperChoice::A4, 24.57, 35.1, 21.06, 53.82},
-               {wordlist::PaperChoice::B5, 21, 30, 18, 46}};
+  } cases[] = {{plat::ScaledPaper::A5, 17.22, 24.6, 14.76, 37.72},
+               {plat::ScaledPaper::A4, 24.57, 35.1, 21.06, 53.82},
+               {plat::ScaledPaper::B5, 21, 30, 18, 46}};
   for (const auto& c : cases) {
     startAfresh();
     ASSERT_TRUE(printEnglishSheets(request(23, Sheet::Sheet1, Mode::AnswerPage, false, c.paper), plat::printer()).printed());

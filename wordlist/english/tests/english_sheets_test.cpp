@@ -70,7 +70,7 @@ struct PrintedWords {
   std::vector<RecordedOp> texts;
   size_t linesRead;
 };
-PrintedWords printedWords(void (*words)(const wordlist::SheetPage&, wordlist::SheetLines&), double k,
+PrintedWords printedWords(void (*words)(const plat::SheetPage&, wordlist::SheetLines&), double k,
                           std::vector<std::string> source = numberedLines(30)) {
   RecordedPage page;
   wordlist::SheetLines lines(std::move(source));
@@ -136,7 +136,7 @@ TEST_F(EnglishSheet1, TheAnswersStandTwoARowAtTheFootAfterTheQuestions) {
 TEST_F(EnglishSheet1, TheFrameStandsWhereItsFiguresSayWithOrWithoutAnswers) {
   const struct {
     const char* variant;
-    void (*frame)(const wordlist::SheetPage&, EnglishNameLabel);
+    void (*frame)(const plat::SheetPage&, EnglishNameLabel);
     const char* label;
     double labelY;
     bool practiceRulings;
@@ -251,7 +251,7 @@ TEST_F(EnglishSheet2, WithAnswersTheLabelFollowsTheHeaderAndEachAnswerStandsAtTh
 TEST_F(EnglishSheet2, TheFrameStandsWhereItsFiguresSayWithOrWithoutAnswers) {
   const double lineYs[] = {53, 72, 91, 110, 129, 148, 167, 186, 205, 224};
   const struct {
-    void (*frame)(const wordlist::SheetPage&, EnglishNameLabel);
+    void (*frame)(const plat::SheetPage&, EnglishNameLabel);
     double dottedFrom;
   } variants[] = {{drawEnglishSheet2, 120}, {drawEnglishSheet2Answers, 125}};
   for (const auto& [frame, dottedFrom] : variants) {

@@ -15,6 +15,7 @@
 #include "wordlist/english/core/english_print.h"
 #include "wordlist/windows/browser.h"
 #include "wordlist/windows/controls.h"
+#include "wordlist/windows/paper_options.h"
 #include "wordlist/windows/print_output.h"
 
 namespace english {
@@ -131,10 +132,10 @@ constexpr BrowserToolTips kBrowserToolTips{.drives = "データのあるドラ�
                                            .folders = "データのあるフォルダを選択して下さい。",
                                            .files = "データを選択して下さい。"};
 
-std::vector<plat::ui::OptionRow<wordlist::PaperChoice>> paperRows() {
-  std::vector<plat::ui::OptionRow<wordlist::PaperChoice>> rows;
-  for (size_t i = 0; i < wordlist::kPaperScaleB5Base.size(); ++i) {
-    const wordlist::PaperScaleRow& paper = wordlist::kPaperScaleB5Base[i];
+std::vector<plat::ui::OptionRow<plat::ScaledPaper>> paperRows() {
+  std::vector<plat::ui::OptionRow<plat::ScaledPaper>> rows;
+  for (size_t i = 0; i < wordlist::kPaperOptions.size(); ++i) {
+    const wordlist::PaperOption& paper = wordlist::kPaperOptions[i];
     const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
     rows.push_back({.name = kPaperControls[i], .caption = paper.caption, .value = paper.paper,
                     .place = optionAt(120 + 930 * column, 270 + 300 * row, 870)});
@@ -202,14 +203,14 @@ EnglishMain::EnglishMain(wordlist::MainWindowHost& host) {
 
   names_ = std::make_unique<plat::ui::OptionGroup<EnglishNameLabel>>(
       plat::ui::addFrame(this, {.name = "Frame3", .caption = "氏名欄", .place = kNameFrame}), kNameRows);
-  papers_ = std::make_unique<plat::ui::OptionGroup<wordlist::PaperChoice>>(
+  papers_ = std::make_unique<plat::ui::OptionGroup<plat::ScaledPaper>>(
       plat::ui::addFrame(this, {.name = "Frame4", .caption = "用紙のサイズ", .place = kPaperFrame}), paperRows());
 
   // The start values: sheet 1 (so no answers at the right), no answers, "Name", A4.
   sheets_->choose(EnglishSheetType::Sheet1);
   followSheet(EnglishSheetType::Sheet1);
   names_->choose(EnglishNameLabel::Name);
-  papers_->choose(wordlist::kPaperScaleB5Base.front().paper);
+  papers_->choose(wordlist::kPaperOptions.front().paper);
   sheets_->onChosen(this, [this](EnglishSheetType sheet) { followSheet(sheet); });
 
   connect(wordlist::addButton(this, kPrintButton, wordlist::ButtonLook::Picture), &QAbstractButton::clicked, this,
@@ -225,7 +226,7 @@ void EnglishMain::followSheet(EnglishSheetType sheet) {
 EnglishSheetType EnglishMain::sheetType() const { return sheets_->value(); }
 EnglishAnswerMode EnglishMain::answerMode() const { return answers_->value(); }
 EnglishNameLabel EnglishMain::nameLabel() const { return names_->value(); }
-wordlist::PaperChoice EnglishMain::paper() const { return papers_->value(); }
+plat::ScaledPaper EnglishMain::paper() const { return papers_->value(); }
 bool EnglishMain::practicePage() const { return practicePage_->isChecked(); }
 
 void EnglishMain::print() {

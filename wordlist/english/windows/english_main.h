@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/print/paper_scale.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/process.h"
-#include "wordlist/core/paper_scale.h"
 #include "wordlist/english/core/english_choices.h"
 #include "wordlist/windows/main_window_host.h"
 #include "wordlist/windows/word_list_panel.h"
@@ -45,7 +45,7 @@ class EnglishMain : public QWidget {
   EnglishSheetType sheetType() const;
   EnglishAnswerMode answerMode() const;
   EnglishNameLabel nameLabel() const;
-  wordlist::PaperChoice paper() const;
+  plat::ScaledPaper paper() const;
   bool practicePage() const;
 
   // The print button: the printer dialog, then the sheet and the pages the options ask for.
@@ -60,7 +60,7 @@ class EnglishMain : public QWidget {
   QCheckBox* practicePage_;
   std::unique_ptr<plat::ui::OptionGroup<EnglishAnswerMode>> answers_;
   std::unique_ptr<plat::ui::OptionGroup<EnglishNameLabel>> names_;
-  std::unique_ptr<plat::ui::OptionGroup<wordlist::PaperChoice>> papers_;
+  std::unique_ptr<plat::ui::OptionGroup<plat::ScaledPaper>> papers_;
 };
 
 // The main window in its initial state.

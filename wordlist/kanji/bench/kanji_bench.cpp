@@ -36,7 +36,7 @@ BENCHMARK(ShuffleWordList);
 
 // The longest print: the upper two-column sheet, its practice squares and a read-and-write page.
 kanji::KanjiPrintRequest request(const fs::path& folder) {
-  return {.sheet = kanji::KanjiSheet::Upper2, .paper = wordlist::PaperChoice::A4,
+  return {.sheet = kanji::KanjiSheet::Upper2, .paper = plat::ScaledPaper::A4,
           .answers = kanji::KanjiAnswerMode::ReadWrite,
           .practiceSquares = true, .workingCopy = folder / "kkwo.da1"};
 }

@@ -18,7 +18,7 @@ constexpr Label kKanjiScore[] = {{"点", {.sizePt = 12, .xMm = 155, .yMm = 16}}}
 
 }  // namespace
 
-void printLabels(const wordlist::SheetPage& page, std::span<const Label> labels) {
+void printLabels(const plat::SheetPage& page, std::span<const Label> labels) {
   for (const Label& label : labels) page.text(label.place, label.text);
 }
 
@@ -35,7 +35,7 @@ std::span<const Label> scoreLabel(KanjiGradeBand band) {
   return band == KanjiGradeBand::Upper ? std::span<const Label>(kKanjiScore) : std::span<const Label>(kKanaScore);
 }
 
-void printNumbers(const wordlist::SheetPage& page, const NumberRun& run) {
+void printNumbers(const plat::SheetPage& page, const NumberRun& run) {
   for (int i = 0; i < run.count; ++i) {
     const int n = run.first + i;
     const double sizePt = run.sizes == NumberSizes::AllFifteen || n >= 9 ? 15 : 14;

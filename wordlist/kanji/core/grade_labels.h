@@ -12,11 +12,11 @@ namespace kanji {
 
 struct Label {
   const char* text;
-  wordlist::TextPlace place;
+  plat::TextPlace place;
 };
 
 // Prints each label at its own size and place.
-void printLabels(const wordlist::SheetPage& page, std::span<const Label> labels);
+void printLabels(const plat::SheetPage& page, std::span<const Label> labels);
 
 // The band's name label (なまえ, 名まえ or 名前 across the cell at x 80).
 std::span<const Label> nameLabel(KanjiGradeBand band);
@@ -35,7 +35,7 @@ struct NumberRun {
   double pitchMm;
   NumberSizes sizes = NumberSizes::LargerNineAndTen;
 };
-void printNumbers(const wordlist::SheetPage& page, const NumberRun& run);
+void printNumbers(const plat::SheetPage& page, const NumberRun& run);
 
 // ①–⑩ at x 13 from y 48, 19 mm apart, ⑨ and ⑩ at 15 pt and the others at 14: the rows of
 // the one-column frames, the reading tests and the read-and-write pages.

@@ -9,14 +9,14 @@ namespace {
 
 plat::Rgb red() { return plat::paletteColour(12); }
 
-void printSheet(const KanjiSheetRow& row, const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+void printSheet(const KanjiSheetRow& row, const plat::SheetPage& page, wordlist::SheetLines& lines) {
   wordlist::printWords(*row.words, page, lines);
   row.frame(page);
 }
 
 // The ten answer words into the rows of a reading-test or read-and-write page, two lines of
 // the 27-point font apart, close to the rows' 19 mm.
-void printLargeAnswerWords(const wordlist::SheetPage& page, wordlist::SheetLines& lines) {
+void printLargeAnswerWords(const plat::SheetPage& page, wordlist::SheetLines& lines) {
   page.setFontSize(27);
   wordlist::printAnswerColumn(page, lines);
 }
@@ -41,7 +41,7 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
   const KanjiSheetRow* row = findKanjiSheet(r.sheet);
   if (!row) return theOneFailure();
   const KanjiBandPages& pages = kanjiBandPages(row->band);
-  const double k = wordlist::paperFactor(r.paper);
+  const double k = plat::paperFactor(r.paper);
   // Where "印刷する" puts the answers, if it was chosen.
   const auto answersGo = [&](KanjiAnswerPlace place) {
     return r.answers == KanjiAnswerMode::Answers && row->answers == place;
@@ -77,7 +77,7 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
   if (!again) return theOneFailure();
   return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     p.setForeColour(wordlist::startingTextColour(r.font));
-    const wordlist::SheetPage page(p, k);
+    const plat::SheetPage page(p, k);
     printSheet(*row, page, *again);
     wordlist::printAnswersBesideRows(page, *again, red());
   });

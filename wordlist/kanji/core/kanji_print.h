@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/print/paper_scale.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
-#include "wordlist/core/paper_scale.h"
 #include "wordlist/core/sheet_font.h"
 #include "wordlist/kanji/core/kanji_sheets.h"
 
@@ -21,7 +21,7 @@ inline constexpr const char* kAnswerCheckHeading = "▽答えあわせをしま�
 
 struct KanjiPrintRequest {
   KanjiSheet sheet = KanjiSheet::General1;
-  wordlist::PaperChoice paper = wordlist::PaperChoice::A4;
+  plat::ScaledPaper paper = plat::ScaledPaper::A4;
   KanjiAnswerMode answers = KanjiAnswerMode::None;
   bool practiceSquares = false;
   std::optional<plat::ChosenFont> font;  // what the font dialog of the window keeps

@@ -33,7 +33,7 @@ const OneColumnFrame kUpper1{.band = KanjiGradeBand::Upper,
                              .boxTopMm = 42,
                              .boxBottomMm = 57};
 
-void drawOneColumnFrame(const OneColumnFrame& frame, const wordlist::SheetPage& page) {
+void drawOneColumnFrame(const OneColumnFrame& frame, const plat::SheetPage& page) {
   printLabels(page, nameLabel(frame.band));
   printLabels(page, scoreLabel(frame.band));
   printNumbers(page, kNineteenMillimetreRows);
@@ -51,8 +51,8 @@ void drawOneColumnFrame(const OneColumnFrame& frame, const wordlist::SheetPage& 
 
 }  // namespace
 
-void drawSheetLower1(const wordlist::SheetPage& page) { drawOneColumnFrame(kLower1, page); }
-void drawSheetMiddle1(const wordlist::SheetPage& page) { drawOneColumnFrame(kMiddle1, page); }
-void drawSheetUpper1(const wordlist::SheetPage& page) { drawOneColumnFrame(kUpper1, page); }
+void drawSheetLower1(const plat::SheetPage& page) { drawOneColumnFrame(kLower1, page); }
+void drawSheetMiddle1(const plat::SheetPage& page) { drawOneColumnFrame(kMiddle1, page); }
+void drawSheetUpper1(const plat::SheetPage& page) { drawOneColumnFrame(kUpper1, page); }
 
 }  // namespace kanji

@@ -9,8 +9,8 @@ namespace kanji {
 
 // Lower grades (Lower1, boxes 17 mm high, labels in kana), middle (Middle1) and upper grades
 // (Upper1), both 15 mm high. Each leaves width 1, dotted, and the note's font size.
-void drawSheetLower1(const wordlist::SheetPage& page);
-void drawSheetMiddle1(const wordlist::SheetPage& page);
-void drawSheetUpper1(const wordlist::SheetPage& page);
+void drawSheetLower1(const plat::SheetPage& page);
+void drawSheetMiddle1(const plat::SheetPage& page);
+void drawSheetUpper1(const plat::SheetPage& page);
 
 }  // namespace kanji

@@ -21,7 +21,7 @@ constexpr PracticeSquaresPage kUpper{.band = KanjiGradeBand::Upper,
                                      .bracketSizePt = 0,
                                      .strips = {.firstTopMm = 14, .pitchMm = 18, .strips = 12, .heightMm = 16}};
 
-void drawPracticeSquaresPage(const PracticeSquaresPage& squares, const wordlist::SheetPage& page) {
+void drawPracticeSquaresPage(const PracticeSquaresPage& squares, const plat::SheetPage& page) {
   page.pen(1, plat::LineStyle::Dotted);
   if (squares.bracketSizePt > 0) {
     page.text({.sizePt = squares.bracketSizePt, .xMm = 85, .yMm = 15}, "〔");
@@ -32,8 +32,8 @@ void drawPracticeSquaresPage(const PracticeSquaresPage& squares, const wordlist:
 
 }  // namespace
 
-void drawPracticeSquaresLower(const wordlist::SheetPage& page) { drawPracticeSquaresPage(kLower, page); }
-void drawPracticeSquaresMiddle(const wordlist::SheetPage& page) { drawPracticeSquaresPage(kMiddle, page); }
-void drawPracticeSquaresUpper(const wordlist::SheetPage& page) { drawPracticeSquaresPage(kUpper, page); }
+void drawPracticeSquaresLower(const plat::SheetPage& page) { drawPracticeSquaresPage(kLower, page); }
+void drawPracticeSquaresMiddle(const plat::SheetPage& page) { drawPracticeSquaresPage(kMiddle, page); }
+void drawPracticeSquaresUpper(const plat::SheetPage& page) { drawPracticeSquaresPage(kUpper, page); }
 
 }  // namespace kanji

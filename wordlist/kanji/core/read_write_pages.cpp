@@ -44,7 +44,7 @@ constexpr ReadWritePage kUpper{
     .squareRows = {.firstTopMm = 45, .pitchMm = 18, .strips = 10, .heightMm = 16}};
 
 // The reading of row i is written between its brackets, just past the answer word.
-void printReadingBrackets(const wordlist::SheetPage& page) {
+void printReadingBrackets(const plat::SheetPage& page) {
   page.setFontSize(14);
   for (int i = 0; i < wordlist::kQuestionCount; ++i) {
     page.text(17, 40 + 19 * i, "（");
@@ -52,7 +52,7 @@ void printReadingBrackets(const wordlist::SheetPage& page) {
   }
 }
 
-void drawReadWritePage(const ReadWritePage& practice, const wordlist::SheetPage& page) {
+void drawReadWritePage(const ReadWritePage& practice, const plat::SheetPage& page) {
   printLabels(page, {&practice.title, 1});
   printLabels(page, practice.instructions);
   printLabels(page, nameLabel(practice.band));
@@ -64,8 +64,8 @@ void drawReadWritePage(const ReadWritePage& practice, const wordlist::SheetPage&
 
 }  // namespace
 
-void drawReadWritePracticeLower(const wordlist::SheetPage& page) { drawReadWritePage(kLower, page); }
-void drawReadWritePracticeMiddle(const wordlist::SheetPage& page) { drawReadWritePage(kMiddle, page); }
-void drawReadWritePracticeUpper(const wordlist::SheetPage& page) { drawReadWritePage(kUpper, page); }
+void drawReadWritePracticeLower(const plat::SheetPage& page) { drawReadWritePage(kLower, page); }
+void drawReadWritePracticeMiddle(const plat::SheetPage& page) { drawReadWritePage(kMiddle, page); }
+void drawReadWritePracticeUpper(const plat::SheetPage& page) { drawReadWritePage(kUpper, page); }
 
 }  // namespace kanji

@@ -10,8 +10,8 @@ namespace kanji {
 
 // Lower grades all in kana, 8 rows of 4 squares of 21 mm; middle 9 × 5 of 18 mm; upper
 // 10 × 5 of 16 mm. Each leaves width 1, dotted, and the font size of ⑩.
-void drawReadWritePracticeLower(const wordlist::SheetPage& page);
-void drawReadWritePracticeMiddle(const wordlist::SheetPage& page);
-void drawReadWritePracticeUpper(const wordlist::SheetPage& page);
+void drawReadWritePracticeLower(const plat::SheetPage& page);
+void drawReadWritePracticeMiddle(const plat::SheetPage& page);
+void drawReadWritePracticeUpper(const plat::SheetPage& page);
 
 }  // namespace kanji

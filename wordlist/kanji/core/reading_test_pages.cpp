@@ -1,6 +1,5 @@
 #include "wordlist/kanji/core/reading_test_pages.h"
 
-#include "platform/print/lines_within.h"
 #include "wordlist/core/general_frames.h"
 #include "wordlist/core/word_list.h"
 #include "wordlist/kanji/core/grade_labels.h"
@@ -33,13 +32,13 @@ constexpr double kInstructionGapMm = 1;
 // An instruction that would run past the title area into the name label (the lower grades',
 // in kana with blanks between its words) prints condensed just enough to end inside the area;
 // one that ends inside prints as it is.
-void printInstruction(const wordlist::SheetPage& page, const Label& instruction) {
+void printInstruction(const plat::SheetPage& page, const Label& instruction) {
   page.setFontSize(instruction.place.sizePt);
-  page.moveTo(instruction.place.xMm, instruction.place.yMm);
-  plat::printWithin(page.surface(), {instruction.text}, (wordlist::kTitleAreaEndMm - kInstructionGapMm) * page.k());
+  page.textWithin(instruction.place.xMm, instruction.place.yMm, instruction.text,
+                  wordlist::kTitleAreaEndMm - kInstructionGapMm);
 }
 
-void drawReadingTestPage(const ReadingTestPage& test, const wordlist::SheetPage& page) {
+void drawReadingTestPage(const ReadingTestPage& test, const plat::SheetPage& page) {
   printLabels(page, std::span(&test.title, 1));
   printInstruction(page, test.instruction);
   printLabels(page, nameLabel(test.band));
@@ -52,8 +51,8 @@ void drawReadingTestPage(const ReadingTestPage& test, const wordlist::SheetPage&
 
 }  // namespace
 
-void drawReadingTestLower(const wordlist::SheetPage& page) { drawReadingTestPage(kLower, page); }
-void drawReadingTestMiddle(const wordlist::SheetPage& page) { drawReadingTestPage(kMiddle, page); }
-void drawReadingTestUpper(const wordlist::SheetPage& page) { drawReadingTestPage(kUpper, page); }
+void drawReadingTestLower(const plat::SheetPage& page) { drawReadingTestPage(kLower, page); }
+void drawReadingTestMiddle(const plat::SheetPage& page) { drawReadingTestPage(kMiddle, page); }
+void drawReadingTestUpper(const plat::SheetPage& page) { drawReadingTestPage(kUpper, page); }
 
 }  // namespace kanji

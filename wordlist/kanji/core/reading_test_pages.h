@@ -9,8 +9,8 @@ namespace kanji {
 
 // Lower grades all in kana, middle and upper grades in kanji. Each leaves width 3, solid,
 // and the font size of ⑩.
-void drawReadingTestLower(const wordlist::SheetPage& page);
-void drawReadingTestMiddle(const wordlist::SheetPage& page);
-void drawReadingTestUpper(const wordlist::SheetPage& page);
+void drawReadingTestLower(const plat::SheetPage& page);
+void drawReadingTestMiddle(const plat::SheetPage& page);
+void drawReadingTestUpper(const plat::SheetPage& page);
 
 }  // namespace kanji

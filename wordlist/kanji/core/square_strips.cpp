@@ -15,7 +15,7 @@ const SquareColumns& bandSquares(KanjiGradeBand band) {
   return kUpper;
 }
 
-void drawSquareStrips(const wordlist::SheetPage& page, const SquareColumns& columns, const StripRun& run) {
+void drawSquareStrips(const plat::SheetPage& page, const SquareColumns& columns, const StripRun& run) {
   page.pen(1, plat::LineStyle::Dotted);
   for (int strip = 0; strip < run.strips; ++strip) {
     const double top = run.firstTopMm + run.pitchMm * strip, bottom = top + run.heightMm;

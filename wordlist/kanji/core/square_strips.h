@@ -30,6 +30,6 @@ struct StripRun {
 const SquareColumns& bandSquares(KanjiGradeBand band);
 
 // Width 1, dotted: each strip from the top down, its outline and then its dividers by x.
-void drawSquareStrips(const wordlist::SheetPage& page, const SquareColumns& columns, const StripRun& run);
+void drawSquareStrips(const plat::SheetPage& page, const SquareColumns& columns, const StripRun& run);
 
 }  // namespace kanji

@@ -55,13 +55,13 @@ const TwoColumnFrame kUpper2{.band = KanjiGradeBand::Upper,
                              .boxBottomMm = 68,
                              .strips = {.firstTopMm = 179, .pitchMm = 17, .strips = 3, .heightMm = 15}};
 
-void drawAnswerBlock(const wordlist::SheetPage& page, const TwoColumnFrame& frame, double x1Mm, double x2Mm) {
+void drawAnswerBlock(const plat::SheetPage& page, const TwoColumnFrame& frame, double x1Mm, double x2Mm) {
   for (int j = 0; j < kRowsPerBlock; ++j) {
     page.box(x1Mm, frame.boxTopMm + frame.rowPitchMm * j, x2Mm, frame.boxBottomMm + frame.rowPitchMm * j);
   }
 }
 
-void drawTwoColumnFrame(const TwoColumnFrame& frame, const wordlist::SheetPage& page) {
+void drawTwoColumnFrame(const TwoColumnFrame& frame, const plat::SheetPage& page) {
   printLabels(page, nameLabel(frame.band));
   printLabels(page, scoreLabel(frame.band));
   for (const auto& [first, xMm] : {std::pair{1, 13.0}, std::pair{6, 88.0}}) {
@@ -78,8 +78,8 @@ void drawTwoColumnFrame(const TwoColumnFrame& frame, const wordlist::SheetPage& 
 
 }  // namespace
 
-void drawSheetLower2(const wordlist::SheetPage& page) { drawTwoColumnFrame(kLower2, page); }
-void drawSheetMiddle2(const wordlist::SheetPage& page) { drawTwoColumnFrame(kMiddle2, page); }
-void drawSheetUpper2(const wordlist::SheetPage& page) { drawTwoColumnFrame(kUpper2, page); }
+void drawSheetLower2(const plat::SheetPage& page) { drawTwoColumnFrame(kLower2, page); }
+void drawSheetMiddle2(const plat::SheetPage& page) { drawTwoColumnFrame(kMiddle2, page); }
+void drawSheetUpper2(const plat::SheetPage& page) { drawTwoColumnFrame(kUpper2, page); }
 
 }  // namespace kanji

@@ -11,8 +11,8 @@ namespace kanji {
 // Lower grades (Lower2: two strips of 21 mm squares, no instruction), middle (Middle2: two
 // strips of 18 mm squares, the first 19 mm) and upper grades (Upper2: three strips of 16 by
 // 15 mm cells). Each leaves width 1, dotted, and the last number's font size.
-void drawSheetLower2(const wordlist::SheetPage& page);
-void drawSheetMiddle2(const wordlist::SheetPage& page);
-void drawSheetUpper2(const wordlist::SheetPage& page);
+void drawSheetLower2(const plat::SheetPage& page);
+void drawSheetMiddle2(const plat::SheetPage& page);
+void drawSheetUpper2(const plat::SheetPage& page);
 
 }  // namespace kanji

@@ -30,13 +30,13 @@ constexpr Label kHeadingsAndInstruction[] = {
 
 constexpr double kRowPitchMm = 19;
 
-void drawTestBoxes(const wordlist::SheetPage& page, double x1Mm, double x2Mm) {
+void drawTestBoxes(const plat::SheetPage& page, double x1Mm, double x2Mm) {
   for (int i = 0; i < wordlist::kQuestionCount; ++i) page.box(x1Mm, 42 + kRowPitchMm * i, x2Mm, 57 + kRowPitchMm * i);
 }
 
 }  // namespace
 
-void drawSheetTwoTests(const wordlist::SheetPage& page) {
+void drawSheetTwoTests(const plat::SheetPage& page) {
   printLabels(page, kLabels);
   printNumbers(page, {.xMm = 53, .firstYMm = 47, .pitchMm = kRowPitchMm});
   printLabels(page, kHeadingsAndInstruction);

@@ -9,6 +9,6 @@
 namespace kanji {
 
 // TwoTests. Leaves width 5, solid, and the instruction's font size.
-void drawSheetTwoTests(const wordlist::SheetPage& page);
+void drawSheetTwoTests(const plat::SheetPage& page);
 
 }  // namespace kanji

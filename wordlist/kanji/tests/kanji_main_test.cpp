@@ -109,14 +109,14 @@ TEST_F(KanjiMainWindow, StartsInItsInitialState) {
     EXPECT_EQ(button->toolTip(), b.toolTip);
     EXPECT_TRUE(window->rect().contains(button->geometry())) << b.name;
   }
-  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
+  EXPECT_EQ(controls().paper(), plat::ScaledPaper::A4);
   EXPECT_EQ(controls().answerMode(), KanjiAnswerMode::None);
 }
 
 TEST_F(KanjiMainWindow, OptionsOfOneFrameExcludeEachOther) {
   control<QRadioButton>("Option7")->click();
   EXPECT_FALSE(control<QRadioButton>("Option5")->isChecked());
-  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::B5);
+  EXPECT_EQ(controls().paper(), plat::ScaledPaper::B5);
   control<QRadioButton>("Option3")->click();
   EXPECT_FALSE(control<QRadioButton>("Option1")->isChecked());
   EXPECT_TRUE(control<QRadioButton>("Option7")->isChecked());
@@ -270,7 +270,7 @@ TEST_F(KanjiMainWindow, TheEditorsReturnBringsTheWindowBackInItsInitialStateAfte
   EXPECT_EQ(fileNameText(), "*.DAT");
   EXPECT_TRUE(previewText().isEmpty());
   EXPECT_EQ(control<QComboBox>("youshi")->currentIndex(), 0);
-  EXPECT_EQ(controls().paper(), wordlist::PaperChoice::A4);
+  EXPECT_EQ(controls().paper(), plat::ScaledPaper::A4);
   // The working copy stays on disk.
   EXPECT_TRUE(fs::exists(folder() / "kkwo.da1"));
 }

@@ -28,7 +28,7 @@ class KanjiPrint : public wordlist::checks::WordListTest {
   }
   // A working copy of `count` lines "L1", "L2", …
   KanjiPrintRequest request(int lines, KanjiSheet sheet, KanjiAnswerMode answers,
-                            wordlist::PaperChoice paper = wordlist::PaperChoice::B5) {
+                            plat::ScaledPaper paper = plat::ScaledPaper::B5) {
     plat::writeCp932Lines(folder() / "kkwo.da1", numberedLines(lines));
     return {.sheet = sheet, .paper = paper, .answers = answers, .workingCopy = folder() / "kkwo.da1"};
   }
@@ -57,7 +57,7 @@ TEST_F(KanjiPrint, WithoutAnswersOnePageReadsOnlyTheFirstThirteenLines) {
 }
 
 TEST_F(KanjiPrint, TypeZeroWithAnswersPrintsASecondJobWithRedAnswersOnTheRows) {
-  const auto r = request(23, KanjiSheet::General1, KanjiAnswerMode::Answers, wordlist::PaperChoice::A4);
+  const auto r = request(23, KanjiSheet::General1, KanjiAnswerMode::Answers, plat::ScaledPaper::A4);
   ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed());
   ASSERT_EQ(recording->jobsEnded(), 2);
   EXPECT_EQ(recording->pageCount(1), 1);
@@ -91,13 +91,13 @@ TEST_F(KanjiPrint, TypeOneWithAnswersPutsThemBelowADottedRedCutLine) {
 }
 
 TEST_F(KanjiPrint, GradeTypesWithAnswersAddAnAnswerPage) {
-  for (const auto paper : {wordlist::PaperChoice::A4, wordlist::PaperChoice::A5, wordlist::PaperChoice::B5,
-                           wordlist::PaperChoice::B6}) {
+  for (const auto paper : {plat::ScaledPaper::A4, plat::ScaledPaper::A5, plat::ScaledPaper::B5,
+                           plat::ScaledPaper::B6}) {
     for (const KanjiSheet sheet : std::span(checks::kEverySheet).subspan(2)) {  // the grade sheets
       recording->clear();
       plat::printer().restoreStartingState();
       ASSERT_TRUE(printKanjiSheets(request(23, sheet, KanjiAnswerMode::Answers, paper), plat::printer()).printed());
-      const double k = wordlist::paperFactor(paper);
+      const double k = plat::paperFactor(paper);
       ASSERT_EQ(recording->jobsEnded(), 1);
       ASSERT_EQ(recording->pageCount(1), 2);
       const auto page2 = recording->texts(1, 2);
@@ -118,7 +118,7 @@ TEST_F(KanjiPrint, ATwentyTwoLineListPrintsAnEmptyTenthAnswer) {
     return lines;
   }());
   KanjiPrintRequest r{.sheet = KanjiSheet::Lower1,
-                      .paper = wordlist::PaperChoice::B5,
+                      .paper = plat::ScaledPaper::B5,
                       .answers = KanjiAnswerMode::Answers,
                       .workingCopy = folder() / "kkwo.da1"};
   ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed());
@@ -215,8 +215,8 @@ TEST_F(KanjiPrint, PracticeSquaresAndTheAnswerWordPagesFollowTheSheetInTheBandsV
     const KanjiSheet sheet = checks::kEverySheet[n];
     const BandLook look = lookOf(bandOf(sheet));
     for (const auto mode : {KanjiAnswerMode::ReadingTest, KanjiAnswerMode::ReadWrite}) {
-      const auto paper = n % 2 ? wordlist::PaperChoice::A5 : wordlist::PaperChoice::A4;  // every other sheet on A5
-      const double k = wordlist::paperFactor(paper);
+      const auto paper = n % 2 ? plat::ScaledPaper::A5 : plat::ScaledPaper::A4;  // every other sheet on A5
+      const double k = plat::paperFactor(paper);
       const std::string where = checks::nameOf(sheet) + (mode == KanjiAnswerMode::ReadWrite ? " rw" : " rt");
       recording->clear();
       plat::printer().restoreStartingState();

@@ -11,6 +11,7 @@
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/kanji/core/kanji_print.h"
 #include "wordlist/windows/controls.h"
+#include "wordlist/windows/paper_options.h"
 #include "wordlist/windows/print_output.h"
 
 namespace kanji {
@@ -56,10 +57,10 @@ constexpr wordlist::EditorLayout kEditorLayout{
 
 const char* const kPaperControls[] = {"Option5", "Option6", "Option7", "Option8"};
 
-std::vector<plat::ui::OptionRow<wordlist::PaperChoice>> paperRows() {
-  std::vector<plat::ui::OptionRow<wordlist::PaperChoice>> rows;
-  for (size_t i = 0; i < wordlist::kPaperScaleB5Base.size(); ++i) {
-    const wordlist::PaperScaleRow& paper = wordlist::kPaperScaleB5Base[i];
+std::vector<plat::ui::OptionRow<plat::ScaledPaper>> paperRows() {
+  std::vector<plat::ui::OptionRow<plat::ScaledPaper>> rows;
+  for (size_t i = 0; i < wordlist::kPaperOptions.size(); ++i) {
+    const wordlist::PaperOption& paper = wordlist::kPaperOptions[i];
     rows.push_back({.name = kPaperControls[i], .caption = paper.caption, .value = paper.paper,
                     .place = paperOptionAt(static_cast<int>(i))});
   }
@@ -135,8 +136,8 @@ KanjiMain::KanjiMain(wordlist::MainWindowHost& host) {
                                                     .toolTip = "「練習用マス」も印刷するときにチェックして下さい。"});
 
   // Exactly one option of each frame is set, the first at start.
-  papers_ = std::make_unique<plat::ui::OptionGroup<wordlist::PaperChoice>>(this, paperRows());
-  papers_->choose(wordlist::kPaperScaleB5Base.front().paper);
+  papers_ = std::make_unique<plat::ui::OptionGroup<plat::ScaledPaper>>(this, paperRows());
+  papers_->choose(wordlist::kPaperOptions.front().paper);
   answers_ = std::make_unique<plat::ui::OptionGroup<KanjiAnswerMode>>(this, answerRows());
   answers_->choose(KanjiAnswerMode::None);
 
@@ -144,7 +145,7 @@ KanjiMain::KanjiMain(wordlist::MainWindowHost& host) {
 }
 
 KanjiSheet KanjiMain::sheetType() const { return static_cast<KanjiSheet>(sheetTypes_->currentData().toInt()); }
-wordlist::PaperChoice KanjiMain::paper() const { return papers_->value(); }
+plat::ScaledPaper KanjiMain::paper() const { return papers_->value(); }
 KanjiAnswerMode KanjiMain::answerMode() const { return answers_->value(); }
 bool KanjiMain::practiceSquares() const { return squares_->isChecked(); }
 

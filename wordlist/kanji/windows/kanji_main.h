@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/print/paper_scale.h"
 #include "platform/ui/option_group.h"
 #include "platform/ui/process.h"
-#include "wordlist/core/paper_scale.h"
 #include "wordlist/core/word_list_files.h"
 #include "wordlist/kanji/core/kanji_sheets.h"
 #include "wordlist/windows/main_window_host.h"
@@ -45,7 +45,7 @@ class KanjiMain : public QWidget {
   wordlist::WordListPanel& panel() const { return *panel_; }
 
   KanjiSheet sheetType() const;
-  wordlist::PaperChoice paper() const;
+  plat::ScaledPaper paper() const;
   KanjiAnswerMode answerMode() const;
   bool practiceSquares() const;
 
@@ -56,7 +56,7 @@ class KanjiMain : public QWidget {
   wordlist::WordListPanel* panel_;
   QComboBox* sheetTypes_;
   QCheckBox* squares_;
-  std::unique_ptr<plat::ui::OptionGroup<wordlist::PaperChoice>> papers_;
+  std::unique_ptr<plat::ui::OptionGroup<plat::ScaledPaper>> papers_;
   std::unique_ptr<plat::ui::OptionGroup<KanjiAnswerMode>> answers_;
 };
 
