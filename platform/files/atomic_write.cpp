@@ -72,6 +72,21 @@ int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
 
 fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
+// Commits the folder's entries, the rename among them, as a durable rename does: until the
+// file system's next commit a power cut would bring the old name back. Only a synced write
+// waits for it. Not reported when it fails: the new content stands whole under its name by
+// then and cannot be taken back, so the write has done what a caller may rely on (a failure
+// means the old file stands). A folder that may not be read, or a file system that does not
+// sync folders, would otherwise fail every save there; on such a failure the write is as
+// durable as the file system's next commit makes it.
+void commitFolderOf(const fs::path& target, Durability durability) {
+  if (durability != Durability::Synced || injectedFileFault(FileStep::SyncFolder, target)) return;
+  const int fd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 FileResult replaceFile(const fs::path& target, std::string_view bytes, Durability durability) {
@@ -89,8 +104,7 @@ FileResult replaceFile(const fs::path& target, std::string_view bytes, Durabilit
   if (!error && ::rename(temporary.path().c_str(), target.c_str()) != 0) error = errno;
   if (error) return fileResultOf(error);  // the temporary file goes with `temporary`
   temporary.renamed();
-  // The folder is not synced: the file is whole under either name, and the rename reaches
-  // the disk with the file system's next commit.
+  commitFolderOf(target, durability);
   return {};
 }
 
@@ -115,6 +129,7 @@ AddedFile addNumberedFile(const fs::path& folder, const NumberedName& name, std:
       error = errno;
     if (!error) {
       temporary.renamed();
+      commitFolderOf(candidate, durability);
       return {.path = candidate};
     }
     if (error != EEXIST) return {.result = fileResultOf(error)};

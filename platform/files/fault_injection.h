@@ -14,6 +14,7 @@ enum class FileStep {
   Flush,   // written bytes are flushed to the disk, not the file system's commit
   Close,   // the file is closed
   Rename,  // a file is renamed (`path` is the new name)
+  SyncFolder,  // the folder of a synced write is synced after the rename (`path`: the target)
   Remove,  // a file is removed
 };
 
