@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <map>
 
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
@@ -28,6 +29,7 @@ namespace drill {
 namespace {
 
 using checks::DrillProgramTest;
+using Names = std::vector<std::string>;
 using checks::visitWindow;
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
@@ -179,6 +181,54 @@ TEST_F(Windows, SaveAddsOneLineEndAndOtherNamesLeaveTheProblemFile) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], "ファイル名を入力してください。");
   EXPECT_TRUE(messages[1].contains("保存できませんでした"));
+}
+
+// Making a sheet removes only the scratch files of its own steps, by their exact names: a
+// file saved under a name like theirs stays byte for byte, what an interrupted run left goes.
+TEST_F(Windows, MakingASheetKeepsFilesNamedLikeItsScratchFiles) {
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  form.button(controls::kMakeProblems)->click();
+  const Names usersFiles{"ppp_mine.dat", "PPP2.DAT", "pppテスト.dat", "ppp02.dat", "ppp0.dat", "ppp3.dat.txt"};
+  for (const std::string& name : usersFiles) {
+    form.problemText()->setPlainText(QString::fromStdString("保存した問題 " + name));
+    form.fileNameBox()->setText(QString::fromStdString(name));
+    form.button(controls::kSave)->click();
+  }
+  ASSERT_TRUE(messages.empty()) << messages[0].toStdString();
+  std::map<std::string, std::string> saved;
+  for (const std::string& name : usersFiles) saved[name] = fileBytes(folder() / name);
+  for (const char* left : {"ppp1.dat", "ppp7.dat", "ppp99.dat"}) writeBytes(folder() / left, "");
+
+  form.button(controls::kMakeProblems)->click();
+  EXPECT_TRUE(messages.empty());
+  for (const std::string& name : usersFiles) {
+    EXPECT_EQ(fileBytes(folder() / name), saved[name]) << name;
+    EXPECT_NE(saved[name].find(plat::encodeCp932(name)), std::string::npos) << name;
+  }
+  Names expected = usersFiles;
+  expected.push_back("kwo.dat");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(plat::testkit::namesIn(folder()), expected);
+}
+
+// Saving under a name of those scratch files, however it is written, is refused with a message
+// and writes nothing (the next sheet would remove the file or take it for its own).
+TEST_F(Windows, SavingUnderAScratchFileNameIsRefused) {
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  form.button(controls::kMakeProblems)->click();
+  const std::string made = fileBytes(problemFile());
+  form.problemText()->setPlainText("編集した");
+  for (const std::string& name : {std::string("ppp2.dat"), std::string("./ppp2.dat"), (folder() / "ppp1.dat").string(),
+                                  std::string("ppp40.dat")}) {
+    messages.clear();
+    form.fileNameBox()->setText(QString::fromStdString(name));
+    form.button(controls::kSave)->click();
+    ASSERT_EQ(messages.size(), 1u) << name;
+    EXPECT_EQ(messages[0].toStdString(),
+              "「" + name + "」は問題作成が使うファイル名のため、保存できません。別のファイル名を入力してください。");
+    EXPECT_EQ(plat::testkit::namesIn(folder()), Names{"kwo.dat"}) << name;
+    EXPECT_EQ(fileBytes(problemFile()), made) << name;
+  }
 }
 
 // A save of characters that code page 932 lacks names them first: No writes nothing, Yes
