@@ -2,6 +2,7 @@
 // The problem file "kwo.dat" shared by the drill programs of one folder, its scratch
 // files, and the order of renames, writes and deletes while a sheet is made.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,12 @@ namespace drill {
 
 inline constexpr const char* kProblemFileName = "kwo.dat";
 inline constexpr const char* kScratchFileName = "ppp1.dat";
+
+// The lines of a problem file that a window shows, and it reads no further than them and the
+// bytes they can take (plat::firstLinesOf), so that a huge file costs it no more than a small
+// one. A sheet writes at most 96 lines (16 answers and 16 fraction blocks of five lines); the
+// rest is room for a text edited and saved, which grows by one line end with every save.
+inline constexpr std::size_t kShownProblemFileLines = 256;
 
 // The name of problem i's scratch file: "ppp1.dat" (the new sheet), the side files "ppp2.dat",
 // "ppp3.dat"… ("ppp", i in decimal digits, ".dat", in lower case).

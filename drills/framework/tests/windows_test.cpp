@@ -15,12 +15,15 @@
 #include <cerrno>
 #include <map>
 
+#include "drills/framework/core/generator.h"
+#include "drills/framework/core/same_denominator_sheets.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
 #include "drills/problem_file/problem_file.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/file_faults.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/cp932.h"
 #include "platform/text/text_file.h"
 #include "platform/ui/twips.h"
@@ -282,6 +285,45 @@ TEST_F(Windows, APipeNamedLikeTheProblemFileIsNamedAndLeftAlone) {
   EXPECT_TRUE(std::filesystem::is_fifo(problemFile()));
   EXPECT_EQ(plat::testkit::namesIn(folder()), std::vector<std::string>{"kwo.dat"});
   EXPECT_TRUE(form.problemText()->toPlainText().isEmpty());
+}
+
+// The text box reads no further than the lines a problem file can hold and the bytes those
+// take. After a make that cannot write (a full disk) it shows the old sheet again: the biggest
+// sheet (16 answers and 16 fraction blocks) whole, a huge file without line ends only as far
+// as that, at no more cost.
+TEST_F(Windows, TheTextBoxReadsNoMoreThanAProblemFileHolds) {
+  plat::Random random(7);
+  const GeneratedSheet biggest = generateSheet(sameDenominatorSheet(SameDenominatorSheet::MixedSumWithCarry), random);
+  ASSERT_EQ(biggest.answerPart.size() + biggest.problemPart.size(), 96u);
+  ASSERT_TRUE(writeProblemFile(folder(), biggest.answerPart, biggest.problemPart));
+  const std::size_t bound = plat::firstLinesOf(kShownProblemFileLines).bytes;
+  const struct {
+    const char* what;
+    std::string bytes;
+    QString shown;
+  } cases[] = {
+      {.what = "the biggest sheet",
+       .bytes = fileBytes(problemFile()),
+       .shown = QString::fromStdString(*plat::readCp932Text(problemFile())).replace("\r\n", "\n")},
+      {.what = "4 MB without line ends", .bytes = std::string(4 << 20, 'x'), .shown = QString(qsizetype(bound), 'x')},
+  };
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(problemFile(), c.bytes);
+    messages.clear();
+    plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+    const long long before = plat::testkit::bytesReadByThisProcess();
+    form.button(controls::kMakeProblems)->click();
+    const long long read = plat::testkit::bytesReadByThisProcess() - before;
+    plat::setFileFaultHook({});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(fileBytes(problemFile()), c.bytes) << "the old sheet stays";
+    EXPECT_EQ(form.problemText()->toPlainText(), c.shown);
+    if (before >= 0) {
+      EXPECT_LE(read, static_cast<long long>(std::min(c.bytes.size(), bound + 1)) + 4096) << "bytes read";
+    }
+  }
 }
 
 TEST_F(Windows, CopyTakesTheEditedText) {

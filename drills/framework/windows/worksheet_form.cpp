@@ -141,7 +141,7 @@ void WorksheetForm::makeProblems() {
 void WorksheetForm::showProblemFile() {
   std::filesystem::path path = fileNameBox_->text().toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
-  const auto text = plat::readCp932Text(path);
+  const auto text = plat::readCp932Text(path, plat::firstLinesOf(kShownProblemFileLines));
   problemText_->setPlainText(text ? plat::textBoxText(*text) : QString());
 }
 
