@@ -33,6 +33,7 @@ bool isScratchFileName(std::string_view name);
 // True when `path` would be one of those files in `folder`, however it is written ("ppp2.dat"
 // in that folder, "./ppp2.dat", its full path): a name the problem file's steps remove.
 bool namesAScratchFileIn(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 using plat::kRecoveredMessage;
 inline constexpr const char* kWriteFailedMessage =
     "問題ファイルを書き込めませんでした。フォルダーに書き込めるか確かめてください。";

@@ -72,13 +72,12 @@ int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
 
 fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
-// Commits the folder's entries, the rename among them, as a durable rename does: until the
-// file system's next commit a power cut would bring the old name back. Only a synced write
-// waits for it. Not reported when it fails: the new content stands whole under its name by
-// then and cannot be taken back, so the write has done what a caller may rely on (a failure
-// means the old file stands). A folder that may not be read, or a file system that does not
-// sync folders, would otherwise fail every save there; on such a failure the write is as
-// durable as the file system's next commit makes it.
+// Puts the folder, and the rename in it, on the disk: until the file system's next commit a
+// power cut would bring the old name back. Only a synced write waits for it. A failure is not
+// reported: the new content stands whole under its name by then, while a failed write tells
+// its caller that the old file stands; and a folder that may be written but not read, or a
+// file system that does not sync folders, would fail every save. The write is then as durable
+// as the file system's next commit makes it.
 void commitFolderOf(const fs::path& target, Durability durability) {
   if (durability != Durability::Synced || injectedFileFault(FileStep::SyncFolder, target)) return;
   const int fd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

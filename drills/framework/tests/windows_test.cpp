@@ -32,11 +32,11 @@ namespace drill {
 namespace {
 
 using checks::DrillProgramTest;
-using Names = std::vector<std::string>;
 using checks::visitWindow;
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
 namespace controls = worksheet_controls;
+using Names = std::vector<std::string>;
 
 // A small program of three windows: one guarded, one not, and one whose rules admit nothing.
 const DrillProgram& sampleProgram() {
