@@ -1,5 +1,7 @@
 #include "drills/problem_file/problem_file.h"
 
+#include <charconv>
+
 #include "platform/files/atomic_write.h"
 #include "platform/text/cp932.h"
 
@@ -9,7 +11,28 @@ using plat::PathKind;
 
 namespace {
 std::string quoted(const std::string& name) { return "「" + name + "」"; }
+
+// The scratch files that an interrupted run left, which only the steps here make.
+void removeLeftScratchFiles(const fs::path& folder) { plat::deleteChosen(folder, isScratchFileName); }
 }  // namespace
+
+std::string scratchFileName(int i) { return "ppp" + std::to_string(i) + ".dat"; }
+
+bool isScratchFileName(std::string_view name) {
+  constexpr std::string_view head = "ppp", tail = ".dat";
+  if (!name.starts_with(head) || !name.ends_with(tail)) return false;
+  const std::string_view digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+  int i = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+  return error == std::errc() && end == digits.data() + digits.size() && i >= 1 && name == scratchFileName(i);
+}
+
+bool namesAScratchFileIn(const fs::path& path, const fs::path& folder) {
+  if (!isScratchFileName(path.filename().string())) return false;
+  // The folder as the system finds it: "." or ".." steps and links on the way lead there too.
+  std::error_code ec;
+  return fs::equivalent(path.parent_path().empty() ? fs::path(".") : path.parent_path(), folder, ec) && !ec;
+}
 
 std::string writeFailedMessage(const plat::FileResult& why) {
   return "問題ファイルを書き込めませんでした（" + why.reason() + "）。フォルダーに書き込めるか確かめてください。";
@@ -46,7 +69,7 @@ ProblemFileWriter::~ProblemFileWriter() {
 
 void ProblemFileWriter::beginProblem(int i) {
   if (blocked_ || i <= 1) return;
-  const fs::path path = folder_ / ("ppp" + std::to_string(i) + ".dat");
+  const fs::path path = folder_ / scratchFileName(i);
   // A side file holds nothing: one that cannot be made changes nothing of the sheet.
   auto side = std::make_unique<plat::HeldEmptyFile>(path);
   if (side->held()) sideFileNames_.push_back(path);
@@ -86,7 +109,7 @@ bool ProblemFileWriter::finish() {
     failure_ = writeFailedMessage(renamed);
     return false;
   }
-  plat::deleteMatching(folder_, kScratchPattern);
+  removeLeftScratchFiles(folder_);
   return true;
 }
 
@@ -104,7 +127,7 @@ void ProblemFileWriter::putOldSheetBack() {
     // When even this fails, the old sheet waits under the scratch name for the recovery.
     if (!plat::renameFile(scratch, problemFile)) return;
   }
-  if (plat::pathKind(problemFile) == PathKind::File) plat::deleteMatching(folder_, kScratchPattern);
+  if (plat::pathKind(problemFile) == PathKind::File) removeLeftScratchFiles(folder_);
 }
 
 bool writeProblemFile(const fs::path& folder, const std::vector<std::string>& answerPart,

@@ -2,9 +2,11 @@
 // The problem file "kwo.dat" shared by the drill programs of one folder, its scratch
 // files, and the order of renames, writes and deletes while a sheet is made.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/file_result.h"
@@ -15,7 +17,23 @@ namespace drill {
 
 inline constexpr const char* kProblemFileName = "kwo.dat";
 inline constexpr const char* kScratchFileName = "ppp1.dat";
-inline constexpr const char* kScratchPattern = "ppp*.dat";
+
+// The lines of a problem file that a window shows, and it reads no further than them and the
+// bytes they can take (plat::firstLinesOf), so that a huge file costs it no more than a small
+// one. A sheet writes at most 96 lines (16 answers and 16 fraction blocks of five lines); the
+// rest is room for a text edited and saved, which grows by one line end with every save.
+inline constexpr std::size_t kShownProblemFileLines = 256;
+
+// The name of problem i's scratch file: "ppp1.dat" (the new sheet), the side files "ppp2.dat",
+// "ppp3.dat"… ("ppp", i in decimal digits, ".dat", in lower case).
+std::string scratchFileName(int i);
+// True for a name the writer gives a file of its own, exactly as it writes it: scratchFileName
+// of a number from 1 on. "PPP2.DAT", "ppp02.dat" or "ppp_mine.dat" are none of them.
+bool isScratchFileName(std::string_view name);
+// True when `path` would be one of those files in `folder`, however it is written ("ppp2.dat"
+// in that folder, "./ppp2.dat", its full path): a name the problem file's steps remove.
+bool namesAScratchFileIn(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 using plat::kRecoveredMessage;
 inline constexpr const char* kWriteFailedMessage =
     "問題ファイルを書き込めませんでした。フォルダーに書き込めるか確かめてください。";
@@ -38,8 +56,8 @@ Recovery recoverProblemScratchFile(const std::filesystem::path& folder);
 //   2. for problem i, beginProblem(i) begins the problem: for i > 1 it creates the empty side
 //      file "ppp<i>.dat", held open; every line goes to the new sheet;
 //   3. finish() closes and removes the side files, writes the new sheet whole as "ppp1.dat"
-//      (over the old one only once it is complete), renames it "kwo.dat" and deletes
-//      "ppp*.dat".
+//      (over the old one only once it is complete), renames it "kwo.dat" and deletes the
+//      scratch files an interrupted run left (isScratchFileName; no file of another name).
 // Whatever fails, the folder holds the old sheet byte for byte or the new one whole: under
 // "kwo.dat", or under "ppp1.dat" when even the rename back failed (the recovery of the next
 // start puts it back; "ppp1.dat" is never deleted unless "kwo.dat" is whole). A "kwo.dat" or

@@ -72,6 +72,20 @@ int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
 
 fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
+// Puts the folder, and the rename in it, on the disk: until the file system's next commit a
+// power cut would bring the old name back. Only a synced write waits for it. A failure is not
+// reported: the new content stands whole under its name by then, while a failed write tells
+// its caller that the old file stands; and a folder that may be written but not read, or a
+// file system that does not sync folders, would fail every save. The write is then as durable
+// as the file system's next commit makes it.
+void commitFolderOf(const fs::path& target, Durability durability) {
+  if (durability != Durability::Synced || injectedFileFault(FileStep::SyncFolder, target)) return;
+  const int fd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 FileResult replaceFile(const fs::path& target, std::string_view bytes, Durability durability) {
@@ -89,8 +103,7 @@ FileResult replaceFile(const fs::path& target, std::string_view bytes, Durabilit
   if (!error && ::rename(temporary.path().c_str(), target.c_str()) != 0) error = errno;
   if (error) return fileResultOf(error);  // the temporary file goes with `temporary`
   temporary.renamed();
-  // The folder is not synced: the file is whole under either name, and the rename reaches
-  // the disk with the file system's next commit.
+  commitFolderOf(target, durability);
   return {};
 }
 
@@ -115,6 +128,7 @@ AddedFile addNumberedFile(const fs::path& folder, const NumberedName& name, std:
       error = errno;
     if (!error) {
       temporary.renamed();
+      commitFolderOf(candidate, durability);
       return {.path = candidate};
     }
     if (error != EEXIST) return {.result = fileResultOf(error)};

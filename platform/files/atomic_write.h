@@ -16,12 +16,14 @@ namespace plat {
 // data behind it would otherwise do that).
 enum class Durability {
   // The new file is synced (its content and itself committed to the disk) before it replaces
-  // the target. For what the user saved and cannot make again with a click (word lists,
-  // records, the logo).
+  // the target, and its folder after, so that a write that has returned survives a power cut.
+  // For what the user saved and cannot make again with a click (word lists, records, the
+  // logo, the window position).
   Synced,
   // Only the new content's own write is waited for, not the file system's commit: for what a
   // click makes again (a problem sheet, a printed PDF), so that the click waits for its own
-  // bytes and not for everything the file system has to commit.
+  // bytes and not for everything the file system has to commit. A power cut before that
+  // commit (a few seconds) may bring the old file back.
   Unsynced,
 };
 

@@ -8,13 +8,14 @@
 namespace plat {
 
 enum class FileStep {
-  Create,  // a new file is created (the temporary file of a whole write, a side file)
-  Write,   // bytes are written
-  Sync,    // written bytes are flushed to the disk, and the file with them
-  Flush,   // written bytes are flushed to the disk, not the file system's commit
-  Close,   // the file is closed
-  Rename,  // a file is renamed (`path` is the new name)
-  Remove,  // a file is removed
+  Create,      // a new file is created (the temporary file of a whole write, a side file)
+  Write,       // bytes are written
+  Sync,        // written bytes are flushed to the disk, and the file with them
+  Flush,       // written bytes are flushed to the disk, not the file system's commit
+  Close,       // the file is closed
+  Rename,      // a file is renamed (`path` is the new name)
+  SyncFolder,  // after a synced write's rename, its folder is synced (`path`: the target)
+  Remove,      // a file is removed
 };
 
 // Called before each step with the file it concerns (for the steps of a whole write: the

@@ -88,12 +88,16 @@ bool matchesWildcard(std::string_view name, std::string_view pattern) {
 }
 
 int deleteMatching(const fs::path& folder, std::string_view pattern) {
+  return deleteChosen(folder, [pattern](std::string_view name) { return matchesWildcard(name, pattern); });
+}
+
+int deleteChosen(const fs::path& folder, const std::function<bool(std::string_view name)>& chosen) {
   int count = 0;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
-    if (!matchesWildcard(it->path().filename().string(), pattern)) continue;
+    if (!chosen(it->path().filename().string())) continue;
     if (removeFile(it->path()).ok()) ++count;
   }
   return count;

@@ -2,6 +2,7 @@
 // File helpers the programs expect of the platform.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ bool matchesWildcard(std::string_view name, std::string_view pattern);
 // Deletes every plain file of the folder whose name matches the pattern; returns the count.
 // Folders and other entries of a matching name are left alone.
 int deleteMatching(const std::filesystem::path& folder, std::string_view pattern);
+// The same for every plain file whose name (exactly as the folder holds it) is chosen.
+int deleteChosen(const std::filesystem::path& folder, const std::function<bool(std::string_view name)>& chosen);
 
 // The folder that holds the running program file (overridable, for tests and tools).
 std::filesystem::path programFolder();

@@ -1,6 +1,7 @@
-// Power cuts on a small ext4 file system of the test's own (an image mounted through a loop
-// device): the file system is stopped as a power cut stops it, mounted again, and what the
-// writes left is read back. Only root can mount one; elsewhere the test is skipped.
+// Power cuts on a small file system of the test's own, ext4 and XFS, in an image mounted
+// through a loop device: the file system is stopped as a power cut stops it, mounted again,
+// and what the writes left is read back. Only root can mount one, and only where the file
+// system's tools are installed; elsewhere the test is skipped and says why.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <linux/types.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/files/atomic_write.h"
 #include "platform/files/file_system.h"
@@ -24,9 +26,10 @@ using testkit::fileBytes;
 using testkit::namesIn;
 
 // The file system's stop (linux/fs.h), and how: with the journal's last commit written but
-// no data after it, as a power cut right after that commit would leave the disk.
+// no data after it, as a power cut right after that commit would leave the disk; or with
+// nothing more written at all, as a power cut at that moment leaves it.
 constexpr unsigned long kShutdown = _IOR('X', 125, __u32);
-constexpr __u32 kAfterTheLogsCommit = 0x1;
+enum class Cut : __u32 { AfterTheLogsNextCommit = 0x1, RightNow = 0x2 };
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 // The file system tools live in the system folders, which not every PATH holds.
@@ -34,21 +37,34 @@ bool run(const std::string& command) {
   return std::system(("PATH=\"$PATH:/usr/sbin:/sbin\" " + command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// A fresh ext4 file system in an image beside the test, mounted while the object lives.
-class Ext4Image {
+// A file system and how an image of it is made.
+struct FileSystemKind {
+  const char* name;
+  const char* mkfs;         // the tool that makes one (from the package e2fsprogs or xfsprogs)
+  const char* mkfsOptions;  // quiet, over the image file
+  const char* imageSize;    // XFS takes no less than 300 MB; the image is sparse
+};
+const FileSystemKind kExt4{.name = "ext4", .mkfs = "mkfs.ext4", .mkfsOptions = "-q -F", .imageSize = "32M"};
+const FileSystemKind kXfs{.name = "xfs", .mkfs = "mkfs.xfs", .mkfsOptions = "-q -f", .imageSize = "320M"};
+void PrintTo(const FileSystemKind& kind, std::ostream* os) { *os << kind.name; }
+
+// A fresh file system in an image beside the test, mounted while the object lives.
+class DiskImage {
  public:
-  explicit Ext4Image(const fs::path& place) : image_(place / "disk.img"), mountPoint_(place / "mnt") {
+  DiskImage(const fs::path& place, const FileSystemKind& kind)
+      : kind_(kind), image_(place / "disk.img"), mountPoint_(place / "mnt") {
+    const std::string mkfs = kind.mkfs;
     if (::geteuid() != 0) {
       unavailable_ = "only root can mount a file system image";
-    } else if (!run("command -v mkfs.ext4")) {
-      unavailable_ = "no mkfs.ext4";
+    } else if (!run("command -v " + mkfs)) {
+      unavailable_ = "no " + mkfs;
     } else if (!makeImage()) {
-      unavailable_ = "mkfs.ext4 could not make an image";
+      unavailable_ = mkfs + " could not make an image";
     } else if (!mount()) {
-      unavailable_ = "the image could not be mounted (no loop device)";
+      unavailable_ = std::string("the ") + kind.name + " image could not be mounted (no loop device or no driver)";
     }
   }
-  ~Ext4Image() {
+  ~DiskImage() {
     if (mounted_) run("umount " + quoted(mountPoint_));
   }
   const std::string& unavailable() const { return unavailable_; }
@@ -60,11 +76,11 @@ class Ext4Image {
     ASSERT_EQ(::syncfs(fd), 0);
     ::close(fd);
   }
-  // The power cut right after the journal's next commit, and the start after it.
-  void cutPowerAfterTheNextCommit() {
+  // The power cut, and the start after it.
+  void cutPower(Cut cut) {
     const int fd = ::open(mountPoint_.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(fd, 0);
-    __u32 how = kAfterTheLogsCommit;
+    auto how = static_cast<__u32>(cut);
     ASSERT_EQ(::ioctl(fd, kShutdown, &how), 0);
     ::close(fd);
     ASSERT_TRUE(run("umount " + quoted(mountPoint_)));
@@ -74,59 +90,101 @@ class Ext4Image {
 
  private:
   bool makeImage() {
-    return fs::create_directory(mountPoint_) && run("truncate -s 32M " + quoted(image_)) &&
-           run("mkfs.ext4 -q -F " + quoted(image_));
+    return fs::create_directory(mountPoint_) && run(std::string("truncate -s ") + kind_.imageSize + " " + quoted(image_)) &&
+           run(std::string(kind_.mkfs) + " " + kind_.mkfsOptions + " " + quoted(image_));
   }
   bool mount() { return mounted_ = run("mount -o loop " + quoted(image_) + " " + quoted(mountPoint_)); }
+  FileSystemKind kind_;
   fs::path image_;
   fs::path mountPoint_;
   std::string unavailable_;
   bool mounted_ = false;
 };
 
-using PowerCut = testkit::PlatformTest;
+// Writes of each durability, over a file and as a new one, under names of the programs.
+struct Write {
+  const char* name;
+  bool existed;
+  Durability durability;
+};
+const Write kWrites[] = {
+    {.name = "kwo.dat", .existed = true, .durability = Durability::Unsynced},
+    {.name = "kwo.txt", .existed = false, .durability = Durability::Unsynced},
+    {.name = "kanji.dat", .existed = true, .durability = Durability::Synced},
+    {.name = "koumei.csv", .existed = false, .durability = Durability::Synced},
+};
+const std::string kOldBytes(48 << 10, 'o');
+const std::string kNewBytes(1 << 20, 'n');
+
+class PowerCut : public testkit::PlatformTest, public ::testing::WithParamInterface<FileSystemKind> {
+ protected:
+  void SetUp() override {
+    testkit::PlatformTest::SetUp();
+    disk_.emplace(place_.path(), GetParam());
+    if (!disk_->unavailable().empty()) GTEST_SKIP() << disk_->unavailable();
+  }
+  void TearDown() override {
+    disk_.reset();
+    testkit::PlatformTest::TearDown();
+  }
+  DiskImage& disk() { return *disk_; }
+  // The new content written over the old (committed before) or as a new file, then the cut.
+  void writeThenCut(const Write& c, Cut cut) {
+    if (c.existed) {
+      ASSERT_TRUE(replaceFile(disk().folder() / c.name, kOldBytes));
+      disk().commitAll();
+    }
+    ASSERT_TRUE(replaceFile(disk().folder() / c.name, kNewBytes, c.durability));
+    disk().cutPower(cut);
+  }
+
+ private:
+  testkit::TempFolder place_;
+  std::optional<DiskImage> disk_;
+};
 
 // Right after a write, the journal commits its new name while the data of a write that did
 // not sync may still be on its way: the file holds its new content whole all the same, synced
 // or not, over an old file or under a new name, a problem sheet as well as a printed PDF.
-TEST_F(PowerCut, RightAfterAWriteItsNameNeverStandsForLessThanItsContent) {
-  testkit::TempFolder place;
-  Ext4Image disk(place.path());
-  if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
-  const struct {
-    const char* name;
-    bool existed;
-    Durability durability;
-  } cases[] = {
-      {.name = "kwo.dat", .existed = true, .durability = Durability::Unsynced},
-      {.name = "kwo.txt", .existed = false, .durability = Durability::Unsynced},
-      {.name = "kanji.dat", .existed = true, .durability = Durability::Synced},
-      {.name = "koumei.csv", .existed = false, .durability = Durability::Synced},
-  };
-  const std::string oldBytes(48 << 10, 'o');
-  const std::string newBytes(1 << 20, 'n');
-  for (const auto& c : cases) {
+TEST_P(PowerCut, RightAfterAWriteItsNameNeverStandsForLessThanItsContent) {
+  for (const Write& c : kWrites) {
     SCOPED_TRACE(c.name);
-    if (c.existed) {
-      ASSERT_TRUE(replaceFile(disk.folder() / c.name, oldBytes));
-      disk.commitAll();
-    }
-    ASSERT_TRUE(replaceFile(disk.folder() / c.name, newBytes, c.durability));
-    disk.cutPowerAfterTheNextCommit();
-    const std::string bytes = fileBytes(disk.folder() / c.name);
-    EXPECT_TRUE(bytes == newBytes) << bytes.size() << " bytes, not the new content";
+    ASSERT_NO_FATAL_FAILURE(writeThenCut(c, Cut::AfterTheLogsNextCommit));
+    const std::string bytes = fileBytes(disk().folder() / c.name);
+    EXPECT_TRUE(bytes == kNewBytes) << bytes.size() << " bytes, not the new content";
   }
 
-  setenv("PLOVANA_PDF_DIR", (disk.folder() / "pdf").c_str(), 1);
+  setenv("PLOVANA_PDF_DIR", (disk().folder() / "pdf").c_str(), 1);
   Printer printer;
   ASSERT_TRUE(printJob(printer, [](Printer& p) { p.printLine("たしざん"); }).printed());
-  disk.cutPowerAfterTheNextCommit();
-  const std::vector<std::string> pdfs = namesIn(disk.folder() / "pdf");
+  disk().cutPower(Cut::AfterTheLogsNextCommit);
+  const std::vector<std::string> pdfs = namesIn(disk().folder() / "pdf");
   ASSERT_EQ(pdfs, std::vector<std::string>{programName() + "-0001.pdf"});
-  const std::string pdf = fileBytes(disk.folder() / "pdf" / pdfs[0]);
+  const std::string pdf = fileBytes(disk().folder() / "pdf" / pdfs[0]);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-") << pdf.size() << " bytes";
   EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << "the document is whole";
 }
+
+// A power cut the moment a save has returned, before the file system commits anything more: a
+// synced save (what the user cannot make again) comes back new, over an old file and as a new
+// file; a quick write may come back as it stood before, but whole, never half of it.
+TEST_P(PowerCut, ASyncedSaveThatHasReturnedSurvivesACutRightAfter) {
+  for (const Write& c : kWrites) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(writeThenCut(c, Cut::RightNow));
+    const fs::path path = disk().folder() / c.name;
+    const std::string bytes = fileBytes(path);
+    if (c.durability == Durability::Synced) {
+      EXPECT_TRUE(bytes == kNewBytes) << bytes.size() << " bytes, not the new content";
+    } else {
+      const bool asBefore = c.existed ? bytes == kOldBytes : !fs::exists(path);
+      EXPECT_TRUE(asBefore || bytes == kNewBytes) << bytes.size() << " bytes, neither the old content nor the new";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, PowerCut, ::testing::Values(kExt4, kXfs),
+                         [](const ::testing::TestParamInfo<FileSystemKind>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace plat

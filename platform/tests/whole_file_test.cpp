@@ -146,7 +146,7 @@ TEST_F(WholeFile, ACleanUpNeverTakesTheFileOfARunningWrite) {
     return 0;
   });
   ASSERT_TRUE(replaceFile(folder / "koumei.csv", "new"));
-  EXPECT_EQ(removed, (std::vector<int>{0, 0, 0, 0})) << "write, sync, close, rename";
+  EXPECT_EQ(removed, (std::vector<int>{0, 0, 0, 0, 0})) << "write, sync, close, rename, folder sync";
   EXPECT_EQ(fileBytes(folder / "koumei.csv"), "new");
   EXPECT_EQ(namesIn(folder.path()), Names{"koumei.csv"});
 }
@@ -166,15 +166,18 @@ TEST(TemporaryFiles, ALongTargetNameIsCutToFitTheFileSystem) {
 
 // Before the new file takes the name, its content is on the disk: a synced write syncs it
 // once, one that does not wait for a sync still waits for its own bytes (a file system that
-// commits the name first would leave an empty file after a power cut). Both leave the new
-// content whole and no file beside it, over an old file and where there was none.
+// commits the name first would leave an empty file after a power cut). A synced write then
+// syncs the folder, so that the rename is on the disk when it returns; the other leaves the
+// rename to the file system's next commit. Both leave the new content whole and no file
+// beside it, over an old file and where there was none.
 TEST_F(WholeFile, TheNewContentIsOnTheDiskBeforeItTakesTheName) {
   using Steps = std::vector<FileStep>;
   const struct {
     Durability durability;
     Steps steps;
   } cases[] = {
-      {.durability = Durability::Synced, .steps = {FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename}},
+      {.durability = Durability::Synced,
+       .steps = {FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename, FileStep::SyncFolder}},
       {.durability = Durability::Unsynced, .steps = {FileStep::Write, FileStep::Flush, FileStep::Close, FileStep::Rename}},
   };
   for (const auto& c : cases) {
@@ -193,6 +196,18 @@ TEST_F(WholeFile, TheNewContentIsOnTheDiskBeforeItTakesTheName) {
       EXPECT_EQ(namesIn(folder.path()), Names{"kwo.dat"});
     }
   }
+}
+
+// A folder that cannot be synced after the rename (a file system that does not sync folders)
+// fails no save: the new content stands whole under its name by then, and a failure would
+// tell the caller that the old file stands.
+TEST_F(WholeFile, AFolderSyncThatFailsLeavesTheSaveDone) {
+  testkit::TempFolder folder;
+  writeBytes(folder / "kanji.dat", "old");
+  testkit::failFileStep(FileStep::SyncFolder, EINVAL);
+  EXPECT_TRUE(replaceFile(folder / "kanji.dat", "new"));
+  EXPECT_EQ(fileBytes(folder / "kanji.dat"), "new");
+  EXPECT_EQ(namesIn(folder.path()), Names{"kanji.dat"});
 }
 
 // A numbered file takes the first number free when it is whole: one that another program took

@@ -140,10 +140,12 @@ std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::pa
   return splitLines(decodeCp932(head.bytes));
 }
 
-std::optional<std::string> readCp932Text(const std::filesystem::path& path) {
-  auto bytes = readFileBytes(path);
-  if (!bytes) return std::nullopt;
-  return decodeCp932(*bytes);
+std::optional<std::string> readCp932Text(const std::filesystem::path& path) { return readCp932Text(path, ReadLimit{}); }
+
+std::optional<std::string> readCp932Text(const std::filesystem::path& path, ReadLimit limit) {
+  const FileHead head = readFileHead(path, limit);
+  if (!head) return std::nullopt;
+  return decodeCp932(head.bytes);
 }
 
 bool writeCp932Text(const std::filesystem::path& path, std::string_view utf8) {

@@ -62,6 +62,8 @@ std::optional<std::vector<std::string>> readCp932Lines(const std::filesystem::pa
 
 // The file's whole text converted from CP932 to UTF-8, line ends kept as they are.
 std::optional<std::string> readCp932Text(const std::filesystem::path& path);
+// Only what the limit lets through, likewise.
+std::optional<std::string> readCp932Text(const std::filesystem::path& path, ReadLimit limit);
 
 // Writes UTF-8 text converted to CP932 exactly as given (no line end added), whole or not at
 // all (replaceFile). Returns false when it cannot be written; the file is then unchanged.

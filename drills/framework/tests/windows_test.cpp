@@ -13,13 +13,17 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <map>
 
+#include "drills/framework/core/generator.h"
+#include "drills/framework/core/same_denominator_sheets.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/drill_test_support.h"
 #include "drills/problem_file/problem_file.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/file_faults.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/text/cp932.h"
 #include "platform/text/text_file.h"
 #include "platform/ui/twips.h"
@@ -32,6 +36,7 @@ using checks::visitWindow;
 using plat::testkit::fileBytes;
 using plat::testkit::writeBytes;
 namespace controls = worksheet_controls;
+using Names = std::vector<std::string>;
 
 // A small program of three windows: one guarded, one not, and one whose rules admit nothing.
 const DrillProgram& sampleProgram() {
@@ -181,6 +186,54 @@ TEST_F(Windows, SaveAddsOneLineEndAndOtherNamesLeaveTheProblemFile) {
   EXPECT_TRUE(messages[1].contains("保存できませんでした"));
 }
 
+// Making a sheet removes only the scratch files of its own steps, by their exact names: a
+// file saved under a name like theirs stays byte for byte, what an interrupted run left goes.
+TEST_F(Windows, MakingASheetKeepsFilesNamedLikeItsScratchFiles) {
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  form.button(controls::kMakeProblems)->click();
+  const Names usersFiles{"ppp_mine.dat", "PPP2.DAT", "pppテスト.dat", "ppp02.dat", "ppp0.dat", "ppp3.dat.txt"};
+  for (const std::string& name : usersFiles) {
+    form.problemText()->setPlainText(QString::fromStdString("保存した問題 " + name));
+    form.fileNameBox()->setText(QString::fromStdString(name));
+    form.button(controls::kSave)->click();
+  }
+  ASSERT_TRUE(messages.empty()) << messages[0].toStdString();
+  std::map<std::string, std::string> saved;
+  for (const std::string& name : usersFiles) saved[name] = fileBytes(folder() / name);
+  for (const char* left : {"ppp1.dat", "ppp7.dat", "ppp99.dat"}) writeBytes(folder() / left, "");
+
+  form.button(controls::kMakeProblems)->click();
+  EXPECT_TRUE(messages.empty());
+  for (const std::string& name : usersFiles) {
+    EXPECT_EQ(fileBytes(folder() / name), saved[name]) << name;
+    EXPECT_NE(saved[name].find(plat::encodeCp932(name)), std::string::npos) << name;
+  }
+  Names expected = usersFiles;
+  expected.push_back("kwo.dat");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(plat::testkit::namesIn(folder()), expected);
+}
+
+// Saving under a name of those scratch files, however it is written, is refused with a message
+// and writes nothing (the next sheet would remove the file or take it for its own).
+TEST_F(Windows, SavingUnderAScratchFileNameIsRefused) {
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  form.button(controls::kMakeProblems)->click();
+  const std::string made = fileBytes(problemFile());
+  form.problemText()->setPlainText("編集した");
+  for (const std::string& name : {std::string("ppp2.dat"), std::string("./ppp2.dat"), (folder() / "ppp1.dat").string(),
+                                  std::string("ppp40.dat")}) {
+    messages.clear();
+    form.fileNameBox()->setText(QString::fromStdString(name));
+    form.button(controls::kSave)->click();
+    ASSERT_EQ(messages.size(), 1u) << name;
+    EXPECT_EQ(messages[0].toStdString(),
+              "「" + name + "」は問題作成が使うファイル名のため、保存できません。別のファイル名を入力してください。");
+    EXPECT_EQ(plat::testkit::namesIn(folder()), Names{"kwo.dat"}) << name;
+    EXPECT_EQ(fileBytes(problemFile()), made) << name;
+  }
+}
+
 // A save of characters that code page 932 lacks names them first: No writes nothing, Yes
 // writes them as "?".
 TEST_F(Windows, ASaveThatWouldLoseCharactersAsksFirst) {
@@ -232,6 +285,45 @@ TEST_F(Windows, APipeNamedLikeTheProblemFileIsNamedAndLeftAlone) {
   EXPECT_TRUE(std::filesystem::is_fifo(problemFile()));
   EXPECT_EQ(plat::testkit::namesIn(folder()), std::vector<std::string>{"kwo.dat"});
   EXPECT_TRUE(form.problemText()->toPlainText().isEmpty());
+}
+
+// The text box reads no further than the lines a problem file can hold and the bytes those
+// take. After a make that cannot write (a full disk) it shows the old sheet again: the biggest
+// sheet (16 answers and 16 fraction blocks) whole, a huge file without line ends only as far
+// as that, at no more cost.
+TEST_F(Windows, TheTextBoxReadsNoMoreThanAProblemFileHolds) {
+  plat::Random random(7);
+  const GeneratedSheet biggest = generateSheet(sameDenominatorSheet(SameDenominatorSheet::MixedSumWithCarry), random);
+  ASSERT_EQ(biggest.answerPart.size() + biggest.problemPart.size(), 96u);
+  ASSERT_TRUE(writeProblemFile(folder(), biggest.answerPart, biggest.problemPart));
+  const std::size_t bound = plat::firstLinesOf(kShownProblemFileLines).bytes;
+  const struct {
+    const char* what;
+    std::string bytes;
+    QString shown;
+  } cases[] = {
+      {.what = "the biggest sheet",
+       .bytes = fileBytes(problemFile()),
+       .shown = QString::fromStdString(*plat::readCp932Text(problemFile())).replace("\r\n", "\n")},
+      {.what = "4 MB without line ends", .bytes = std::string(4 << 20, 'x'), .shown = QString(qsizetype(bound), 'x')},
+  };
+  WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(problemFile(), c.bytes);
+    messages.clear();
+    plat::testkit::failFileStep(plat::FileStep::Write, ENOSPC);
+    const long long before = plat::testkit::bytesReadByThisProcess();
+    form.button(controls::kMakeProblems)->click();
+    const long long read = plat::testkit::bytesReadByThisProcess() - before;
+    plat::setFileFaultHook({});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(fileBytes(problemFile()), c.bytes) << "the old sheet stays";
+    EXPECT_EQ(form.problemText()->toPlainText(), c.shown);
+    if (before >= 0) {
+      EXPECT_LE(read, static_cast<long long>(std::min(c.bytes.size(), bound + 1)) + 4096) << "bytes read";
+    }
+  }
 }
 
 TEST_F(Windows, CopyTakesTheEditedText) {

@@ -141,7 +141,7 @@ void WorksheetForm::makeProblems() {
 void WorksheetForm::showProblemFile() {
   std::filesystem::path path = fileNameBox_->text().toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
-  const auto text = plat::readCp932Text(path);
+  const auto text = plat::readCp932Text(path, plat::firstLinesOf(kShownProblemFileLines));
   problemText_->setPlainText(text ? plat::textBoxText(*text) : QString());
 }
 
@@ -170,10 +170,16 @@ void WorksheetForm::saveProblemTextAs() {
     plat::ui::showMessage("ファイル名を入力してください。", plat::ui::MessageButtons::Ok, this);
     return;
   }
-  const std::string text = plat::fileText(problemText_->toPlainText()) + "\r\n";
-  if (!plat::ui::mayWriteAsCp932(text, this)) return;
   std::filesystem::path path = name.toStdString();
   if (path.is_relative()) path = plat::programFolder() / path;
+  // The next sheet of any drill program in the folder would remove or take such a file.
+  if (namesAScratchFileIn(path, plat::programFolder())) {
+    plat::ui::showMessage("「" + name + "」は問題作成が使うファイル名のため、保存できません。別のファイル名を入力してください。",
+                          plat::ui::MessageButtons::Ok, this);
+    return;
+  }
+  const std::string text = plat::fileText(problemText_->toPlainText()) + "\r\n";
+  if (!plat::ui::mayWriteAsCp932(text, this)) return;
   // Whole or not at all: a failed save leaves the file as it was.
   const plat::FileResult saved = plat::replaceCp932Text(path, text);
   if (!saved) {

@@ -80,6 +80,33 @@ TEST_F(ProblemFile, SideFilesExistWhileWritingAndNoneAfter) {
   EXPECT_EQ(fileBytes(folder / "kwo.dat"), newSheetBytes());
 }
 
+// The steps remove the scratch files of their own names ("ppp", a number from 1 in decimal
+// digits, ".dat", as they write them) that an interrupted run left, and no other file of the
+// folder: neither after a sheet nor after a sheet given up.
+TEST_F(ProblemFile, OnlyTheScratchFilesOwnNamesAreRemoved) {
+  const Names leftByARun{"ppp2.dat", "ppp21.dat", "ppp99.dat"};
+  const Names usersFiles{"PPP2.DAT",  "Ppp3.dat",  "ppp3.DAT",  "ppp_mine.dat", "pppテスト.dat",       "ppp.dat",
+                         "ppp0.dat",  "ppp02.dat", "ppp-1.dat", "ppp+5.dat",    "ppp3.dat.bak",       "appp3.dat",
+                         "ppp 5.dat", "ppp5 .dat", "ppp5.dat ", ".ppp5.dat",    "ppp99999999999.dat"};
+  for (const bool givenUp : {false, true}) {
+    SCOPED_TRACE(givenUp ? "sheet given up" : "sheet made");
+    TempFolder folder;
+    writeBytes(folder / "kwo.dat", kOldSheet);
+    for (const std::string& name : leftByARun) writeBytes(folder / name, "");
+    for (const std::string& name : usersFiles) writeBytes(folder / name, "mine: " + name);
+    {
+      ProblemFileWriter writer(folder.path());
+      if (givenUp) writer.abandon();
+      else EXPECT_TRUE(writeTwenty(writer));
+    }
+    Names expected = usersFiles;
+    expected.push_back("kwo.dat");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(folder.path()), expected);
+    for (const std::string& name : usersFiles) EXPECT_EQ(fileBytes(folder / name), "mine: " + name) << name;
+  }
+}
+
 TEST_F(ProblemFile, StaleScratchFileIsReplaced) {
   TempFolder folder;
   writeBytes(folder / "ppp1.dat", "stale");
