@@ -162,7 +162,7 @@ TEST_F(SquareGrids, ThickLinesEveryFiveStandBetweenTheThinGridAndTheFrame) {
       ASSERT_EQ(lines.size(), plain.size() + c.rowYsMm.size() + columns);
       // The thin grid and the frame are those of the plain grid.
       const Lines cells = firstLines(lines, plainCells.size());
-      expectSameLines(cells, plainCells);
+      expectSameOps(cells, plainCells);
       expectFrame(lastLines(lines, 4), kBottomLeftTopRight, box, 3);
       const Lines thick(lines.begin() + static_cast<std::ptrdiff_t>(cells.size()), lines.end() - 4);
       for (size_t i = 0; i < c.rowYsMm.size(); ++i)
