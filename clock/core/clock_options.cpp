@@ -1,6 +1,6 @@
 #include "clock/core/clock_options.h"
 
-#include <stdexcept>
+#include "platform/tables/table_lookup.h"
 
 namespace clocks {
 namespace {
@@ -91,9 +91,7 @@ constexpr PaperRow kPapers[] = {
 }  // namespace
 
 const MinuteHandRule& minuteHandRule(MinuteHand option) {
-  for (const MinuteHandRule& rule : kMinuteHandRules)
-    if (rule.option == option) return rule;
-  throw std::out_of_range("minute hand option");
+  return plat::rowWith(kMinuteHandRules, &MinuteHandRule::option, option);
 }
 
 ClockOptions withClosedFramesFree(ClockOptions options) {
@@ -105,15 +103,11 @@ ClockOptions withClosedFramesFree(ClockOptions options) {
 }
 
 const GradeWordSet& gradeWords(GradeWords grade) {
-  for (const GradeWordSet& set : kGradeWordSets)
-    if (set.grade == grade) return set;
-  throw std::out_of_range("grade words");
+  return plat::rowWith(kGradeWordSets, &GradeWordSet::grade, grade);
 }
 
 double paperScale(Paper paper) {
-  for (const PaperRow& row : kPapers)
-    if (row.paper == paper) return row.scaleOfB5;
-  throw std::out_of_range("paper");
+  return plat::rowWith(kPapers, &PaperRow::paper, paper).scaleOfB5;
 }
 
 }  // namespace clocks

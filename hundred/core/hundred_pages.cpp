@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/tables/table_lookup.h"
+
 namespace hundred {
 namespace {
 
@@ -81,10 +83,7 @@ void fourLineBox(plat::Surface& s, double x1, double y1, double x2, double y2) {
 std::span<const PaperScaleRow> paperScaleA4Base() { return kPaperScales; }
 
 double paperScale(PaperOption option) {
-  for (const PaperScaleRow& row : kPaperScales) {
-    if (row.option == option) return row.scale;
-  }
-  return 1;
+  return plat::rowWith(kPaperScales, &PaperScaleRow::option, option).scale;
 }
 
 void printHundredTitle(plat::Surface& s, double k, std::string_view heading) {

@@ -1,11 +1,11 @@
 #include "wordlist/core/paper_scale.h"
 
+#include "platform/tables/table_lookup.h"
+
 namespace wordlist {
 
 double paperFactor(PaperChoice paper) {
-  for (const PaperScaleRow& row : kPaperScaleB5Base)
-    if (row.paper == paper) return row.factor;
-  return 1.0;
+  return plat::rowWith(kPaperScaleB5Base, &PaperScaleRow::paper, paper).factor;
 }
 
 }  // namespace wordlist
