@@ -96,6 +96,11 @@ TEST_F(EasyMainWindow, TheEditorHasItsOwnSizeWithEveryControlInside) {
   wordlist::checks::expectEditorOpensAtSize(control<QToolButton>("Command3"), QSize(10395, 6330));
 }
 
+// A screen reader reads each frame of the editor before what it holds, as the layout shows them.
+TEST_F(EasyMainWindow, TheEditorReadsInTheOrderOfItsLayout) {
+  wordlist::checks::expectEditorReadsInLayoutOrder(control<QToolButton>("Command3"));
+}
+
 TEST_F(EasyMainWindow, TheRedBoxCountsExactlyWhileTheAnswersPrintAndKeepsItsTick) {
   auto* answers = control<QCheckBox>("Check1");
   auto* red = control<QCheckBox>("Check2");
