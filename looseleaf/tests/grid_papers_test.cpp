@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "looseleaf/core/paper_kinds.h"
-#include "looseleaf/tests/grid_checks.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/grid_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "looseleaf/core/paper_kinds.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

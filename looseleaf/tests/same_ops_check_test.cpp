@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 
 namespace looseleaf {
 namespace {

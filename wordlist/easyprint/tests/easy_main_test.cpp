@@ -20,7 +20,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
-#include "wordlist/easyprint/tests/easy_window_test.h"
+#include "wordlist/easyprint/tests/support/easy_window_test.h"
 #include "wordlist/windows/browser.h"
 
 namespace easyprint {

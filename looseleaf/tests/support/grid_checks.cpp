@@ -1,11 +1,11 @@
-#include "looseleaf/tests/grid_checks.h"
+#include "looseleaf/tests/support/grid_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 
 namespace looseleaf::checks {
 namespace {

@@ -1,4 +1,4 @@
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 
 #include <algorithm>
 #include <cmath>
