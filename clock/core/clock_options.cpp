@@ -1,6 +1,6 @@
 #include "clock/core/clock_options.h"
 
-#include <stdexcept>
+#include "platform/tables/table_lookup.h"
 
 namespace clocks {
 namespace {
@@ -80,9 +80,7 @@ constexpr GradeWordSet kGradeWordSets[] = {
 }  // namespace
 
 const MinuteHandRule& minuteHandRule(MinuteHand option) {
-  for (const MinuteHandRule& rule : kMinuteHandRules)
-    if (rule.option == option) return rule;
-  throw std::out_of_range("minute hand option");
+  return plat::rowWith(kMinuteHandRules, &MinuteHandRule::option, option);
 }
 
 ClockOptions withClosedFramesFree(ClockOptions options) {
@@ -94,9 +92,7 @@ ClockOptions withClosedFramesFree(ClockOptions options) {
 }
 
 const GradeWordSet& gradeWords(GradeWords grade) {
-  for (const GradeWordSet& set : kGradeWordSets)
-    if (set.grade == grade) return set;
-  throw std::out_of_range("grade words");
+  return plat::rowWith(kGradeWordSets, &GradeWordSet::grade, grade);
 }
 
 }  // namespace clocks

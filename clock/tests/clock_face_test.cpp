@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "clock/tests/face_checks.h"
+#include "clock/tests/support/face_checks.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"

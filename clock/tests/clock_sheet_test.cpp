@@ -12,7 +12,7 @@
 #include <regex>
 #include <string>
 
-#include "clock/tests/face_checks.h"
+#include "clock/tests/support/face_checks.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"

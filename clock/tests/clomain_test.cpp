@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "clock/tests/face_checks.h"
+#include "clock/tests/support/face_checks.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/tables/table_lookup.h"
+
 namespace hundred {
 namespace {
 
@@ -121,23 +123,13 @@ const KindGroupInfo kGroups[] = {
 
 std::span<const HundredKind> hundredKinds() { return kKinds; }
 
-const HundredKind* kindByButton(std::string_view button) {
-  for (const HundredKind& k : kKinds) {
-    if (button == k.button) return &k;
-  }
-  return nullptr;
-}
+const HundredKind* kindByButton(std::string_view button) { return plat::findRow(kKinds, &HundredKind::button, button); }
 
-const HundredKind* kindByMarker(std::string_view marker) {
-  for (const HundredKind& k : kKinds) {
-    if (marker == k.marker) return &k;
-  }
-  return nullptr;
-}
+const HundredKind* kindByMarker(std::string_view marker) { return plat::findRow(kKinds, &HundredKind::marker, marker); }
 
 std::span<const KindGroupInfo> kindGroups() { return kGroups; }
 
-const KindGroupInfo& groupInfo(KindGroup group) { return kGroups[static_cast<int>(group)]; }
+const KindGroupInfo& groupInfo(KindGroup group) { return plat::rowWith(kGroups, &KindGroupInfo::group, group); }
 
 std::optional<KindGroup> headingGroup(const std::vector<std::string>& setMarkers) {
   std::optional<KindGroup> first;

@@ -57,6 +57,7 @@ struct KindGroupInfo {
 
 // The kinds in the order of their frames and rows in the window.
 std::span<const HundredKind> hundredKinds();
+// The kind of a generator button or of a kind marker, by its name; null for a name of no kind.
 const HundredKind* kindByButton(std::string_view button);
 const HundredKind* kindByMarker(std::string_view marker);
 

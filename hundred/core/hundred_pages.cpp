@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/tables/table_lookup.h"
+
 namespace hundred {
 namespace {
 
@@ -64,10 +66,7 @@ double fittedSize(plat::Surface& s, std::string_view text, double largestPt, dou
 std::span<const PaperScaleRow> paperScaleA4Base() { return kPaperScales; }
 
 double paperScale(PaperOption option) {
-  for (const PaperScaleRow& row : kPaperScales) {
-    if (row.option == option) return row.scale;
-  }
-  return 1;
+  return plat::rowWith(kPaperScales, &PaperScaleRow::option, option).scale;
 }
 
 void printHundredTitle(const plat::SheetPage& page, std::string_view heading) {

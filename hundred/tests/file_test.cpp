@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "hundred/core/hundred_file.h"
-#include "hundred/tests/support.h"
+#include "hundred/tests/support/hundred_test.h"
 #include "platform/files/file_system.h"
 #include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "hundred/core/hundred_pages.h"
-#include "hundred/tests/support.h"
+#include "hundred/tests/support/hundred_test.h"
 #include "platform/print/fonts.h"
 
 namespace hundred {

@@ -4,7 +4,7 @@
 
 #include "hundred/core/hundred_print.h"
 #include "hundred/core/hundred_sheet.h"
-#include "hundred/tests/support.h"
+#include "hundred/tests/support/hundred_test.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/text_file.h"
 

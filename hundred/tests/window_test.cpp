@@ -19,7 +19,7 @@
 #include <set>
 
 #include "hundred/core/hundred_file.h"
-#include "hundred/tests/support.h"
+#include "hundred/tests/support/hundred_test.h"
 #include "hundred/windows/copy_notice.h"
 #include "hundred/windows/hyakukwomain.h"
 #include "hundred/windows/kind_button.h"

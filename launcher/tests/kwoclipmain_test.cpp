@@ -7,7 +7,7 @@
 #include <set>
 
 #include "drills/problem_file/problem_file.h"
-#include "launcher/tests/support.h"
+#include "launcher/tests/support/launcher_test.h"
 #include "launcher/windows/kwoclipmain.h"
 #include "platform/files/file_system.h"
 #include "platform/testing/file_faults.h"

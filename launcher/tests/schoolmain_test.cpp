@@ -16,7 +16,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "launcher/core/window_position.h"
-#include "launcher/tests/support.h"
+#include "launcher/tests/support/launcher_test.h"
 #include "launcher/windows/schoolmain.h"
 #include "platform/files/file_system.h"
 #include "platform/text/text_file.h"

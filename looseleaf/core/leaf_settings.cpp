@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/tables/table_lookup.h"
+
 namespace looseleaf {
 
 int paperCode(SheetSize size) { return size == SheetSize::B5 ? plat::kPaperB5 : plat::kPaperA4; }
@@ -17,9 +19,7 @@ const std::array<BindingRow, 3>& bindingTable() {
 
 double bindingShiftMm(const LeafSettings& settings, DrawTarget target) {
   if (target == DrawTarget::Preview) return 0;
-  for (const BindingRow& row : bindingTable())
-    if (row.binding == settings.binding) return row.shiftMm;
-  return 0;
+  return plat::rowWith(bindingTable(), &BindingRow::binding, settings.binding).shiftMm;
 }
 
 const std::array<RuleColourRow, 8>& ruleColourTable() {

@@ -27,7 +27,7 @@ inline constexpr int kLogoMaxLength = 18;  // characters the logo box takes
 
 struct LeafSettings {
   SheetSize size = SheetSize::A4;
-  int paperType = 1;  // 1 to 24, the list position plus one
+  int paperType = 1;  // the list position plus one: a type of paperKindTable()
   plat::LineStyle ruleStyle = plat::LineStyle::Solid;
   int ruleWidthDots = 1;
   int pitchMm = 10;  // spacing of rules, or the side of a cell

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "looseleaf/core/leaf_settings.h"
+#include "platform/tables/table_lookup.h"
 
 namespace looseleaf {
 namespace {
@@ -73,11 +74,7 @@ constexpr LabelWords kLabelWords[] = {
 };
 // clang-format on
 
-const LabelWords& labelWords(NameLabelSet set) {
-  for (const LabelWords& words : kLabelWords)
-    if (words.set == set) return words;
-  return kLabelWords[2];
-}
+const LabelWords& labelWords(NameLabelSet set) { return plat::rowWith(kLabelWords, &LabelWords::set, set); }
 
 // Where the box and the underlines stand, in millimetres.
 constexpr double kFieldLeftMm = 15;

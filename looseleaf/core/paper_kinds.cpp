@@ -1,10 +1,9 @@
 #include "looseleaf/core/paper_kinds.h"
 
-#include <stdexcept>
-
 #include "looseleaf/core/grid_papers.h"
 #include "looseleaf/core/ruled_paper.h"
 #include "looseleaf/core/ruled_papers.h"
+#include "platform/tables/table_lookup.h"
 
 namespace looseleaf {
 
@@ -41,10 +40,7 @@ const std::array<PaperKind, kPaperKindCount>& paperKindTable() {
   return table;
 }
 
-const PaperKind& paperKind(int type) {
-  if (type < 1 || type > kPaperKindCount) throw std::out_of_range("paper type " + std::to_string(type));
-  return paperKindTable()[static_cast<size_t>(type - 1)];
-}
+const PaperKind& paperKind(int type) { return plat::rowWith(paperKindTable(), &PaperKind::type, type); }
 
 PaperMember paperMember(int type, SheetSize size, plat::LineStyle style, DrawTarget target) {
   const PaperKind& kind = paperKind(type);

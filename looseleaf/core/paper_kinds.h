@@ -1,6 +1,7 @@
 #pragma once
-// The 24 paper kinds of the list and the member that draws a kind for one paper size, rule
-// style and target. Every kind is one drawing routine and one row of the table.
+// The paper kinds of the list (kPaperKindCount of them) and the member that draws a kind for
+// one paper size, rule style and target. Every kind is one drawing routine and one row of the
+// table.
 
 #include <array>
 #include <optional>
@@ -20,7 +21,7 @@ using PaperDrawing = void (*)(plat::Surface& surface, const SheetContext& sheet)
 enum class StyleVariants { DottedAndSolid, OneForBoth };
 
 struct PaperKind {
-  int type;                // 1 to 24
+  int type;                // 1 to kPaperKindCount, the row's place in the table plus one
   const char* listText;    // as the list shows it
   const char* word;        // the kind's part of its members' names
   StyleVariants styles = StyleVariants::DottedAndSolid;
@@ -29,7 +30,7 @@ struct PaperKind {
 };
 
 const std::array<PaperKind, kPaperKindCount>& paperKindTable();
-// The kind of a paper type (1 to 24); throws std::out_of_range for any other.
+// The kind of a paper type (1 to kPaperKindCount); throws std::out_of_range for any other.
 const PaperKind& paperKind(int type);
 
 // One member of a kind's family: the kind for one size, style (none when one drawing serves

@@ -3,6 +3,7 @@
 #include "looseleaf/core/page_frame.h"
 #include "looseleaf/core/ruled_paper_blocks.h"
 #include "looseleaf/core/ruled_papers.h"
+#include "platform/tables/table_lookup.h"
 
 namespace looseleaf {
 namespace {
@@ -24,11 +25,7 @@ constexpr TallBoxRow kTallBoxes[] = {
 constexpr double kTallBoxBelowTopMm = 3;
 constexpr double kRulesBelowTallBoxMm = 4;
 
-double tallBoxHeightMm(SheetSize size) {
-  for (const TallBoxRow& row : kTallBoxes)
-    if (row.size == size) return row.heightMm;
-  return kTallBoxes[0].heightMm;
-}
+double tallBoxHeightMm(SheetSize size) { return plat::rowWith(kTallBoxes, &TallBoxRow::size, size).heightMm; }
 
 }  // namespace
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "looseleaf/core/name_field.h"
 #include "looseleaf/core/page_frame.h"
 #include "looseleaf/core/sheet_context.h"
 #include "manuscript_grid/core/manuscript_grid.h"
+#include "platform/tables/table_lookup.h"
 
 namespace looseleaf {
 namespace {
@@ -82,9 +84,8 @@ constexpr NumberMarkRow kNumberMarks[] = {
 // clang-format on
 
 const NumberMarkRow& numberMarkRow(NumberMarkPlacement placement, ManuscriptPage page) {
-  for (const NumberMarkRow& row : kNumberMarks)
-    if (row.placement == placement && row.page == page) return row;
-  return kNumberMarks[0];
+  const auto placementAndPage = [](const NumberMarkRow& row) { return std::pair(row.placement, row.page); };
+  return plat::rowWith(kNumberMarks, placementAndPage, std::pair(placement, page));
 }
 
 const plat::Rgb kBlack = plat::paletteColour(0);
@@ -138,13 +139,11 @@ void drawPage(plat::Surface& s, const TwoPageManuscript& sheet, const PageRow& p
 }  // namespace
 
 TwoPageManuscript fixedManuscript(FixedManuscriptChoice choice) {
-  const FixedManuscriptRow* row = &kFixedManuscripts[0];
-  for (const FixedManuscriptRow& r : kFixedManuscripts)
-    if (r.size == choice.size) row = &r;
-  return TwoPageManuscript{.cellSideMm = row->cellSideMm,
+  const FixedManuscriptRow& row = plat::rowWith(kFixedManuscripts, &FixedManuscriptRow::size, choice.size);
+  return TwoPageManuscript{.cellSideMm = row.cellSideMm,
                            .cellRules = choice.cellRules,
                            .ruleWidthDots = 1,
-                           .footerText = row->footerLabel,
+                           .footerText = row.footerLabel,
                            .numberMark = NumberMarkPlacement::Fixed};
 }
 

@@ -2,7 +2,7 @@
 // framed one, the frame from the first to the last place; all solid whatever style is chosen.
 #include <gtest/gtest.h>
 
-#include "looseleaf/tests/stroke_checks.h"
+#include "looseleaf/tests/support/stroke_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

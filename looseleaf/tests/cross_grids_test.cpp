@@ -3,8 +3,8 @@
 // of the dotted-cross kind only, and the logo under the grid.
 #include <gtest/gtest.h>
 
-#include "looseleaf/tests/grid_checks.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/grid_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

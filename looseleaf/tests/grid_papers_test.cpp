@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "looseleaf/core/paper_kinds.h"
-#include "looseleaf/tests/grid_checks.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/grid_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 
@@ -26,17 +26,14 @@ TEST_F(GridPapers, ThePreviewDrawsThePrintedSheetWithoutTheBindingShift) {
         SCOPED_TRACE(paperMember(standard, DrawTarget::Printer).name());
         const Drawn preview = drawPaper(standard, DrawTarget::Preview);
         ASSERT_FALSE(preview.lines().empty());
+        ASSERT_EQ(preview.texts().size(), 1u);
         for (const auto& [binding, shiftMm] : {std::pair{Binding::Standard, 0.0}, std::pair{Binding::Left, 4.0},
                                               std::pair{Binding::Right, -6.0}}) {
           LeafSettings bound = standard;
           bound.binding = binding;
-          const Drawn printed = drawPaper(bound, DrawTarget::Printer);
-          expectSameLines(printed.lines(), preview.lines(), shiftMm);
-          ASSERT_EQ(printed.texts().size(), 1u);
-          EXPECT_NEAR(printed.texts()[0].x1, preview.texts()[0].x1 + shiftMm, kToleranceMm);
-          EXPECT_NEAR(printed.texts()[0].y1, preview.texts()[0].y1, kToleranceMm);
+          expectSameOps(drawPaper(bound, DrawTarget::Printer).ops, preview.ops, shiftMm);
           // The binding shift of the preview is none, whatever the binding.
-          expectSameLines(drawPaper(bound, DrawTarget::Preview).lines(), preview.lines());
+          expectSameOps(drawPaper(bound, DrawTarget::Preview).ops, preview.ops);
         }
       }
 }

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "looseleaf/core/sheet.h"
-#include "looseleaf/tests/stroke_checks.h"
+#include "looseleaf/tests/support/stroke_checks.h"
 #include "platform/print/image_backend.h"
 #include "platform/print/pdf_backend.h"
 #include "platform/print/printer.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "looseleaf/tests/grid_checks.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/grid_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "looseleaf/core/name_field.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

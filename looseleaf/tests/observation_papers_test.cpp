@@ -2,7 +2,7 @@
 // last rule emphasised and the column ticks), or the tall box over segmented vertical rules.
 #include <gtest/gtest.h>
 
-#include "looseleaf/tests/stroke_checks.h"
+#include "looseleaf/tests/support/stroke_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

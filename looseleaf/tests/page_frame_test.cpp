@@ -5,7 +5,7 @@
 
 #include "looseleaf/core/page_frame.h"
 #include "looseleaf/core/paper_kinds.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

@@ -16,9 +16,13 @@ constexpr int kStyleFree[] = {14, 15, 19, 20, 21, 22};
 bool among(std::span<const int> types, int type) { return std::ranges::find(types, type) != types.end(); }
 bool styleFree(int type) { return among(kStyleFree, type); }
 
-TEST(PaperList, HoldsTheTwentyFourKindsInOrderWithTheirMarks) {
+// The number a list text begins with: full-width below 10.
+std::string listNumber(int type) {
+  return type < 10 ? std::string("０１２３４５６７８９").substr(static_cast<size_t>(type) * 3, 3) : std::to_string(type);
+}
+
+TEST(PaperList, HoldsEveryKindInOrderWithTheirMarks) {
   const auto& table = paperKindTable();
-  ASSERT_EQ(table.size(), 24u);
   EXPECT_STREQ(table[0].listText, "１．罫線用紙（横罫）");
   EXPECT_STREQ(table[8].listText, "９．観察・記録用紙（四角枠＋横罫）");
   EXPECT_STREQ(table[9].listText, "10．観察・記録用紙（四角枠＋縦罫）");
@@ -26,15 +30,18 @@ TEST(PaperList, HoldsTheTwentyFourKindsInOrderWithTheirMarks) {
   EXPECT_STREQ(table[19].listText, "20．音楽用五線紙（行間3\uFF5E4mmが適当）※");
   EXPECT_STREQ(table[20].listText, "21．白紙※");
   EXPECT_STREQ(table[23].listText, "24．製図用紙（等角図）");
-  for (const PaperKind& kind : table) {
+  for (size_t row = 0; row < table.size(); ++row) {
+    const PaperKind& kind = table[row];
     SCOPED_TRACE(kind.listText);
     const std::string text = kind.listText;
+    EXPECT_EQ(kind.type, static_cast<int>(row) + 1);
+    EXPECT_EQ(text.substr(0, text.find("．")), listNumber(kind.type));
     EXPECT_EQ(text.find("※") != std::string::npos, styleFree(kind.type));
     EXPECT_EQ(kind.styles == StyleVariants::OneForBoth, styleFree(kind.type));
     EXPECT_EQ(&paperKind(kind.type), &kind);
   }
   EXPECT_THROW(paperKind(0), std::out_of_range);
-  EXPECT_THROW(paperKind(25), std::out_of_range);
+  EXPECT_THROW(paperKind(kPaperKindCount + 1), std::out_of_range);
 }
 
 TEST(PaperMembers, EveryChoiceResolvesToExactlyOneMemberOfItsKind) {
@@ -53,8 +60,9 @@ TEST(PaperMembers, EveryChoiceResolvesToExactlyOneMemberOfItsKind) {
         // One drawing for both styles where the kind has no variant.
         EXPECT_EQ(dotted == solid, styleFree(type)) << dotted.name();
       }
-  // 18 kinds × 2 sizes × 2 styles × 2 targets, and 6 kinds × 2 sizes × 2 targets.
-  EXPECT_EQ(names.size(), 144u + 24u);
+  // Each kind on 2 sizes for 2 targets, in 2 styles where it has both.
+  const size_t styleFreeKinds = std::size(kStyleFree);
+  EXPECT_EQ(names.size(), (kPaperKindCount - styleFreeKinds) * 2 * 2 * 2 + styleFreeKinds * 2 * 2);
 }
 
 TEST(PaperMembers, AreNamedByTargetKindSizeAndStyle) {

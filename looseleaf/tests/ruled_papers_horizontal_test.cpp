@@ -2,7 +2,7 @@
 // or one vertical rule: every line in its order with its width and style, and the logo.
 #include <gtest/gtest.h>
 
-#include "looseleaf/tests/stroke_checks.h"
+#include "looseleaf/tests/support/stroke_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

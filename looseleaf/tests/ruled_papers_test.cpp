@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "looseleaf/core/paper_kinds.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {
@@ -40,19 +40,6 @@ LeafSettings bound(LeafSettings settings, Binding binding) {
   return settings;
 }
 
-// The same operation with every x moved by `dxMm`.
-void expectShifted(const RecordedOp& moved, const RecordedOp& op, double dxMm) {
-  ASSERT_EQ(moved.kind, op.kind);
-  EXPECT_NEAR(moved.x1, op.x1 + dxMm, checks::kToleranceMm);
-  EXPECT_NEAR(moved.y1, op.y1, checks::kToleranceMm);
-  if (op.kind != RecordedOp::Kind::Text) {
-    EXPECT_NEAR(moved.x2, op.x2 + dxMm, checks::kToleranceMm);
-    EXPECT_NEAR(moved.y2, op.y2, checks::kToleranceMm);
-    EXPECT_EQ(moved.pen, op.pen);
-  }
-  EXPECT_EQ(moved.text, op.text);
-}
-
 // The distinct lines, whatever their order and repeats.
 std::set<std::tuple<double, double, double, double, int, plat::LineStyle>> lineSet(const checks::Drawn& drawn) {
   std::set<std::tuple<double, double, double, double, int, plat::LineStyle>> set;
@@ -67,19 +54,23 @@ TEST_F(RuledPaperKinds, APrintedSheetMovesEveryXWithTheBindingAndThePreviewShows
     const checks::Drawn standard = checks::drawPaper(settings, DrawTarget::Printer);
     ASSERT_FALSE(standard.lines().empty());
     for (const auto& [binding, dxMm] : {std::pair{Binding::Left, 4.0}, std::pair{Binding::Right, -6.0}}) {
-      const checks::Drawn moved = checks::drawPaper(bound(settings, binding), DrawTarget::Printer);
-      ASSERT_EQ(moved.ops.size(), standard.ops.size());
-      for (size_t i = 0; i < moved.ops.size(); ++i) expectShifted(moved.ops[i], standard.ops[i], dxMm);
+      checks::expectSameOps(checks::drawPaper(bound(settings, binding), DrawTarget::Printer).ops, standard.ops, dxMm);
     }
     const checks::Drawn preview = checks::drawPaper(bound(settings, Binding::Left), DrawTarget::Preview);
     if (settings.paperType == 7) {
       // The printed block is stroked in passes, the preview's column by column.
       EXPECT_EQ(lineSet(preview), lineSet(standard));
-      expectShifted(preview.texts().at(0), standard.texts().at(0), 0);
+      checks::expectSameOps(preview.texts(), standard.texts());
       return;
     }
-    ASSERT_EQ(preview.ops.size(), standard.ops.size());
-    for (size_t i = 0; i < preview.ops.size(); ++i) expectShifted(preview.ops[i], standard.ops[i], 0);
+    std::vector<RecordedOp> printed = standard.ops;
+    if (settings.paperType == 4 && settings.size == SheetSize::B5 && settings.ruleStyle == plat::LineStyle::Solid) {
+      // The one printed member that sets a face of its own for the logo (the last test); the
+      // preview keeps the face it finds.
+      for (RecordedOp& op : printed)
+        if (op.kind == RecordedOp::Kind::Text) op.font.name = preview.texts().at(0).font.name;
+    }
+    checks::expectSameOps(preview.ops, printed);
   });
 }
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "looseleaf/tests/sheet_checks.h"
-#include "looseleaf/tests/stroke_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
+#include "looseleaf/tests/support/stroke_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {

@@ -5,7 +5,7 @@
 
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/core/sheet.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 

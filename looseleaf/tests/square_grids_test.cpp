@@ -8,8 +8,8 @@
 #include <set>
 #include <utility>
 
-#include "looseleaf/tests/grid_checks.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/grid_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/testing/clean_slate.h"
 
 namespace looseleaf {
@@ -162,7 +162,7 @@ TEST_F(SquareGrids, ThickLinesEveryFiveStandBetweenTheThinGridAndTheFrame) {
       ASSERT_EQ(lines.size(), plain.size() + c.rowYsMm.size() + columns);
       // The thin grid and the frame are those of the plain grid.
       const Lines cells = firstLines(lines, plainCells.size());
-      expectSameLines(cells, plainCells);
+      expectSameOps(cells, plainCells);
       expectFrame(lastLines(lines, 4), kBottomLeftTopRight, box, 3);
       const Lines thick(lines.begin() + static_cast<std::ptrdiff_t>(cells.size()), lines.end() - 4);
       for (size_t i = 0; i < c.rowYsMm.size(); ++i)

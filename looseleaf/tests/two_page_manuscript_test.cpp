@@ -11,7 +11,7 @@
 #include <set>
 
 #include "looseleaf/core/two_page_manuscript.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/print/recorder.h"
 #include "platform/testing/clean_slate.h"
 

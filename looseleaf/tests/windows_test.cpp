@@ -32,7 +32,7 @@
 #include "looseleaf/core/logo_file.h"
 #include "looseleaf/core/paper_kinds.h"
 #include "looseleaf/windows/fixed_manuscript_dialog.h"
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "looseleaf/windows/leaf_main.h"
 #include "looseleaf/windows/leaf_output.h"
 #include "looseleaf/windows/leaf_preview.h"
@@ -141,9 +141,9 @@ TEST_F(LeafWindows, StartsWithTheDefaultsAndTheSavedLogo) {
     EXPECT_TRUE(isChecked(window, name)) << name;
   for (const char* name : {"Option11", "Option9", "Check1", "Check2"}) EXPECT_FALSE(isChecked(window, name)) << name;
   auto* papers = get<QListWidget>(window, "youshi");
-  ASSERT_EQ(papers->count(), 24);
+  ASSERT_EQ(papers->count(), kPaperKindCount);
   EXPECT_EQ(papers->currentRow(), 0);
-  for (int row = 0; row < 24; ++row) EXPECT_EQ(papers->item(row)->text(), paperKindTable()[row].listText);
+  for (int row = 0; row < kPaperKindCount; ++row) EXPECT_EQ(papers->item(row)->text(), paperKindTable()[row].listText);
   EXPECT_TRUE(get<QScrollBar>(window, "HScroll2")->isEnabled());
   EXPECT_EQ(get<QLineEdit>(window, "Text2")->text(), "1");
   EXPECT_EQ(get<QLineEdit>(window, "Text1")->text(), "10");
@@ -154,8 +154,8 @@ TEST_F(LeafWindows, StartsWithTheDefaultsAndTheSavedLogo) {
     EXPECT_TRUE(window.rect().contains(frame->geometry())) << frame->objectName().toStdString();
 }
 
-// The paper list, 4575 × 4905 twips in a 9.75 pt face, holds the 24 kinds in rows one em
-// high: each row shows whole without scrolling, and the list keeps its size and face.
+// The paper list, 4575 × 4905 twips in a 9.75 pt face, holds every kind of the table in rows
+// one em high: each row shows whole without scrolling, and the list keeps its size and face.
 TEST_F(LeafWindows, EveryPaperKindShowsWholeInTheList) {
   LeafMain window;
   window.show();
@@ -163,7 +163,7 @@ TEST_F(LeafWindows, EveryPaperKindShowsWholeInTheList) {
   auto* papers = get<QListWidget>(window, "youshi");
   EXPECT_EQ(papers->size(), plat::ui::sizeFromTwips(4575, 4905));
   EXPECT_EQ(papers->font().pointSizeF(), 9.75);
-  ASSERT_EQ(papers->count(), 24);
+  ASSERT_EQ(papers->count(), kPaperKindCount);
   const QRect shown = papers->viewport()->rect();
   for (int row = 0; row < papers->count(); ++row) {
     EXPECT_TRUE(shown.contains(papers->visualItemRect(papers->item(row)))) << papers->item(row)->text().toStdString();

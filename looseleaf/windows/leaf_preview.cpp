@@ -1,6 +1,7 @@
 #include "looseleaf/windows/leaf_preview.h"
 
 #include "looseleaf/core/paper_kinds.h"
+#include "platform/tables/table_lookup.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/preview_dialog.h"
 #include "platform/ui/twips.h"
@@ -44,11 +45,7 @@ constexpr PreviewWindowRow kPreviewWindows[] = {
 };
 // clang-format on
 
-const PreviewForm& previewForm(SheetSize size) {
-  for (const PreviewWindowRow& row : kPreviewWindows)
-    if (row.size == size) return row.form;
-  return kPreviewWindows[0].form;
-}
+const PreviewForm& previewForm(SheetSize size) { return plat::rowWith(kPreviewWindows, &PreviewWindowRow::size, size).form; }
 
 // The caption label on the sheet near its top-left corner, boxed and sized to its text; its
 // caption is the paper's and the rule style's.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/tables/table_lookup.h"
+
 namespace manuscript {
 namespace {
 
@@ -14,8 +16,7 @@ constexpr std::array<GridArea, 3> kGridAreas{{
 }  // namespace
 
 std::optional<GridArea> gridAreaFor(PaperChoice paper) {
-  for (const GridArea& area : kGridAreas)
-    if (area.paper == paper) return area;
+  if (const GridArea* area = plat::findRow(kGridAreas, &GridArea::paper, paper)) return *area;
   return std::nullopt;
 }
 

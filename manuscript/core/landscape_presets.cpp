@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "manuscript/core/sheet_strokes.h"
+#include "platform/tables/table_lookup.h"
 
 namespace manuscript {
 namespace {
@@ -30,9 +31,8 @@ constexpr std::array<CellSizeCorrection, 36> kCellSizeCorrections{{
 }  // namespace
 
 double cellSizeCorrectionMm(int cellMm) {
-  for (const CellSizeCorrection& row : kCellSizeCorrections)
-    if (row.cellMm == cellMm) return row.correctionMm;
-  return 0;
+  const CellSizeCorrection* row = plat::findRow(kCellSizeCorrections, &CellSizeCorrection::cellMm, cellMm);
+  return row ? row->correctionMm : 0;
 }
 
 LandscapeLayout customLayout(int cellMm) {
@@ -40,12 +40,11 @@ LandscapeLayout customLayout(int cellMm) {
 }
 
 std::optional<LandscapeLayout> fixedLayout(PresetCount count) {
-  for (const FixedB4Preset& preset : kFixedB4Presets)
-    if (preset.count == count)
-      return LandscapeLayout{.cellMm = preset.cellMm,
-                             .correctionMm = cellSizeCorrectionMm(preset.cellMm),
-                             .footerLabel = preset.footerLabel};
-  return std::nullopt;
+  const FixedB4Preset* preset = plat::findRow(kFixedB4Presets, &FixedB4Preset::count, count);
+  if (!preset) return std::nullopt;
+  return LandscapeLayout{.cellMm = preset->cellMm,
+                         .correctionMm = cellSizeCorrectionMm(preset->cellMm),
+                         .footerLabel = preset->footerLabel};
 }
 
 void drawCustomB4Sheet(plat::Surface& surface, const SheetSettings& settings) {

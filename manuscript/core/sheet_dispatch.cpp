@@ -4,6 +4,7 @@
 
 #include "manuscript/core/landscape_presets.h"
 #include "platform/print/sheet_start.h"
+#include "platform/tables/table_lookup.h"
 
 namespace manuscript {
 namespace {
@@ -34,9 +35,7 @@ constexpr std::array<SheetChoice, 4> kSheetChoices{{
 }  // namespace
 
 const SheetChoice& sheetChoiceFor(PaperChoice paper) {
-  for (const SheetChoice& choice : kSheetChoices)
-    if (choice.paper == paper) return choice;
-  return kSheetChoices.back();
+  return plat::rowWith(kSheetChoices, &SheetChoice::paper, paper);
 }
 
 void drawSheet(plat::Surface& surface, const SheetSettings& settings) {

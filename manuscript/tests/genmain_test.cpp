@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "manuscript/tests/window_test_support.h"
+#include "manuscript/tests/support/window_test.h"
 #include "platform/files/temporary_files.h"
 #include "platform/testing/runtime_folder.h"
 #include "platform/ui/process.h"

@@ -10,7 +10,7 @@
 #include "manuscript/core/capacity.h"
 #include "manuscript/core/landscape_sheet.h"
 #include "manuscript/core/sheet_dispatch.h"
-#include "manuscript/tests/sheet_test_support.h"
+#include "manuscript/tests/support/sheet_test.h"
 #include "platform/print/printer.h"
 #include "platform/testing/text_extent.h"
 

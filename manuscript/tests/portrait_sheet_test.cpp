@@ -6,7 +6,7 @@
 #include <set>
 
 #include "manuscript/core/sheet_dispatch.h"
-#include "manuscript/tests/sheet_test_support.h"
+#include "manuscript/tests/support/sheet_test.h"
 #include "platform/print/printer.h"
 
 namespace manuscript {

@@ -11,8 +11,8 @@
 #include <set>
 
 #include "manuscript/core/sheet_dispatch.h"
-#include "manuscript/tests/sheet_test_support.h"
-#include "manuscript/tests/window_test_support.h"
+#include "manuscript/tests/support/sheet_test.h"
+#include "manuscript/tests/support/window_test.h"
 #include "manuscript/windows/preview_forms.h"
 #include "platform/print/printer.h"
 #include "platform/ui/page_preview.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "manuscript/tests/window_test_support.h"
+#include "manuscript/tests/support/window_test.h"
 #include "platform/text/cp932.h"
 
 namespace manuscript {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "manuscript/core/sheet_dispatch.h"
-#include "manuscript/tests/sheet_test_support.h"
+#include "manuscript/tests/support/sheet_test.h"
 #include "platform/print/printer.h"
 
 namespace manuscript {

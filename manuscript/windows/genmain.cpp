@@ -21,6 +21,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/temporary_files.h"
 #include "platform/print/printer.h"
+#include "platform/tables/table_lookup.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/preview_dialog.h"
 #include "platform/ui/sheet_output.h"
@@ -210,11 +211,7 @@ const PaperState kPaperStates[] = {
      .marksSwitch = Group::Enabled},
 };
 
-const PaperState& stateOf(PaperChoice paper) {
-  for (const PaperState& state : kPaperStates)
-    if (state.paper == paper) return state;
-  return kPaperStates[0];
-}
+const PaperState& stateOf(PaperChoice paper) { return plat::rowWith(kPaperStates, &PaperState::paper, paper); }
 
 // The sheet of the settings as the print buttons print it.
 plat::ui::SheetOutput sheetOutput(const SheetSettings& settings) {

@@ -1,11 +1,9 @@
 #include "platform/print/paper_scale.h"
 
+#include "platform/tables/table_lookup.h"
+
 namespace plat {
 
-double paperFactor(ScaledPaper paper) {
-  for (const ScaledPaperRow& row : kB5BasedPapers)
-    if (row.paper == paper) return row.factor;
-  return 1.0;
-}
+double paperFactor(ScaledPaper paper) { return rowWith(kB5BasedPapers, &ScaledPaperRow::paper, paper).factor; }
 
 }  // namespace plat

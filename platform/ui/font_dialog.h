@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/dialogs.h"
+#include "platform/print/chosen_font.h"
 
 class QCheckBox;
 class QComboBox;

@@ -17,18 +17,16 @@
 namespace wordlist {
 namespace {
 
-// The captions of the editor's two parts, made before the controls so that frames lie under them.
-void addSections(QWidget* editor, const EditorLayout& layout) {
-  const plat::ui::FrameRow sections[] = {{.caption = "データの読み込み", .place = layout.readSection},
-                                         {.caption = "データの編集", .place = layout.editSection}};
-  if (layout.sections == EditorSections::Frames) {
-    plat::ui::addFrames(editor, sections);
+// The caption of one of the editor's two parts, made just before the part's own controls: a
+// screen reader reads the window in the order its children are made, and a frame made first
+// lies under what it holds.
+void addSection(QWidget* editor, EditorSections look, const plat::ui::FrameRow& section) {
+  if (look == EditorSections::Frames) {
+    plat::ui::addFrame(editor, section);
     return;
   }
-  for (const plat::ui::FrameRow& section : sections) {
-    const QByteArray bracketed = QString("【%1】").arg(QString::fromUtf8(section.caption)).toUtf8();
-    plat::ui::addLabel(editor, {.caption = bracketed.constData(), .place = section.place});
-  }
+  const QByteArray bracketed = QString("【%1】").arg(QString::fromUtf8(section.caption)).toUtf8();
+  plat::ui::addLabel(editor, {.caption = bracketed.constData(), .place = section.place});
 }
 
 }  // namespace
@@ -38,8 +36,7 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
   setWindowTitle(settings.caption);
   plat::ui::makeFixedWindow(this, settings.outerWidthTwips, settings.outerHeightTwips);
   const EditorLayout& layout = settings.layout;
-  addSections(this, layout);
-
+  addSection(this, layout.sections, {.caption = "データの読み込み", .place = layout.readSection});
   browser_ = new WordListBrowser(this);
   browser_->setGeometry(plat::ui::rectOf(layout.browser));
 
@@ -47,6 +44,7 @@ WordListEditor::WordListEditor(const EditorSettings& settings, QWidget* parent) 
   text_->setGeometry(plat::ui::rectOf(layout.text));
   text_->textBox()->setToolTip("この画面で編集できます。");
 
+  addSection(this, layout.sections, {.caption = "データの編集", .place = layout.editSection});
   plat::ui::addLabel(this, {.caption = "ﾌｧｲﾙ名 ：", .place = layout.nameLabel});
   name_ = new QLineEdit(this);
   name_->setObjectName("Text1");

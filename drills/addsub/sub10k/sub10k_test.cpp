@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "drills/addsub/to10000_print/to10000_print_checks.h"
+#include "drills/addsub/to10000_print/tests/support/to10000_print_checks.h"
 #include "drills/framework/core/sheet_shapes.h"
 #include "drills/framework/tests/support/draw_again_only.h"
 #include "drills/framework/tests/support/menu_checks.h"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "drills/framework/core/fraction_rules.h"
+#include "platform/tables/table_lookup.h"
 
 namespace drill {
 namespace {
@@ -101,12 +102,7 @@ const Member kMembers[] = {
 };
 // clang-format on
 
-const Member& memberOf(SameDenominatorSheet sheet) {
-  for (const Member& m : kMembers) {
-    if (m.sheet == sheet) return m;
-  }
-  throw std::invalid_argument("no same-denominator sheet of this kind");
-}
+const Member& memberOf(SameDenominatorSheet sheet) { return plat::rowWith(kMembers, &Member::sheet, sheet); }
 
 std::vector<Operand> operandsOf(Terms terms) {
   switch (terms) {

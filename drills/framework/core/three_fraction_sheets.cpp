@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "drills/framework/core/fraction_rules.h"
+#include "platform/tables/table_lookup.h"
 
 namespace drill {
 namespace {
@@ -86,12 +87,7 @@ const Member kMembers[] = {
 };
 // clang-format on
 
-const Member& memberOf(ThreeFractionSheet sheet) {
-  for (const Member& m : kMembers) {
-    if (m.sheet == sheet) return m;
-  }
-  throw std::invalid_argument("no three-fraction sheet of this kind");
-}
+const Member& memberOf(ThreeFractionSheet sheet) { return plat::rowWith(kMembers, &Member::sheet, sheet); }
 
 long long digit(const Values& v, int slot) { return v[static_cast<size_t>(slot)].floor(); }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "drills/framework/core/fraction_rules.h"
+#include "platform/tables/table_lookup.h"
 
 namespace drill {
 namespace {
@@ -74,12 +75,7 @@ const Member kMembers[] = {
 };
 // clang-format on
 
-const Member& memberOf(UnlikeDenominatorSheet sheet) {
-  for (const Member& m : kMembers) {
-    if (m.sheet == sheet) return m;
-  }
-  throw std::invalid_argument("no unlike-denominator sheet of this kind");
-}
+const Member& memberOf(UnlikeDenominatorSheet sheet) { return plat::rowWith(kMembers, &Member::sheet, sheet); }
 
 long long digit(const Values& v, int slot) { return v[static_cast<size_t>(slot)].floor(); }
 

@@ -10,6 +10,7 @@
 #include "platform/print/fonts.h"
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
+#include "platform/tables/table_lookup.h"
 #include "platform/testing/clean_slate.h"
 
 namespace drill {
@@ -29,12 +30,7 @@ struct Unit {
 const std::vector<Unit> kUnits = {{1, "人", "\x90\x6c"},     {2, "本", "\x96\x7b"}, {3, "㎞", "\x87\x71"},
                                   {4, "㎡", "\x87\x75"},     {5, "円", "\x89\x7e"}, {6, "㎝", "\x87\x70"},
                                   {7, "㎏", "\x87\x73"}};
-const Unit* unitOf(const std::string& word) {
-  for (const Unit& u : kUnits) {
-    if (u.word == word) return &u;
-  }
-  return nullptr;
-}
+const Unit& unitOf(const std::string& word) { return plat::rowWith(kUnits, &Unit::word, word); }
 
 const std::string kBox = std::string(15, ' ') + "□=";
 const std::string kUnitPattern = "(人|本|㎞|㎡|円|㎝|㎏)";
@@ -57,10 +53,10 @@ std::optional<std::vector<Num>> multipleLines(const WorksheetWindow&, const chec
   const long long k = a / n;
   EXPECT_EQ(b, k * d) << l.answer;
   EXPECT_EQ(std::gcd(n, d), 1) << "in lowest terms: " << l.answer;
-  const Unit* unit = unitOf(m[2]);
-  EXPECT_NE(l.answerBytes.find(unit->bytes + "\x82\xcd\x81\x41"), std::string::npos) << "unit and は、 in CP932";
+  const Unit& unit = unitOf(m[2]);
+  EXPECT_NE(l.answerBytes.find(unit.bytes + "\x82\xcd\x81\x41"), std::string::npos) << "unit and は、 in CP932";
   EXPECT_EQ(l.problem, l.answer.substr(0, l.answer.find('\n')) + "\n" + kBox);
-  return std::vector<Num>{n, d, k, unit->index};
+  return std::vector<Num>{n, d, k, unit.index};
 }
 
 // mlt2: the answer "□unitの n / d 倍は v unit  □= r " and the five lines of its block.
@@ -77,13 +73,13 @@ std::optional<std::vector<Num>> baseLines(const WorksheetWindow&, const checks::
   const long long n = std::stoll(m[2]), d = std::stoll(m[3]), v = std::stoll(m[4]), r = std::stoll(m[6]);
   EXPECT_EQ(m[5], unit) << l.answer;
   EXPECT_EQ(r * n, v * d) << "r taken n/d times is v: " << l.answer;
-  EXPECT_NE(l.answerBytes.find(unitOf(unit)->bytes), std::string::npos) << "the unit in CP932";
+  EXPECT_NE(l.answerBytes.find(unitOf(unit).bytes), std::string::npos) << "the unit in CP932";
   const std::string indent(14, ' ');
   const std::string block = head + "\n" + indent + " " + std::to_string(n) + " \n" + "    □" + unit + "の     倍は " +
                             std::to_string(v) + " " + unit + "\n" + indent + " " + std::to_string(d) + " " +
                             std::string(12, ' ') + "□ =\n";
   EXPECT_EQ(l.problem, block);
-  return std::vector<Num>{v, d, n, unitOf(unit)->index};
+  return std::vector<Num>{v, d, n, unitOf(unit).index};
 }
 
 TEST(Mlt, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 40); }

@@ -1,13 +1,9 @@
 #include "wordlist/easyprint/core/easy_sheets.h"
 
-#include <stdexcept>
+#include "platform/tables/table_lookup.h"
 
 namespace easyprint {
 
-const EasySheetRow& easySheetRow(EasySheet sheet) {
-  for (const EasySheetRow& row : kEasySheets)
-    if (row.sheet == sheet) return row;
-  throw std::out_of_range("no such easy-print sheet");
-}
+const EasySheetRow& easySheetRow(EasySheet sheet) { return plat::rowWith(kEasySheets, &EasySheetRow::sheet, sheet); }
 
 }  // namespace easyprint

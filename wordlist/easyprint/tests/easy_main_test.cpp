@@ -20,7 +20,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
-#include "wordlist/easyprint/tests/easy_window_test.h"
+#include "wordlist/easyprint/tests/support/easy_window_test.h"
 #include "wordlist/windows/browser.h"
 
 namespace easyprint {
@@ -94,6 +94,11 @@ TEST_F(EasyMainWindow, StartsInItsInitialState) {
 // push buttons: its own layout keeps it at its size with its picture buttons inside.
 TEST_F(EasyMainWindow, TheEditorHasItsOwnSizeWithEveryControlInside) {
   wordlist::checks::expectEditorOpensAtSize(control<QToolButton>("Command3"), QSize(10395, 6330));
+}
+
+// A screen reader reads each frame of the editor before what it holds, as the layout shows them.
+TEST_F(EasyMainWindow, TheEditorReadsInTheOrderOfItsLayout) {
+  wordlist::checks::expectEditorReadsInLayoutOrder(control<QToolButton>("Command3"));
 }
 
 TEST_F(EasyMainWindow, TheRedBoxCountsExactlyWhileTheAnswersPrintAndKeepsItsTick) {

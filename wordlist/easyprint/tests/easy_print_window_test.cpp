@@ -9,7 +9,7 @@
 
 #include "platform/testing/temp_folder.h"
 #include "wordlist/core/sheet_lines.h"
-#include "wordlist/easyprint/tests/easy_window_test.h"
+#include "wordlist/easyprint/tests/support/easy_window_test.h"
 
 namespace easyprint {
 namespace {

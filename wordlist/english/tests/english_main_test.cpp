@@ -134,6 +134,11 @@ TEST_F(EnglishMainWindow, TheEditorHasItsOwnSizeWithEveryControlInside) {
   wordlist::checks::expectEditorOpensAtSize(control<QAbstractButton>("Command3"), QSize(9030, 6135));
 }
 
+// A screen reader reads the editor's captions with their parts, as the layout shows them.
+TEST_F(EnglishMainWindow, TheEditorReadsInTheOrderOfItsLayout) {
+  wordlist::checks::expectEditorReadsInLayoutOrder(control<QAbstractButton>("Command3"));
+}
+
 TEST_F(EnglishMainWindow, EveryChangeOfSheetLeavesNoAnswersAndOnlyThatSheetsOwnPlacementOpen) {
   option("Option4")->click();
   EXPECT_EQ(controls().answerMode(), EnglishAnswerMode::Bottom);

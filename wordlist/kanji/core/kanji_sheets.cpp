@@ -1,23 +1,15 @@
 #include "wordlist/kanji/core/kanji_sheets.h"
 
-#include <stdexcept>
-
+#include "platform/tables/table_lookup.h"
 #include "wordlist/kanji/core/practice_square_pages.h"
 #include "wordlist/kanji/core/read_write_pages.h"
 #include "wordlist/kanji/core/reading_test_pages.h"
 
 namespace kanji {
 
-const KanjiSheetRow* findKanjiSheet(KanjiSheet sheet) {
-  for (const KanjiSheetRow& row : kKanjiSheets)
-    if (row.sheet == sheet) return &row;
-  return nullptr;
-}
+const KanjiSheetRow* findKanjiSheet(KanjiSheet sheet) { return plat::findRow(kKanjiSheets, &KanjiSheetRow::sheet, sheet); }
 
-const KanjiSheetRow& kanjiSheetRow(KanjiSheet sheet) {
-  if (const KanjiSheetRow* row = findKanjiSheet(sheet)) return *row;
-  throw std::out_of_range("no such kanji sheet");
-}
+const KanjiSheetRow& kanjiSheetRow(KanjiSheet sheet) { return plat::rowWith(kKanjiSheets, &KanjiSheetRow::sheet, sheet); }
 
 const KanjiBandPages& kanjiBandPages(KanjiGradeBand band) {
   static const KanjiBandPages lower{.band = KanjiGradeBand::Lower,

@@ -308,6 +308,11 @@ TEST_F(KanjiMainWindow, ClosingTheEditorWithItsCloseBoxReturnsToTheWindowAsItWas
   EXPECT_EQ(fileNameText(), "kanji23.dat");
 }
 
+// A screen reader reads the editor's captions with their parts, as the layout shows them.
+TEST_F(KanjiMainWindow, TheEditorReadsInTheOrderOfItsLayout) {
+  wordlist::checks::expectEditorReadsInLayoutOrder(control<QPushButton>("Command3"));
+}
+
 TEST_F(KanjiMainWindow, TheProgramStartsFromItsSuiteFolderAndASecondCopyIsRefused) {
   plat::testkit::RuntimeFolder runtime(folder() / "runtime");
   const fs::path program = GLYPHET_PROGRAM;

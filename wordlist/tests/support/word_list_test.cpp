@@ -1,6 +1,7 @@
 #include "wordlist/tests/support/word_list_test.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -135,16 +136,70 @@ void expectEditorOfSize(const QWidget& editor, QSize outerTwips) {
   }
 }
 
-void expectEditorOpensAtSize(QAbstractButton* editorButton, QSize outerTwips) {
+namespace {
+// Opens the editor with a main window's editor button, runs `check` on it and closes it again.
+void whileEditorShows(QAbstractButton* editorButton, const std::function<void(QWidget& editor)>& check) {
   ASSERT_NE(editorButton, nullptr);
   bool shown = false;
   whenModalShows([&](QWidget* editor) {
     shown = true;
-    expectEditorOfSize(*editor, outerTwips);
+    check(*editor);
     editor->close();
   });
   editorButton->click();
   EXPECT_TRUE(shown);
+}
+
+// Whether `a` must be read before `b`: above it in a column, left of it in a row, or round it.
+bool readBefore(const QRect& a, const QRect& b) {
+  const bool sharesColumns = a.left() <= b.right() && b.left() <= a.right();
+  const bool sharesRows = a.top() <= b.bottom() && b.top() <= a.bottom();
+  return (a.bottom() < b.top() && sharesColumns) || (a.right() < b.left() && sharesRows) ||
+         (a != b && a.contains(b));
+}
+
+// The window's shown children in the order of its accessible interface, none read before one
+// that must come first.
+void expectReadingOrder(QWidget& window) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_NE(accessible, nullptr);
+  std::vector<const QWidget*> read;
+  for (int i = 0; i < accessible->childCount(); ++i) {
+    const auto* child = qobject_cast<const QWidget*>(accessible->child(i)->object());
+    if (child && !child->isHidden()) read.push_back(child);
+  }
+  ASSERT_GT(read.size(), 1u);
+  for (size_t i = 0; i < read.size(); ++i) {
+    for (size_t j = i + 1; j < read.size(); ++j) {
+      EXPECT_FALSE(readBefore(read[j]->geometry(), read[i]->geometry()))
+          << describe(read[j]) << " is read after " << describe(read[i]);
+    }
+  }
+}
+
+// The controls that Tab reaches from the window, in turn, by their names (or their classes).
+std::vector<std::string> tabOrder(QWidget& window) {
+  std::vector<std::string> order;
+  for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&window))
+      order.push_back(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString());
+  }
+  return order;
+}
+
+}  // namespace
+
+void expectEditorOpensAtSize(QAbstractButton* editorButton, QSize outerTwips) {
+  whileEditorShows(editorButton, [&](QWidget& editor) { expectEditorOfSize(editor, outerTwips); });
+}
+
+void expectEditorReadsInLayoutOrder(QAbstractButton* editorButton) {
+  const std::vector<std::string> tabs = {"Drive1",   "Dir1",     "File1",   "Text2",   "Text1",
+                                         "Command1", "Command3", "sakujyo", "Command2"};
+  whileEditorShows(editorButton, [&](QWidget& editor) {
+    expectReadingOrder(editor);
+    EXPECT_EQ(tabOrder(editor), tabs);
+  });
 }
 
 void clickListedFile(QListWidget* files, const QString& name) {

@@ -77,6 +77,17 @@ extern const EditorLayout kTestEditorLayout;
 void expectEditorOfSize(const QWidget& editor, QSize outerTwips);
 // Opens the editor with a main window's editor button, checks it so and closes it again.
 void expectEditorOpensAtSize(QAbstractButton* editorButton, QSize outerTwips);
+// Opens the editor with a main window's editor button and checks the order a screen reader
+// reads it in and the order Tab moves through it, then closes it again.
+//
+// The reading order is the layout's: the children that the editor's accessible interface
+// gives come top to bottom within a column and left to right within a row, a frame before what
+// it holds. That is, a shown child comes after every child that lies wholly above it and
+// overlaps its columns, that lies wholly left of it and overlaps its rows, or that holds it;
+// children beside each other in neither way may come in either order.
+// Tab moves through the browser's drive, folder and file lists, the list being edited, the
+// name, and the shuffle, save, delete and return buttons.
+void expectEditorReadsInLayoutOrder(QAbstractButton* editorButton);
 
 // A built printer program started from its own folder of the suite, offscreen, with this
 // process's environment (its runtime folder, where the single-copy locks live); killed when

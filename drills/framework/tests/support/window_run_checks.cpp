@@ -15,6 +15,7 @@
 #include "drills/problem_file/problem_file.h"
 #include "platform/print/fonts.h"
 #include "platform/print/recorder.h"
+#include "platform/tables/table_lookup.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/text_extent.h"
 #include "platform/text/cp932.h"
@@ -749,10 +750,7 @@ void expectRunsCoverProgram(const DrillProgram& program, const std::vector<Windo
 }
 
 const WindowRun& runOf(const std::vector<WindowRun>& runs, const std::string& button) {
-  for (const auto& r : runs) {
-    if (r.button == button) return r;
-  }
-  throw std::out_of_range("no run of " + button);
+  return plat::rowWith(runs, &WindowRun::button, button);
 }
 
 SheetFile WindowRunTest::makeSheet(WorksheetForm& form, const WorksheetWindow& w, const WindowRun& run,

@@ -38,6 +38,12 @@ LeafSettings withoutNameField(LeafSettings settings);
 SheetRequest plainRequest(const LeafSettings& settings);
 
 void expectLine(const plat::RecordedOp& op, double x1, double y1, double x2, double y2);
+// The same operations in the same order: each of the same kind, text, font, pen (width, style,
+// colour), text colour and filling, at the same places (±0.05 mm) but for every x of
+// `expected` moved `dxMm` to the right (a circle's radius is a length, not a place, and stays).
+// The first operation that differs is told, with both as the print log writes them.
+void expectSameOps(const std::vector<plat::RecordedOp>& actual, const std::vector<plat::RecordedOp>& expected,
+                   double dxMm = 0);
 // The one job of the recording was begun and discarded, nothing was sent, and the printer
 // holds no open job.
 void expectTheJobDiscarded(const plat::Recording& recording);

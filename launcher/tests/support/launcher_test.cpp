@@ -1,4 +1,4 @@
-#include "launcher/tests/support.h"
+#include "launcher/tests/support/launcher_test.h"
 
 #include <signal.h>
 #include <unistd.h>

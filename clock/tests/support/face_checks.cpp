@@ -1,4 +1,4 @@
-#include "clock/tests/face_checks.h"
+#include "clock/tests/support/face_checks.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "looseleaf/tests/stroke_checks.h"
+#include "looseleaf/tests/support/stroke_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 
 namespace looseleaf::checks {
 

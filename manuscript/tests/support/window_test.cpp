@@ -1,4 +1,4 @@
-#include "manuscript/tests/window_test_support.h"
+#include "manuscript/tests/support/window_test.h"
 
 #include <QApplication>
 #include <QCheckBox>

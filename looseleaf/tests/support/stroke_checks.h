@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 #include "platform/print/recorded_op.h"
 
 namespace looseleaf::checks {

@@ -1,11 +1,11 @@
-#include "looseleaf/tests/grid_checks.h"
+#include "looseleaf/tests/support/grid_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 
 namespace looseleaf::checks {
 namespace {
@@ -75,21 +75,6 @@ Extent extentOf(const Lines& lines) {
 
 Extent outlineOf(const GridPlace& grid) {
   return {.leftMm = grid.leftMm, .topMm = grid.topMm, .rightMm = grid.rightMm, .bottomMm = grid.bottomMm};
-}
-
-void expectSameLines(const Lines& actual, const Lines& expected, double dxMm) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < actual.size(); ++i) {
-    const auto& a = actual[i];
-    const auto& e = expected[i];
-    const bool same = std::fabs(a.x1 - e.x1 - dxMm) < kToleranceMm && std::fabs(a.y1 - e.y1) < kToleranceMm &&
-                      std::fabs(a.x2 - e.x2 - dxMm) < kToleranceMm && std::fabs(a.y2 - e.y2) < kToleranceMm &&
-                      a.pen == e.pen;
-    // The first difference is enough to tell.
-    ASSERT_TRUE(same) << "line " << i << ": (" << a.x1 << ", " << a.y1 << ") to (" << a.x2 << ", " << a.y2
-                      << "), expected (" << e.x1 + dxMm << ", " << e.y1 << ") to (" << e.x2 + dxMm << ", " << e.y2
-                      << ")";
-  }
 }
 
 void expectFrame(const Lines& four, std::span<const GridSide> order, const Extent& box, int widthDots) {

@@ -42,9 +42,6 @@ struct Extent {
 Extent extentOf(const Lines& lines);
 Extent outlineOf(const GridPlace& grid);
 
-// The same lines with the same pens, the expected ones moved `dxMm` to the right.
-void expectSameLines(const Lines& actual, const Lines& expected, double dxMm = 0);
-
 // Four solid lines of `widthDots`, the sides of the box in the order given.
 void expectFrame(const Lines& four, std::span<const GridSide> order, const Extent& box, int widthDots);
 

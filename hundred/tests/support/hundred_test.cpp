@@ -1,4 +1,4 @@
-#include "hundred/tests/support.h"
+#include "hundred/tests/support/hundred_test.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

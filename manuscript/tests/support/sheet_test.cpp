@@ -1,4 +1,4 @@
-#include "manuscript/tests/sheet_test_support.h"
+#include "manuscript/tests/support/sheet_test.h"
 
 #include "manuscript/core/sheet_dispatch.h"
 #include "platform/print/printer.h"

@@ -1,6 +1,10 @@
-#include "looseleaf/tests/sheet_checks.h"
+#include "looseleaf/tests/support/sheet_checks.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "looseleaf/core/paper_kinds.h"
+#include "platform/print/recorded_op.h"
 
 namespace looseleaf::checks {
 
@@ -50,6 +54,33 @@ void expectLine(const plat::RecordedOp& op, double x1, double y1, double x2, dou
   EXPECT_NEAR(op.y1, y1, kToleranceMm);
   EXPECT_NEAR(op.x2, x2, kToleranceMm);
   EXPECT_NEAR(op.y2, y2, kToleranceMm);
+}
+
+namespace {
+bool near(double a, double b) { return std::fabs(a - b) < kToleranceMm; }
+
+// Where an operation's second point is a place (moved with the first) rather than a length.
+bool hasSecondPoint(plat::RecordedOp::Kind kind) {
+  return kind == plat::RecordedOp::Kind::Line || kind == plat::RecordedOp::Kind::Box;
+}
+
+bool sameOp(const plat::RecordedOp& a, const plat::RecordedOp& e, double dxMm) {
+  const double dx2 = hasSecondPoint(e.kind) ? dxMm : 0;
+  return a.kind == e.kind && a.page == e.page && near(a.x1, e.x1 + dxMm) && near(a.y1, e.y1) &&
+         near(a.x2, e.x2 + dx2) && near(a.y2, e.y2) && a.text == e.text && a.font == e.font && a.pen == e.pen &&
+         a.colour == e.colour && a.filled == e.filled && a.setup == e.setup;
+}
+}  // namespace
+
+void expectSameOps(const std::vector<plat::RecordedOp>& actual, const std::vector<plat::RecordedOp>& expected,
+                   double dxMm) {
+  for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
+    // The first difference is enough to tell.
+    ASSERT_TRUE(sameOp(actual[i], expected[i], dxMm))
+        << "operation " << i << ": " << plat::toJsonLine(actual[i], "") << "\nexpected " << dxMm
+        << " mm to the right of " << plat::toJsonLine(expected[i], "");
+  }
+  ASSERT_EQ(actual.size(), expected.size());
 }
 
 void expectTheJobDiscarded(const plat::Recording& recording) {
