@@ -178,7 +178,9 @@ endfunction()
 # QApplication; otherwise it gets a QGuiApplication (fonts and painting, no windows).
 # PROGRAMS names programs of the suite that the test starts: they are built before it, and
 # each one's path is given to it as <NAME>_PROGRAM. DEFINITIONS are the test's own (the folder
-# of its fixtures, …).
+# of its fixtures, …). Every test carries the folder of its CMakeLists.txt, relative to the top,
+# as its CTest label ("looseleaf", "wordlist/kanji", "drills/addsub/addbasic"), so that
+# `ctest -L <folder>` runs all the tests of an area.
 function(suite_test)
   cmake_parse_arguments(PARSE_ARGV 0 T "WIDGETS" "NAME" "SOURCES;LIBS;PROGRAMS;DEFINITIONS")
   add_executable(${T_NAME} ${T_SOURCES})
@@ -197,9 +199,10 @@ function(suite_test)
     target_compile_definitions(${T_NAME} PRIVATE ${T_DEFINITIONS})
   endif()
   _suite_moc_where_needed(${T_NAME})
+  file(RELATIVE_PATH area "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${area}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
