@@ -25,7 +25,7 @@ TEST_F(GridPapers, ThePreviewDrawsThePrintedSheetWithoutTheBindingShift) {
         const LeafSettings standard{.size = size, .paperType = type, .ruleStyle = style, .pitchMm = 7, .logoText = "L"};
         SCOPED_TRACE(paperMember(standard, DrawTarget::Printer).name());
         const Drawn preview = drawPaper(standard, DrawTarget::Preview);
-        ASSERT_FALSE(preview.lines().empty());
+        ASSERT_FALSE(preview.lines().empty() && preview.circles().empty());  // a grid of lines or of dots
         ASSERT_EQ(preview.texts().size(), 1u);
         for (const auto& [binding, shiftMm] : {std::pair{Binding::Standard, 0.0}, std::pair{Binding::Left, 4.0},
                                               std::pair{Binding::Right, -6.0}}) {
@@ -44,7 +44,8 @@ TEST_F(GridPapers, EveryLineTakesTheRuleColourAndTheLogoTheTextColourItFinds) {
     SCOPED_TRACE(type);
     const LeafSettings settings{.size = SheetSize::B5, .paperType = type, .colourOption = 4, .logoText = "Linolet"};
     const Drawn drawn = drawPaper(settings, DrawTarget::Printer, textColour);
-    for (const auto& line : drawn.lines()) ASSERT_EQ(line.pen.colour, plat::paletteColour(11));  // "■(&5)", cyan
+    for (const auto kind : {plat::RecordedOp::Kind::Line, plat::RecordedOp::Kind::Box, plat::RecordedOp::Kind::Circle})
+      for (const auto& op : drawn.of(kind)) ASSERT_EQ(op.pen.colour, plat::paletteColour(11));  // "■(&5)", cyan
     ASSERT_EQ(drawn.texts().size(), 1u);
     EXPECT_EQ(drawn.texts()[0].colour, textColour);
     EXPECT_EQ(drawn.texts()[0].font.size, 6);

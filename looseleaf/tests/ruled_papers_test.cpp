@@ -78,7 +78,7 @@ TEST_F(RuledPaperKinds, EveryLineTakesTheRuleColourAndTheLogoTheTextColourItFind
   const plat::Rgb textColour = plat::paletteColour(12);
   forEachMember([&](const LeafSettings& settings) {
     const checks::Drawn drawn = checks::drawPaper(settings, DrawTarget::Printer, textColour);
-    for (const auto kind : {RecordedOp::Kind::Line, RecordedOp::Kind::Box})
+    for (const auto kind : {RecordedOp::Kind::Line, RecordedOp::Kind::Box, RecordedOp::Kind::Circle})
       for (const auto& op : drawn.of(kind)) EXPECT_EQ(op.pen.colour, plat::paletteColour(11));
     const auto texts = drawn.texts();
     ASSERT_EQ(texts.size(), 1u);
