@@ -13,6 +13,7 @@
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/easyprint/core/easy_print.h"
 #include "wordlist/windows/controls.h"
+#include "wordlist/windows/paper_options.h"
 #include "wordlist/windows/print_output.h"
 
 namespace easyprint {
@@ -48,12 +49,9 @@ const plat::ui::PictureButtonRow kPrintButton{
 constexpr PlaceTwips paperOptionAt(int n) {
   return {.xTwips = 7080 + 960 * n, .yTwips = 1740, .widthTwips = 930, .heightTwips = 330};
 }
-const plat::ui::OptionRow<ScaledPaper> kPaperOptions[] = {
-    {.name = "Option5", .caption = "A4(&4)", .value = ScaledPaper::A4, .place = paperOptionAt(0)},
-    {.name = "Option6", .caption = "A5(&5)", .value = ScaledPaper::A5, .place = paperOptionAt(1)},
-    {.name = "Option7", .caption = "B5(&6)", .value = ScaledPaper::B5, .place = paperOptionAt(2)},
-    {.name = "Option8", .caption = "B6(&7)", .value = ScaledPaper::B6, .place = paperOptionAt(3)},
-};
+std::vector<plat::ui::OptionRow<ScaledPaper>> paperRows() {
+  return wordlist::paperOptionRows({"Option5", "Option6", "Option7", "Option8"}, paperOptionAt);
+}
 
 // The editor: the browser in its frame at the left; at the right the list over the frame of
 // the name and the picture buttons, and the return button beside that frame.
@@ -127,8 +125,8 @@ EasyMain::EasyMain(wordlist::MainWindowHost& host) {
   panel_ = new wordlist::WordListPanel(easyPanelSettings(), host, this);
   plat::ui::addFrames(this, kOwnFrames);
 
-  papers_ = std::make_unique<plat::ui::OptionGroup<ScaledPaper>>(this, std::span(kPaperOptions));
-  papers_->choose(ScaledPaper::A4);
+  papers_ = std::make_unique<plat::ui::OptionGroup<ScaledPaper>>(this, paperRows());
+  papers_->choose(wordlist::kPaperOptions.front().paper);
 
   sheets_ = plat::ui::placed(new QComboBox(this), "youshi", kSheetList);
   sheets_->setToolTip("用紙枠を選択して下さい。");

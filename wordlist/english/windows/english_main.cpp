@@ -117,7 +117,6 @@ const std::vector<plat::ui::OptionRow<EnglishNameLabel>> kNameRows = {
     {.name = "Option9", .caption = "Namae/ﾛｰﾏ字用(&R)", .value = EnglishNameLabel::Namae, .place = optionAt(120, 570, 1830)},
 };
 constexpr PlaceTwips kPaperFrame{.xTwips = 8940, .yTwips = kLowFramesYTwips, .widthTwips = 2025, .heightTwips = 930};
-const char* const kPaperControls[] = {"Option10", "Option11", "Option12", "Option13"};
 
 const plat::ui::PictureButtonRow kPrintButton{
     .name = "insatsu1", .caption = "印刷(&P)", .toolTip = "用紙に印刷します。", .picture = QStyle::SP_DialogApplyButton,
@@ -132,15 +131,10 @@ constexpr BrowserToolTips kBrowserToolTips{.drives = "データのあるドラ�
                                            .folders = "データのあるフォルダを選択して下さい。",
                                            .files = "データを選択して下さい。"};
 
+// Two papers a row in the frame.
 std::vector<plat::ui::OptionRow<plat::ScaledPaper>> paperRows() {
-  std::vector<plat::ui::OptionRow<plat::ScaledPaper>> rows;
-  for (size_t i = 0; i < wordlist::kPaperOptions.size(); ++i) {
-    const wordlist::PaperOption& paper = wordlist::kPaperOptions[i];
-    const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
-    rows.push_back({.name = kPaperControls[i], .caption = paper.caption, .value = paper.paper,
-                    .place = optionAt(120 + 930 * column, 270 + 300 * row, 870)});
-  }
-  return rows;
+  return wordlist::paperOptionRows({"Option10", "Option11", "Option12", "Option13"},
+                                   [](int n) { return optionAt(120 + 930 * (n % 2), 270 + 300 * (n / 2), 870); });
 }
 
 }  // namespace

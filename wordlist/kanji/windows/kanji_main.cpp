@@ -55,16 +55,8 @@ constexpr wordlist::EditorLayout kEditorLayout{
     .deleteButton = editorButtonAt(6420),
     .returnButton = editorButtonAt(8685)};
 
-const char* const kPaperControls[] = {"Option5", "Option6", "Option7", "Option8"};
-
 std::vector<plat::ui::OptionRow<plat::ScaledPaper>> paperRows() {
-  std::vector<plat::ui::OptionRow<plat::ScaledPaper>> rows;
-  for (size_t i = 0; i < wordlist::kPaperOptions.size(); ++i) {
-    const wordlist::PaperOption& paper = wordlist::kPaperOptions[i];
-    rows.push_back({.name = kPaperControls[i], .caption = paper.caption, .value = paper.paper,
-                    .place = paperOptionAt(static_cast<int>(i))});
-  }
-  return rows;
+  return wordlist::paperOptionRows({"Option5", "Option6", "Option7", "Option8"}, paperOptionAt);
 }
 
 std::vector<plat::ui::OptionRow<KanjiAnswerMode>> answerRows() {
