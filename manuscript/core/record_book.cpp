@@ -42,6 +42,12 @@ std::string tooLargeMessage(const RecordKind& kind) {
          "のファイルか確かめてください。";
 }
 
+std::string tooLargeToSaveMessage(const RecordKind& kind) {
+  static_assert(kMaxRecordFileBytes == 1024 * 1024, "the message names the limit");
+  return std::string(kind.fileName) + "が1MBを超えて開けなくなるため、保存しませんでした（1MBまで）。" + kind.recordWord +
+         "は保存されていません。";
+}
+
 std::string irregularFileMessage(const RecordKind& kind, int line) {
   const std::string word = kind.recordWord;
   return std::string(kind.fileName) + "の" + std::to_string(line) + "行目から先は、1行に1件の" + word +
@@ -117,7 +123,7 @@ void RecordBook::adoptShownRecord() {
   setLabel();
 }
 
-plat::FileResult RecordBook::writeWholeFile() const {
+std::string RecordBook::wholeFile() const {
   std::string bytes;
   for (size_t r = 0; r < static_cast<size_t>(count_); ++r) {
     const bool wasRead = r < read_.size();
@@ -130,10 +136,14 @@ plat::FileResult RecordBook::writeWholeFile() const {
       continue;
     }
     if (!endsAtASeparator(bytes)) bytes += "\r\n";  // after a last line that had no end
-    bytes += plat::encodeCp932(formatRecordLine(records_[r], wasRead ? read_[r].end : RecordEnd::LineEnd));
+    // A record written in the place of one read ends as that one did, so that the records after
+    // it keep their fields; one that the file ended inside has none after it, and a record
+    // written whole stands on its own line.
+    const bool endsAsRead = wasRead && !read_[r].cutShort;
+    bytes += plat::encodeCp932(formatRecordLine(records_[r], endsAsRead ? read_[r].end : RecordEnd::LineEnd));
   }
   bytes += rest_;  // it follows the last record read, which ends at its separator
-  return plat::replaceFile(file_, bytes);
+  return bytes;
 }
 
 RecordBook::Stored RecordBook::storeAndWrite(const Record& cells) {
@@ -143,7 +153,11 @@ RecordBook::Stored RecordBook::storeAndWrite(const Record& cells) {
   record = asWritten(cells);
   record.resize(static_cast<size_t>(kind_.fieldCount));
   adoptShownRecord();
-  if (const plat::FileResult written = writeWholeFile(); !written) return {.message = writeFailedMessage(kind_, written)};
+  const std::string bytes = wholeFile();
+  // A file the next opening would refuse is not written: the records in it would be out of reach.
+  if (bytes.size() > kMaxRecordFileBytes) return {.message = tooLargeToSaveMessage(kind_)};
+  if (const plat::FileResult written = plat::replaceFile(file_, bytes); !written)
+    return {.message = writeFailedMessage(kind_, written)};
   return {.written = true};
 }
 

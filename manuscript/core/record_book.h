@@ -53,6 +53,8 @@ std::string openFailedMessage(const RecordKind& kind, const plat::FileResult& wh
 std::string writeFailedMessage(const RecordKind& kind, const plat::FileResult& why);
 // Said when a file larger than kMaxRecordFileBytes is opened: it is not read.
 std::string tooLargeMessage(const RecordKind& kind);
+// Said when a save would make the file larger than kMaxRecordFileBytes: nothing is written.
+std::string tooLargeToSaveMessage(const RecordKind& kind);
 // Said on opening a file that is not one record a line in the file's form, from `line` on.
 std::string irregularFileMessage(const RecordKind& kind, int line);
 
@@ -88,7 +90,9 @@ class RecordBook {
   // changed since the opening is written with the bytes it was read from, and whatever
   // follows record 100 byte for byte, so that nothing the user did not edit changes. The one
   // exception is a last record that the file ended inside, once a record is added after it:
-  // it is written whole, its missing fields empty, so that each reads back as it was shown.
+  // it is written whole on a line of its own, its missing fields empty and an open quote
+  // closed, so that each reads back as it was shown. A file larger than an opening takes is
+  // not written, and the message says so.
   Outcome save(const Record& cells);
   // Stores and writes as save does, then shows the record before (nothing on the first).
   Outcome previous(const Record& cells);
@@ -110,7 +114,8 @@ class RecordBook {
     std::string message;  // why not; empty when the user chose not to write
   };
   void adoptShownRecord();
-  plat::FileResult writeWholeFile() const;
+  // The file's bytes as a save writes them.
+  std::string wholeFile() const;
   // Stores the cells and writes the file.
   Stored storeAndWrite(const Record& cells);
   void setLabel();

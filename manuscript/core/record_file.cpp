@@ -28,6 +28,7 @@ struct Field {
   bool inForm = true;      // false: a quote left open, text after the closing quote, or bytes
                            // that are no text (a line end inside quotes among them)
   bool startsLine = false; // the first field of a line
+  bool leftOpen = false;   // its quote never closed: it ran to the end of the text
 };
 
 // Walks the fields of the text one by one.
@@ -98,7 +99,10 @@ class FieldStream {
         break;
       }
     }
-    if (!closed) field.inForm = false;
+    if (!closed) {
+      field.inForm = false;
+      field.leftOpen = true;
+    }
   }
 
   std::string unquoted() {
@@ -151,6 +155,7 @@ RecordFileText parseRecordFile(std::string_view text, int fieldsPerRecord, int m
       }
       lineOfRecord = field.start;
       record.fields[static_cast<size_t>(f)] = plat::decodeCp932(field.bytes);
+      if (field.leftOpen) record.cutShort = true;  // it took in the rest of the file
     }
     record.bytes = std::string(text.substr(recordStart, fields.position() - recordStart));
     recordStart = fields.position();

@@ -21,8 +21,9 @@ struct ReadRecord {
   Record fields;      // the asked number of fields
   std::string bytes;  // the part of the file it was read from, up to and with its separator
   RecordEnd end = RecordEnd::LineEnd;  // what followed its last field
-  // The file ended before its last field: the fields it lacks read as empty here, but its bytes
-  // alone would take them from whatever is written after it.
+  // The file ended inside the record: before its last field, or inside the quotes of a field
+  // that never closed. The fields it lacks read as empty and an open field as far as the file
+  // went, but its bytes alone would take in whatever is written after it.
   bool cutShort = false;
 };
 

@@ -315,6 +315,61 @@ TEST_F(RecordBookTest, AFileFarBeyondAnyRecordFileIsRefusedAndNothingChanges) {
   EXPECT_EQ(schools.label(), "1/1");
 }
 
+// A save never leaves a file that the next opening would refuse: past the limit nothing is
+// written and the message says so; a file that ends at the limit is written and opens.
+TEST_F(RecordBookTest, ASaveThatWouldPassTheOpeningLimitWritesNothing) {
+  const Record added{"追", "", "", "", "", "", "", ""};
+  const std::size_t addedBytes = fileLine(added).size();
+  const auto fileOfSize = [](std::size_t bytes) {
+    const std::string emptyFields = ",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    return "\"" + std::string(bytes - 2 - emptyFields.size(), 'a') + "\"" + emptyFields;  // one record, one long field
+  };
+  const struct {
+    std::size_t fileBytes;
+    bool saved;
+  } cases[] = {{.fileBytes = 1'048'566, .saved = false},
+               {.fileBytes = kMaxRecordFileBytes - addedBytes + 1, .saved = false},
+               {.fileBytes = kMaxRecordFileBytes - addedBytes, .saved = true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileBytes);
+    const std::string before = fileOfSize(c.fileBytes);
+    ASSERT_EQ(before.size(), c.fileBytes);
+    writeBytes(schoolFile(), before);
+    RecordBook book(kSchoolNameRecords, folder_.path(), ask);
+    ASSERT_EQ(book.open().message, "");
+    ASSERT_EQ(book.label(), "1/1");
+    ASSERT_TRUE(book.next(book.shownRecord(), yes).showRecord) << "an unchanged record is written as it was";
+    const std::string message = book.save(added).message;
+    RecordBook again(kSchoolNameRecords, folder_.path(), ask);
+    if (c.saved) {
+      EXPECT_EQ(message, "");
+      EXPECT_TRUE(fileBytes(schoolFile()) == before + fileLine(added));  // a megabyte is not printed
+      EXPECT_EQ(again.open().message, "");
+      EXPECT_EQ(again.label(), "1/2");
+    } else {
+      EXPECT_EQ(message, "koumei.csvが1MBを超えて開けなくなるため、保存しませんでした（1MBまで）。校名は保存されていません。");
+      EXPECT_TRUE(fileBytes(schoolFile()) == before) << "nothing is written";
+      EXPECT_FALSE(book.next(added, unasked).showRecord) << "a step that cannot write does not move";
+      EXPECT_EQ(again.open().message, "");
+      EXPECT_EQ(again.label(), "1/1");
+    }
+  }
+}
+
+// A short last record that is edited is written whole on its own line, whatever ended it.
+TEST_F(RecordBookTest, AnEditedShortLastRecordStandsOnALineOfItsOwn) {
+  const std::string first = "\"東\",\"京\",\"都\",\"立\",\"第\",\"一\",\"小\",\"校\"\r\n";
+  for (const std::string last : {"\"大\",\"阪\",\"府\",", "\"大\",\"阪\",\"府"}) {
+    SCOPED_TRACE(last);
+    writeBytes(schoolFile(), plat::encodeCp932(first + last));
+    RecordBook book(kSchoolNameRecords, folder_.path(), ask);
+    book.open();
+    book.next(book.shownRecord(), unasked);
+    ASSERT_EQ(book.save(kWakaba).message, "");
+    EXPECT_EQ(fileBytes(schoolFile()), plat::encodeCp932(first) + fileLine(kWakaba));
+  }
+}
+
 // Past record 100 the file is kept as bytes: what is no CP932 text there stays as it was read.
 TEST_F(RecordBookTest, TheRecordsPastTheHundredthAreKeptByteForByte) {
   std::string first100;
@@ -353,8 +408,9 @@ TEST_F(RecordBookTest, ARecordAddedAfterAShortLastRecordLeavesItAsItShowed) {
   const std::string osakaWhole = "\"大\",\"阪\",\"府\",\"\",\"\",\"\",\"\",\"\"\r\n";
   const auto fixture = [](const char* name) { return plat::decodeCp932(fileBytes(kData / name)); };
   // Opens the book and steps with ">" to its last record (which writes nothing changed).
-  const auto stepThroughAll = [](RecordBook& book) {
-    book.open();
+  const auto stepThroughAll = [](RecordBook& book, std::string* openingMessage = nullptr) {
+    const std::string message = book.open().message;
+    if (openingMessage) *openingMessage = message;
     std::vector<Record> shown{book.shownRecord()};
     while (book.index() < book.count()) {
       book.next(book.shownRecord(), unasked);
@@ -400,14 +456,33 @@ TEST_F(RecordBookTest, ARecordAddedAfterAShortLastRecordLeavesItAsItShowed) {
        .shortRecord = "\r\n",
        .shortCells = Record(8),
        .written = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"},
-      // The last field is followed by a comma at the end of the file: the record written whole
-      // ends at a comma too, as a record written in the place of one always does.
+      // The last field is followed by a comma at the end of the file: no record follows it there,
+      // so the record written whole stands on its own line.
       {.name = "school names, lines ending in a comma, the last without an end",
        .kind = &kSchoolNameRecords,
        .file = school + ",\r\n\"大\",\"阪\",\"府\",\"立\",\"高\",\"等\",\"学\",\"校\",",
        .shortRecord = "\"校\",",
        .shortCells = {"校", "", "", "", "", "", "", ""},
-       .written = "\"校\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","},
+       .written = "\"校\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"},
+      {.name = "school names, a short last record ending in a comma",
+       .kind = &kSchoolNameRecords,
+       .file = school + "\r\n" + noEnd + ",",
+       .shortRecord = noEnd + ",",
+       .shortCells = osaka,
+       .written = osakaWhole},
+      // The quote of the last field never closes: the field runs to the end of the file.
+      {.name = "school names, the last quote left open",
+       .kind = &kSchoolNameRecords,
+       .file = school.substr(0, school.size() - 1),
+       .shortRecord = school.substr(0, school.size() - 1),
+       .shortCells = {"東", "京", "都", "立", "第", "一", "小", "校"},
+       .written = school + "\r\n"},
+      {.name = "school names, a comma inside the quote left open",
+       .kind = &kSchoolNameRecords,
+       .file = school.substr(0, school.size() - 1) + ",",
+       .shortRecord = school.substr(0, school.size() - 1) + ",",
+       .shortCells = {"東", "京", "都", "立", "第", "一", "小", "校,"},
+       .written = school.substr(0, school.size() - 1) + ",\"\r\n"},
       {.name = "titles, CR LF",
        .kind = &kTitleRecords,
        .file = title + "\r\n\"秋\",\"の\",\"空\"\r\n",
@@ -437,7 +512,8 @@ TEST_F(RecordBookTest, ARecordAddedAfterAShortLastRecordLeavesItAsItShowed) {
     const Record typed(typedTen.begin(), typedTen.begin() + c.kind->fieldCount);
 
     RecordBook book(*c.kind, folder_.path(), ask);
-    std::vector<Record> shown = stepThroughAll(book);
+    std::string openedWith;
+    std::vector<Record> shown = stepThroughAll(book, &openedWith);
     ASSERT_EQ(shown.back(), c.shortCells);
     book.next(book.shownRecord(), no);
     EXPECT_EQ(fileBytes(path), original) << "stepping without adding changes nothing";
@@ -448,7 +524,9 @@ TEST_F(RecordBookTest, ARecordAddedAfterAShortLastRecordLeavesItAsItShowed) {
     EXPECT_EQ(fileBytes(path), plat::encodeCp932(kept + c.written) + fileLine(typed));
     RecordBook again(*c.kind, folder_.path(), ask);
     shown.push_back(typed);
-    EXPECT_EQ(stepThroughAll(again), shown);
+    std::string reopenedWith;
+    EXPECT_EQ(stepThroughAll(again, &reopenedWith), shown);
+    if (openedWith.empty()) EXPECT_EQ(reopenedWith, "") << "a file in its form stays in it";
     fs::remove(path);
   }
 }

@@ -141,37 +141,62 @@ TEST_F(RecordEditorTest, ACellKeepsALongerFieldOfTheFileWhole) {
   EXPECT_EQ(fileBytes(folder / "koumei.csv"), huge);
 }
 
-// A school name added after a last record of three cells, as a user types it: on the next
-// opening the short record still shows its three cells and the new one all eight.
+// A school name added after a last record that the file ends inside, as a user types it: on
+// the next opening that record still shows the cells it showed and the new one all eight, and a
+// file that opened without a word opens without one again.
 TEST_F(RecordEditorTest, ANameAddedAfterAShortLastRecordReadsBackAsTyped) {
-  fs::copy_file(kData / "koumei_short_last.csv", folder / "koumei.csv", fs::copy_options::overwrite_existing);
-  const std::string before = fileBytes(folder / "koumei.csv");
-  const QStringList first{"東", "京", "都", "立", "第", "一", "小", "校"};
-  const QStringList shortOne{"大", "阪", "府", "", "", "", "", ""};
+  const QStringList tokyo{"東", "京", "都", "立", "第", "一", "小", "校"};
+  const QStringList osaka{"大", "阪", "府", "", "", "", "", ""};
+  const std::string tokyoLine = "\"東\",\"京\",\"都\",\"立\",\"第\",\"一\",\"小\",\"校\"\r\n";
+  const std::string osakaLine = "\"大\",\"阪\",\"府\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  const struct {
+    const char* fixture;
+    std::vector<QStringList> records;  // as shown, the last one cut short by the end of the file
+    std::string written;               // UTF-8: the file once the typed record follows them
+    bool openedInForm;
+  } cases[] = {
+      {.fixture = "koumei_short_last.csv", .records = {tokyo, osaka}, .written = tokyoLine + osakaLine, .openedInForm = true},
+      {.fixture = "koumei_short_last_comma.csv", .records = {tokyo, osaka}, .written = tokyoLine + osakaLine, .openedInForm = true},
+      // The quote of the eighth field never closes: its cell shows "校" all the same.
+      {.fixture = "koumei_open_quote.csv", .records = {tokyo}, .written = tokyoLine, .openedInForm = false},
+  };
   const QStringList typed{"追", "加", "新", "規", "校", "名", "一", "二"};
-  click("Command5");
-  click("ff");
-  EXPECT_EQ(textOf("lblrec"), "2/2");
-  EXPECT_EQ(schoolCells(), shortOne);
-  answers.push_back(MessageAnswer::Yes);
-  click("ff");
-  EXPECT_EQ(textOf("lblrec"), "3/新規");
-  for (int n = 1; n <= 8; ++n) type(("Text" + std::to_string(n) + "moji").c_str(), typed[n - 1]);
-  click("Command3");
-  EXPECT_EQ(textOf("lblrec"), "3/3");
-  EXPECT_EQ(fileBytes(folder / "koumei.csv"),
-            before.substr(0, before.find('\n') + 1) +
-                plat::encodeCp932("\"大\",\"阪\",\"府\",\"\",\"\",\"\",\"\",\"\"\r\n"
-                                  "\"追\",\"加\",\"新\",\"規\",\"校\",\"名\",\"一\",\"二\"\r\n"));
+  const std::string typedLine = "\"追\",\"加\",\"新\",\"規\",\"校\",\"名\",\"一\",\"二\"\r\n";
+  // Opens the file and steps with ">" through its records, as they show.
+  const auto openAndStep = [this](std::size_t count) {
+    messages.clear();
+    click("Command5");
+    const bool inForm = messages.empty();
+    std::vector<QStringList> shown{schoolCells()};
+    for (std::size_t r = 1; r < count; ++r) {
+      click("ff");
+      shown.push_back(schoolCells());
+    }
+    return std::pair{shown, inForm};
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    fs::copy_file(kData / c.fixture, folder / "koumei.csv", fs::copy_options::overwrite_existing);
+    const std::string before = fileBytes(folder / "koumei.csv");
+    const auto [shown, inForm] = openAndStep(c.records.size());
+    EXPECT_EQ(shown, c.records);
+    EXPECT_EQ(inForm, c.openedInForm);
+    const std::string count = std::to_string(c.records.size());
+    ASSERT_EQ(textOf("lblrec").toStdString(), count + "/" + count);
+    answers.push_back(MessageAnswer::Yes);
+    click("ff");
+    EXPECT_EQ(fileBytes(folder / "koumei.csv"), before) << "stepping without adding changes nothing";
+    EXPECT_EQ(textOf("lblrec").toStdString(), std::to_string(c.records.size() + 1) + "/新規");
+    for (int n = 1; n <= 8; ++n) type(("Text" + std::to_string(n) + "moji").c_str(), typed[n - 1]);
+    click("Command3");
+    EXPECT_EQ(fileBytes(folder / "koumei.csv"), plat::encodeCp932(c.written + typedLine));
 
-  click("Command5");
-  EXPECT_EQ(textOf("lblrec"), "1/3");
-  EXPECT_EQ(schoolCells(), first);
-  click("ff");
-  EXPECT_EQ(schoolCells(), shortOne);
-  click("ff");
-  EXPECT_EQ(textOf("lblrec"), "3/3");
-  EXPECT_EQ(schoolCells(), typed);
+    std::vector<QStringList> expected = c.records;
+    expected.push_back(typed);
+    const auto [again, againInForm] = openAndStep(expected.size());
+    EXPECT_EQ(again, expected);
+    if (c.openedInForm) EXPECT_TRUE(againInForm) << "a file that opened without a word opens without one";
+  }
 }
 
 // A file whose lines end in a comma (a spreadsheet's empty last column) opens as it reads; after
