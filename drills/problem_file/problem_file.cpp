@@ -1,6 +1,6 @@
 #include "drills/problem_file/problem_file.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "platform/files/atomic_write.h"
 #include "platform/text/cp932.h"
@@ -16,19 +16,16 @@ std::string quoted(const std::string& name) { return "「" + name + "」"; }
 void removeLeftScratchFiles(const fs::path& folder) { plat::deleteChosen(folder, isScratchFileName); }
 }  // namespace
 
-std::string scratchFileName(int i) { return "ppp" + std::to_string(i) + ".dat"; }
+std::string scratchFileName(int i) { return kScratchFileNames(i); }
 
-bool isScratchFileName(std::string_view name) {
-  constexpr std::string_view head = "ppp", tail = ".dat";
-  if (!name.starts_with(head) || !name.ends_with(tail)) return false;
-  const std::string_view digits = name.substr(head.size(), name.size() - head.size() - tail.size());
-  int i = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
-  return error == std::errc() && end == digits.data() + digits.size() && i >= 1 && name == scratchFileName(i);
-}
+bool isScratchFileName(std::string_view name) { return kScratchFileNames.holds(name); }
 
 bool namesAScratchFileIn(const fs::path& path, const fs::path& folder) {
-  if (!isScratchFileName(path.filename().string())) return false;
+  // In a folder that ignores case (a memory stick, a Windows share) "PPP2.DAT" is "ppp2.dat";
+  // one rule for every folder keeps a file saved there out of the next sheet's way.
+  std::string name = path.filename().string();
+  std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  if (!isScratchFileName(name)) return false;
   // The folder as the system finds it: "." or ".." steps and links on the way lead there too.
   std::error_code ec;
   return fs::equivalent(path.parent_path().empty() ? fs::path(".") : path.parent_path(), folder, ec) && !ec;

@@ -24,14 +24,17 @@ inline constexpr const char* kScratchFileName = "ppp1.dat";
 // rest is room for a text edited and saved, which grows by one line end with every save.
 inline constexpr std::size_t kShownProblemFileLines = 256;
 
-// The name of problem i's scratch file: "ppp1.dat" (the new sheet), the side files "ppp2.dat",
+// The names of the scratch files: "ppp1.dat" (the new sheet), the side files "ppp2.dat",
 // "ppp3.dat"… ("ppp", i in decimal digits, ".dat", in lower case).
+inline constexpr plat::NumberedFileNames kScratchFileNames{.head = "ppp", .tail = ".dat"};
+// The name of problem i's scratch file.
 std::string scratchFileName(int i);
 // True for a name the writer gives a file of its own, exactly as it writes it: scratchFileName
 // of a number from 1 on. "PPP2.DAT", "ppp02.dat" or "ppp_mine.dat" are none of them.
 bool isScratchFileName(std::string_view name);
 // True when `path` would be one of those files in `folder`, however it is written ("ppp2.dat"
-// in that folder, "./ppp2.dat", its full path): a name the problem file's steps remove.
+// in that folder, "./ppp2.dat", its full path) and in any case ("PPP2.DAT"): a name the problem
+// file's steps make and remove, in a folder that ignores case under any of its spellings.
 bool namesAScratchFileIn(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 using plat::kRecoveredMessage;

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path sideFile(const fs::path& folder, int i) { return folder / ("ppp" + std::to_string(i) + ".txt"); }
+fs::path sideFile(const fs::path& folder, int i) { return folder / kHundredScratchFileNames(i); }
+
+bool isScratchFileName(std::string_view name) { return kHundredScratchFileNames.holds(name); }
 
 bool removeFile(const fs::path& path) {
   std::error_code ec;
@@ -43,7 +45,7 @@ Recovery recoverHundredScratchFile(const fs::path& folder) {
 
 void removeStaleSheetTemporaries(const fs::path& folder) {
   plat::removeStaleTemporaries(folder, kHundredProblemFileName);
-  plat::removeStaleTemporariesMatching(folder, kHundredScratchPattern);
+  plat::removeStaleTemporariesOf(folder, isScratchFileName);
 }
 
 WriteOutcome writeHundredProblemFile(const fs::path& folder, const std::vector<std::string>& lines) {
@@ -66,7 +68,7 @@ WriteOutcome writeHundredProblemFile(const fs::path& folder, const std::vector<s
     dropScratchBesideWholeSheet(folder);
     return {false, kWriteFailedMessage};
   }
-  plat::deleteMatching(folder, kHundredScratchPattern);
+  plat::deleteChosen(folder, isScratchFileName);
   return {true, {}};
 }
 

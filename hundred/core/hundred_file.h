@@ -10,14 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_system.h"
 #include "platform/files/scratch_recovery.h"
 
 namespace hundred {
 
 inline constexpr const char* kHundredProblemFileName = "kwo.txt";
 inline constexpr const char* kHundredScratchFileName = "ppp1.txt";
-inline constexpr const char* kHundredScratchPattern = "ppp*.txt";
 inline constexpr int kLastSideFile = 100;
+// The scratch file and the side files, "ppp1.txt" to "ppp100.txt" exactly: the only names its
+// clean-up removes, so that a user's "PPP2.TXT" or "ppp_mine.txt" beside them stays.
+inline constexpr plat::NumberedFileNames kHundredScratchFileNames{.head = "ppp", .tail = ".txt", .first = 1,
+                                                                   .last = kLastSideFile};
 
 using plat::kRecoveredMessage;
 inline constexpr const char* kWriteFailedMessage =
@@ -34,7 +38,7 @@ using Recovery = plat::ScratchRecovery;
 // says so only when the folder was put right, and why not otherwise (plat::recoverScratchFile).
 Recovery recoverHundredScratchFile(const std::filesystem::path& folder);
 
-// Removes the hidden files that stopped writes of "kwo.txt" and the "ppp*.txt" files left in the
+// Removes the hidden files that stopped writes of "kwo.txt" and of the scratch files left in the
 // folder (none that a running write holds).
 void removeStaleSheetTemporaries(const std::filesystem::path& folder);
 
@@ -44,7 +48,7 @@ struct WriteOutcome {
 };
 
 // Writes a sheet's lines (CP932, CR LF) by the protocol: "ppp1.txt" whole, the side files,
-// the side files removed, "ppp1.txt" renamed over "kwo.txt", every "ppp*.txt" deleted. On a
+// the side files removed, "ppp1.txt" renamed over "kwo.txt", every scratch file left deleted. On a
 // failure "kwo.txt" stays as it was; nothing is written when a name is taken by something
 // that is not a file.
 WriteOutcome writeHundredProblemFile(const std::filesystem::path& folder, const std::vector<std::string>& lines);

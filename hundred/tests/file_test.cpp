@@ -3,6 +3,7 @@
 // of an interrupted making at start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "hundred/core/hundred_file.h"
@@ -31,13 +32,21 @@ TEST_F(HundredFile, TheFirstSheetOfAFolderIsWrittenWithNothingToMoveAside) {
   EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"kwo.txt"});
 }
 
+// The scratch files of the steps' own names go, whatever an interrupted run left of them; a
+// user's file of a like name stays byte for byte.
 TEST_F(HundredFile, ANewSheetReplacesTheOldAndEveryScratchFileGoes) {
   writeBytes(sheetFile(), checks::fixture("old_sheet.txt"));
-  for (const char* name : {"ppp1.txt", "ppp7.txt", "PPP9.TXT", "ppp.txt", "ppp100.txt"}) writeBytes(folder() / name, "x");
-  for (const char* name : {"kwo.dat", "notes.txt", "ppp1.dat", "xppp1.txt"}) writeBytes(folder() / name, "keep");
+  for (const char* name : {"ppp1.txt", "ppp7.txt", "ppp100.txt"}) writeBytes(folder() / name, "x");
+  const std::vector<std::string> usersFiles{"PPP2.TXT", "PPP9.TXT", "kwo.dat",  "notes.txt", "ppp.txt",   "ppp0.txt",
+                                            "ppp02.txt", "ppp1.dat", "ppp101.txt", "ppp_mine.txt", "pppテスト.txt", "xppp1.txt"};
+  for (const std::string& name : usersFiles) writeBytes(folder() / name, "keep " + name);
   EXPECT_TRUE(writeHundredProblemFile(folder(), kNewSheet).written);
   EXPECT_EQ(fileBytes(sheetFile()), kNewSheetBytes);
-  EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"kwo.dat", "kwo.txt", "notes.txt", "ppp1.dat", "xppp1.txt"}));
+  std::vector<std::string> expected = usersFiles;
+  expected.push_back("kwo.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(namesIn(folder()), expected);
+  for (const std::string& name : usersFiles) EXPECT_EQ(fileBytes(folder() / name), "keep " + name) << name;
 }
 
 TEST_F(HundredFile, ANameTakenByAFolderOrAFifoIsSaidAndNothingIsTouched) {

@@ -3,6 +3,8 @@
 // copying, the start-up, and the built program started from a copy of its suite folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -247,6 +249,22 @@ TEST_F(CentrelWindow, AGeneratorButtonWritesTheSheetAndShowsIt) {
   EXPECT_EQ(setMarkers(w), std::set<std::string>{"com21"});
   for (const char* name : {"Command6", "Command5", "Command2"}) EXPECT_TRUE(control(w, name)->isEnabled()) << name;
   EXPECT_EQ(checks::namesIn(folder()), std::vector<std::string>{"kwo.txt"});
+}
+
+// A kind button removes only the scratch files of its own names: a user's files of like names
+// beside the sheet stay byte for byte.
+TEST_F(CentrelWindow, AKindButtonKeepsFilesNamedLikeItsScratchFiles) {
+  const std::vector<std::string> usersFiles{"PPP2.TXT", "ppp.txt", "ppp0.txt", "ppp02.txt", "ppp101.txt", "ppp_mine.txt",
+                                            "pppテスト.txt"};
+  for (const std::string& name : usersFiles) plat::testkit::writeBytes(folder() / name, "mine: " + name);
+  HyakuKwoMain w;
+  click(w, "Command21");
+  EXPECT_TRUE(messages.empty());
+  std::vector<std::string> expected = usersFiles;
+  expected.push_back("kwo.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(checks::namesIn(folder()), expected);
+  for (const std::string& name : usersFiles) EXPECT_EQ(fileBytes(folder() / name), "mine: " + name) << name;
 }
 
 TEST_F(CentrelWindow, TheEqualsSignCountsAsTheBoxStandsWhenTheSheetIsMade) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <system_error>
 
@@ -87,10 +88,6 @@ bool matchesWildcard(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-int deleteMatching(const fs::path& folder, std::string_view pattern) {
-  return deleteChosen(folder, [pattern](std::string_view name) { return matchesWildcard(name, pattern); });
-}
-
 int deleteChosen(const fs::path& folder, const std::function<bool(std::string_view name)>& chosen) {
   int count = 0;
   std::error_code ec;
@@ -101,6 +98,20 @@ int deleteChosen(const fs::path& folder, const std::function<bool(std::string_vi
     if (removeFile(it->path()).ok()) ++count;
   }
   return count;
+}
+
+std::string NumberedFileNames::operator()(int i) const {
+  return std::string(head) + std::to_string(i) + std::string(tail);
+}
+
+bool NumberedFileNames::holds(std::string_view name) const {
+  if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return false;
+  const std::string_view digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+  int i = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+  // Only the digits as operator() writes them: no sign, no leading zero, no blank.
+  return error == std::errc() && end == digits.data() + digits.size() && i >= first && i <= last &&
+         digits == std::to_string(i);
 }
 
 fs::path programFolder() {

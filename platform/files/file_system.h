@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -46,11 +47,26 @@ class HeldEmptyFile {
 // as the file names of the programs are).
 bool matchesWildcard(std::string_view name, std::string_view pattern);
 
-// Deletes every plain file of the folder whose name matches the pattern; returns the count.
-// Folders and other entries of a matching name are left alone.
-int deleteMatching(const std::filesystem::path& folder, std::string_view pattern);
-// The same for every plain file whose name (exactly as the folder holds it) is chosen.
+// Deletes every plain file of the folder whose name (exactly as the folder holds it) is chosen;
+// returns the count. Folders and other entries of a chosen name are left alone. A clean-up
+// chooses its own files by their exact names (NumberedFileNames), never by a wildcard that
+// can reach a user's file of a like name.
 int deleteChosen(const std::filesystem::path& folder, const std::function<bool(std::string_view name)>& chosen);
+
+// The names a program gives a family of its own files: `head`, a number from `first` to `last`
+// in decimal digits, `tail`, in this case exactly ("ppp2.dat").
+struct NumberedFileNames {
+  std::string_view head;
+  std::string_view tail;
+  int first = 1;
+  int last = std::numeric_limits<int>::max();
+
+  // The name of number i.
+  std::string operator()(int i) const;
+  // True for the name of a number from `first` to `last`, written as operator() writes it:
+  // "PPP2.DAT", "ppp02.dat" or "ppp_mine.dat" are none of "ppp", ".dat".
+  bool holds(std::string_view name) const;
+};
 
 // The folder that holds the running program file (overridable, for tests and tools).
 std::filesystem::path programFolder();

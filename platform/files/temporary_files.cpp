@@ -144,4 +144,8 @@ int removeStaleTemporariesMatching(const fs::path& folder, std::string_view targ
   return removeStaleWhere(folder, [&](const std::string& name) { return matchesWildcard(name, targetPattern); });
 }
 
+int removeStaleTemporariesOf(const fs::path& folder, const std::function<bool(std::string_view targetName)>& chosen) {
+  return removeStaleWhere(folder, [&](const std::string& name) { return chosen(name); });
+}
+
 }  // namespace plat

@@ -4,13 +4,14 @@
 // temporary file that nobody holds is what a stopped write left behind, and may go.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace plat {
 
 // "." + the target's name + ".plovana-" + 12 random letters and digits + ".tmp": hidden,
-// never a name of the programs, never matched by their wildcards ("ppp*.dat"). A target name
+// never a name of the programs, never one of their numbered files ("ppp2.dat"). A target name
 // too long for that is cut, so that the temporary name still fits the file system.
 std::string temporaryNameFor(std::string_view targetName);
 
@@ -51,7 +52,10 @@ class TemporaryFile {
 // Removes the temporary files of the target `targetName` in `folder` that no write holds
 // (none is removed while a running program writes it); the number removed.
 int removeStaleTemporaries(const std::filesystem::path& folder, std::string_view targetName);
-// The same for every target whose name matches the wildcard pattern ("ppp*.txt").
+// The same for every target whose name matches the wildcard pattern ("linolet-*.pdf").
 int removeStaleTemporariesMatching(const std::filesystem::path& folder, std::string_view targetPattern);
+// The same for every target whose name is chosen.
+int removeStaleTemporariesOf(const std::filesystem::path& folder,
+                             const std::function<bool(std::string_view targetName)>& chosen);
 
 }  // namespace plat

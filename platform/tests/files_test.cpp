@@ -2,6 +2,7 @@
 
 #include "platform/files/file_system.h"
 #include "platform/testing/clean_slate.h"
+#include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
 
 namespace plat {
@@ -33,18 +34,35 @@ TEST(Wildcards, MatchLikeTheProgramsPatterns) {
   for (const auto& c : cases) EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.matches) << c.name;
 }
 
-TEST(DeleteMatching, RemovesOnlyMatchingFilesOfTheFolder) {
+TEST(DeleteChosen, RemovesOnlyTheChosenPlainFilesOfTheFolder) {
   testkit::TempFolder folder;
-  for (const char* name : {"ppp1.dat", "ppp2.dat", "ppp40.dat", "kwo.dat", "ppp1.txt"}) {
+  for (const char* name : {"ppp1.dat", "ppp2.dat", "ppp40.dat", "kwo.dat", "ppp1.txt", "PPP2.DAT", "ppp02.dat"}) {
     testkit::writeBytes(folder / name, "");
   }
   fs::create_directory(folder / "ppp9.dat");  // a folder is left alone
-  EXPECT_EQ(deleteMatching(folder.path(), "ppp*.dat"), 3);
-  EXPECT_TRUE(fs::exists(folder / "kwo.dat"));
-  EXPECT_TRUE(fs::exists(folder / "ppp1.txt"));
-  EXPECT_TRUE(fs::is_directory(folder / "ppp9.dat"));
-  EXPECT_FALSE(fs::exists(folder / "ppp1.dat"));
-  EXPECT_EQ(deleteMatching(folder / "missing", "*"), 0);
+  const NumberedFileNames scratch{.head = "ppp", .tail = ".dat"};
+  const auto chosen = [&](std::string_view name) { return scratch.holds(name); };
+  EXPECT_EQ(deleteChosen(folder.path(), chosen), 3);
+  EXPECT_EQ(testkit::namesIn(folder.path()),
+            (std::vector<std::string>{"PPP2.DAT", "kwo.dat", "ppp02.dat", "ppp1.txt", "ppp9.dat"}));
+  EXPECT_EQ(deleteChosen(folder / "missing", chosen), 0);
+}
+
+// A family of numbered names holds exactly the names it writes, and only its numbers.
+TEST(NumberedFileNames, HoldOnlyTheNamesTheyWrite) {
+  const NumberedFileNames names{.head = "ppp", .tail = ".txt", .first = 1, .last = 100};
+  EXPECT_EQ(names(7), "ppp7.txt");
+  const struct {
+    const char* name;
+    bool held;
+  } cases[] = {
+      {"ppp1.txt", true},   {"ppp57.txt", true},  {"ppp100.txt", true},  {"ppp101.txt", false},
+      {"ppp0.txt", false},  {"ppp02.txt", false}, {"PPP2.TXT", false},   {"Ppp2.txt", false},
+      {"ppp2.TXT", false},  {"ppp.txt", false},   {"ppp_mine.txt", false}, {"pppテスト.txt", false},
+      {"ppp+5.txt", false}, {"ppp-1.txt", false}, {"ppp 5.txt", false},  {"ppp5.txt.bak", false},
+      {"appp5.txt", false}, {".ppp5.txt", false}, {"ppp99999999999.txt", false}, {"ppp5.dat", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(names.holds(c.name), c.held) << c.name;
 }
 
 TEST(Rename, ReplacesTheTarget) {

@@ -191,13 +191,17 @@ TEST_F(Windows, SaveAddsOneLineEndAndOtherNamesLeaveTheProblemFile) {
 TEST_F(Windows, MakingASheetKeepsFilesNamedLikeItsScratchFiles) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
   form.button(controls::kMakeProblems)->click();
-  const Names usersFiles{"ppp_mine.dat", "PPP2.DAT", "pppテスト.dat", "ppp02.dat", "ppp0.dat", "ppp3.dat.txt"};
-  for (const std::string& name : usersFiles) {
+  const Names savedFiles{"ppp_mine.dat", "pppテスト.dat", "ppp02.dat", "ppp0.dat", "ppp3.dat.txt"};
+  for (const std::string& name : savedFiles) {
     form.problemText()->setPlainText(QString::fromStdString("保存した問題 " + name));
     form.fileNameBox()->setText(QString::fromStdString(name));
     form.button(controls::kSave)->click();
   }
   ASSERT_TRUE(messages.empty()) << messages[0].toStdString();
+  // 保存 refuses this name; a file of it copied into a folder that tells case apart stays too.
+  writeBytes(folder() / "PPP2.DAT", plat::encodeCp932("保存した問題 PPP2.DAT"));
+  Names usersFiles = savedFiles;
+  usersFiles.push_back("PPP2.DAT");
   std::map<std::string, std::string> saved;
   for (const std::string& name : usersFiles) saved[name] = fileBytes(folder() / name);
   for (const char* left : {"ppp1.dat", "ppp7.dat", "ppp99.dat"}) writeBytes(folder() / left, "");
@@ -221,8 +225,10 @@ TEST_F(Windows, SavingUnderAScratchFileNameIsRefused) {
   form.button(controls::kMakeProblems)->click();
   const std::string made = fileBytes(problemFile());
   form.problemText()->setPlainText("編集した");
+  // Every case too: in a folder that ignores case they are the same files.
   for (const std::string& name : {std::string("ppp2.dat"), std::string("./ppp2.dat"), (folder() / "ppp1.dat").string(),
-                                  std::string("ppp40.dat")}) {
+                                  std::string("ppp40.dat"), std::string("PPP2.DAT"), std::string("PPP5.dat"),
+                                  std::string("Ppp7.dat"), (folder() / "pPp1.DaT").string()}) {
     messages.clear();
     form.fileNameBox()->setText(QString::fromStdString(name));
     form.button(controls::kSave)->click();
