@@ -204,6 +204,16 @@ function(suite_test)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${area}"
     DISCOVERY_TIMEOUT 60)
+  # A test target that is not built stands in ctest as one failing test, <NAME>_NOT_BUILT. It
+  # carries the area's label too, so that a run of the label fails and names the target
+  # instead of passing over its tests.
+  set(not_built_label "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_not_built_label.cmake")
+  file(GENERATE OUTPUT "${not_built_label}" CONTENT
+"if(NOT EXISTS \"$<TARGET_FILE:${T_NAME}>\")
+  set_tests_properties(${T_NAME}_NOT_BUILT PROPERTIES LABELS \"${area}\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${not_built_label}")
 endfunction()
 
 # suite_benchmark(NAME <name> SOURCES ... LIBS ... [OWN_MAIN | WIDGETS]): a Google Benchmark
