@@ -2,7 +2,7 @@
 // The page of a sheet laid out for one paper in millimetres and drawn at the paper factor k:
 // every coordinate and font size is multiplied by k, line widths (device dots) and styles are
 // not. Lines are black unless a colour is given. The word-list sheets, the clock sheet and the
-// hundred-problem sheets draw through it.
+// hundred-problem sheets draw through it, and set their pen and font through it alone.
 
 #include <string_view>
 
@@ -23,9 +23,6 @@ struct TextPlace {
 class SheetPage {
  public:
   SheetPage(Surface& surface, double k) : surface_(surface), k_(k) {}
-
-  Surface& surface() const { return surface_; }
-  double k() const { return k_; }
 
   // The sheet start (startSheet) with its size alone (fontSizePt) × k. A whole font is set as
   // it is: it comes from the printer or the font dialog, not from the sheet's layout.

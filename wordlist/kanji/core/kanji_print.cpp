@@ -76,8 +76,8 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
   auto again = wordlist::openWorkingCopy(r.workingCopy);
   if (!again) return theOneFailure();
   return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    p.setForeColour(wordlist::startingTextColour(r.font));
     const plat::SheetPage page(p, k);
+    page.setTextColour(wordlist::startingTextColour(r.font));
     printSheet(*row, page, *again);
     wordlist::printAnswersBesideRows(page, *again, red());
   });
