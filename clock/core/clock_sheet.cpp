@@ -144,7 +144,7 @@ void drawTitle(const plat::SheetPage& page, const GradeWordSet& words) {
 void drawNameBox(const plat::SheetPage& page, const GradeWordSet& words) {
   page.text(kNameWord, words.nameWord);
   for (const SheetLine& line : kNameBoxLines) {
-    page.surface().setDrawWidth(line.widthDots);
+    page.setLineWidth(line.widthDots);
     page.line(line.x1Mm, line.y1Mm, line.x2Mm, line.y2Mm, kLineColour);
   }
   page.text(kScoreWord, words.scoreWord);
@@ -159,7 +159,7 @@ void drawAnswerBoxes(const plat::SheetPage& page, const GradeWordSet& words) {
   page.setFontSize(kUnitWordPoints);
   for (const ClockPlace& place : kClockPlaces)
     page.textWithin(place.unitWordsXMm, place.unitWordsYMm, words.unitWords, place.boxRightMm - kUnitWordsInsetMm);
-  page.surface().setDrawWidth(kAnswerBoxWidthDots);
+  page.setLineWidth(kAnswerBoxWidthDots);
   for (const ClockPlace& place : kClockPlaces)
     page.boxAsLines(place.boxLeftMm, place.boxTopMm, place.boxRightMm, place.boxBottomMm, kLineColour);
 }
@@ -180,7 +180,7 @@ void drawClockSheet(plat::Surface& surface, const ClockSheet& sheet) {
   const double k = plat::paperFactor(sheet.paper);
   const plat::SheetPage page(surface, k);
   const GradeWordSet& words = gradeWords(sheet.grade);
-  plat::startSheet(surface, {.unit = plat::ScaleMode::Millimetres, .lineStyle = plat::LineStyle::Solid});
+  page.startSheet({.unit = plat::ScaleMode::Millimetres, .lineStyle = plat::LineStyle::Solid});
   drawTitle(page, words);
   drawNameBox(page, words);
   drawNumbers(page);
@@ -202,7 +202,7 @@ void drawClockSheet(plat::Surface& surface, const ClockSheet& sheet) {
 
 void drawClockAnswers(plat::Surface& surface, const ClockSheet& sheet) {
   const plat::SheetPage page(surface, plat::paperFactor(sheet.paper));
-  plat::startSheet(surface, {.unit = plat::ScaleMode::Millimetres, .fontSizePt = kAnswerPoints * page.k()});
+  page.startSheet({.unit = plat::ScaleMode::Millimetres, .fontSizePt = kAnswerPoints});
   for (int n = 1; n <= kClockCount; ++n) {
     const ClockPlace& place = kClockPlaces[n - 1];
     const ClockAnswer& answer = sheet.problems.answer(n);

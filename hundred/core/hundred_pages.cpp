@@ -18,7 +18,7 @@ constexpr int kRuleWidthDots = 3;
 constexpr plat::TextPlace kTitleAt{.sizePt = kTitleSizePt, .xMm = 18, .yMm = 16};
 constexpr plat::TextPlace kHeadingAt{.sizePt = kHeadingSizePt, .xMm = 18, .yMm = 26};
 constexpr plat::TextPlace kNameLineAt{.sizePt = kNameLineSizePt, .xMm = 92, .yMm = 19};
-// Printed in the largest size up to this place's that fits (fittedSize).
+// Printed in the largest size up to this place's that fits (fittedText).
 constexpr plat::TextPlace kDateTimeScoreAt{.sizePt = kDateTimeScoreSizePt, .xMm = 93, .yMm = 29};
 
 // The name box and its dividers.
@@ -44,23 +44,6 @@ const PaperScaleRow kPaperScales[] = {
 
 const plat::Rgb kBlack = plat::paletteColour(0);
 
-// The largest size up to `largestPt` (to within a thousandth of a point) at which the text is
-// at most `roomMm` wide. Measured widths do not grow exactly in step with the size, so the
-// size is found by halving the interval.
-double fittedSize(plat::Surface& s, std::string_view text, double largestPt, double roomMm) {
-  auto fitsAt = [&](double pt) {
-    s.setFontSize(pt);
-    return s.textWidth(text) <= roomMm;
-  };
-  if (fitsAt(largestPt)) return largestPt;
-  double fits = 0, tooWide = largestPt;
-  while (tooWide - fits > 0.001) {
-    const double middle = (fits + tooWide) / 2;
-    (fitsAt(middle) ? fits : tooWide) = middle;
-  }
-  return fits;
-}
-
 }  // namespace
 
 std::span<const PaperScaleRow> paperScaleA4Base() { return kPaperScales; }
@@ -76,19 +59,16 @@ void printHundredTitle(const plat::SheetPage& page, std::string_view heading) {
 }
 
 void printHundredNameBox(const plat::SheetPage& page) {
-  const double k = page.k();
   page.text(kNameLineAt, kNameLine);
   page.pen(kFrameWidthDots, plat::LineStyle::Solid);
   page.boxAsLines(kBoxLeftMm, kBoxTopMm, kBoxRightMm, kBoxBottomMm, kBlack);
-  page.surface().setDrawWidth(kRuleWidthDots);
+  page.setLineWidth(kRuleWidthDots);
   page.line(kDividerXMm, kBoxTopMm, kDividerXMm, kBoxBottomMm, kBlack);
   page.line(kDividerXMm, kDividerYMm, kBoxRightMm, kDividerYMm, kBlack);
   // The brackets belong in the lower right part of the box. Their full-width blanks take a
   // whole em each, so at 9k pt the line would run past the box and put the score off an A4
   // page: it takes the largest size up to 9k pt that keeps it inside.
-  page.surface().setFontSize(fittedSize(page.surface(), kDateTimeScoreLine, kDateTimeScoreAt.sizePt * k,
-                                        (kBoxRightMm - kBracketsEndBeforeMm - kDateTimeScoreAt.xMm) * k));
-  page.text(kDateTimeScoreAt.xMm, kDateTimeScoreAt.yMm, kDateTimeScoreLine);
+  page.fittedText(kDateTimeScoreAt, kDateTimeScoreLine, kBoxRightMm - kBracketsEndBeforeMm - kDateTimeScoreAt.xMm);
 }
 
 void printHundredGrid(const plat::SheetPage& page, plat::LineReader& file) {
@@ -98,7 +78,7 @@ void printHundredGrid(const plat::SheetPage& page, plat::LineReader& file) {
     // Each problem takes two text lines: the line and an empty one.
     for (int row = 0; row < kRowsPerColumn; ++row) {
       page.textAtX(left, file.next());
-      page.surface().printLine();
+      page.endLine();
     }
     page.pen(kRuleWidthDots, plat::LineStyle::Solid);
     for (int row = 0; row < kRowsPerColumn; ++row) {

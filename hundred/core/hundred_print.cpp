@@ -5,7 +5,6 @@
 #include "platform/files/file_system.h"
 #include "platform/print/print_job.h"
 #include "platform/print/sheet_page.h"
-#include "platform/print/sheet_start.h"
 #include "platform/text/text_file.h"
 
 namespace hundred {
@@ -21,10 +20,9 @@ plat::PrintResult printHundred(const HundredPrintSettings& settings, const std::
   auto lines = plat::fileExists(sheetFile) ? plat::readCp932Lines(sheetFile, kLinesPrinted) : std::nullopt;
   if (!lines) return plat::PrintResult::failed(kNoProblemFileMessage);
   plat::LineReader file(std::move(*lines));
-  const double k = settings.scale;
   return plat::printJob(printer, [&](plat::Printer& p) {
-    plat::startSheet(p, {.unit = plat::ScaleMode::Millimetres, .fontSizePt = kJobSizePt * k});
-    const plat::SheetPage page(p, k);
+    const plat::SheetPage page(p, settings.scale);
+    page.startSheet({.unit = plat::ScaleMode::Millimetres, .fontSizePt = kJobSizePt});
     if (settings.mode == HundredPrintMode::WithAnswers) {
       drawHundredAnswerPage(page, file);
       p.newPage();

@@ -8,14 +8,14 @@ namespace wordlist {
 void printBottomAnswerStrip(const plat::SheetPage& page, SheetLines& lines, plat::Rgb colour) {
   page.pen(1, plat::LineStyle::Dotted);
   page.line(15, 215, 160, 215, colour);
-  page.surface().setForeColour(colour);
+  page.setTextColour(colour);
   page.setFontSize(9);
   constexpr int kPerRow = 5;
   for (int n = 0; n < kQuestionCount; ++n) page.text(15 + 30 * (n % kPerRow), n < kPerRow ? 220 : 225, lines.next());
 }
 
 void printAnswersBesideRows(const plat::SheetPage& page, SheetLines& lines, plat::Rgb colour) {
-  page.surface().setForeColour(colour);
+  page.setTextColour(colour);
   page.setFontSize(12);
   for (int n = 0; n < kQuestionCount; ++n) page.text(120, 48 + 19 * n, lines.next());
 }
@@ -26,7 +26,7 @@ void printAnswerColumn(const plat::SheetPage& page, SheetLines& lines) {
   page.moveTo(21, 46);
   for (int n = 0; n < kQuestionCount; ++n) {
     page.textAtX(21, lines.next());
-    page.surface().printLine();
+    page.endLine();
   }
 }
 

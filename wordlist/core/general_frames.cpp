@@ -52,7 +52,7 @@ void drawHeaderBox(const plat::SheetPage& page, std::span<const HeaderDivider> d
   page.pen(kHeaderEdgeWidthDots, plat::LineStyle::Solid);
   for (const EdgeLine& edge : kHeaderBoxEdges) page.line(edge.x1Mm, edge.y1Mm, edge.x2Mm, edge.y2Mm);
   for (const HeaderDivider& divider : dividers) {
-    page.surface().setDrawWidth(divider.widthDots);
+    page.setLineWidth(divider.widthDots);
     page.line(divider.xMm, kHeaderTopMm, divider.xMm, kHeaderBottomMm);
   }
 }

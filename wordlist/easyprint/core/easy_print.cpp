@@ -23,9 +23,13 @@ plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(wordlist::k
 }  // namespace
 
 plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& printer) {
-  const EasySheetRow& row = easySheetRow(r.sheet);
+  return printEasySheetRow(easySheetRow(r.sheet), r, printer);
+}
+
+plat::PrintResult printEasySheetRow(const EasySheetRow& row, const EasyPrintRequest& r, plat::Printer& printer) {
   const double k = plat::paperFactor(r.paper);
-  const bool answers = r.answers != EasyAnswers::None;
+  // Where the answers go, if they print.
+  const auto answersGo = [&](EasyAnswerPlace place) { return r.answers != EasyAnswers::None && row.answers == place; };
   const plat::Rgb colour = answerColour(r.answers);
 
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
@@ -33,9 +37,9 @@ plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& prin
   const plat::PrintResult sheet = wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     const wordlist::JobPage page(p, k, r.font, kEasySheetFace);
     printSheet(row, page, *lines);
-    if (answers && r.sheet == EasySheet::AnswerStrip) wordlist::printBottomAnswerStrip(page, *lines, colour);
+    if (answersGo(EasyAnswerPlace::BottomStrip)) wordlist::printBottomAnswerStrip(page, *lines, colour);
   });
-  if (!sheet.printed() || !answers || r.sheet != EasySheet::AnswersOnSecondSheet) return sheet;
+  if (!sheet.printed() || !answersGo(EasyAnswerPlace::SecondSheet)) return sheet;
 
   // The answer sheet: the working copy read again from its first line, the same sheet, and
   // the answers in its boxes.

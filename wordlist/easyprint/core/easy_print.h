@@ -30,5 +30,8 @@ struct EasyPrintRequest {
 // wordlist::kNoDataOrCancelledMessage when the folder has no working copy, else with the job's own
 // failure; when the answer job fails, the sheet before it has been sent.
 plat::PrintResult printEasySheets(const EasyPrintRequest& request, plat::Printer& printer);
+// The same on the sheet of `row`, which printEasySheets finds for request.sheet: its words, its
+// frame, and its answers where the row puts them.
+plat::PrintResult printEasySheetRow(const EasySheetRow& row, const EasyPrintRequest& request, plat::Printer& printer);
 
 }  // namespace easyprint

@@ -129,6 +129,42 @@ TEST_F(EasyPrint, SheetTwoOnB6HasItsCutLineAndAnswersWhereTheFiguresSay) {
   expectText(*sixth, "L19", 10.5, 157.5, 6.3);
 }
 
+// Where the answers go is the row's to say, not the sheet kind's: sheet 1's words and frame
+// with the strip, sheet 2's on a second sheet.
+TEST_F(EasyPrint, TheAnswersGoWhereTheSheetsRowPutsThem) {
+  const auto placed = [](EasySheet sheet, EasyAnswerPlace answers) {
+    EasySheetRow row = easySheetRow(sheet);
+    row.answers = answers;
+    return row;
+  };
+  const struct {
+    const char* name;
+    EasySheetRow row;
+    int jobs;
+    size_t sheetLines;  // the header box, and the cut line with the strip
+    double firstAnswerXMm, firstAnswerYMm, answerSizePt;
+  } cases[] = {
+      {.name = "sheet 1 with the strip", .row = placed(EasySheet::AnswersOnSecondSheet, EasyAnswerPlace::BottomStrip),
+       .jobs = 1, .sheetLines = 8, .firstAnswerXMm = 15, .firstAnswerYMm = 220, .answerSizePt = 9},
+      {.name = "sheet 2 on a second sheet", .row = placed(EasySheet::AnswerStrip, EasyAnswerPlace::SecondSheet),
+       .jobs = 2, .sheetLines = 7, .firstAnswerXMm = 120, .firstAnswerYMm = 48, .answerSizePt = 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ASSERT_TRUE(printEasySheetRow(c.row, request(23, c.row.sheet, EasyAnswers::Red), plat::printer()).printed());
+    ASSERT_EQ(recording->jobsEnded(), c.jobs);
+    EXPECT_EQ(recording->lines(1).size(), c.sheetLines);
+    const auto* answer = recording->findText("L14", c.jobs);
+    ASSERT_NE(answer, nullptr);
+    expectText(*answer, "L14", c.firstAnswerXMm, c.firstAnswerYMm, c.answerSizePt);
+    EXPECT_EQ(answer->colour, kRed);
+    if (c.jobs == 2) {
+      EXPECT_EQ(recording->findText("L14", 1), nullptr) << "the sheet itself has no answers";
+    }
+  }
+}
+
 TEST_F(EasyPrint, EveryJobStartsInTheSheetFaceAndTheChosenFontsColourAfterRedAnswers) {
   ASSERT_TRUE(print(request(23, EasySheet::AnswerStrip, EasyAnswers::Red)).printed());
   EXPECT_EQ(plat::printer().foreColour(), kRed);  // the answers were the last output

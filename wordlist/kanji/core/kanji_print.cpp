@@ -38,13 +38,12 @@ plat::PrintResult theOneFailure() { return plat::PrintResult::failed(wordlist::k
 }  // namespace
 
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& printer) {
-  const KanjiSheetRow* row = findKanjiSheet(r.sheet);
-  if (!row) return theOneFailure();
-  const KanjiBandPages& pages = kanjiBandPages(row->band);
+  const KanjiSheetRow& row = kanjiSheetRow(r.sheet);
+  const KanjiBandPages& pages = kanjiBandPages(row.band);
   const double k = plat::paperFactor(r.paper);
   // Where "印刷する" puts the answers, if it was chosen.
   const auto answersGo = [&](KanjiAnswerPlace place) {
-    return r.answers == KanjiAnswerMode::Answers && row->answers == place;
+    return r.answers == KanjiAnswerMode::Answers && row.answers == place;
   };
 
   auto lines = wordlist::openWorkingCopy(r.workingCopy);
@@ -52,7 +51,7 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
   const plat::PrintResult sheet = wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
     const wordlist::JobPage page(p, k, r.font, kKanjiSheetFace);
     page.start();
-    printSheet(*row, page, *lines);
+    printSheet(row, page, *lines);
     if (answersGo(KanjiAnswerPlace::BottomStrip)) wordlist::printBottomAnswerStrip(page, *lines, red());
     // The practice squares come before any page of answers.
     if (r.practiceSquares) {
@@ -76,9 +75,9 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
   auto again = wordlist::openWorkingCopy(r.workingCopy);
   if (!again) return theOneFailure();
   return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    p.setForeColour(wordlist::startingTextColour(r.font));
     const plat::SheetPage page(p, k);
-    printSheet(*row, page, *again);
+    page.setTextColour(wordlist::startingTextColour(r.font));
+    printSheet(row, page, *again);
     wordlist::printAnswersBesideRows(page, *again, red());
   });
 }

@@ -31,8 +31,9 @@ struct KanjiPrintRequest {
 // Prints the request: one job, and a second with the red answer copy where the sheet's answers
 // go there. Every job starts from the sheet font rule and the chosen font's text colour (black
 // when none), so red answers never carry over into the next sheet. Failed with
-// wordlist::kNoDataOrCancelledMessage when the folder has no working copy, it is too short for the
-// sheet or the sheet is none of the list, else with the job's own failure.
+// wordlist::kNoDataOrCancelledMessage when the folder has no working copy or it is too short for
+// the sheet, else with the job's own failure. A sheet that is none of the list is a fault of the
+// table (kanjiSheetRow throws) and begins no job.
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& request, plat::Printer& printer);
 
 }  // namespace kanji

@@ -7,8 +7,6 @@
 
 namespace kanji {
 
-const KanjiSheetRow* findKanjiSheet(KanjiSheet sheet) { return plat::findRow(kKanjiSheets, &KanjiSheetRow::sheet, sheet); }
-
 const KanjiSheetRow& kanjiSheetRow(KanjiSheet sheet) { return plat::rowWith(kKanjiSheets, &KanjiSheetRow::sheet, sheet); }
 
 const KanjiBandPages& kanjiBandPages(KanjiGradeBand band) {

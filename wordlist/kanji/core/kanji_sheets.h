@@ -66,9 +66,7 @@ inline constexpr std::array<KanjiSheetRow, 9> kKanjiSheets{{
      .words = &kWordsTwoTests, .frame = drawSheetTwoTests, .answers = KanjiAnswerPlace::AnswerPage},
 }};
 
-// The row of a sheet of the list; null for any other value.
-const KanjiSheetRow* findKanjiSheet(KanjiSheet sheet);
-// The same; throws std::out_of_range for a sheet that is not in the list.
+// The row of a sheet of the list; throws std::out_of_range for a sheet that is not in it.
 const KanjiSheetRow& kanjiSheetRow(KanjiSheet sheet);
 
 // The extra pages of a grade band, each drawn on a page of its own.

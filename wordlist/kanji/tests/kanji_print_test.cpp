@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <stdexcept>
 
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
@@ -284,10 +285,13 @@ TEST_F(KanjiPrint, AnswerWordPagesNeedTheAnswerLines) {
     EXPECT_EQ(recording->jobsEnded(), 0);
     EXPECT_EQ(recording->jobsAborted(), 1);
   }
-  // A sheet outside the list prints nothing and says the one message.
-  recording->clear();
-  EXPECT_EQ(printKanjiSheets(request(23, static_cast<KanjiSheet>(9), KanjiAnswerMode::None), plat::printer()),
-            plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage));
+}
+
+// Every sheet of the list has its row, so a value outside it is a fault of the table and not
+// the user's cancelled or missing data: it throws before any job begins.
+TEST_F(KanjiPrint, ASheetOutsideTheListIsAFaultOfTheTableAndBeginsNoJob) {
+  EXPECT_THROW(printKanjiSheets(request(23, static_cast<KanjiSheet>(9), KanjiAnswerMode::Answers), plat::printer()),
+               std::out_of_range);
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 
