@@ -108,10 +108,9 @@ bool NumberedFileNames::holds(std::string_view name) const {
   if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return false;
   const std::string_view digits = name.substr(head.size(), name.size() - head.size() - tail.size());
   int i = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), i);
   // Only the digits as operator() writes them: no sign, no leading zero, no blank.
-  return error == std::errc() && end == digits.data() + digits.size() && i >= first && i <= last &&
-         digits == std::to_string(i);
+  return result.ec == std::errc() && i >= first && i <= last && digits == std::to_string(i);
 }
 
 fs::path programFolder() {

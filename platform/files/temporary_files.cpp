@@ -145,7 +145,7 @@ int removeStaleTemporariesMatching(const fs::path& folder, std::string_view targ
 }
 
 int removeStaleTemporariesOf(const fs::path& folder, const std::function<bool(std::string_view targetName)>& chosen) {
-  return removeStaleWhere(folder, [&](const std::string& name) { return chosen(name); });
+  return removeStaleWhere(folder, chosen);
 }
 
 }  // namespace plat
