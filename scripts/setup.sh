@@ -10,7 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   qt6-translations-l10n
   poppler-utils xdg-utils
-  xfsprogs
+  xfsprogs dosfstools fusefat
 )
 
 missing=()

@@ -52,6 +52,12 @@ ProblemFileWriter::ProblemFileWriter(fs::path folder) : folder_(std::move(folder
       return;
     }
   }
+  // The rename below would replace the user's file, and the clean-up would remove it.
+  if (const auto usersName = plat::otherSpellingIn(folder_, kScratchFileName)) {
+    failure_ = plat::scratchNameTakenMessage(*usersName, kScratchFileName);
+    blocked_ = true;
+    return;
+  }
   if (plat::pathKind(folder_ / kProblemFileName) != PathKind::File) return;  // the first sheet of the folder
   if (const plat::FileResult moved = plat::renameFile(folder_ / kProblemFileName, folder_ / kScratchFileName);
       !moved) {
@@ -65,7 +71,7 @@ ProblemFileWriter::~ProblemFileWriter() {
 }
 
 void ProblemFileWriter::beginProblem(int i) {
-  if (blocked_ || i <= 1) return;
+  if (blocked_ || i <= 1 || i > kMostProblemsOnASheet) return;
   const fs::path path = folder_ / scratchFileName(i);
   // A side file holds nothing: one that cannot be made changes nothing of the sheet.
   auto side = std::make_unique<plat::HeldEmptyFile>(path);

@@ -24,13 +24,19 @@ inline constexpr const char* kScratchFileName = "ppp1.dat";
 // rest is room for a text edited and saved, which grows by one line end with every save.
 inline constexpr std::size_t kShownProblemFileLines = 256;
 
+// The most problems that any drill sheet has (every program's tests hold its windows to it).
+// A sheet makes no side file past its number of problems, so the scratch names stop here.
+inline constexpr int kMostProblemsOnASheet = 40;
+
 // The names of the scratch files: "ppp1.dat" (the new sheet), the side files "ppp2.dat",
-// "ppp3.dat"… ("ppp", i in decimal digits, ".dat", in lower case).
-inline constexpr plat::NumberedFileNames kScratchFileNames{.head = "ppp", .tail = ".dat"};
+// "ppp3.dat"… up to "ppp40.dat" ("ppp", i in decimal digits, ".dat", in lower case).
+inline constexpr plat::NumberedFileNames kScratchFileNames{
+    .head = "ppp", .tail = ".dat", .first = 1, .last = kMostProblemsOnASheet};
 // The name of problem i's scratch file.
 std::string scratchFileName(int i);
 // True for a name the writer gives a file of its own, exactly as it writes it: scratchFileName
-// of a number from 1 on. "PPP2.DAT", "ppp02.dat" or "ppp_mine.dat" are none of them.
+// of a number from 1 to kMostProblemsOnASheet. "PPP2.DAT", "ppp02.dat", "ppp_mine.dat" or
+// "ppp2024.dat" are none of them.
 bool isScratchFileName(std::string_view name);
 // True when `path` would be one of those files in `folder`, however it is written ("ppp2.dat"
 // in that folder, "./ppp2.dat", its full path) and in any case ("PPP2.DAT"): a name the problem
@@ -57,7 +63,8 @@ Recovery recoverProblemScratchFile(const std::filesystem::path& folder);
 //   1. "kwo.dat" is renamed "ppp1.dat" (nothing to move aside in a folder without one; a
 //      stale "ppp1.dat" is replaced);
 //   2. for problem i, beginProblem(i) begins the problem: for i > 1 it creates the empty side
-//      file "ppp<i>.dat", held open; every line goes to the new sheet;
+//      file "ppp<i>.dat", held open (none past kMostProblemsOnASheet, and none over a user's file
+//      that the name reaches under another spelling); every line goes to the new sheet;
 //   3. finish() closes and removes the side files, writes the new sheet whole as "ppp1.dat"
 //      (over the old one only once it is complete), renames it "kwo.dat" and deletes the
 //      scratch files an interrupted run left (isScratchFileName; no file of another name).
@@ -65,7 +72,9 @@ Recovery recoverProblemScratchFile(const std::filesystem::path& folder);
 // "kwo.dat", or under "ppp1.dat" when even the rename back failed (the recovery of the next
 // start puts it back; "ppp1.dat" is never deleted unless "kwo.dat" is whole). A "kwo.dat" or
 // "ppp1.dat" that is not a plain file is never renamed, removed, read or written: the sheet
-// is not made. abandon() gives up a sheet before it is complete: the old sheet stands again.
+// is not made, nor while a user's file takes the place of "ppp1.dat" under another spelling
+// ("PPP1.DAT" on a folder that ignores case): nothing is then written or removed.
+// abandon() gives up a sheet before it is complete: the old sheet stands again.
 class ProblemFileWriter {
  public:
   explicit ProblemFileWriter(std::filesystem::path folder);

@@ -20,11 +20,15 @@ bool removeFile(const fs::path& path) {
   return fs::remove(path, ec) && !ec;
 }
 
-void removeSideFiles(const fs::path& folder) {
+// The side files, made plainly and closed at once; the names of those made. A side file holds
+// nothing: one that cannot be made, one in the way (not a file) and a user's file that its name
+// reaches under another spelling are passed over, never opened.
+std::vector<fs::path> makeSideFiles(const fs::path& folder) {
+  std::vector<fs::path> made;
   for (int i = 2; i <= kLastSideFile; ++i) {
-    const fs::path path = sideFile(folder, i);
-    if (plat::pathKind(path) == plat::PathKind::File) removeFile(path);
+    if (plat::HeldEmptyFile(sideFile(folder, i)).held()) made.push_back(sideFile(folder, i));
   }
+  return made;
 }
 
 // A scratch file that is not whole goes only when a whole "kwo.txt" stands.
@@ -54,16 +58,17 @@ WriteOutcome writeHundredProblemFile(const fs::path& folder, const std::vector<s
   for (const char* name : {kHundredProblemFileName, kHundredScratchFileName}) {
     if (plat::pathKind(folder / name) == plat::PathKind::NotAFile) return {false, inTheWayMessage(name)};
   }
+  // The write below would replace the user's file, and the clean-up would remove it.
+  if (const auto usersName = plat::otherSpellingIn(folder, kHundredScratchFileName)) {
+    return {false, plat::scratchNameTakenMessage(*usersName, kHundredScratchFileName)};
+  }
   // A sheet is made again with a click: whole, without waiting for a sync.
   if (!plat::writeCp932Lines(scratch, lines, plat::Durability::Unsynced)) {
     dropScratchBesideWholeSheet(folder);
     return {false, kWriteFailedMessage};
   }
-  // The side files are empty and hold nothing, so they are made plainly: one that cannot be
-  // made is passed over, and one in the way (not a file) is never opened.
-  for (int i = 2; i <= kLastSideFile; ++i) plat::HeldEmptyFile made(sideFile(folder, i));
   // Gone before the rename, so that they never take the room it needs.
-  removeSideFiles(folder);
+  for (const fs::path& made : makeSideFiles(folder)) removeFile(made);
   if (!plat::renameReplacing(scratch, sheet)) {
     dropScratchBesideWholeSheet(folder);
     return {false, kWriteFailedMessage};

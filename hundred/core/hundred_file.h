@@ -50,7 +50,8 @@ struct WriteOutcome {
 // Writes a sheet's lines (CP932, CR LF) by the protocol: "ppp1.txt" whole, the side files,
 // the side files removed, "ppp1.txt" renamed over "kwo.txt", every scratch file left deleted. On a
 // failure "kwo.txt" stays as it was; nothing is written when a name is taken by something
-// that is not a file.
+// that is not a file, or when a user's file takes the place of "ppp1.txt" under another spelling
+// ("PPP1.TXT" on a folder that ignores case). A side file is never made over a user's file.
 WriteOutcome writeHundredProblemFile(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 
 }  // namespace hundred

@@ -29,6 +29,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/temporary_files.h"
 #include "platform/print/fonts.h"
+#include "platform/testing/case_blind_folder.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp932.h"
 #include "platform/time/clock.h"
@@ -265,6 +266,83 @@ TEST_F(CentrelWindow, AKindButtonKeepsFilesNamedLikeItsScratchFiles) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(checks::namesIn(folder()), expected);
   for (const std::string& name : usersFiles) EXPECT_EQ(fileBytes(folder() / name), "mine: " + name) << name;
+}
+
+// The program run from a memory stick, whose folder ignores case: a user's file spelt like a
+// scratch file ("PPP2.TXT" where a sheet makes "ppp2.txt") is the user's, never the program's.
+class CentrelOnAStick : public CentrelWindow {
+ protected:
+  void SetUp() override {
+    CentrelWindow::SetUp();
+    SKIP_UNLESS_MOUNTED(stick_);
+    plat::setProgramFolder(stick_.path());
+  }
+  fs::path stick() const { return stick_.path(); }
+
+ private:
+  plat::testkit::CaseBlindFolder stick_;
+};
+
+TEST_F(CentrelOnAStick, AKindButtonLeavesTheUsersFilesSpeltLikeItsSideFilesAsTheyWere) {
+  const std::vector<std::string> usersFiles{"PPP2.TXT", "Ppp7.txt", "ppp5.TXT"};
+  for (const std::string& name : usersFiles) plat::testkit::writeBytes(stick() / name, "mine: " + name);
+  plat::testkit::writeBytes(stick() / "ppp3.txt", "");  // left by a sheet that was stopped
+  HyakuKwoMain w;
+  click(w, "Command21");
+  EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+  for (const std::string& name : usersFiles) EXPECT_EQ(fileBytes(stick() / name), "mine: " + name) << name;
+  EXPECT_EQ(checks::namesIn(stick()), (std::vector<std::string>{"PPP2.TXT", "Ppp7.txt", "kwo.txt", "ppp5.TXT"}));
+  EXPECT_EQ(checks::crlfLines(fileBytes(stick() / "kwo.txt")).size(), 200u) << "a whole sheet";
+}
+
+// A user's file in the place of the scratch file "ppp1.txt" stops the sheet: the message names
+// it, and nothing is written or removed, whether a sheet stands already or not.
+TEST_F(CentrelOnAStick, AUsersFileInThePlaceOfTheScratchFileStopsTheSheet) {
+  for (const bool sheetBefore : {false, true}) {
+    SCOPED_TRACE(sheetBefore ? "beside a sheet" : "the first sheet");
+    if (sheetBefore) plat::testkit::writeBytes(stick() / "kwo.txt", checks::fixture("old_sheet.txt"));
+    plat::testkit::writeBytes(stick() / "PPP1.TXT", "mine");
+    plat::testkit::writeBytes(stick() / "Ppp2.txt", "mine too");
+    const std::vector<std::string> before = checks::namesIn(stick());
+    messages.clear();
+    HyakuKwoMain w;
+    click(w, "Command21");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].toStdString(),
+              "問題を作れませんでした。「PPP1.TXT」は、大文字と小文字を区別しないこのフォルダーでは、問題作成に使う「ppp1.txt」"
+              "と同じ名前です。名前を変えるか別の場所に移してから、もう一度問題を作ってください。");
+    EXPECT_EQ(checks::namesIn(stick()), before);
+    EXPECT_EQ(fileBytes(stick() / "PPP1.TXT"), "mine");
+    EXPECT_EQ(fileBytes(stick() / "Ppp2.txt"), "mine too");
+    if (sheetBefore) {
+      EXPECT_EQ(fileBytes(stick() / "kwo.txt"), checks::fixture("old_sheet.txt"));
+    }
+  }
+}
+
+// At start a user's "PPP1.TXT" is no interrupted sheet: it stays, and no message claims a
+// repair. The program's own left-over "ppp1.txt" is put back as on any folder.
+TEST_F(CentrelOnAStick, TheStartPutsBackOnlyItsOwnScratchFile) {
+  const std::string name = "centrel-stick-test-" + std::to_string(::getpid());
+  plat::ui::SingleInstanceLock lock(name);
+  plat::testkit::writeBytes(stick() / "PPP1.TXT", "mine");
+  for (const bool sheetBefore : {false, true}) {
+    SCOPED_TRACE(sheetBefore ? "beside a sheet" : "without a sheet");
+    if (sheetBefore) plat::testkit::writeBytes(stick() / "kwo.txt", checks::fixture("old_sheet.txt"));
+    EXPECT_NE(startCentrel(&lock), nullptr);
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_EQ(fileBytes(stick() / "PPP1.TXT"), "mine");
+    EXPECT_EQ(checks::namesIn(stick()),
+              sheetBefore ? (std::vector<std::string>{"PPP1.TXT", "kwo.txt"}) : std::vector<std::string>{"PPP1.TXT"});
+  }
+
+  fs::remove(stick() / "PPP1.TXT");
+  fs::remove(stick() / "kwo.txt");
+  plat::testkit::writeBytes(stick() / "ppp1.txt", checks::fixture("old_sheet.txt"));
+  EXPECT_NE(startCentrel(&lock), nullptr);
+  EXPECT_EQ(messages, (std::vector<QString>{kRecoveredMessage}));
+  EXPECT_EQ(checks::namesIn(stick()), std::vector<std::string>{"kwo.txt"});
+  EXPECT_EQ(fileBytes(stick() / "kwo.txt"), checks::fixture("old_sheet.txt"));
 }
 
 TEST_F(CentrelWindow, TheEqualsSignCountsAsTheBoxStandsWhenTheSheetIsMade) {

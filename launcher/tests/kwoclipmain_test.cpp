@@ -10,6 +10,7 @@
 #include "launcher/tests/support/launcher_test.h"
 #include "launcher/windows/kwoclipmain.h"
 #include "platform/files/file_system.h"
+#include "platform/testing/case_blind_folder.h"
 #include "platform/testing/file_faults.h"
 #include "platform/ui/process.h"
 #include "platform/ui/twips.h"
@@ -124,6 +125,32 @@ TEST_F(CalcMenuTest, StartUpPutsBackAnInterruptedProblemFileOnce) {
       EXPECT_TRUE(messages.empty()) << c.name;
     }
   }
+}
+
+// Started from a memory stick, whose folder ignores case: a user's "PPP1.DAT" is no interrupted
+// sheet (it stays, no message claims a repair); its own "ppp1.dat" is put back as anywhere.
+TEST_F(CalcMenuTest, OnAMemoryStickTheStartPutsBackOnlyItsOwnScratchFile) {
+  plat::testkit::CaseBlindFolder stick;
+  SKIP_UNLESS_MOUNTED(stick);
+  plat::setProgramFolder(stick.path());
+  plat::ui::SingleInstanceLock lock("numbrel-stick-test-" + std::to_string(::getpid()));
+  writeBytes(stick / "PPP1.DAT", "mine");
+  for (const bool sheetBefore : {false, true}) {
+    SCOPED_TRACE(sheetBefore ? "beside a sheet" : "without a sheet");
+    if (sheetBefore) writeBytes(stick / "kwo.dat", "old\r\n");
+    EXPECT_NE(startCalcMenu(lock), nullptr);
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_EQ(fileBytes(stick / "PPP1.DAT"), "mine");
+    EXPECT_EQ(plat::testkit::namesIn(stick.path()),
+              sheetBefore ? (std::vector<std::string>{"PPP1.DAT", "kwo.dat"}) : std::vector<std::string>{"PPP1.DAT"});
+  }
+
+  fs::remove(stick / "PPP1.DAT");
+  writeBytes(stick / "ppp1.dat", "new\r\n");
+  EXPECT_NE(startCalcMenu(lock), nullptr);
+  EXPECT_EQ(messages, std::vector<QString>{"エラーを解決しました。正常に動作します。"});
+  EXPECT_EQ(plat::testkit::namesIn(stick.path()), std::vector<std::string>{"kwo.dat"});
+  EXPECT_EQ(fileBytes(stick / "kwo.dat"), "old\r\n") << "the whole sheet beside it is kept";
 }
 
 TEST_F(CalcMenuTest, ASecondCopyIsRefusedBeforeItTouchesTheFolder) {

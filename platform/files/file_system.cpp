@@ -21,6 +21,14 @@ fs::path& programFolderOverride() {
   return folder;
 }
 
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+fs::path folderOf(const fs::path& path) { return path.parent_path().empty() ? fs::path(".") : path.parent_path(); }
+
 fs::path executablePath() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -54,8 +62,25 @@ PathKind pathKind(const fs::path& path) {
   return S_ISREG(st.st_mode) ? PathKind::File : PathKind::NotAFile;
 }
 
+std::optional<std::string> otherSpellingIn(const fs::path& folder, std::string_view name) {
+  struct stat st {};
+  if (::lstat((folder / name).c_str(), &st) != 0) return std::nullopt;
+  // Only the folder's own list tells the spellings apart: the name reaches the file either way.
+  std::optional<std::string> other;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry == name) return std::nullopt;
+    if (!other && sameIgnoringAsciiCase(entry, name)) other = entry;
+  }
+  if (ec) return std::nullopt;  // a folder that cannot be listed: taken as it always was
+  // Reached, yet not listed under its name: the folder folds more than ASCII case.
+  return other ? other : std::string(name);
+}
+
 HeldEmptyFile::HeldEmptyFile(const fs::path& path) {
   if (pathKind(path) == PathKind::NotAFile) return;
+  if (otherSpellingIn(folderOf(path), path.filename().string())) return;
   if (injectedFileFault(FileStep::Create, path)) return;
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,17 @@ FileResult removeFile(const std::filesystem::path& path);
 enum class PathKind { Missing, File, NotAFile };
 PathKind pathKind(const std::filesystem::path& path);
 
+// How the folder spells what `name` reaches in it, when it spells it otherwise: on a folder that
+// ignores case (a FAT memory stick, a Windows share) "ppp2.txt" reaches a user's "PPP2.TXT".
+// Such a file is the user's, never one of the program's own named files: no step may empty,
+// remove or take it. None when nothing stands under the name, or when the folder holds it spelt
+// exactly so, as a folder that tells case apart always does.
+std::optional<std::string> otherSpellingIn(const std::filesystem::path& folder, std::string_view name);
+
 // An empty file created (or emptied) and held open until the object goes. Whatever is not a
 // plain file under that name is left alone and nothing is held; so is a name that cannot be
-// created. It never waits (a pipe without a reader is not opened).
+// created, and a user's file that the name reaches under another spelling (otherSpellingIn).
+// It never waits (a pipe without a reader is not opened).
 class HeldEmptyFile {
  public:
   explicit HeldEmptyFile(const std::filesystem::path& path);

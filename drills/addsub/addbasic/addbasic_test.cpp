@@ -5,6 +5,7 @@
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 #include "drills/framework/tests/support/window_run_checks.h"
+#include "platform/testing/file_faults.h"
 
 namespace drill {
 namespace {
@@ -80,6 +81,79 @@ const checks::SheetPages kPages{.footerRule = kGrade1FooterRule,
                                 .texts = {"たしざん", "◇たしざんをしましょう。", "なまえ", "てん"}};
 
 DRILL_WINDOW_RUN_TESTS(Addbasic, kRuns, kPages);
+
+// The program run from a memory stick, whose folder ignores case: a user's file spelt like a
+// scratch file ("PPP2.DAT" where a sheet makes "ppp2.dat") is the user's, never the program's.
+using AddbasicOnAStick = checks::DrillProgramOnAStickTest;
+using plat::testkit::fileBytes;
+using plat::testkit::namesIn;
+using plat::testkit::writeBytes;
+using Names = std::vector<std::string>;
+
+void makeSheet(GradeMenuForm& menu) {
+  checks::visitWindow(menu, "Command1", [](WorksheetForm& form) { form.button(worksheet_controls::kMakeProblems)->click(); });
+}
+
+TEST_F(AddbasicOnAStick, ASheetLeavesTheUsersFilesSpeltLikeItsSideFilesAsTheyWere) {
+  const Names usersFiles{"PPP2.DAT", "Ppp7.dat", "ppp2024.dat"};
+  for (const std::string& name : usersFiles) writeBytes(stick() / name, "mine: " + name);
+  writeBytes(stick() / "ppp3.dat", "");  // left by a sheet that was stopped
+  GradeMenuForm menu(program());
+  makeSheet(menu);
+  EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+  for (const std::string& name : usersFiles) EXPECT_EQ(fileBytes(stick() / name), "mine: " + name) << name;
+  EXPECT_EQ(namesIn(stick()), (Names{"PPP2.DAT", "Ppp7.dat", "kwo.dat", "ppp2024.dat"}));
+  const PrintSettings& print = windowNamed(program(), "takunai5").print;
+  const std::string sheet = fileBytes(stick() / "kwo.dat");
+  EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), print.answerCount + print.layout->linesRead()) << "a whole sheet";
+}
+
+// A user's file in the place of the scratch file "ppp1.dat" stops the sheet: the message names
+// it, and nothing is written or removed, whether a sheet stands already or not.
+TEST_F(AddbasicOnAStick, AUsersFileInThePlaceOfTheScratchFileStopsTheSheet) {
+  for (const bool sheetBefore : {false, true}) {
+    SCOPED_TRACE(sheetBefore ? "beside a sheet" : "the first sheet");
+    if (sheetBefore) writeBytes(stick() / "kwo.dat", "old sheet\r\n");
+    writeBytes(stick() / "PPP1.DAT", "mine");
+    writeBytes(stick() / "PPP2.DAT", "mine too");
+    const Names before = namesIn(stick());
+    messages.clear();
+    GradeMenuForm menu(program());
+    makeSheet(menu);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].toStdString(),
+              "問題を作れませんでした。「PPP1.DAT」は、大文字と小文字を区別しないこのフォルダーでは、問題作成に使う「ppp1.dat」"
+              "と同じ名前です。名前を変えるか別の場所に移してから、もう一度問題を作ってください。");
+    EXPECT_EQ(namesIn(stick()), before);
+    EXPECT_EQ(fileBytes(stick() / "PPP1.DAT"), "mine");
+    EXPECT_EQ(fileBytes(stick() / "PPP2.DAT"), "mine too");
+    if (sheetBefore) {
+      EXPECT_EQ(fileBytes(stick() / "kwo.dat"), "old sheet\r\n");
+    }
+  }
+}
+
+// At start a user's "PPP1.DAT" is no interrupted sheet: it stays, and no message claims a
+// repair. The program's own left-over "ppp1.dat" is put back as on any folder.
+TEST_F(AddbasicOnAStick, TheStartPutsBackOnlyItsOwnScratchFile) {
+  writeBytes(stick() / "PPP1.DAT", "mine");
+  for (const bool sheetBefore : {false, true}) {
+    SCOPED_TRACE(sheetBefore ? "beside a sheet" : "without a sheet");
+    if (sheetBefore) writeBytes(stick() / "kwo.dat", "sheet\r\n");
+    GradeMenuForm menu(program());
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_EQ(fileBytes(stick() / "PPP1.DAT"), "mine");
+    EXPECT_EQ(namesIn(stick()), sheetBefore ? (Names{"PPP1.DAT", "kwo.dat"}) : Names{"PPP1.DAT"});
+  }
+
+  std::filesystem::remove(stick() / "PPP1.DAT");
+  std::filesystem::remove(stick() / "kwo.dat");
+  writeBytes(stick() / "ppp1.dat", "half\r\n");
+  GradeMenuForm menu(program());
+  EXPECT_EQ(messages, (std::vector<QString>{"エラーを解決しました。正常に動作します。"}));
+  EXPECT_EQ(namesIn(stick()), Names{"kwo.dat"});
+  EXPECT_EQ(fileBytes(stick() / "kwo.dat"), "half\r\n");
+}
 
 }  // namespace
 }  // namespace drill

@@ -191,7 +191,8 @@ TEST_F(Windows, SaveAddsOneLineEndAndOtherNamesLeaveTheProblemFile) {
 TEST_F(Windows, MakingASheetKeepsFilesNamedLikeItsScratchFiles) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
   form.button(controls::kMakeProblems)->click();
-  const Names savedFiles{"ppp_mine.dat", "pppテスト.dat", "ppp02.dat", "ppp0.dat", "ppp3.dat.txt"};
+  // No sheet has more than 40 problems: a name past its side files is the user's to save.
+  const Names savedFiles{"ppp_mine.dat", "pppテスト.dat", "ppp02.dat", "ppp0.dat", "ppp3.dat.txt", "ppp41.dat", "ppp2024.dat"};
   for (const std::string& name : savedFiles) {
     form.problemText()->setPlainText(QString::fromStdString("保存した問題 " + name));
     form.fileNameBox()->setText(QString::fromStdString(name));
@@ -204,7 +205,7 @@ TEST_F(Windows, MakingASheetKeepsFilesNamedLikeItsScratchFiles) {
   usersFiles.push_back("PPP2.DAT");
   std::map<std::string, std::string> saved;
   for (const std::string& name : usersFiles) saved[name] = fileBytes(folder() / name);
-  for (const char* left : {"ppp1.dat", "ppp7.dat", "ppp99.dat"}) writeBytes(folder() / left, "");
+  for (const char* left : {"ppp1.dat", "ppp3.dat", "ppp7.dat", "ppp40.dat"}) writeBytes(folder() / left, "");
 
   form.button(controls::kMakeProblems)->click();
   EXPECT_TRUE(messages.empty());

@@ -59,7 +59,7 @@ TEST_F(ProblemFile, SideFilesExistWhileWritingAndNoneAfter) {
   TempFolder folder;
   writeBytes(folder / "kwo.dat", kOldSheet);
   writeBytes(folder / "ppp7.dat", "left by an interrupted run");
-  writeBytes(folder / "ppp99.dat", "");
+  writeBytes(folder / "ppp40.dat", "");
   {
     ProblemFileWriter writer(folder.path());
     EXPECT_FALSE(fs::exists(folder / "kwo.dat"));
@@ -80,14 +80,15 @@ TEST_F(ProblemFile, SideFilesExistWhileWritingAndNoneAfter) {
   EXPECT_EQ(fileBytes(folder / "kwo.dat"), newSheetBytes());
 }
 
-// The steps remove the scratch files of their own names ("ppp", a number from 1 in decimal
-// digits, ".dat", as they write them) that an interrupted run left, and no other file of the
+// The steps remove the scratch files of their own names ("ppp", a number from 1 to the most
+// problems a sheet has in decimal digits, ".dat", as they write them) that an interrupted run left, and no other file of the
 // folder: neither after a sheet nor after a sheet given up.
 TEST_F(ProblemFile, OnlyTheScratchFilesOwnNamesAreRemoved) {
-  const Names leftByARun{"ppp2.dat", "ppp21.dat", "ppp99.dat"};
+  const Names leftByARun{"ppp2.dat", "ppp21.dat", "ppp40.dat"};
   const Names usersFiles{"PPP2.DAT",  "Ppp3.dat",  "ppp3.DAT",  "ppp_mine.dat", "pppテスト.dat",       "ppp.dat",
                          "ppp0.dat",  "ppp02.dat", "ppp-1.dat", "ppp+5.dat",    "ppp3.dat.bak",       "appp3.dat",
-                         "ppp 5.dat", "ppp5 .dat", "ppp5.dat ", ".ppp5.dat",    "ppp99999999999.dat"};
+                         "ppp 5.dat", "ppp5 .dat", "ppp5.dat ", ".ppp5.dat",    "ppp99999999999.dat", "ppp41.dat",
+                         "ppp2024.dat"};
   for (const bool givenUp : {false, true}) {
     SCOPED_TRACE(givenUp ? "sheet given up" : "sheet made");
     TempFolder folder;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "drills/framework/tests/support/sheet_checks.h"
+#include "drills/problem_file/problem_file.h"
 #include "platform/files/file_system.h"
 #include "platform/print/printer.h"
 #include "platform/time/clock.h"
@@ -29,6 +30,12 @@ void DrillProgramTest::SetUp() {
     messages.push_back(request.text);
     return plat::ui::MessageAnswer::Ok;
   });
+}
+
+void DrillProgramOnAStickTest::SetUp() {
+  DrillProgramTest::SetUp();
+  SKIP_UNLESS_MOUNTED(stick_);
+  plat::setProgramFolder(stick_.path());
 }
 
 
@@ -124,6 +131,7 @@ std::set<std::vector<Num>> admissibleProblems(const SheetSpec& sheetSpec) {
 void expectConsistentWindows(const DrillProgram& program, int sheets) {
   for (const WorksheetWindow& w : program.windows) {
     SCOPED_TRACE(w.name);
+    EXPECT_LE(w.sheet.count, kMostProblemsOnASheet) << "side files past the scratch names that the clean-up removes";
     const PrintSettings& p = w.print;
     ASSERT_NE(p.title, nullptr);
     ASSERT_NE(p.header, nullptr);

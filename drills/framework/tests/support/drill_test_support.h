@@ -15,6 +15,7 @@
 #include "drills/framework/windows/drill_program.h"
 #include "drills/framework/windows/grade_menu_form.h"
 #include "drills/framework/windows/worksheet_form.h"
+#include "platform/testing/case_blind_folder.h"
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/temp_folder.h"
 
@@ -38,6 +39,17 @@ class DrillProgramTest : public plat::testkit::PlatformTest {
 
  private:
   plat::testkit::TempFolder folder_;
+};
+
+// The same with the program folder on a folder that ignores case, as on a memory stick (a FAT
+// image through FUSE); the test is skipped, saying why, where none can be mounted.
+class DrillProgramOnAStickTest : public DrillProgramTest {
+ protected:
+  void SetUp() override;
+  fs::path stick() const { return stick_.path(); }
+
+ private:
+  plat::testkit::CaseBlindFolder stick_;
 };
 
 // The window of a program by its name.
