@@ -16,8 +16,6 @@ using namespace checks;
 
 using GridPapers = plat::testkit::PlatformTest;
 
-constexpr int kGridKinds[] = {11, 12, 13, 14, 15, 16, 17, 18, 23, 24};
-
 TEST_F(GridPapers, ThePreviewDrawsThePrintedSheetWithoutTheBindingShift) {
   for (const int type : kGridKinds)
     for (const SheetSize size : {SheetSize::B5, SheetSize::A4})

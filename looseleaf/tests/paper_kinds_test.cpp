@@ -7,6 +7,7 @@
 #include <span>
 
 #include "looseleaf/core/paper_kinds.h"
+#include "looseleaf/tests/support/sheet_checks.h"
 
 namespace looseleaf {
 namespace {
@@ -19,6 +20,14 @@ bool styleFree(int type) { return among(kStyleFree, type); }
 // The number a list text begins with: full-width below 10.
 std::string listNumber(int type) {
   return type < 10 ? std::string("０１２３４５６７８９").substr(static_cast<size_t>(type) * 3, 3) : std::to_string(type);
+}
+
+// A kind left out of both lists of the shared checks would pass them unchecked.
+TEST(PaperList, EveryKindStandsInOneListOfTheSharedChecks) {
+  std::multiset<int> listed(std::begin(checks::kKinds), std::end(checks::kKinds));
+  listed.insert(std::begin(checks::kGridKinds), std::end(checks::kGridKinds));
+  for (const PaperKind& kind : paperKindTable()) EXPECT_EQ(listed.count(kind.type), 1u) << kind.listText;
+  EXPECT_EQ(listed.size(), paperKindTable().size()) << "a listed type that is no kind";
 }
 
 TEST(PaperList, HoldsEveryKindInOrderWithTheirMarks) {

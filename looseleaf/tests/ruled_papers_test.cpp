@@ -16,8 +16,7 @@ namespace looseleaf {
 namespace {
 
 using plat::RecordedOp;
-
-constexpr int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21, 22};
+using checks::kKinds;
 
 // Each kind on both sizes in both styles (solid at width 2), with a logo and a rule colour.
 void forEachMember(const std::function<void(const LeafSettings&)>& check) {

@@ -16,6 +16,11 @@ namespace looseleaf::checks {
 
 inline constexpr double kToleranceMm = 0.05;
 
+// The kinds that the shared checks walk: the grids of lines or of dots (grid_papers_test.cpp)
+// and every other kind (ruled_papers_test.cpp). Every kind stands in exactly one of them.
+inline constexpr int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21, 22};
+inline constexpr int kGridKinds[] = {11, 12, 13, 14, 15, 16, 17, 18, 23, 24};
+
 // The operations of one drawing on a surface of their own (no print job).
 struct Drawn {
   std::vector<plat::RecordedOp> ops;
