@@ -526,7 +526,9 @@ TEST_F(RecordBookTest, ARecordAddedAfterAShortLastRecordLeavesItAsItShowed) {
     shown.push_back(typed);
     std::string reopenedWith;
     EXPECT_EQ(stepThroughAll(again, &reopenedWith), shown);
-    if (openedWith.empty()) EXPECT_EQ(reopenedWith, "") << "a file in its form stays in it";
+    if (openedWith.empty()) {
+      EXPECT_EQ(reopenedWith, "") << "a file in its form stays in it";
+    }
     fs::remove(path);
   }
 }

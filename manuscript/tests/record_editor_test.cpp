@@ -195,7 +195,9 @@ TEST_F(RecordEditorTest, ANameAddedAfterAShortLastRecordReadsBackAsTyped) {
     expected.push_back(typed);
     const auto [again, againInForm] = openAndStep(expected.size());
     EXPECT_EQ(again, expected);
-    if (c.openedInForm) EXPECT_TRUE(againInForm) << "a file that opened without a word opens without one";
+    if (c.openedInForm) {
+      EXPECT_TRUE(againInForm) << "a file that opened without a word opens without one";
+    }
   }
 }
 

@@ -258,7 +258,7 @@ TEST_F(WholeFile, AFolderOrAPipeInTheWayIsLeftAlone) {
 // A name longer than the file system takes (255 bytes) is refused with that reason.
 TEST_F(WholeFile, ANameTooLongForTheFileSystemSaysSo) {
   testkit::TempFolder folder;
-  const fs::path tooLong = folder / (std::string(260, 'a') + ".dat");
+  const fs::path tooLong = folder / std::string(260, 'a').append(".dat");
   const FileResult written = replaceFile(tooLong, "x");
   EXPECT_EQ(written.problem, FileProblem::NameTooLong);
   EXPECT_EQ(written.reason(), "ファイル名が長すぎます");
