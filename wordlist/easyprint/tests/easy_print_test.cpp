@@ -77,9 +77,10 @@ TEST_F(EasyPrint, SheetOneWithAnswersPrintsTheSameSheetAgainWithTheAnswersInItsB
 }
 
 TEST_F(EasyPrint, WithoutAnswersEachSheetIsOneJobThatReadsThirteenLines) {
-  for (const EasySheet sheet : {EasySheet::AnswersOnSecondSheet, EasySheet::AnswerStrip}) {
+  for (const EasySheetRow& row : kEasySheets) {
+    SCOPED_TRACE(row.caption);
     restart();
-    ASSERT_TRUE(print(request(13, sheet, EasyAnswers::None)).printed());
+    ASSERT_TRUE(print(request(13, row.sheet, EasyAnswers::None)).printed());
     EXPECT_EQ(recording->jobsBegun(), 1);
     EXPECT_EQ(recording->jobsEnded(), 1);
     EXPECT_EQ(recording->texts(1).size(), 13u + 23u);
@@ -205,11 +206,12 @@ TEST_F(EasyPrint, AMissingOrShortWorkingCopyEndsThePrintWithTheFailureAndDiscard
                {20, EasySheet::AnswerStrip, EasyAnswers::Red, 0},
                {20, EasySheet::AnswersOnSecondSheet, EasyAnswers::Black, 1}};  // the plain sheet went first
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + " lines, " + easySheetRow(c.sheet).caption);
     restart();
     const auto outcome = print(request(c.lines, c.sheet, c.answers));
-    EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Failed) << c.lines;
-    EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << c.lines;
-    EXPECT_EQ(recording->jobsAborted(), 1) << c.lines;
+    EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Failed);
+    EXPECT_EQ(recording->jobsEnded(), c.jobsEnded);
+    EXPECT_EQ(recording->jobsAborted(), 1);
     EXPECT_FALSE(plat::printer().jobOpen());
   }
   restart();
