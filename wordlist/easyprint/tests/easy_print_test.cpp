@@ -14,6 +14,7 @@ namespace easyprint {
 namespace {
 
 using plat::ScaledPaper;
+using wordlist::AnswerPlace;
 using wordlist::checks::expectShape;
 using wordlist::checks::expectText;
 using wordlist::checks::numberedLines;
@@ -133,7 +134,7 @@ TEST_F(EasyPrint, SheetTwoOnB6HasItsCutLineAndAnswersWhereTheFiguresSay) {
 // Where the answers go is the row's to say, not the sheet kind's: sheet 1's words and frame
 // with the strip, sheet 2's on a second sheet.
 TEST_F(EasyPrint, TheAnswersGoWhereTheSheetsRowPutsThem) {
-  const auto placed = [](EasySheet sheet, EasyAnswerPlace answers) {
+  const auto placed = [](EasySheet sheet, AnswerPlace answers) {
     EasySheetRow row = easySheetRow(sheet);
     row.answers = answers;
     return row;
@@ -145,9 +146,9 @@ TEST_F(EasyPrint, TheAnswersGoWhereTheSheetsRowPutsThem) {
     size_t sheetLines;  // the header box, and the cut line with the strip
     double firstAnswerXMm, firstAnswerYMm, answerSizePt;
   } cases[] = {
-      {.name = "sheet 1 with the strip", .row = placed(EasySheet::AnswersOnSecondSheet, EasyAnswerPlace::BottomStrip),
+      {.name = "sheet 1 with the strip", .row = placed(EasySheet::AnswersOnSecondSheet, AnswerPlace::BottomStrip),
        .jobs = 1, .sheetLines = 8, .firstAnswerXMm = 15, .firstAnswerYMm = 220, .answerSizePt = 9},
-      {.name = "sheet 2 on a second sheet", .row = placed(EasySheet::AnswerStrip, EasyAnswerPlace::SecondSheet),
+      {.name = "sheet 2 on a second sheet", .row = placed(EasySheet::AnswerStrip, AnswerPlace::SecondJob),
        .jobs = 2, .sheetLines = 7, .firstAnswerXMm = 120, .firstAnswerYMm = 48, .answerSizePt = 12},
   };
   for (const auto& c : cases) {

@@ -138,7 +138,7 @@ TEST_F(EasyPrintWindow, BothSheetsPrintToPdfInBothAnswerModesInRedOrBlack) {
     }
     // The answers on the last document alone, the sheet's own where they go in its strip; red
     // only where the red box is ticked.
-    const bool onTheSheet = c.answers && row.answers == EasyAnswerPlace::BottomStrip;
+    const bool onTheSheet = c.answers && row.answers == wordlist::AnswerPlace::BottomStrip;
     EXPECT_EQ(read.front().letters.find(words[22]) != std::string::npos, onTheSheet) << where;
     EXPECT_EQ(read.back().letters.find(words[22]) != std::string::npos, c.answers) << where;
     for (size_t i = 0; i + 1 < read.size(); ++i) EXPECT_EQ(read[i].redPixels, 0) << where;

@@ -17,6 +17,7 @@
 namespace kanji {
 namespace {
 
+using wordlist::AnswerPlace;
 using wordlist::checks::expectText;
 using wordlist::checks::numberedLines;
 namespace fs = std::filesystem;
@@ -97,7 +98,7 @@ TEST_F(KanjiPrint, SheetsWithAnAnswerPageAddItWithTheAnswers) {
   for (const auto paper : {plat::ScaledPaper::A4, plat::ScaledPaper::A5, plat::ScaledPaper::B5,
                            plat::ScaledPaper::B6}) {
     for (const KanjiSheetRow& row : kKanjiSheets) {
-      if (row.answers != KanjiAnswerPlace::AnswerPage) continue;
+      if (row.answers != AnswerPlace::AnswerPage) continue;
       SCOPED_TRACE(row.caption);
       ++sheets;
       recording->clear();
@@ -240,15 +241,15 @@ TEST_F(KanjiPrint, PracticeSquaresAndTheAnswerWordPagesFollowTheSheetInTheBandsV
 // What "印刷する" prints with the practice squares, by where a sheet's row puts the answers:
 // the pages of each job, and the page the last answer stands on with the first text of that page.
 struct PlacedAnswers {
-  KanjiAnswerPlace place;
+  AnswerPlace place;
   std::vector<int> pages;  // of each job
   int answerJob, answerPage;
   std::string pageStart;
 };
 const PlacedAnswers kPlacedAnswers[] = {
-    {.place = KanjiAnswerPlace::RedCopy, .pages = {2, 1}, .answerJob = 2, .answerPage = 1, .pageStart = "L1"},
-    {.place = KanjiAnswerPlace::BottomStrip, .pages = {2}, .answerJob = 1, .answerPage = 1, .pageStart = "L1"},
-    {.place = KanjiAnswerPlace::AnswerPage, .pages = {3}, .answerJob = 1, .answerPage = 3,
+    {.place = AnswerPlace::SecondJob, .pages = {2, 1}, .answerJob = 2, .answerPage = 1, .pageStart = "L1"},
+    {.place = AnswerPlace::BottomStrip, .pages = {2}, .answerJob = 1, .answerPage = 1, .pageStart = "L1"},
+    {.place = AnswerPlace::AnswerPage, .pages = {3}, .answerJob = 1, .answerPage = 3,
      .pageStart = kAnswerCheckHeading},
 };
 
