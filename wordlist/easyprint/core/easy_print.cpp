@@ -1,8 +1,7 @@
 #include "wordlist/easyprint/core/easy_print.h"
 
 #include "platform/print/print_types.h"
-#include "wordlist/core/answer_placements.h"
-#include "wordlist/core/sheet_lines.h"
+#include "wordlist/core/sheet_jobs.h"
 
 namespace easyprint {
 namespace {
@@ -11,15 +10,6 @@ plat::Rgb answerColour(EasyAnswers answers) {
   return answers == EasyAnswers::Red ? plat::paletteColour(12) : plat::paletteColour(0);
 }
 
-// Words and frame of the sheet, from the page unit, the face and the colour every job starts with.
-void printSheet(const EasySheetRow& row, const wordlist::JobPage& page, wordlist::SheetLines& lines) {
-  page.start();
-  wordlist::printWords(*row.words, page, lines);
-  row.frame(page);
-}
-
-plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage); }
-
 }  // namespace
 
 plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& printer) {
@@ -27,29 +17,19 @@ plat::PrintResult printEasySheets(const EasyPrintRequest& r, plat::Printer& prin
 }
 
 plat::PrintResult printEasySheetRow(const EasySheetRow& row, const EasyPrintRequest& r, plat::Printer& printer) {
-  const double k = plat::paperFactor(r.paper);
-  // Where the answers go, if they print.
-  const auto answersGo = [&](EasyAnswerPlace place) { return r.answers != EasyAnswers::None && row.answers == place; };
-  const plat::Rgb colour = answerColour(r.answers);
-
-  auto lines = wordlist::openWorkingCopy(r.workingCopy);
-  if (!lines) return noWorkingCopy();
-  const plat::PrintResult sheet = wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    const wordlist::JobPage page(p, k, r.font, kEasySheetFace);
-    printSheet(row, page, *lines);
-    if (answersGo(EasyAnswerPlace::BottomStrip)) wordlist::printBottomAnswerStrip(page, *lines, colour);
-  });
-  if (!sheet.printed() || !answersGo(EasyAnswerPlace::SecondSheet)) return sheet;
-
-  // The answer sheet: the working copy read again from its first line, the same sheet, and
-  // the answers in its boxes.
-  auto again = wordlist::openWorkingCopy(r.workingCopy);
-  if (!again) return noWorkingCopy();
-  return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    const wordlist::JobPage page(p, k, r.font, kEasySheetFace);
-    printSheet(row, page, *again);
-    wordlist::printAnswersBesideRows(page, *again, colour);
-  });
+  // The answer sheet starts as the sheet does, from the page unit, the face and the colour
+  // every job starts with.
+  return wordlist::printSheetJobs(printer, {.words = row.words,
+                                            .frame = row.frame,
+                                            .answers = row.answers,
+                                            .k = plat::paperFactor(r.paper),
+                                            .font = r.font,
+                                            .ownFace = kEasySheetFace,
+                                            .workingCopy = r.workingCopy,
+                                            .answersPrint = r.answers != EasyAnswers::None,
+                                            .answerColour = answerColour(r.answers),
+                                            .secondJobStart = wordlist::SecondJobStart::AsTheSheet,
+                                            .pagesAfterSheet = {}});
 }
 
 }  // namespace easyprint

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "wordlist/core/general_frames.h"
+#include "wordlist/core/sheet_jobs.h"
 #include "wordlist/core/word_placement.h"
 
 namespace easyprint {
@@ -17,18 +18,12 @@ enum class EasySheet {
 // Whether the answers print, and in which colour.
 enum class EasyAnswers { None, Black, Red };
 
-// Where the answers of a sheet go when they print.
-enum class EasyAnswerPlace {
-  SecondSheet,  // a job of its own after the sheet's: the same sheet again, the answers in its boxes
-  BottomStrip,  // in a strip below a dotted cut line at the foot of the sheet
-};
-
 struct EasySheetRow {
   EasySheet sheet;
   const char* caption;  // of the sheet list `youshi`
   const wordlist::WordPlacement* words;
   wordlist::FrameRoutine frame;
-  EasyAnswerPlace answers;
+  wordlist::AnswerPlace answers;  // a second job or the strip at the foot
 };
 
 // In the order of the sheet list.
@@ -37,12 +32,12 @@ inline constexpr std::array<EasySheetRow, 2> kEasySheets{{
      .caption = "用紙１　（別紙に解答を印刷）",
      .words = &wordlist::kWordsGeneral1,
      .frame = wordlist::drawSheetGeneral1,
-     .answers = EasyAnswerPlace::SecondSheet},
+     .answers = wordlist::AnswerPlace::SecondJob},
     {.sheet = EasySheet::AnswerStrip,
      .caption = "用紙２　（用紙左端に解答を印刷）",
      .words = &wordlist::kWordsGeneral2,
      .frame = wordlist::drawSheetGeneral2,
-     .answers = EasyAnswerPlace::BottomStrip},
+     .answers = wordlist::AnswerPlace::BottomStrip},
 }};
 
 const EasySheetRow& easySheetRow(EasySheet sheet);

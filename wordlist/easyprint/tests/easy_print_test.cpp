@@ -14,6 +14,7 @@ namespace easyprint {
 namespace {
 
 using plat::ScaledPaper;
+using wordlist::AnswerPlace;
 using wordlist::checks::expectShape;
 using wordlist::checks::expectText;
 using wordlist::checks::numberedLines;
@@ -77,9 +78,10 @@ TEST_F(EasyPrint, SheetOneWithAnswersPrintsTheSameSheetAgainWithTheAnswersInItsB
 }
 
 TEST_F(EasyPrint, WithoutAnswersEachSheetIsOneJobThatReadsThirteenLines) {
-  for (const EasySheet sheet : {EasySheet::AnswersOnSecondSheet, EasySheet::AnswerStrip}) {
+  for (const EasySheetRow& row : kEasySheets) {
+    SCOPED_TRACE(row.caption);
     restart();
-    ASSERT_TRUE(print(request(13, sheet, EasyAnswers::None)).printed());
+    ASSERT_TRUE(print(request(13, row.sheet, EasyAnswers::None)).printed());
     EXPECT_EQ(recording->jobsBegun(), 1);
     EXPECT_EQ(recording->jobsEnded(), 1);
     EXPECT_EQ(recording->texts(1).size(), 13u + 23u);
@@ -132,7 +134,7 @@ TEST_F(EasyPrint, SheetTwoOnB6HasItsCutLineAndAnswersWhereTheFiguresSay) {
 // Where the answers go is the row's to say, not the sheet kind's: sheet 1's words and frame
 // with the strip, sheet 2's on a second sheet.
 TEST_F(EasyPrint, TheAnswersGoWhereTheSheetsRowPutsThem) {
-  const auto placed = [](EasySheet sheet, EasyAnswerPlace answers) {
+  const auto placed = [](EasySheet sheet, AnswerPlace answers) {
     EasySheetRow row = easySheetRow(sheet);
     row.answers = answers;
     return row;
@@ -144,9 +146,9 @@ TEST_F(EasyPrint, TheAnswersGoWhereTheSheetsRowPutsThem) {
     size_t sheetLines;  // the header box, and the cut line with the strip
     double firstAnswerXMm, firstAnswerYMm, answerSizePt;
   } cases[] = {
-      {.name = "sheet 1 with the strip", .row = placed(EasySheet::AnswersOnSecondSheet, EasyAnswerPlace::BottomStrip),
+      {.name = "sheet 1 with the strip", .row = placed(EasySheet::AnswersOnSecondSheet, AnswerPlace::BottomStrip),
        .jobs = 1, .sheetLines = 8, .firstAnswerXMm = 15, .firstAnswerYMm = 220, .answerSizePt = 9},
-      {.name = "sheet 2 on a second sheet", .row = placed(EasySheet::AnswerStrip, EasyAnswerPlace::SecondSheet),
+      {.name = "sheet 2 on a second sheet", .row = placed(EasySheet::AnswerStrip, AnswerPlace::SecondJob),
        .jobs = 2, .sheetLines = 7, .firstAnswerXMm = 120, .firstAnswerYMm = 48, .answerSizePt = 12},
   };
   for (const auto& c : cases) {
@@ -205,11 +207,12 @@ TEST_F(EasyPrint, AMissingOrShortWorkingCopyEndsThePrintWithTheFailureAndDiscard
                {20, EasySheet::AnswerStrip, EasyAnswers::Red, 0},
                {20, EasySheet::AnswersOnSecondSheet, EasyAnswers::Black, 1}};  // the plain sheet went first
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + " lines, " + easySheetRow(c.sheet).caption);
     restart();
     const auto outcome = print(request(c.lines, c.sheet, c.answers));
-    EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Failed) << c.lines;
-    EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << c.lines;
-    EXPECT_EQ(recording->jobsAborted(), 1) << c.lines;
+    EXPECT_EQ(outcome.kind, plat::PrintResult::Kind::Failed);
+    EXPECT_EQ(recording->jobsEnded(), c.jobsEnded);
+    EXPECT_EQ(recording->jobsAborted(), 1);
     EXPECT_FALSE(plat::printer().jobOpen());
   }
   restart();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/testing/temp_folder.h"
@@ -21,9 +22,12 @@ namespace fs = std::filesystem;
 class EasyPrintWindow : public checks::EasyWindowTest {
  protected:
   void open(const QString& name) { controls().panel().openChosenFile(name); }
-  // Sheet index, answers box, red box.
-  void choose(int sheet, bool answers, bool red) {
-    control<QComboBox>("youshi")->setCurrentIndex(sheet);
+  // The sheet as the user finds it in the list, by its caption; the answers box, the red box.
+  void choose(EasySheet sheet, bool answers, bool red) {
+    auto* sheets = control<QComboBox>("youshi");
+    const int item = sheets->findText(easySheetRow(sheet).caption);
+    ASSERT_GE(item, 0) << easySheetRow(sheet).caption;
+    sheets->setCurrentIndex(item);
     control<QCheckBox>("Check1")->setChecked(answers);
     control<QCheckBox>("Check2")->setChecked(red);
   }
@@ -104,13 +108,19 @@ TEST_F(EasyPrintWindow, BothSheetsPrintToPdfInBothAnswerModesInRedOrBlack) {
   for (const auto& line : fixtureLines("kanji23.dat")) words.push_back(letters(line));
   open("words.dat");
   const struct {
-    int sheet;
+    EasySheet sheet;
     bool answers, red;
     size_t documents;
-  } cases[] = {{0, false, false, 1}, {0, true, false, 2}, {0, true, true, 2},
-               {1, false, true, 1},  {1, true, false, 1}, {1, true, true, 1}};
+  } cases[] = {{EasySheet::AnswersOnSecondSheet, false, false, 1}, {EasySheet::AnswersOnSecondSheet, true, false, 2},
+               {EasySheet::AnswersOnSecondSheet, true, true, 2},   {EasySheet::AnswerStrip, false, true, 1},
+               {EasySheet::AnswerStrip, true, false, 1},           {EasySheet::AnswerStrip, true, true, 1}};
+  for (const EasySheetRow& row : kEasySheets) {
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return c.sheet == row.sheet; }))
+        << row.caption << ": no print of it to PDF";
+  }
   for (const auto& c : cases) {
-    const std::string where = "sheet " + std::to_string(c.sheet) + (c.answers ? " answers" : "") + (c.red ? " red" : "");
+    const EasySheetRow& row = easySheetRow(c.sheet);
+    const std::string where = std::string(row.caption) + (c.answers ? " answers" : "") + (c.red ? " red" : "");
     for (const auto& f : fs::directory_iterator(pdfs)) fs::remove(f.path());
     choose(c.sheet, c.answers, c.red);
     print();
@@ -126,8 +136,10 @@ TEST_F(EasyPrintWindow, BothSheetsPrintToPdfInBothAnswerModesInRedOrBlack) {
       EXPECT_NE(r.letters.find("点"), std::string::npos) << where;  // the frame
       for (int line : {0, 3, 12}) EXPECT_NE(r.letters.find(words[static_cast<size_t>(line)]), std::string::npos) << where;
     }
-    // The answers on the last document alone; red only where the red box is ticked.
-    EXPECT_EQ(read.front().letters.find(words[22]) != std::string::npos, c.answers && c.sheet == 1) << where;
+    // The answers on the last document alone, the sheet's own where they go in its strip; red
+    // only where the red box is ticked.
+    const bool onTheSheet = c.answers && row.answers == wordlist::AnswerPlace::BottomStrip;
+    EXPECT_EQ(read.front().letters.find(words[22]) != std::string::npos, onTheSheet) << where;
     EXPECT_EQ(read.back().letters.find(words[22]) != std::string::npos, c.answers) << where;
     for (size_t i = 0; i + 1 < read.size(); ++i) EXPECT_EQ(read[i].redPixels, 0) << where;
     EXPECT_EQ(read.back().redPixels > 0, c.answers && c.red) << where << " " << read.back().redPixels;

@@ -1,18 +1,10 @@
 #include "wordlist/kanji/core/kanji_print.h"
 
-#include "platform/print/print_job.h"
 #include "wordlist/core/answer_placements.h"
-#include "wordlist/core/sheet_lines.h"
+#include "wordlist/core/sheet_jobs.h"
 
 namespace kanji {
 namespace {
-
-plat::Rgb red() { return plat::paletteColour(12); }
-
-void printSheet(const KanjiSheetRow& row, const plat::SheetPage& page, wordlist::SheetLines& lines) {
-  wordlist::printWords(*row.words, page, lines);
-  row.frame(page);
-}
 
 // The ten answer words into the rows of a reading-test or read-and-write page, two lines of
 // the 27-point font apart, close to the rows' 19 mm.
@@ -32,54 +24,41 @@ wordlist::FrameRoutine answerWordsPage(const KanjiBandPages& pages, KanjiAnswerM
   return nullptr;
 }
 
-// What every failed print says, whatever the cause.
-plat::PrintResult theOneFailure() { return plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage); }
-
 }  // namespace
 
 plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& printer) {
   const KanjiSheetRow& row = kanjiSheetRow(r.sheet);
   const KanjiBandPages& pages = kanjiBandPages(row.band);
-  const double k = plat::paperFactor(r.paper);
-  // Where "印刷する" puts the answers, if it was chosen.
-  const auto answersGo = [&](KanjiAnswerPlace place) {
-    return r.answers == KanjiAnswerMode::Answers && row.answers == place;
-  };
-
-  auto lines = wordlist::openWorkingCopy(r.workingCopy);
-  if (!lines) return theOneFailure();
-  const plat::PrintResult sheet = wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    const wordlist::JobPage page(p, k, r.font, kKanjiSheetFace);
-    page.start();
-    printSheet(row, page, *lines);
-    if (answersGo(KanjiAnswerPlace::BottomStrip)) wordlist::printBottomAnswerStrip(page, *lines, red());
-    // The practice squares come before any page of answers.
-    if (r.practiceSquares) {
-      page.next();
-      pages.practiceSquares(page);
-    }
-    if (const wordlist::FrameRoutine answerPage = answerWordsPage(pages, r.answers)) {
-      page.next();
-      answerPage(page);
-      printLargeAnswerWords(page, *lines);
-    }
-    if (answersGo(KanjiAnswerPlace::AnswerPage)) {
-      page.next();
-      wordlist::printAnswerPage(page, *lines, {.text = kAnswerCheckHeading, .sizePt = 20});
-    }
-  });
-  if (!sheet.printed() || !answersGo(KanjiAnswerPlace::RedCopy)) return sheet;
-
-  // The red answer copy: the same sheet again as a job of its own, with the answers on its rows.
-  // It keeps the unit and face that the sheet's job left on the printer.
-  auto again = wordlist::openWorkingCopy(r.workingCopy);
-  if (!again) return theOneFailure();
-  return wordlist::printWorkingCopyJob(printer, [&](plat::Printer& p) {
-    const plat::SheetPage page(p, k);
-    page.setTextColour(wordlist::startingTextColour(r.font));
-    printSheet(row, page, *again);
-    wordlist::printAnswersBesideRows(page, *again, red());
-  });
+  const bool answers = r.answers == KanjiAnswerMode::Answers;
+  // The band's pages follow the sheet in its job. The red answer copy keeps the unit and face
+  // that the sheet's job left on the printer.
+  return wordlist::printSheetJobs(
+      printer, {.words = row.words,
+                .frame = row.frame,
+                .answers = row.answers,
+                .k = plat::paperFactor(r.paper),
+                .font = r.font,
+                .ownFace = kKanjiSheetFace,
+                .workingCopy = r.workingCopy,
+                .answersPrint = answers,
+                .answerColour = plat::paletteColour(12),
+                .secondJobStart = wordlist::SecondJobStart::KeepUnitAndFace,
+                .pagesAfterSheet = [&](const wordlist::JobPage& page, wordlist::SheetLines& lines) {
+                  // The practice squares come before any page of answers.
+                  if (r.practiceSquares) {
+                    page.next();
+                    pages.practiceSquares(page);
+                  }
+                  if (const wordlist::FrameRoutine answerPage = answerWordsPage(pages, r.answers)) {
+                    page.next();
+                    answerPage(page);
+                    printLargeAnswerWords(page, lines);
+                  }
+                  if (answers && row.answers == wordlist::AnswerPlace::AnswerPage) {
+                    page.next();
+                    wordlist::printAnswerPage(page, lines, {.text = kAnswerCheckHeading, .sizePt = 20});
+                  }
+                }});
 }
 
 }  // namespace kanji

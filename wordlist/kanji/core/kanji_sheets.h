@@ -7,6 +7,7 @@
 
 #include "wordlist/core/general_frames.h"
 #include "wordlist/core/sheet_drawing.h"
+#include "wordlist/core/sheet_jobs.h"
 #include "wordlist/core/word_placement.h"
 #include "wordlist/kanji/core/grade_band.h"
 #include "wordlist/kanji/core/kanji_words.h"
@@ -25,13 +26,6 @@ enum class KanjiAnswerMode {
   ReadWrite,    // a read-and-write practice page
 };
 
-// Where "印刷する(&Y)" puts the answers of a sheet.
-enum class KanjiAnswerPlace {
-  RedCopy,      // a job of its own after the sheet's: the same sheet again, the answers in red on its rows
-  BottomStrip,  // in red in a strip below a dotted cut line at the foot of the sheet
-  AnswerPage,   // a page of their own at the end of the sheet's job
-};
-
 // What prints a sheet: its words (the header and questions), then its frame on the same page.
 struct KanjiSheetRow {
   KanjiSheet sheet;
@@ -39,31 +33,31 @@ struct KanjiSheetRow {
   KanjiGradeBand band;  // picks the variant of every extra page
   const wordlist::WordPlacement* words;
   wordlist::FrameRoutine frame;
-  KanjiAnswerPlace answers;
+  wordlist::AnswerPlace answers;  // where "印刷する(&Y)" puts them, in red
 };
 
 // In the order of the sheet list.
 inline constexpr std::array<KanjiSheetRow, 9> kKanjiSheets{{
     {.sheet = KanjiSheet::General1, .caption = "一般用紙１（別紙に解答）", .band = KanjiGradeBand::Upper,
      .words = &wordlist::kWordsGeneral1, .frame = wordlist::drawSheetGeneral1,
-     .answers = KanjiAnswerPlace::RedCopy},
+     .answers = wordlist::AnswerPlace::SecondJob},
     {.sheet = KanjiSheet::General2, .caption = "一般用紙２（用紙左端に解答）", .band = KanjiGradeBand::Upper,
      .words = &wordlist::kWordsGeneral2, .frame = wordlist::drawSheetGeneral2,
-     .answers = KanjiAnswerPlace::BottomStrip},
+     .answers = wordlist::AnswerPlace::BottomStrip},
     {.sheet = KanjiSheet::Lower1, .caption = "低学年用紙１", .band = KanjiGradeBand::Lower,
-     .words = &kWordsLower1, .frame = drawSheetLower1, .answers = KanjiAnswerPlace::AnswerPage},
+     .words = &kWordsLower1, .frame = drawSheetLower1, .answers = wordlist::AnswerPlace::AnswerPage},
     {.sheet = KanjiSheet::Lower2, .caption = "低学年用紙２", .band = KanjiGradeBand::Lower,
-     .words = &kWordsLower2, .frame = drawSheetLower2, .answers = KanjiAnswerPlace::AnswerPage},
+     .words = &kWordsLower2, .frame = drawSheetLower2, .answers = wordlist::AnswerPlace::AnswerPage},
     {.sheet = KanjiSheet::Middle1, .caption = "中学年用紙１", .band = KanjiGradeBand::Middle,
-     .words = &kWordsMiddle1, .frame = drawSheetMiddle1, .answers = KanjiAnswerPlace::AnswerPage},
+     .words = &kWordsMiddle1, .frame = drawSheetMiddle1, .answers = wordlist::AnswerPlace::AnswerPage},
     {.sheet = KanjiSheet::Middle2, .caption = "中学年用紙２", .band = KanjiGradeBand::Middle,
-     .words = &kWordsMiddle2, .frame = drawSheetMiddle2, .answers = KanjiAnswerPlace::AnswerPage},
+     .words = &kWordsMiddle2, .frame = drawSheetMiddle2, .answers = wordlist::AnswerPlace::AnswerPage},
     {.sheet = KanjiSheet::Upper1, .caption = "高学年用紙１", .band = KanjiGradeBand::Upper,
-     .words = &kWordsUpper1, .frame = drawSheetUpper1, .answers = KanjiAnswerPlace::AnswerPage},
+     .words = &kWordsUpper1, .frame = drawSheetUpper1, .answers = wordlist::AnswerPlace::AnswerPage},
     {.sheet = KanjiSheet::Upper2, .caption = "高学年用紙２", .band = KanjiGradeBand::Upper,
-     .words = &kWordsUpper2, .frame = drawSheetUpper2, .answers = KanjiAnswerPlace::AnswerPage},
+     .words = &kWordsUpper2, .frame = drawSheetUpper2, .answers = wordlist::AnswerPlace::AnswerPage},
     {.sheet = KanjiSheet::TwoTests, .caption = "高学年用紙３（１枚で２回テスト）", .band = KanjiGradeBand::Upper,
-     .words = &kWordsTwoTests, .frame = drawSheetTwoTests, .answers = KanjiAnswerPlace::AnswerPage},
+     .words = &kWordsTwoTests, .frame = drawSheetTwoTests, .answers = wordlist::AnswerPlace::AnswerPage},
 }};
 
 // The row of a sheet of the list; throws std::out_of_range for a sheet that is not in it.

@@ -2,6 +2,8 @@
 // the figures of the sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/kanji/core/kanji_sheets.h"
@@ -114,12 +116,18 @@ TEST_F(KanjiFrames, TheWordsOfEveryTemplateStandAtTheirRows) {
       {KanjiSheet::Upper2, {18, 18, 17}, {15, 18, 26}, {15, 15, 36}, 14, 19, 94, {46, 71, 96, 121, 146}},
       {KanjiSheet::TwoTests, {18, 35, 17}, {15, 35, 26}, {10, 53, 36}, 14, 59, 0, {47, 66, 85, 104, 123, 142, 161, 180, 199, 218}},
   };
-  for (const auto& c : cases) {
+  for (const KanjiSheetRow& row : kKanjiSheets) {
+    const auto found = std::find_if(std::begin(cases), std::end(cases), [&](const auto& c) { return c.sheet == row.sheet; });
+    if (found == std::end(cases)) {
+      ADD_FAILURE() << row.caption << ": no figures for its words";
+      continue;
+    }
+    const auto& c = *found;
     for (double k : {1.0, 0.82}) {
-      const std::string where = checks::nameOf(c.sheet) + " k " + std::to_string(k);
+      const std::string where = std::string(row.caption) + " k " + std::to_string(k);
       RecordedPage page;
       SheetLines lines(numberedLines(23));
-      wordlist::printWords(*kanjiSheetRow(c.sheet).words, {page.surface, k}, lines);
+      wordlist::printWords(*row.words, {page.surface, k}, lines);
       EXPECT_EQ(lines.read(), 13u) << where;
       const auto texts = page.recording->texts();
       ASSERT_EQ(texts.size(), 13u) << where;
@@ -136,12 +144,12 @@ TEST_F(KanjiFrames, TheWordsOfEveryTemplateStandAtTheirRows) {
 }
 
 TEST_F(KanjiFrames, EveryTypeHasItsWordsAndItsFrame) {
-  for (const KanjiSheet sheet : checks::kEverySheet) {
-    EXPECT_EQ(kanjiSheetRow(sheet).sheet, sheet);
-    EXPECT_NE(kanjiSheetRow(sheet).words, nullptr);
-    EXPECT_NE(kanjiSheetRow(sheet).frame, nullptr) << checks::nameOf(sheet);
+  for (const KanjiSheetRow& row : kKanjiSheets) {
+    EXPECT_EQ(&kanjiSheetRow(row.sheet), &row) << row.caption << ": its sheet finds another row";
+    EXPECT_NE(row.words, nullptr) << row.caption;
+    EXPECT_NE(row.frame, nullptr) << row.caption;
   }
-  EXPECT_THROW(kanjiSheetRow(static_cast<KanjiSheet>(9)), std::out_of_range);
+  EXPECT_THROW(kanjiSheetRow(static_cast<KanjiSheet>(kKanjiSheets.size())), std::out_of_range);
 }
 
 // The name and score labels of the grade bands, as the one-column frames print them too.

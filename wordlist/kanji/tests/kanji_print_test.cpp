@@ -2,7 +2,7 @@
 // lines it reads, the answers' colour, the font rule, and how it fails.
 #include <gtest/gtest.h>
 
-#include <span>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/print/printer.h"
@@ -17,6 +17,7 @@
 namespace kanji {
 namespace {
 
+using wordlist::AnswerPlace;
 using wordlist::checks::expectText;
 using wordlist::checks::numberedLines;
 namespace fs = std::filesystem;
@@ -45,15 +46,16 @@ const plat::Rgb kRed = plat::paletteColour(12);
 
 TEST_F(KanjiPrint, WithoutAnswersOnePageReadsOnlyTheFirstThirteenLines) {
   // A working copy of only 13 lines is enough.
-  for (const KanjiSheet sheet : checks::kEverySheet) {
+  for (const KanjiSheetRow& row : kKanjiSheets) {
+    SCOPED_TRACE(row.caption);
     recording->clear();
     plat::printer().restoreStartingState();
-    const auto outcome = printKanjiSheets(request(13, sheet, KanjiAnswerMode::None), plat::printer());
-    ASSERT_TRUE(outcome.printed()) << checks::nameOf(sheet);
+    const auto outcome = printKanjiSheets(request(13, row.sheet, KanjiAnswerMode::None), plat::printer());
+    ASSERT_TRUE(outcome.printed());
     EXPECT_EQ(recording->jobsEnded(), 1);
     EXPECT_EQ(recording->pageCount(1), 1);
     const auto texts = textsOf(1);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "L13"), 1) << checks::nameOf(sheet);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "L13"), 1);
   }
 }
 
@@ -91,13 +93,17 @@ TEST_F(KanjiPrint, TypeOneWithAnswersPutsThemBelowADottedRedCutLine) {
   EXPECT_EQ(answer->colour, kRed);
 }
 
-TEST_F(KanjiPrint, GradeTypesWithAnswersAddAnAnswerPage) {
+TEST_F(KanjiPrint, SheetsWithAnAnswerPageAddItWithTheAnswers) {
+  int sheets = 0;  // with an answer page
   for (const auto paper : {plat::ScaledPaper::A4, plat::ScaledPaper::A5, plat::ScaledPaper::B5,
                            plat::ScaledPaper::B6}) {
-    for (const KanjiSheet sheet : std::span(checks::kEverySheet).subspan(2)) {  // the grade sheets
+    for (const KanjiSheetRow& row : kKanjiSheets) {
+      if (row.answers != AnswerPlace::AnswerPage) continue;
+      SCOPED_TRACE(row.caption);
+      ++sheets;
       recording->clear();
       plat::printer().restoreStartingState();
-      ASSERT_TRUE(printKanjiSheets(request(23, sheet, KanjiAnswerMode::Answers, paper), plat::printer()).printed());
+      ASSERT_TRUE(printKanjiSheets(request(23, row.sheet, KanjiAnswerMode::Answers, paper), plat::printer()).printed());
       const double k = plat::paperFactor(paper);
       ASSERT_EQ(recording->jobsEnded(), 1);
       ASSERT_EQ(recording->pageCount(1), 2);
@@ -109,6 +115,7 @@ TEST_F(KanjiPrint, GradeTypesWithAnswersAddAnAnswerPage) {
       EXPECT_EQ(page2[10].text, "L23");
     }
   }
+  EXPECT_GT(sheets, 0) << "no sheet of the list has an answer page";
 }
 
 TEST_F(KanjiPrint, ATwentyTwoLineListPrintsAnEmptyTenthAnswer) {
@@ -142,7 +149,7 @@ TEST_F(KanjiPrint, AShortOrMissingWorkingCopyAbortsTheJob) {
     plat::printer().restoreStartingState();
     const auto outcome = printKanjiSheets(request(c.lines, c.sheet, c.answers), plat::printer());
     // Reading past the end fails the drawing, with the word-list printers' message for it.
-    const std::string where = std::to_string(c.lines) + " " + checks::nameOf(c.sheet);
+    const std::string where = std::to_string(c.lines) + " lines, " + kanjiSheetRow(c.sheet).caption;
     EXPECT_EQ(outcome, plat::PrintResult::failed(wordlist::kNoDataOrCancelledMessage)) << where;
     EXPECT_EQ(recording->jobsEnded(), c.jobsEnded) << where;
     EXPECT_EQ(recording->jobsAborted(), 1) << where;
@@ -171,17 +178,7 @@ TEST_F(KanjiPrint, TheNextSheetAfterRedAnswersStartsInTheChosenFontsColour) {
   EXPECT_EQ(recording->texts(3).front().font.name, "IPAMincho");
 }
 
-// The band of each sheet, as the extra pages show it.
-KanjiGradeBand bandOf(KanjiSheet sheet) {
-  switch (sheet) {
-    case KanjiSheet::Lower1:
-    case KanjiSheet::Lower2: return KanjiGradeBand::Lower;
-    case KanjiSheet::Middle1:
-    case KanjiSheet::Middle2: return KanjiGradeBand::Middle;
-    default: return KanjiGradeBand::Upper;
-  }
-}
-
+// What the extra pages of a grade band show.
 struct BandLook {
   size_t practiceStrips;
   const char* readingTitle;
@@ -212,16 +209,15 @@ void expectLargeAnswerWords(const std::vector<plat::RecordedOp>& texts, double k
 }
 
 TEST_F(KanjiPrint, PracticeSquaresAndTheAnswerWordPagesFollowTheSheetInTheBandsVariant) {
-  for (size_t n = 0; n < std::size(checks::kEverySheet); ++n) {
-    const KanjiSheet sheet = checks::kEverySheet[n];
-    const BandLook look = lookOf(bandOf(sheet));
-    for (const auto mode : {KanjiAnswerMode::ReadingTest, KanjiAnswerMode::ReadWrite}) {
-      const auto paper = n % 2 ? plat::ScaledPaper::A5 : plat::ScaledPaper::A4;  // every other sheet on A5
+  for (const KanjiSheetRow& row : kKanjiSheets) {
+    const BandLook look = lookOf(row.band);
+    for (const auto& [mode, paper] : {std::pair{KanjiAnswerMode::ReadingTest, plat::ScaledPaper::A4},
+                                      std::pair{KanjiAnswerMode::ReadWrite, plat::ScaledPaper::A5}}) {
       const double k = plat::paperFactor(paper);
-      const std::string where = checks::nameOf(sheet) + (mode == KanjiAnswerMode::ReadWrite ? " rw" : " rt");
+      const std::string where = std::string(row.caption) + (mode == KanjiAnswerMode::ReadWrite ? " rw" : " rt");
       recording->clear();
       plat::printer().restoreStartingState();
-      auto r = request(23, sheet, mode, paper);
+      auto r = request(23, row.sheet, mode, paper);
       r.practiceSquares = true;
       ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed()) << where;
       ASSERT_EQ(recording->jobsEnded(), 1) << where;
@@ -242,36 +238,48 @@ TEST_F(KanjiPrint, PracticeSquaresAndTheAnswerWordPagesFollowTheSheetInTheBandsV
   }
 }
 
+// What "印刷する" prints with the practice squares, by where a sheet's row puts the answers:
+// the pages of each job, and the page the last answer stands on with the first text of that page.
+struct PlacedAnswers {
+  AnswerPlace place;
+  std::vector<int> pages;  // of each job
+  int answerJob, answerPage;
+  std::string pageStart;
+};
+const PlacedAnswers kPlacedAnswers[] = {
+    {.place = AnswerPlace::SecondJob, .pages = {2, 1}, .answerJob = 2, .answerPage = 1, .pageStart = "L1"},
+    {.place = AnswerPlace::BottomStrip, .pages = {2}, .answerJob = 1, .answerPage = 1, .pageStart = "L1"},
+    {.place = AnswerPlace::AnswerPage, .pages = {3}, .answerJob = 1, .answerPage = 3,
+     .pageStart = kAnswerCheckHeading},
+};
+
 TEST_F(KanjiPrint, PracticeSquaresComeBeforeEveryAnswerPageAndReadNoLine) {
-  const struct {
-    KanjiSheet sheet;
-    KanjiAnswerMode answers;
-    int lines;                   // of the working copy
-    std::vector<int> pages;      // of each job
-    int squaresPage;
-  } cases[] = {
-      {.sheet = KanjiSheet::Upper1, .answers = KanjiAnswerMode::None, .lines = 13, .pages = {2}, .squaresPage = 2},
-      {.sheet = KanjiSheet::General1, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {2, 1}, .squaresPage = 2},
-      {.sheet = KanjiSheet::General2, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {2}, .squaresPage = 2},
-      {.sheet = KanjiSheet::Lower2, .answers = KanjiAnswerMode::Answers, .lines = 23, .pages = {3}, .squaresPage = 2},
-  };
-  for (const auto& c : cases) {
-    const std::string where = checks::nameOf(c.sheet);
-    recording->clear();
-    plat::printer().restoreStartingState();
-    auto r = request(c.lines, c.sheet, c.answers);
-    r.practiceSquares = true;
-    ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed()) << where;
-    ASSERT_EQ(recording->jobsEnded(), static_cast<int>(c.pages.size())) << where;
-    for (size_t job = 0; job < c.pages.size(); ++job)
-      EXPECT_EQ(recording->pageCount(static_cast<int>(job) + 1), c.pages[job]) << where;
-    EXPECT_EQ(recording->boxes(1, c.squaresPage).size(), lookOf(bandOf(c.sheet)).practiceStrips) << where;
-    if (c.answers == KanjiAnswerMode::Answers && c.sheet == KanjiSheet::General2) {  // the strip stays on the sheet
-      EXPECT_EQ(recording->findText("L23")->page, 1) << where;
-    }
-    const bool gradeSheet = c.sheet != KanjiSheet::General1 && c.sheet != KanjiSheet::General2;
-    if (c.answers == KanjiAnswerMode::Answers && gradeSheet) {
-      EXPECT_EQ(recording->texts(1, 3).front().text, kAnswerCheckHeading) << where;
+  for (const KanjiSheetRow& row : kKanjiSheets) {
+    SCOPED_TRACE(row.caption);
+    const auto placed = std::find_if(std::begin(kPlacedAnswers), std::end(kPlacedAnswers),
+                                     [&](const PlacedAnswers& p) { return p.place == row.answers; });
+    ASSERT_NE(placed, std::end(kPlacedAnswers)) << "no pages expected where the row puts its answers";
+    for (const auto answers : {KanjiAnswerMode::None, KanjiAnswerMode::Answers}) {
+      const bool withAnswers = answers == KanjiAnswerMode::Answers;
+      // Without the answers the sheet's 13 lines are enough: the squares read none.
+      const std::vector<int> pages = withAnswers ? placed->pages : std::vector<int>{2};
+      recording->clear();
+      plat::printer().restoreStartingState();
+      auto r = request(withAnswers ? 23 : 13, row.sheet, answers);
+      r.practiceSquares = true;
+      ASSERT_TRUE(printKanjiSheets(r, plat::printer()).printed()) << withAnswers;
+      ASSERT_EQ(recording->jobsEnded(), static_cast<int>(pages.size())) << withAnswers;
+      for (size_t job = 0; job < pages.size(); ++job)
+        EXPECT_EQ(recording->pageCount(static_cast<int>(job) + 1), pages[job]) << withAnswers << " job " << job + 1;
+      EXPECT_EQ(recording->boxes(1, 2).size(), lookOf(row.band).practiceStrips) << withAnswers;
+      if (!withAnswers) continue;
+      const auto* last = recording->findText("L23");
+      ASSERT_NE(last, nullptr);
+      EXPECT_EQ(last->job, placed->answerJob);
+      EXPECT_EQ(last->page, placed->answerPage);
+      const auto answerPage = recording->texts(placed->answerJob, placed->answerPage);
+      ASSERT_FALSE(answerPage.empty());
+      EXPECT_EQ(answerPage.front().text, placed->pageStart);
     }
   }
 }
@@ -290,8 +298,8 @@ TEST_F(KanjiPrint, AnswerWordPagesNeedTheAnswerLines) {
 // Every sheet of the list has its row, so a value outside it is a fault of the table and not
 // the user's cancelled or missing data: it throws before any job begins.
 TEST_F(KanjiPrint, ASheetOutsideTheListIsAFaultOfTheTableAndBeginsNoJob) {
-  EXPECT_THROW(printKanjiSheets(request(23, static_cast<KanjiSheet>(9), KanjiAnswerMode::Answers), plat::printer()),
-               std::out_of_range);
+  const auto outside = static_cast<KanjiSheet>(kKanjiSheets.size());
+  EXPECT_THROW(printKanjiSheets(request(23, outside, KanjiAnswerMode::Answers), plat::printer()), std::out_of_range);
   EXPECT_EQ(recording->jobsBegun(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -35,8 +36,12 @@ class KanjiPrintWindow : public wordlist::checks::MainWindowTest<KanjiMain, make
  protected:
   void fillFolder() override { copyFixture("kanji23.dat", folder()); }
   void open(const QString& name) { controls().panel().openChosenFile(name); }
-  void choose(int sheetType, const char* answerOption) {
-    window->findChild<QComboBox*>("youshi")->setCurrentIndex(sheetType);
+  // The sheet as the user finds it in the list, by its caption.
+  void choose(KanjiSheet sheet, const char* answerOption) {
+    auto* sheets = window->findChild<QComboBox*>("youshi");
+    const int item = sheets->findText(kanjiSheetRow(sheet).caption);
+    ASSERT_GE(item, 0) << kanjiSheetRow(sheet).caption;
+    sheets->setCurrentIndex(item);
     window->findChild<QRadioButton*>(answerOption)->click();
   }
   void print() { window->findChild<QPushButton*>("insatsu1")->click(); }
@@ -69,7 +74,7 @@ TEST_F(KanjiPrintWindow, AListTooShortForTheAnswersSaysTheOneMessage) {
   copyFixture("kanji20.dat", folder());
   controls().panel().browser()->refreshFiles();
   open("kanji20.dat");
-  choose(2, "Option2");
+  choose(KanjiSheet::Lower1, "Option2");
   print();
   EXPECT_EQ(messages, QStringList{wordlist::kNoDataOrCancelledMessage});
   EXPECT_EQ(recording->jobsAborted(), 1);
@@ -80,7 +85,7 @@ TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
   const auto recording = recordPrints();
   const plat::Rgb red = plat::paletteColour(12);
   open("kanji23.dat");
-  choose(0, "Option2");
+  choose(KanjiSheet::General1, "Option2");
   print();
   ASSERT_EQ(recording->jobsEnded(), 2);
   ASSERT_EQ(recording->texts(2).back().colour, red);  // the answer copy's last answer
@@ -91,7 +96,7 @@ TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
     return std::optional<plat::ChosenFont>(choice);
   });
   window->findChild<QPushButton*>("Command4")->click();
-  choose(0, "Option1");
+  choose(KanjiSheet::General1, "Option1");
   print();
   window->findChild<QRadioButton*>("Option7")->click();  // and once more, on another paper
   print();
@@ -109,7 +114,7 @@ TEST_F(KanjiPrintWindow, AFontChosenAfterRedAnswersPrintsInBlack) {
 TEST_F(KanjiPrintWindow, AFaceChosenInTheFontDialogPrintsEveryPage) {
   const auto recording = recordPrints();
   open("kanji23.dat");
-  choose(7, "Option3");
+  choose(KanjiSheet::Upper2, "Option3");
   window->findChild<QCheckBox*>("Check1")->setChecked(true);
   int job = 0;
   for (const QString face : {"@IPAMincho", "IPAGothic"}) {
@@ -192,38 +197,43 @@ TEST_F(KanjiPrintWindow, SheetsPrintToPdfWithTheirWordsAndAnswers) {
   const auto words = fixtureLines("kanji23.dat");
   open("kanji23.dat");
   const struct {
-    int type;
+    KanjiSheet sheet;
     const char* answers;
     bool squares;
     std::vector<int> pages;  // of each document printed
     const char* frameText;   // a label of the frame or of an extra page
-  } cases[] = {{0, "Option2", false, {1, 1}, "点"},
-               {1, "Option2", false, {1}, "点"},
-               {2, "Option2", false, {2}, "▽もういちどれんしゅうしよう。"},
-               {4, "Option1", false, {1}, "えま名んて"},
-               {6, "Option2", false, {2}, "▽もう一度練習しよう。"},
-               {3, "Option2", true, {3}, "〔〕"},
-               {5, "Option1", false, {1}, "▽漢字れんしゅうをしましょう。"},
-               {7, "Option3", false, {2}, "漢字の読みテスト"},
-               {8, "Option4", true, {3}, "▽二回目のテストは、点線で折りましょう→"},
-               {2, "Option4", false, {2}, "▽かんじれんしゅうをしましょう。"}};
+  } cases[] = {{KanjiSheet::General1, "Option2", false, {1, 1}, "点"},
+               {KanjiSheet::General2, "Option2", false, {1}, "点"},
+               {KanjiSheet::Lower1, "Option2", false, {2}, "▽もういちどれんしゅうしよう。"},
+               {KanjiSheet::Middle1, "Option1", false, {1}, "えま名んて"},
+               {KanjiSheet::Upper1, "Option2", false, {2}, "▽もう一度練習しよう。"},
+               {KanjiSheet::Lower2, "Option2", true, {3}, "〔〕"},
+               {KanjiSheet::Middle2, "Option1", false, {1}, "▽漢字れんしゅうをしましょう。"},
+               {KanjiSheet::Upper2, "Option3", false, {2}, "漢字の読みテスト"},
+               {KanjiSheet::TwoTests, "Option4", true, {3}, "▽二回目のテストは、点線で折りましょう→"},
+               {KanjiSheet::Lower1, "Option4", false, {2}, "▽かんじれんしゅうをしましょう。"}};
+  for (const KanjiSheetRow& row : kKanjiSheets) {
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return c.sheet == row.sheet; }))
+        << row.caption << ": no print of it to PDF";
+  }
   for (const auto& c : cases) {
+    const std::string where = std::string(kanjiSheetRow(c.sheet).caption) + " " + c.answers;
     for (const auto& f : fs::directory_iterator(pdfs)) fs::remove(f.path());
-    choose(c.type, c.answers);
+    choose(c.sheet, c.answers);
     window->findChild<QCheckBox*>("Check1")->setChecked(c.squares);
     print();
-    ASSERT_TRUE(messages.isEmpty()) << c.type;
+    ASSERT_TRUE(messages.isEmpty()) << where;
     const auto files = pdfsIn(pdfs);
-    ASSERT_EQ(files.size(), c.pages.size()) << c.type;
+    ASSERT_EQ(files.size(), c.pages.size()) << where;
     std::string all;
     for (size_t i = 0; i < files.size(); ++i) {
-      EXPECT_EQ(pdfPages(files[i]), c.pages[i]) << c.type;
+      EXPECT_EQ(pdfPages(files[i]), c.pages[i]) << where;
       all += pdfLetters(files[i]);
     }
-    EXPECT_NE(all.find(c.frameText), std::string::npos) << c.type << all;
-    for (int line : {3, 12}) EXPECT_NE(all.find(words[static_cast<size_t>(line)]), std::string::npos) << c.type << " " << line;
+    EXPECT_NE(all.find(c.frameText), std::string::npos) << where << all;
+    for (int line : {3, 12}) EXPECT_NE(all.find(words[static_cast<size_t>(line)]), std::string::npos) << where << " " << line;
     const bool answers = std::string(c.answers) != "Option1";
-    EXPECT_EQ(all.find(words[22]) != std::string::npos, answers) << c.type;
+    EXPECT_EQ(all.find(words[22]) != std::string::npos, answers) << where;
   }
 }
 

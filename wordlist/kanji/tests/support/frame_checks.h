@@ -1,24 +1,14 @@
 #pragma once
 // Checks of kanji pages read back from the recorder as a reader of the printed page sees
 // them: which texts stand where, which boxes a header is divided into, and the strips of
-// writing squares as outlines with the widths of the squares between their dividers; and the
-// sheets of the list that the checks go through.
+// writing squares as outlines with the widths of the squares between their dividers.
 
 #include <string>
 #include <vector>
 
 #include "platform/print/recorder.h"
-#include "wordlist/kanji/core/kanji_sheets.h"
 
 namespace kanji::checks {
-
-// The sheets of the list in the order the user sees them.
-inline constexpr KanjiSheet kEverySheet[] = {KanjiSheet::General1, KanjiSheet::General2, KanjiSheet::Lower1,
-                                             KanjiSheet::Lower2,   KanjiSheet::Middle1,  KanjiSheet::Middle2,
-                                             KanjiSheet::Upper1,   KanjiSheet::Upper2,   KanjiSheet::TwoTests};
-
-// A sheet as a failure names it.
-inline std::string nameOf(KanjiSheet sheet) { return "sheet " + std::to_string(static_cast<int>(sheet)); }
 
 struct ExpectedText {
   std::string text;

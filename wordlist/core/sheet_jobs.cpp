@@ -1,0 +1,45 @@
+#include "wordlist/core/sheet_jobs.h"
+
+#include "wordlist/core/answer_placements.h"
+
+namespace wordlist {
+namespace {
+
+void printSheet(const SheetJobs& jobs, const JobPage& page, SheetLines& lines) {
+  printWords(*jobs.words, page, lines);
+  jobs.frame(page);
+}
+
+plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(kNoDataOrCancelledMessage); }
+
+}  // namespace
+
+plat::PrintResult printSheetJobs(plat::Printer& printer, const SheetJobs& jobs) {
+  const auto answersGo = [&](AnswerPlace place) { return jobs.answersPrint && jobs.answers == place; };
+
+  auto lines = openWorkingCopy(jobs.workingCopy);
+  if (!lines) return noWorkingCopy();
+  const plat::PrintResult sheet = printWorkingCopyJob(printer, [&](plat::Printer& p) {
+    const JobPage page(p, jobs.k, jobs.font, jobs.ownFace);
+    page.start();
+    printSheet(jobs, page, *lines);
+    if (answersGo(AnswerPlace::BottomStrip)) printBottomAnswerStrip(page, *lines, jobs.answerColour);
+    if (jobs.pagesAfterSheet) jobs.pagesAfterSheet(page, *lines);
+  });
+  if (!sheet.printed() || !answersGo(AnswerPlace::SecondJob)) return sheet;
+
+  auto again = openWorkingCopy(jobs.workingCopy);
+  if (!again) return noWorkingCopy();
+  return printWorkingCopyJob(printer, [&](plat::Printer& p) {
+    const JobPage page(p, jobs.k, jobs.font, jobs.ownFace);
+    if (jobs.secondJobStart == SecondJobStart::AsTheSheet) {
+      page.start();
+    } else {
+      page.setTextColour(startingTextColour(jobs.font));
+    }
+    printSheet(jobs, page, *again);
+    printAnswersBesideRows(page, *again, jobs.answerColour);
+  });
+}
+
+}  // namespace wordlist
