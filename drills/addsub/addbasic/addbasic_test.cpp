@@ -91,7 +91,8 @@ using plat::testkit::writeBytes;
 using Names = std::vector<std::string>;
 
 void makeSheet(GradeMenuForm& menu) {
-  checks::visitWindow(menu, "Command1", [](WorksheetForm& form) { form.button(worksheet_controls::kMakeProblems)->click(); });
+  checks::visitWindow(menu, "Command1",
+                      [](WorksheetForm& form) { form.button(worksheet_controls::kMakeProblems)->click(); });
 }
 
 TEST_F(AddbasicOnAStick, ASheetLeavesTheUsersFilesSpeltLikeItsSideFilesAsTheyWere) {
@@ -105,7 +106,8 @@ TEST_F(AddbasicOnAStick, ASheetLeavesTheUsersFilesSpeltLikeItsSideFilesAsTheyWer
   EXPECT_EQ(namesIn(stick()), (Names{"PPP2.DAT", "Ppp7.dat", "kwo.dat", "ppp2024.dat"}));
   const PrintSettings& print = windowNamed(program(), "takunai5").print;
   const std::string sheet = fileBytes(stick() / "kwo.dat");
-  EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), print.answerCount + print.layout->linesRead()) << "a whole sheet";
+  EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), print.answerCount + print.layout->linesRead())
+      << "a whole sheet";
 }
 
 // A user's file in the place of the scratch file "ppp1.dat" stops the sheet: the message names

@@ -192,7 +192,8 @@ TEST_F(Windows, MakingASheetKeepsFilesNamedLikeItsScratchFiles) {
   WorksheetForm form(sampleProgram(), sampleProgram().windows[1]);
   form.button(controls::kMakeProblems)->click();
   // No sheet has more than 40 problems: a name past its side files is the user's to save.
-  const Names savedFiles{"ppp_mine.dat", "pppテスト.dat", "ppp02.dat", "ppp0.dat", "ppp3.dat.txt", "ppp41.dat", "ppp2024.dat"};
+  const Names savedFiles{"ppp_mine.dat", "pppテスト.dat", "ppp02.dat",  "ppp0.dat",
+                         "ppp3.dat.txt", "ppp41.dat",     "ppp2024.dat"};
   for (const std::string& name : savedFiles) {
     form.problemText()->setPlainText(QString::fromStdString("保存した問題 " + name));
     form.fileNameBox()->setText(QString::fromStdString(name));

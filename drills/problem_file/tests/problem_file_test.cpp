@@ -81,8 +81,8 @@ TEST_F(ProblemFile, SideFilesExistWhileWritingAndNoneAfter) {
 }
 
 // The steps remove the scratch files of their own names ("ppp", a number from 1 to the most
-// problems a sheet has in decimal digits, ".dat", as they write them) that an interrupted run left, and no other file of the
-// folder: neither after a sheet nor after a sheet given up.
+// problems a sheet has in decimal digits, ".dat", as they write them) that an interrupted run
+// left, and no other file of the folder: neither after a sheet nor after a sheet given up.
 TEST_F(ProblemFile, OnlyTheScratchFilesOwnNamesAreRemoved) {
   const Names leftByARun{"ppp2.dat", "ppp21.dat", "ppp40.dat"};
   const Names usersFiles{"PPP2.DAT",  "Ppp3.dat",  "ppp3.DAT",  "ppp_mine.dat", "pppテスト.dat",       "ppp.dat",
