@@ -26,7 +26,8 @@ bool removeFile(const fs::path& path) {
 std::vector<fs::path> makeSideFiles(const fs::path& folder) {
   std::vector<fs::path> made;
   for (int i = 2; i <= kLastSideFile; ++i) {
-    if (plat::HeldEmptyFile(sideFile(folder, i)).held()) made.push_back(sideFile(folder, i));
+    const fs::path path = sideFile(folder, i);
+    if (plat::HeldEmptyFile(path).held()) made.push_back(path);
   }
   return made;
 }

@@ -24,9 +24,9 @@ struct ScratchRecovery {
 std::string scratchNameTakenMessage(const std::string& usersName, const std::string& scratchName);
 
 // With no plain file `scratchName` in the folder there is nothing to do, nor with a user's file
-// that the name reaches under another spelling ("PPP1.DAT" on a folder that ignores case). Otherwise it becomes
-// `sheetName`, or, when a whole `sheetName` is there already (every sheet is written whole),
-// it is removed; either way kRecoveredMessage is to be shown. When the folder cannot be put
+// that the name reaches under another spelling ("PPP1.DAT" on a folder that ignores case).
+// Otherwise it becomes `sheetName`, or, when a whole `sheetName` is there already (every sheet
+// is written whole), it is removed; either way kRecoveredMessage is to be shown. When the folder cannot be put
 // right (a read-only folder, `sheetName` not a file) nothing is changed and the message says
 // so, and why.
 ScratchRecovery recoverScratchFile(const std::filesystem::path& folder, const std::string& sheetName,

@@ -1,6 +1,7 @@
 #include "platform/testing/temp_folder.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -42,6 +43,12 @@ std::string runCommand(const std::string& command) {
   }
   return out;
 }
+
+bool runQuietly(const std::string& command) {
+  return std::system(("PATH=\"$PATH:/usr/sbin:/sbin\" " + command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string shellQuoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 long long bytesReadByThisProcess() {
   std::ifstream io("/proc/self/io");

@@ -17,11 +17,11 @@ using testkit::namesIn;
 using testkit::writeBytes;
 using Names = std::vector<std::string>;
 
-using CaseBlindFolder = testkit::PlatformTest;
+using Spellings = testkit::PlatformTest;
 
 // What each name of the program's reaches beside a user's "PPP2.TXT", "Ppp7.txt" and
 // "ppp5.TXT" and the program's own "ppp3.txt".
-TEST_F(CaseBlindFolder, OnlyTheFoldersOwnSpellingIsTheProgramsFile) {
+TEST_F(Spellings, OnlyTheFoldersOwnSpellingIsTheProgramsFile) {
   testkit::CaseBlindFolder stick;
   SKIP_UNLESS_MOUNTED(stick);
   for (const char* users : {"PPP2.TXT", "Ppp7.txt", "ppp5.TXT"}) writeBytes(stick / users, std::string("mine: ") + users);
@@ -47,7 +47,7 @@ TEST_F(CaseBlindFolder, OnlyTheFoldersOwnSpellingIsTheProgramsFile) {
 }
 
 // On a folder that tells case apart a file is reached by its own spelling alone.
-TEST_F(CaseBlindFolder, AFolderThatTellsCaseApartHoldsEveryNameAsSpelt) {
+TEST_F(Spellings, AFolderThatTellsCaseApartHoldsEveryNameAsSpelt) {
   testkit::TempFolder folder;
   writeBytes(folder / "PPP2.TXT", "mine");
   writeBytes(folder / "ppp3.txt", "");
@@ -60,7 +60,7 @@ TEST_F(CaseBlindFolder, AFolderThatTellsCaseApartHoldsEveryNameAsSpelt) {
 
 // At start a user's "PPP1.DAT" is no interrupted sheet: not renamed, not removed, no message.
 // The program's own left-over "ppp1.dat" is put back there as anywhere.
-TEST_F(CaseBlindFolder, TheStartRecoversOnlyTheProgramsOwnScratchFile) {
+TEST_F(Spellings, TheStartRecoversOnlyTheProgramsOwnScratchFile) {
   testkit::CaseBlindFolder stick;
   SKIP_UNLESS_MOUNTED(stick);
   writeBytes(stick / "PPP1.DAT", "mine");

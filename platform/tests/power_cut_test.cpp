@@ -31,11 +31,8 @@ using testkit::namesIn;
 constexpr unsigned long kShutdown = _IOR('X', 125, __u32);
 enum class Cut : __u32 { AfterTheLogsNextCommit = 0x1, RightNow = 0x2 };
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-// The file system tools live in the system folders, which not every PATH holds.
-bool run(const std::string& command) {
-  return std::system(("PATH=\"$PATH:/usr/sbin:/sbin\" " + command + " >/dev/null 2>&1").c_str()) == 0;
-}
+using testkit::runQuietly;
+using testkit::shellQuoted;
 
 // A file system and how an image of it is made.
 struct FileSystemKind {
@@ -56,7 +53,7 @@ class DiskImage {
     const std::string mkfs = kind.mkfs;
     if (::geteuid() != 0) {
       unavailable_ = "only root can mount a file system image";
-    } else if (!run("command -v " + mkfs)) {
+    } else if (!runQuietly("command -v " + mkfs)) {
       unavailable_ = "no " + mkfs;
     } else if (!makeImage()) {
       unavailable_ = mkfs + " could not make an image";
@@ -65,7 +62,7 @@ class DiskImage {
     }
   }
   ~DiskImage() {
-    if (mounted_) run("umount " + quoted(mountPoint_));
+    if (mounted_) runQuietly("umount " + shellQuoted(mountPoint_));
   }
   const std::string& unavailable() const { return unavailable_; }
   const fs::path& folder() const { return mountPoint_; }
@@ -83,17 +80,20 @@ class DiskImage {
     auto how = static_cast<__u32>(cut);
     ASSERT_EQ(::ioctl(fd, kShutdown, &how), 0);
     ::close(fd);
-    ASSERT_TRUE(run("umount " + quoted(mountPoint_)));
+    ASSERT_TRUE(runQuietly("umount " + shellQuoted(mountPoint_)));
     mounted_ = false;
     ASSERT_TRUE(mount());
   }
 
  private:
   bool makeImage() {
-    return fs::create_directory(mountPoint_) && run(std::string("truncate -s ") + kind_.imageSize + " " + quoted(image_)) &&
-           run(std::string(kind_.mkfs) + " " + kind_.mkfsOptions + " " + quoted(image_));
+    return fs::create_directory(mountPoint_) &&
+           runQuietly(std::string("truncate -s ") + kind_.imageSize + " " + shellQuoted(image_)) &&
+           runQuietly(std::string(kind_.mkfs) + " " + kind_.mkfsOptions + " " + shellQuoted(image_));
   }
-  bool mount() { return mounted_ = run("mount -o loop " + quoted(image_) + " " + quoted(mountPoint_)); }
+  bool mount() {
+    return mounted_ = runQuietly("mount -o loop " + shellQuoted(image_) + " " + shellQuoted(mountPoint_));
+  }
   FileSystemKind kind_;
   fs::path image_;
   fs::path mountPoint_;
