@@ -28,7 +28,7 @@ bool namesAScratchFileIn(const fs::path& path, const fs::path& folder) {
   if (!isScratchFileName(name)) return false;
   // The folder as the system finds it: "." or ".." steps and links on the way lead there too.
   std::error_code ec;
-  return fs::equivalent(path.parent_path().empty() ? fs::path(".") : path.parent_path(), folder, ec) && !ec;
+  return fs::equivalent(plat::folderOf(path), folder, ec) && !ec;
 }
 
 std::string writeFailedMessage(const plat::FileResult& why) {

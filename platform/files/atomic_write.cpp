@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/files/fault_injection.h"
+#include "platform/files/file_system.h"
 #include "platform/files/temporary_files.h"
 
 namespace plat {
@@ -69,8 +70,6 @@ int checkTarget(const fs::path& target, mode_t& mode, bool& exists) {
   mode = st.st_mode & 07777;
   return 0;
 }
-
-fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
 // Puts the folder, and the rename in it, on the disk: until the file system's next commit a
 // power cut would bring the old name back. Only a synced write waits for it. A failure is not

@@ -24,6 +24,9 @@ FileResult renameFile(const std::filesystem::path& from, const std::filesystem::
 // Removes one file (not a folder); removing a missing file fails with NoFolder.
 FileResult removeFile(const std::filesystem::path& path);
 
+// The folder that holds `path`'s file: "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& path);
+
 // What stands at a path: nothing, a plain file (a link to one counts), or something else
 // (a folder, a pipe, a device) that no file operation of the programs may touch.
 enum class PathKind { Missing, File, NotAFile };

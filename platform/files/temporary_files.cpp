@@ -11,6 +11,7 @@
 
 #include "platform/files/fault_injection.h"
 #include "platform/files/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace plat {
 namespace fs = std::filesystem;
@@ -86,7 +87,7 @@ TemporaryFile::TemporaryFile(const fs::path& target) {
     errno = fault;
     return;
   }
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::path folder = folderOf(target);
   const std::string targetName = target.filename().string();
   for (int attempt = 0; attempt < 100; ++attempt) {
     path_ = folder / temporaryNameFor(targetName);
