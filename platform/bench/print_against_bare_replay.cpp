@@ -69,8 +69,8 @@ class BareReplay {
     painter_.restore();
   }
 
-  // Vertical writing as a plain program draws it: each character turned in its own cell,
-  // brackets and the long vowel mark as they are.
+  // Vertical writing as a plain program draws it: each full-width character turned in its own
+  // cell, brackets, the long vowel mark and half-width characters as they are.
   void drawTurned(QPointF baseline, double em, const QString& text) {
     const QFontMetricsF fm(painter_.font(), &writer_);
     const double top = baseline.y() - em * ascentShare_;
@@ -78,7 +78,7 @@ class BareReplay {
     for (const char32_t c : text.toStdU32String()) {
       const QString ch = QString::fromUcs4(&c, 1);
       const double advance = fm.horizontalAdvance(ch);
-      if (keepsHorizontalGlyphInVerticalRun(c)) {
+      if (drawsUnturnedInVerticalRun(c)) {
         painter_.drawText(QPointF(x, baseline.y()), ch);
       } else {
         painter_.save();

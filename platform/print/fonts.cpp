@@ -167,6 +167,8 @@ bool keepsHorizontalGlyphInVerticalRun(char32_t c) {
   }
 }
 
+bool setsSidewaysInVerticalRun(char32_t c) { return (c >= U' ' && c <= U'~') || (c >= U'\uFF61' && c <= U'\uFF9F'); }
+
 double TextMetrics::advanceMm(const FontSpec& font, const QString& text) {
   if (text.isEmpty()) return 0;
   MetricsCache& cache = metricsCache();

@@ -67,9 +67,10 @@ void PainterBackend::usePen(const Pen& pen) {
   painter_.setPen(makePen(pen));
 }
 
-// Vertical writing: every character turned a quarter turn anticlockwise in its own cell
-// while the run advances along +x; brackets and the long vowel mark keep their glyph, which
-// reads as their vertical form on the turned sheet.
+// Vertical writing: every full-width character turned a quarter turn anticlockwise in its own
+// cell while the run advances along +x; brackets and the long vowel mark keep their glyph, which
+// reads as their vertical form on the turned sheet, and half-width characters stand unturned
+// in their own advance, sideways on the turned sheet.
 void PainterBackend::drawVerticalRun(const TextOp& op, double emPx, double ascentPx) {
   const QFontMetricsF& fm = deviceMetrics();
   double x = px(op.x, dpi_);
@@ -79,7 +80,7 @@ void PainterBackend::drawVerticalRun(const TextOp& op, double emPx, double ascen
     const QString ch = QString::fromUcs4(&c, 1);
     const double cellEm = cellEmOf(op.font, c);
     const double advance = cellEm > 0 ? cellEm * emPx : fm.horizontalAdvance(ch);
-    if (keepsHorizontalGlyphInVerticalRun(c)) {
+    if (drawsUnturnedInVerticalRun(c)) {
       painter_.drawText(QPointF(x, top + ascentPx), ch);
     } else {
       painter_.save();

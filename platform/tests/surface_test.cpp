@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <vector>
 
 #include "platform/print/fonts.h"
 #include "platform/print/image_backend.h"
@@ -228,6 +229,64 @@ TEST(VerticalFaces, DrawEachCharacterTurnedAQuarterTurn) {
   // The long vowel mark keeps its glyph, which reads vertically on the turned sheet.
   const QRect vowel = renderInk("@ＭＳゴシック", "ー");
   EXPECT_GT(vowel.width(), 3 * vowel.height());
+}
+
+// The ink of a text at 600 dpi cut into its columns along x: each stretch of x with ink,
+// bounded by a stretch without, with the ink's box in it.
+std::vector<QRect> inkColumns(const std::string& face, const std::string& text) {
+  constexpr double kDpi = 600;
+  QImage image = ImageBackend::blankPage(60, 12, kDpi);
+  {
+    Surface s(std::make_unique<ImageBackend>(image, kDpi));
+    s.setFontName(face);
+    s.setFontSize(12);
+    s.setCurrentX(2);
+    s.setCurrentY(2);
+    s.printLine(text);
+  }
+  std::vector<QRect> columns;
+  QRect open;
+  for (int x = 0; x < image.width(); ++x) {
+    QRect column;
+    for (int y = 0; y < image.height(); ++y) {
+      if (qGray(image.pixel(x, y)) < 128) column |= QRect(x, y, 1, 1);
+    }
+    if (column.isValid()) {
+      open |= column;
+    } else if (open.isValid()) {
+      columns.push_back(open);
+      open = QRect();
+    }
+  }
+  if (open.isValid()) columns.push_back(open);
+  return columns;
+}
+
+// Half-width letters, digits and katakana are set sideways: unturned in their own half-em
+// advance, so that each stands in a column of ink of its own beside its neighbours (turned, a
+// digit an em long in a half-em cell runs into the next), while a full-width character beside
+// them is still turned.
+TEST(VerticalFaces, SetHalfWidthCharactersSidewaysEachInItsOwnAdvance) {
+  for (const std::string face : {"@ＭＳゴシック", "@ＭＳ 明朝"}) {
+    SCOPED_TRACE(face);
+    const std::vector<QRect> digits = inkColumns(face, "1111");
+    ASSERT_EQ(digits.size(), 4u) << "four columns of ink";
+    for (const QRect& digit : digits) EXPECT_GT(digit.height(), 2 * digit.width()) << "an upright 1";
+    const double halfEmDots = 12.0 / 72 * 600 / 2;
+    EXPECT_NEAR(digits[1].left() - digits[0].left(), halfEmDots, 3) << "each in its own half em";
+
+    const std::vector<QRect> mixed = inkColumns(face, "1問1");
+    ASSERT_EQ(mixed.size(), 3u) << "1, 問 and 1 apart";
+    EXPECT_GT(mixed[0].height(), 2 * mixed[0].width()) << "the first 1 upright beside the turned 問";
+
+    // "-" is a flat stroke set sideways, "一" a flat stroke turned upright.
+    const std::vector<QRect> strokes = inkColumns(face, "-一");
+    ASSERT_EQ(strokes.size(), 2u);
+    EXPECT_GT(strokes[0].width(), 2 * strokes[0].height()) << "the hyphen unturned";
+    EXPECT_GT(strokes[1].height(), 2 * strokes[1].width()) << "the full-width stroke turned";
+
+    EXPECT_EQ(inkColumns(face, "ｱｲｳ").size(), 3u) << "half-width katakana apart";
+  }
 }
 
 // A condensed text is drawn scaled about its left edge, as narrow as it measures, upright or
