@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files/atomic_write.h"
+#include "platform/files/temporary_files.h"
 #include "platform/text/cp932.h"
 
 namespace drill {
@@ -44,7 +45,7 @@ Recovery recoverProblemScratchFile(const fs::path& folder) {
   return plat::recoverScratchFile(folder, kProblemFileName, kScratchFileName);
 }
 
-ProblemFileWriter::ProblemFileWriter(fs::path folder) : folder_(std::move(folder)) {
+ProblemFileWriter::ProblemFileWriter(fs::path folder) : folder_(std::move(folder)), spellings_(folder_) {
   for (const char* name : {kProblemFileName, kScratchFileName}) {
     if (plat::pathKind(folder_ / name) == PathKind::NotAFile) {
       failure_ = notAFileMessage(name);
@@ -53,7 +54,7 @@ ProblemFileWriter::ProblemFileWriter(fs::path folder) : folder_(std::move(folder
     }
   }
   // The rename below would replace the user's file, and the clean-up would remove it.
-  if (const auto usersName = plat::otherSpellingIn(folder_, kScratchFileName)) {
+  if (const auto usersName = spellings_.otherSpellingOf(kScratchFileName)) {
     failure_ = plat::scratchNameTakenMessage(*usersName, kScratchFileName);
     blocked_ = true;
     return;
@@ -72,10 +73,10 @@ ProblemFileWriter::~ProblemFileWriter() {
 
 void ProblemFileWriter::beginProblem(int i) {
   if (blocked_ || i <= 1 || i > kMostProblemsOnASheet) return;
-  const fs::path path = folder_ / scratchFileName(i);
+  const std::string name = scratchFileName(i);
   // A side file holds nothing: one that cannot be made changes nothing of the sheet.
-  auto side = std::make_unique<plat::HeldEmptyFile>(path);
-  if (side->held()) sideFileNames_.push_back(path);
+  auto side = std::make_unique<plat::HeldEmptyFile>(spellings_, name);
+  if (side->held()) sideFileNames_.push_back(folder_ / name);
   sideFiles_.push_back(std::move(side));
 }
 
@@ -101,6 +102,9 @@ bool ProblemFileWriter::finish() {
   releaseSideFiles();
   if (blocked_) return false;
   const fs::path scratch = folder_ / kScratchFileName;
+  // The sheet's write of "kwo.dat" removes what a stopped write of that file left, as every
+  // whole write does for its own file.
+  plat::removeStaleTemporaries(folder_, kProblemFileName);
   // A sheet is made again with a click: whole, without waiting for a sync.
   if (const plat::FileResult written = plat::replaceFile(scratch, sheet_, plat::Durability::Unsynced); !written) {
     failure_ = writeFailedMessage(written);

@@ -95,6 +95,7 @@ class ProblemFileWriter {
   void releaseSideFiles();
   void putOldSheetBack();
   std::filesystem::path folder_;
+  plat::FolderSpellings spellings_;  // read at most once for the whole sheet
   std::string sheet_;  // the new sheet in CP932, written whole by finish()
   std::vector<std::unique_ptr<plat::HeldEmptyFile>> sideFiles_;
   std::vector<std::filesystem::path> sideFileNames_;  // the side files this sheet created

@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path sideFile(const fs::path& folder, int i) { return folder / kHundredScratchFileNames(i); }
-
 bool isScratchFileName(std::string_view name) { return kHundredScratchFileNames.holds(name); }
 
 bool removeFile(const fs::path& path) {
@@ -23,11 +21,11 @@ bool removeFile(const fs::path& path) {
 // The side files, made plainly and closed at once; the names of those made. A side file holds
 // nothing: one that cannot be made, one in the way (not a file) and a user's file that its name
 // reaches under another spelling are passed over, never opened.
-std::vector<fs::path> makeSideFiles(const fs::path& folder) {
+std::vector<fs::path> makeSideFiles(plat::FolderSpellings& folder) {
   std::vector<fs::path> made;
   for (int i = 2; i <= kLastSideFile; ++i) {
-    const fs::path path = sideFile(folder, i);
-    if (plat::HeldEmptyFile(path).held()) made.push_back(path);
+    const std::string name = kHundredScratchFileNames(i);
+    if (plat::HeldEmptyFile(folder, name).held()) made.push_back(folder.folder() / name);
   }
   return made;
 }
@@ -59,8 +57,9 @@ WriteOutcome writeHundredProblemFile(const fs::path& folder, const std::vector<s
   for (const char* name : {kHundredProblemFileName, kHundredScratchFileName}) {
     if (plat::pathKind(folder / name) == plat::PathKind::NotAFile) return {false, inTheWayMessage(name)};
   }
+  plat::FolderSpellings spellings(folder);  // read at most once for the whole sheet
   // The write below would replace the user's file, and the clean-up would remove it.
-  if (const auto usersName = plat::otherSpellingIn(folder, kHundredScratchFileName)) {
+  if (const auto usersName = spellings.otherSpellingOf(kHundredScratchFileName)) {
     return {false, plat::scratchNameTakenMessage(*usersName, kHundredScratchFileName)};
   }
   // A sheet is made again with a click: whole, without waiting for a sync.
@@ -69,7 +68,7 @@ WriteOutcome writeHundredProblemFile(const fs::path& folder, const std::vector<s
     return {false, kWriteFailedMessage};
   }
   // Gone before the rename, so that they never take the room it needs.
-  for (const fs::path& made : makeSideFiles(folder)) removeFile(made);
+  for (const fs::path& made : makeSideFiles(spellings)) removeFile(made);
   if (!plat::renameReplacing(scratch, sheet)) {
     dropScratchBesideWholeSheet(folder);
     return {false, kWriteFailedMessage};

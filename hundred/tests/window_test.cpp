@@ -26,6 +26,7 @@
 #include "hundred/windows/hyakukwomain.h"
 #include "hundred/windows/kind_button.h"
 #include "platform/app/run_program.h"
+#include "platform/files/fault_injection.h"
 #include "platform/files/file_system.h"
 #include "platform/files/temporary_files.h"
 #include "platform/print/fonts.h"
@@ -283,12 +284,22 @@ class CentrelOnAStick : public CentrelWindow {
   plat::testkit::CaseBlindFolder stick_;
 };
 
+// The side files that a stopped sheet left cost the next one a single read of the folder's
+// list, not one for each.
 TEST_F(CentrelOnAStick, AKindButtonLeavesTheUsersFilesSpeltLikeItsSideFilesAsTheyWere) {
   const std::vector<std::string> usersFiles{"PPP2.TXT", "Ppp7.txt", "ppp5.TXT"};
   for (const std::string& name : usersFiles) plat::testkit::writeBytes(stick() / name, "mine: " + name);
-  plat::testkit::writeBytes(stick() / "ppp3.txt", "");  // left by a sheet that was stopped
+  for (int i = 3; i <= 100; ++i) {  // left by a sheet that was stopped
+    if (i != 5 && i != 7) plat::testkit::writeBytes(stick() / ("ppp" + std::to_string(i) + ".txt"), "");
+  }
+  int lists = 0;
+  plat::setFileFaultHook([&](plat::FileStep step, const fs::path&) {
+    if (step == plat::FileStep::List) ++lists;
+    return 0;
+  });
   HyakuKwoMain w;
   click(w, "Command21");
+  EXPECT_EQ(lists, 1);
   EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
   for (const std::string& name : usersFiles) EXPECT_EQ(fileBytes(stick() / name), "mine: " + name) << name;
   EXPECT_EQ(checks::namesIn(stick()), (std::vector<std::string>{"PPP2.TXT", "Ppp7.txt", "kwo.txt", "ppp5.TXT"}));

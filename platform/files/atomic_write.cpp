@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,6 +113,82 @@ std::string NumberedName::operator()(std::uint64_t number) const {
   return stem + digits + extension;
 }
 
+namespace {
+
+// Gives a whole temporary file a name of a numbered series without ever replacing a file that
+// stands under it, by the first way the folder allows: a rename that refuses to replace (most
+// local file systems); a hard link, the temporary name then removed (NFS, whose client takes no
+// rename flag); else, where a folder has neither (a FAT memory stick, some FUSE file systems),
+// a plain rename to a name found free while the folder is locked, a lock that every program of
+// the suite takes for it, so that no two of them take one name. Each way shows the file under
+// its name only whole.
+class NameClaim {
+ public:
+  explicit NameClaim(const fs::path& folder) : folder_(folder) {}
+  ~NameClaim() {
+    if (folderFd_ >= 0) ::close(folderFd_);  // lets the lock go
+  }
+  NameClaim(const NameClaim&) = delete;
+  NameClaim& operator=(const NameClaim&) = delete;
+
+  // 0 when the temporary file took the name; EEXIST when a file stands there; or the errno
+  // value that stops the claim.
+  int claim(TemporaryFile& temporary, const fs::path& candidate) {
+    if (way_ == Way::RenameFlag) {
+      const int error = injectedOr(FileStep::RenameWithoutReplacing, candidate, [&] {
+        return ::renameat2(AT_FDCWD, temporary.path().c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+      });
+      if (error == 0) temporary.renamed();
+      if (!refusesTheFlag(error)) return error;
+      way_ = Way::Link;
+    }
+    if (way_ == Way::Link) {
+      const int error = injectedOr(FileStep::Link, candidate,
+                                   [&] { return ::link(temporary.path().c_str(), candidate.c_str()); });
+      // Linked: the temporary name goes with `temporary`, the file stands under both till then.
+      if (!hasNoLinks(error)) return error;
+      way_ = Way::LockedFolder;
+    }
+    if (const int error = lockFolder()) return error;
+    struct stat st {};
+    if (::lstat(candidate.c_str(), &st) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    if (::rename(temporary.path().c_str(), candidate.c_str()) != 0) return errno;
+    temporary.renamed();
+    return 0;
+  }
+
+ private:
+  enum class Way { RenameFlag, Link, LockedFolder };
+
+  template <typename Call>
+  static int injectedOr(FileStep step, const fs::path& path, Call call) {
+    if (const int fault = injectedFileFault(step, path)) return fault;
+    return call() == 0 ? 0 : errno;
+  }
+  // A file system that takes no rename flag answers EINVAL (a kernel without the call ENOSYS).
+  static bool refusesTheFlag(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+  // One without hard links answers EPERM (the temporary file is the writer's own).
+  static bool hasNoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
+
+  // 0, or the errno value of the folder's open. Where a folder takes no lock the claim goes on
+  // unlocked, as every whole write does on such a file system.
+  int lockFolder() {
+    if (folderFd_ >= 0) return 0;
+    folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ < 0) return errno;
+    while (::flock(folderFd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    return 0;
+  }
+
+  fs::path folder_;
+  Way way_ = Way::RenameFlag;
+  int folderFd_ = -1;
+};
+
+}  // namespace
+
 AddedFile addNumberedFile(const fs::path& folder, const NumberedName& name, std::uint64_t first, std::string_view bytes,
                           Durability durability) {
   removeStaleTemporariesMatching(folder, name.pattern());
@@ -119,14 +196,13 @@ AddedFile addNumberedFile(const fs::path& folder, const NumberedName& name, std:
   TemporaryFile temporary(firstName);
   if (temporary.failed()) return {.result = fileResultOf(errno)};
   if (const int error = writeTemporary(temporary, bytes, firstName, durability)) return {.result = fileResultOf(error)};
+  NameClaim claim(folder);
   // A name that another writer took meanwhile is passed over; 0 comes after the last number.
   for (std::uint64_t number = first; number != 0; ++number) {
     const fs::path candidate = folder / name(number);
     int error = injectedFileFault(FileStep::Rename, candidate);
-    if (!error && ::renameat2(AT_FDCWD, temporary.path().c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) != 0)
-      error = errno;
+    if (!error) error = claim.claim(temporary, candidate);
     if (!error) {
-      temporary.renamed();
       commitFolderOf(candidate, durability);
       return {.path = candidate};
     }

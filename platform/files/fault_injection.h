@@ -14,8 +14,13 @@ enum class FileStep {
   Flush,       // written bytes are flushed to the disk, not the file system's commit
   Close,       // the file is closed
   Rename,      // a file is renamed (`path` is the new name)
+  // A new numbered file takes its name (`path`) without replacing one that stands there, by
+  // the ways a folder may allow it: a rename that refuses to replace, or a hard link.
+  RenameWithoutReplacing,
+  Link,
   SyncFolder,  // after a synced write's rename, its folder is synced (`path`: the target)
   Remove,      // a file is removed
+  List,        // a folder's names are read to learn how it spells them (`path`: the folder)
 };
 
 // Called before each step with the file it concerns (for the steps of a whole write: the

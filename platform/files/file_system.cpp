@@ -25,8 +25,19 @@ bool sameLetterIgnoringCase(char a, char b) {
   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
 
-bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameLetterIgnoringCase);
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string asciiLowerCase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = asciiLower(c);
+  return lower;
+}
+
+std::string withAsciiCaseTurned(std::string_view name) {
+  std::string turned(name);
+  for (char& c : turned) c = c == asciiLower(c) ? asciiUpper(c) : asciiLower(c);
+  return turned;
 }
 
 fs::path executablePath() {
@@ -64,25 +75,54 @@ PathKind pathKind(const fs::path& path) {
   return S_ISREG(st.st_mode) ? PathKind::File : PathKind::NotAFile;
 }
 
-std::optional<std::string> otherSpellingIn(const fs::path& folder, std::string_view name) {
-  struct stat st {};
-  if (::lstat((folder / name).c_str(), &st) != 0) return std::nullopt;
-  // Only the folder's own list tells the spellings apart: the name reaches the file either way.
-  std::optional<std::string> other;
+FolderSpellings::FolderSpellings(fs::path folder) : folder_(std::move(folder)) {}
+
+bool FolderSpellings::listed() {
+  if (listingTried_) return !entries_.empty();
+  listingTried_ = true;
+  if (injectedFileFault(FileStep::List, folder_)) return false;
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (entry == name) return std::nullopt;
-    if (!other && sameIgnoringAsciiCase(entry, name)) other = entry;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    entriesByFoldedName_.try_emplace(asciiLowerCase(entry), entry);
+    entries_.insert(std::move(entry));
   }
-  if (ec) return std::nullopt;  // a folder that cannot be listed: taken as it always was
-  // Reached, yet not listed under its name: the folder folds more than ASCII case.
-  return other ? other : std::string(name);
+  if (ec) {
+    entries_.clear();
+    entriesByFoldedName_.clear();
+  }
+  return !entries_.empty();
 }
 
-HeldEmptyFile::HeldEmptyFile(const fs::path& path) {
+std::optional<std::string> FolderSpellings::otherSpellingOf(std::string_view name) {
+  struct stat st {};
+  if (tellsCaseApart_ || ::lstat((folder_ / name).c_str(), &st) != 0) return std::nullopt;
+  // On a folder that tells case apart the name with its case turned reaches nothing (or a file
+  // of its own, which only the list tells from the same one).
+  const std::string turned = withAsciiCaseTurned(name);
+  if (turned != name && ::lstat((folder_ / turned).c_str(), &st) != 0 && errno == ENOENT) {
+    tellsCaseApart_ = true;
+    return std::nullopt;
+  }
+  // Only the folder's own list tells the spellings apart: the name reaches the file either way.
+  if (!listed()) return std::nullopt;  // a folder that cannot be listed: taken as it always was
+  if (entries_.count(std::string(name))) return std::nullopt;
+  if (const auto it = entriesByFoldedName_.find(asciiLowerCase(name)); it != entriesByFoldedName_.end()) {
+    return it->second;
+  }
+  // Reached, yet not listed under its name: the folder folds more than ASCII case, or the file
+  // came after the list was read. Either way it is not one this step knows for its own.
+  return std::string(name);
+}
+
+std::optional<std::string> otherSpellingIn(const fs::path& folder, std::string_view name) {
+  return FolderSpellings(folder).otherSpellingOf(name);
+}
+
+HeldEmptyFile::HeldEmptyFile(FolderSpellings& folder, const std::string& name) {
+  const fs::path path = folder.folder() / name;
   if (pathKind(path) == PathKind::NotAFile) return;
-  if (otherSpellingIn(folderOf(path), path.filename().string())) return;
+  if (folder.otherSpellingOf(name)) return;
   if (injectedFileFault(FileStep::Create, path)) return;
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
 }

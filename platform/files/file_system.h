@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/files/file_result.h"
 
@@ -32,20 +34,44 @@ std::filesystem::path folderOf(const std::filesystem::path& path);
 enum class PathKind { Missing, File, NotAFile };
 PathKind pathKind(const std::filesystem::path& path);
 
-// How the folder spells what `name` reaches in it, when it spells it otherwise: on a folder that
-// ignores case (a FAT memory stick, a Windows share) "ppp2.txt" reaches a user's "PPP2.TXT".
-// Such a file is the user's, never one of the program's own named files: no step may empty,
-// remove or take it. None when nothing stands under the name, or when the folder holds it spelt
-// exactly so, as a folder that tells case apart always does.
+// How a folder spells the files that the program's names reach in it, for the names of one
+// step (a click's scratch and side files): on a folder that ignores case (a FAT memory stick, a
+// Windows share) "ppp2.txt" reaches a user's "PPP2.TXT". Such a file is the user's, never one of
+// the program's own named files: no step may empty, remove or take it.
+// The folder is read at most once, and only when a name reaches a file that the name with its
+// case turned reaches too (on a folder that tells case apart, "PPP2.TXT" reaches nothing
+// beside "ppp2.txt", and that answers for every name), so that a step after an interrupted
+// run, with its side files left, costs what a clean one costs. A folder that cannot be listed
+// is taken as one that tells case apart.
+class FolderSpellings {
+ public:
+  explicit FolderSpellings(std::filesystem::path folder);
+  const std::filesystem::path& folder() const { return folder_; }
+  // How the folder spells what `name` reaches, when it spells it otherwise. None when nothing
+  // stands under the name, or when the folder holds it spelt exactly so, as a folder that tells
+  // case apart always does.
+  std::optional<std::string> otherSpellingOf(std::string_view name);
+
+ private:
+  bool listed();
+
+  std::filesystem::path folder_;
+  bool tellsCaseApart_ = false;
+  bool listingTried_ = false;
+  std::unordered_set<std::string> entries_;
+  std::unordered_map<std::string, std::string> entriesByFoldedName_;  // the first of each
+};
+
+// The same for one name: FolderSpellings(folder).otherSpellingOf(name).
 std::optional<std::string> otherSpellingIn(const std::filesystem::path& folder, std::string_view name);
 
-// An empty file created (or emptied) and held open until the object goes. Whatever is not a
-// plain file under that name is left alone and nothing is held; so is a name that cannot be
-// created, and a user's file that the name reaches under another spelling (otherSpellingIn).
+// An empty file `name` of the folder created (or emptied) and held open until the object goes.
+// Whatever is not a plain file under that name is left alone and nothing is held; so is a name
+// that cannot be created, and a user's file that the name reaches under another spelling.
 // It never waits (a pipe without a reader is not opened).
 class HeldEmptyFile {
  public:
-  explicit HeldEmptyFile(const std::filesystem::path& path);
+  HeldEmptyFile(FolderSpellings& folder, const std::string& name);
   ~HeldEmptyFile();
   HeldEmptyFile(const HeldEmptyFile&) = delete;
   HeldEmptyFile& operator=(const HeldEmptyFile&) = delete;

@@ -11,7 +11,6 @@
 
 #include "platform/files/fault_injection.h"
 #include "platform/files/file_system.h"
-#include "platform/files/file_system.h"
 
 namespace plat {
 namespace fs = std::filesystem;

@@ -36,9 +36,10 @@ TEST_F(Spellings, OnlyTheFoldersOwnSpellingIsTheProgramsFile) {
   for (const auto& c : cases) EXPECT_EQ(otherSpellingIn(stick.path(), c.name), c.usersSpelling) << c.name;
 
   // A side file is never made over a user's file; the program's own is emptied as before.
-  for (const char* name : {"ppp2.txt", "ppp7.txt", "ppp5.txt"}) EXPECT_FALSE(HeldEmptyFile(stick / name).held()) << name;
-  EXPECT_TRUE(HeldEmptyFile(stick / "ppp3.txt").held());
-  EXPECT_TRUE(HeldEmptyFile(stick / "ppp4.txt").held());
+  FolderSpellings spellings(stick.path());
+  for (const char* name : {"ppp2.txt", "ppp7.txt", "ppp5.txt"}) EXPECT_FALSE(HeldEmptyFile(spellings, name).held()) << name;
+  EXPECT_TRUE(HeldEmptyFile(spellings, "ppp3.txt").held());
+  EXPECT_TRUE(HeldEmptyFile(spellings, "ppp4.txt").held());
   for (const char* users : {"PPP2.TXT", "Ppp7.txt", "ppp5.TXT"}) {
     EXPECT_EQ(fileBytes(stick / users), std::string("mine: ") + users) << users;
   }
@@ -54,8 +55,53 @@ TEST_F(Spellings, AFolderThatTellsCaseApartHoldsEveryNameAsSpelt) {
   for (const char* name : {"ppp2.txt", "PPP2.TXT", "ppp3.txt", "ppp9.txt"}) {
     EXPECT_EQ(otherSpellingIn(folder.path(), name), std::nullopt) << name;
   }
-  EXPECT_TRUE(HeldEmptyFile(folder / "ppp2.txt").held());
+  FolderSpellings spellings(folder.path());
+  EXPECT_TRUE(HeldEmptyFile(spellings, "ppp2.txt").held());
   EXPECT_EQ(fileBytes(folder / "PPP2.TXT"), "mine");
+}
+
+// The folder's list is read at most once for all the names of one step, and only when a name
+// reaches a file that the name with its case turned reaches too: on a folder that tells case
+// apart, never. So a step after an interrupted run, its side files left, reads no more than a
+// clean one.
+TEST_F(Spellings, TheFoldersListIsReadAtMostOnceForAllTheNamesOfAStep) {
+  int lists = 0;
+  setFileFaultHook([&](FileStep step, const fs::path&) {
+    if (step == FileStep::List) ++lists;
+    return 0;
+  });
+  const auto leaveSideFiles = [](const fs::path& folder) {
+    for (int i = 2; i <= 40; ++i) writeBytes(folder / ("ppp" + std::to_string(i) + ".dat"), "");
+  };
+
+  testkit::TempFolder folder;
+  leaveSideFiles(folder.path());
+  writeBytes(folder / "PPP5.DAT", "mine");
+  FolderSpellings ordinary(folder.path());
+  for (int i = 1; i <= 41; ++i) EXPECT_EQ(ordinary.otherSpellingOf("ppp" + std::to_string(i) + ".dat"), std::nullopt) << i;
+  EXPECT_EQ(lists, 0) << "an ordinary folder";
+
+  testkit::CaseBlindFolder stick;
+  SKIP_UNLESS_MOUNTED(stick);
+  writeBytes(stick / "PPP5.DAT", "mine");
+  leaveSideFiles(stick.path());
+  FolderSpellings blind(stick.path());
+  EXPECT_EQ(blind.otherSpellingOf("ppp1.dat"), std::nullopt) << "nothing there";
+  EXPECT_EQ(lists, 0) << "no name has reached a file yet";
+  for (int i = 2; i <= 40; ++i) {
+    const std::string name = "ppp" + std::to_string(i) + ".dat";
+    EXPECT_EQ(blind.otherSpellingOf(name), i == 5 ? std::optional<std::string>("PPP5.DAT") : std::nullopt) << name;
+  }
+  EXPECT_EQ(lists, 1) << "a folder that ignores case";
+}
+
+// A folder whose list cannot be read is taken as one that tells case apart, as it always was.
+TEST_F(Spellings, AFolderThatCannotBeListedHoldsEveryNameAsSpelt) {
+  testkit::CaseBlindFolder stick;
+  SKIP_UNLESS_MOUNTED(stick);
+  writeBytes(stick / "PPP2.DAT", "mine");
+  testkit::failFileStep(FileStep::List, EACCES);
+  EXPECT_EQ(otherSpellingIn(stick.path(), "ppp2.dat"), std::nullopt);
 }
 
 // At start a user's "PPP1.DAT" is no interrupted sheet: not renamed, not removed, no message.

@@ -10,6 +10,7 @@
 #include "platform/print/pdf_backend.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
+#include "platform/testing/case_blind_folder.h"
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
@@ -168,6 +169,28 @@ TEST_F(Pdf, AFullDiskFailsTheJobAndLeavesNoFile) {
   Printer p;
   EXPECT_TRUE(printJob(p, [](Printer& printer) { printer.printLine("たしざん"); }).printed());
   EXPECT_EQ(testkit::namesIn(folder.path()).size(), 1u);
+}
+
+// On a memory stick (FAT through FUSE, which takes neither the rename flag that keeps a name
+// from being replaced nor hard links) every print takes a new number, never the file of an
+// earlier one, and leaves nothing beside it.
+TEST_F(Pdf, PrintsIntoAFolderWithoutARenameFlagOrLinks) {
+  testkit::CaseBlindFolder stick;
+  SKIP_UNLESS_MOUNTED(stick);
+  setenv("PLOVANA_PDF_DIR", stick.path().c_str(), 1);
+  const std::string program = programName();
+  testkit::writeBytes(stick / (program + "-0001.pdf"), "an earlier print");
+  for (int job = 0; job < 2; ++job) {
+    Printer p;
+    const PrintResult printed = printJob(p, [](Printer& printer) { printer.printLine("たしざん"); });
+    ASSERT_TRUE(printed.printed()) << printed.message;
+  }
+  EXPECT_EQ(testkit::namesIn(stick.path()),
+            (std::vector<std::string>{program + "-0001.pdf", program + "-0002.pdf", program + "-0003.pdf"}));
+  EXPECT_EQ(testkit::fileBytes(stick / (program + "-0001.pdf")), "an earlier print");
+  for (const char* number : {"-0002.pdf", "-0003.pdf"}) {
+    EXPECT_EQ(testkit::fileBytes(stick / (program + number)).substr(0, 5), "%PDF-") << number;
+  }
 }
 
 // A print is made again with a click, so its file never waits for a sync: a sync that

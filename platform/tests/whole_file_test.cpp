@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
+#include <utility>
 
 #include "platform/files/atomic_write.h"
 #include "platform/files/file_system.h"
@@ -210,32 +213,99 @@ TEST_F(WholeFile, AFolderSyncThatFailsLeavesTheSaveDone) {
   EXPECT_EQ(namesIn(folder.path()), Names{"kanji.dat"});
 }
 
-// A numbered file takes the first number free when it is whole: one that another program took
-// meanwhile is passed over and left as it was, and nothing stays beside them.
-TEST_F(WholeFile, ANumberedFileNeverTakesTheNameOfAnother) {
-  testkit::TempFolder folder;
-  const NumberedName names{.stem = "centrel-", .extension = ".pdf"};
-  writeBytes(folder / "centrel-0001.pdf", "first");
-  std::vector<std::string> tried;
-  setFileFaultHook([&](FileStep step, const fs::path& path) {
-    if (step != FileStep::Rename) return 0;
-    tried.push_back(path.filename());
-    // Another program's print takes the number in the moment before the move.
-    if (tried.size() == 1) writeBytes(path, "the other print");
-    return 0;
-  });
-  const AddedFile added = addNumberedFile(folder.path(), names, 2, "mine", Durability::Unsynced);
-  ASSERT_TRUE(added) << added.result.reason();
-  EXPECT_EQ(added.path, folder / "centrel-0003.pdf");
-  EXPECT_EQ(tried, (Names{"centrel-0002.pdf", "centrel-0003.pdf"}));
-  EXPECT_EQ(fileBytes(folder / "centrel-0002.pdf"), "the other print");
-  EXPECT_EQ(fileBytes(folder / "centrel-0003.pdf"), "mine");
-  EXPECT_EQ(namesIn(folder.path()), (Names{"centrel-0001.pdf", "centrel-0002.pdf", "centrel-0003.pdf"}));
+// The ways a folder may refuse to let a file take a name without replacing another: no rename
+// flag (NFS, FUSE file systems), and no hard links either (a FAT memory stick).
+struct Refusal {
+  const char* folder;
+  std::vector<std::pair<FileStep, int>> refused;
+};
+const Refusal kRefusals[] = {
+    {.folder = "an ordinary folder", .refused = {}},
+    {.folder = "a folder without the rename flag", .refused = {{FileStep::RenameWithoutReplacing, EINVAL}}},
+    {.folder = "a folder without the rename flag or links",
+     .refused = {{FileStep::RenameWithoutReplacing, EINVAL}, {FileStep::Link, EPERM}}},
+};
+int refusalOf(const Refusal& refusal, FileStep step) {
+  for (const auto& [refusedStep, error] : refusal.refused) {
+    if (refusedStep == step) return error;
+  }
+  return 0;
+}
 
-  // A write that fails takes no number and leaves nothing.
-  testkit::failFileStep(FileStep::Flush, EIO);
-  EXPECT_EQ(addNumberedFile(folder.path(), names, 4, "lost", Durability::Unsynced).result.problem, FileProblem::Failed);
-  EXPECT_EQ(namesIn(folder.path()).size(), 3u);
+// A numbered file takes the first number free when it is whole: one that another program took
+// meanwhile is passed over and left as it was, and nothing stays beside them, whichever way the
+// folder lets a name be taken.
+TEST_F(WholeFile, ANumberedFileNeverTakesTheNameOfAnother) {
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.folder);
+    testkit::TempFolder folder;
+    const NumberedName names{.stem = "centrel-", .extension = ".pdf"};
+    writeBytes(folder / "centrel-0001.pdf", "first");
+    std::vector<std::string> tried;
+    setFileFaultHook([&](FileStep step, const fs::path& path) {
+      if (step != FileStep::Rename) return refusalOf(refusal, step);
+      tried.push_back(path.filename());
+      // Another program's print takes the number in the moment before the move.
+      if (tried.size() == 1) writeBytes(path, "the other print");
+      return 0;
+    });
+    const AddedFile added = addNumberedFile(folder.path(), names, 2, "mine", Durability::Unsynced);
+    ASSERT_TRUE(added) << added.result.reason();
+    EXPECT_EQ(added.path, folder / "centrel-0003.pdf");
+    EXPECT_EQ(tried, (Names{"centrel-0002.pdf", "centrel-0003.pdf"}));
+    EXPECT_EQ(fileBytes(folder / "centrel-0002.pdf"), "the other print");
+    EXPECT_EQ(fileBytes(folder / "centrel-0003.pdf"), "mine");
+    EXPECT_EQ(namesIn(folder.path()), (Names{"centrel-0001.pdf", "centrel-0002.pdf", "centrel-0003.pdf"}));
+
+    // A write that fails takes no number and leaves nothing.
+    testkit::failFileStep(FileStep::Flush, EIO);
+    EXPECT_EQ(addNumberedFile(folder.path(), names, 4, "lost", Durability::Unsynced).result.problem,
+              FileProblem::Failed);
+    EXPECT_EQ(namesIn(folder.path()).size(), 3u);
+  }
+}
+
+// Where a claim fails for another cause than a refused way, that cause is what the caller
+// gets, and nothing is left.
+TEST_F(WholeFile, ANumberedFileThatCannotTakeANameSaysWhy) {
+  const Refusal cases[] = {
+      {.folder = "a full disk at the rename", .refused = {{FileStep::RenameWithoutReplacing, ENOSPC}}},
+      {.folder = "a full disk at the link",
+       .refused = {{FileStep::RenameWithoutReplacing, EINVAL}, {FileStep::Link, ENOSPC}}},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.folder);
+    testkit::TempFolder folder;
+    setFileFaultHook([&](FileStep step, const fs::path&) { return refusalOf(c, step); });
+    const AddedFile added = addNumberedFile(folder.path(), {.stem = "centrel-", .extension = ".pdf"}, 1, "mine",
+                                            Durability::Unsynced);
+    EXPECT_EQ(added.result.problem, FileProblem::DiskFull);
+    EXPECT_EQ(namesIn(folder.path()), Names{});
+  }
+}
+
+// Without a rename flag or links, every writer of the suite claims a name only while it holds
+// the folder's lock: while another holds it, the claim waits, and then passes over the name the
+// other took.
+TEST_F(WholeFile, WithoutARenameFlagOrLinksANameIsClaimedUnderTheFoldersLock) {
+  testkit::TempFolder folder;
+  setFileFaultHook([&](FileStep step, const fs::path&) { return refusalOf(kRefusals[2], step); });
+  const int held = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  AddedFile added;
+  std::thread writer([&] {
+    added = addNumberedFile(folder.path(), {.stem = "centrel-", .extension = ".pdf"}, 1, "mine", Durability::Unsynced);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(fs::exists(folder / "centrel-0001.pdf")) << "no name claimed while the lock is held";
+  writeBytes(folder / "centrel-0001.pdf", "the other print");
+  ::close(held);
+  writer.join();
+  ASSERT_TRUE(added) << added.result.reason();
+  EXPECT_EQ(added.path, folder / "centrel-0002.pdf");
+  EXPECT_EQ(fileBytes(folder / "centrel-0001.pdf"), "the other print");
+  EXPECT_EQ(fileBytes(folder / "centrel-0002.pdf"), "mine");
 }
 
 // A folder or a pipe under the target's name is neither replaced nor opened (a pipe would

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "drills/problem_file/problem_file.h"
+#include "platform/files/temporary_files.h"
+#include "platform/testing/case_blind_folder.h"
 #include "platform/testing/clean_slate.h"
 #include "platform/testing/file_faults.h"
 #include "platform/testing/temp_folder.h"
@@ -291,6 +293,62 @@ TEST_F(ProblemFile, AbandonedSheetLeavesTheOldSheetAndNoScratchFiles) {
   }
   EXPECT_EQ(fileBytes(folder / "kwo.dat"), kOldSheet);
   EXPECT_EQ(namesIn(folder.path()), Names{"kwo.dat"});
+}
+
+// The sheet's write of "kwo.dat" removes the hidden file that a write of "kwo.dat" stopped
+// half way left (a kill during 保存), as every whole write removes its own file's.
+TEST_F(ProblemFile, TheSheetRemovesWhatAStoppedWriteOfTheProblemFileLeft) {
+  TempFolder folder;
+  writeBytes(folder / "kwo.dat", kOldSheet);
+  const std::string stale = plat::temporaryNameFor("kwo.dat");
+  const std::string othersStale = plat::temporaryNameFor("kwo2.dat");
+  writeBytes(folder / stale, "half a save");
+  writeBytes(folder / othersStale, "half a save of another file");
+  ProblemFileWriter writer(folder.path());
+  ASSERT_TRUE(writeTwenty(writer));
+  EXPECT_EQ(namesIn(folder.path()), (Names{othersStale, "kwo.dat"}));
+  EXPECT_EQ(fileBytes(folder / "kwo.dat"), newSheetBytes());
+}
+
+// On a folder that ignores case (a memory stick) a file that a scratch name reaches but that
+// the folder spells otherwise is the user's: a side file's place is passed over and the sheet
+// is made; in the place of "ppp1.dat" it stops the sheet, and nothing is written or removed.
+// The folder's list is read once for the whole sheet, however many side files were left.
+using ProblemFileOnAStick = plat::testkit::PlatformTest;
+
+TEST_F(ProblemFileOnAStick, AUsersFileSpeltLikeASideFileIsPassedOver) {
+  plat::testkit::CaseBlindFolder stick;
+  SKIP_UNLESS_MOUNTED(stick);
+  int lists = 0;
+  plat::setFileFaultHook([&](FileStep step, const fs::path&) {
+    if (step == FileStep::List) ++lists;
+    return 0;
+  });
+  writeBytes(stick / "kwo.dat", kOldSheet);
+  const Names usersFiles{"PPP2.DAT", "Ppp7.dat", "ppp9.DAT"};
+  for (const std::string& name : usersFiles) writeBytes(stick / name, "mine: " + name);
+  for (int i = 3; i <= 40; ++i) {
+    if (i != 7 && i != 9) writeBytes(stick / scratchFileName(i), "");  // left by an interrupted run
+  }
+  ProblemFileWriter writer(stick.path());
+  ASSERT_TRUE(writeTwenty(writer)) << writer.failureMessage();
+  for (const std::string& name : usersFiles) EXPECT_EQ(fileBytes(stick / name), "mine: " + name) << name;
+  EXPECT_EQ(namesIn(stick.path()), (Names{"PPP2.DAT", "Ppp7.dat", "kwo.dat", "ppp9.DAT"}));
+  EXPECT_EQ(fileBytes(stick / "kwo.dat"), newSheetBytes());
+  EXPECT_EQ(lists, 1) << "the folder's spellings, read once for all the side files";
+}
+
+TEST_F(ProblemFileOnAStick, AUsersFileInThePlaceOfTheScratchFileStopsTheSheet) {
+  plat::testkit::CaseBlindFolder stick;
+  SKIP_UNLESS_MOUNTED(stick);
+  writeBytes(stick / "kwo.dat", kOldSheet);
+  writeBytes(stick / "PPP1.DAT", "mine");
+  ProblemFileWriter writer(stick.path());
+  EXPECT_FALSE(writeTwenty(writer));
+  EXPECT_EQ(writer.failureMessage(), plat::scratchNameTakenMessage("PPP1.DAT", "ppp1.dat"));
+  EXPECT_EQ(namesIn(stick.path()), (Names{"PPP1.DAT", "kwo.dat"}));
+  EXPECT_EQ(fileBytes(stick / "PPP1.DAT"), "mine");
+  EXPECT_EQ(fileBytes(stick / "kwo.dat"), kOldSheet);
 }
 
 using RecoveryTest = plat::testkit::PlatformTest;
