@@ -1,5 +1,7 @@
 #include "wordlist/core/sheet_jobs.h"
 
+#include <stdexcept>
+
 #include "wordlist/core/answer_placements.h"
 
 namespace wordlist {
@@ -15,6 +17,9 @@ plat::PrintResult noWorkingCopy() { return plat::PrintResult::failed(kNoDataOrCa
 }  // namespace
 
 plat::PrintResult printSheetJobs(plat::Printer& printer, const SheetJobs& jobs) {
+  if (jobs.answers == AnswerPlace::AnswerPage && !jobs.answerPageHeading) {
+    throw std::invalid_argument("printSheetJobs: answers on a page of their own need the page's heading");
+  }
   const auto answersGo = [&](AnswerPlace place) { return jobs.answersPrint && jobs.answers == place; };
 
   auto lines = openWorkingCopy(jobs.workingCopy);
@@ -25,6 +30,10 @@ plat::PrintResult printSheetJobs(plat::Printer& printer, const SheetJobs& jobs) 
     printSheet(jobs, page, *lines);
     if (answersGo(AnswerPlace::BottomStrip)) printBottomAnswerStrip(page, *lines, jobs.answerColour);
     if (jobs.pagesAfterSheet) jobs.pagesAfterSheet(page, *lines);
+    if (answersGo(AnswerPlace::AnswerPage)) {
+      page.next();
+      printAnswerPage(page, *lines, *jobs.answerPageHeading);
+    }
   });
   if (!sheet.printed() || !answersGo(AnswerPlace::SecondJob)) return sheet;
 

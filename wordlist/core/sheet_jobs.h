@@ -11,6 +11,7 @@
 #include "platform/print/chosen_font.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
+#include "wordlist/core/answer_placements.h"
 #include "wordlist/core/sheet_drawing.h"
 #include "wordlist/core/sheet_lines.h"
 #include "wordlist/core/word_placement.h"
@@ -21,7 +22,7 @@ namespace wordlist {
 enum class AnswerPlace {
   SecondJob,    // a job of its own after the sheet's: the same sheet again, the answers beside its rows
   BottomStrip,  // in a strip below a dotted cut line at the foot of the sheet
-  AnswerPage,   // a page of their own at the end of the sheet's job, which the printer adds itself
+  AnswerPage,   // a page of their own at the end of the sheet's job, under the request's heading
 };
 
 // How the second job starts.
@@ -42,16 +43,21 @@ struct SheetJobs {
   std::filesystem::path workingCopy;
   bool answersPrint;  // the answers were asked for
   plat::Rgb answerColour;
-  // Where the two printers differ: how their second job starts, and the pages the kanji printer
-  // adds to the sheet's job after the sheet (none when empty).
+  // Where the two printers differ: how their second job starts, the pages the kanji printer
+  // adds to the sheet's job after the sheet (none when empty), and the heading of the answer
+  // page (a row whose answers go there needs one).
   SecondJobStart secondJobStart;
   std::function<void(const JobPage& page, SheetLines& lines)> pagesAfterSheet;
+  std::optional<AnswerPageHeading> answerPageHeading;
 };
 
 // Prints the sheet's job, then the second job where the answers go there and the first was sent.
 // The second reads the working copy again from its first line, since it prints the sheet again.
+// Answers on a page of their own come last in the sheet's job, after pagesAfterSheet.
 // Failed with kNoDataOrCancelledMessage when there is no working copy or it is too short, else
 // with the job's own failure; when the second job fails, the sheet's job has been sent.
+// A row that puts its answers on a page of their own without a heading for it is a fault of
+// the caller: std::invalid_argument, before any job.
 plat::PrintResult printSheetJobs(plat::Printer& printer, const SheetJobs& jobs);
 
 }  // namespace wordlist

@@ -29,7 +29,8 @@ plat::PrintResult printEasySheetRow(const EasySheetRow& row, const EasyPrintRequ
                                             .answersPrint = r.answers != EasyAnswers::None,
                                             .answerColour = answerColour(r.answers),
                                             .secondJobStart = wordlist::SecondJobStart::AsTheSheet,
-                                            .pagesAfterSheet = {}});
+                                            .pagesAfterSheet = {},
+                                            .answerPageHeading = std::nullopt});
 }
 
 }  // namespace easyprint

@@ -2,6 +2,8 @@
 // in which colour the answers print, the face every job starts in, and how it fails.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/print/printer.h"
 #include "platform/print/recorder.h"
 #include "platform/text/text_file.h"
@@ -165,6 +167,13 @@ TEST_F(EasyPrint, TheAnswersGoWhereTheSheetsRowPutsThem) {
       EXPECT_EQ(recording->findText("L14", 1), nullptr) << "the sheet itself has no answers";
     }
   }
+  // Easy-print has no answer page: a row that puts its answers there is refused before any job,
+  // never printed without them.
+  restart();
+  const EasySheetRow onAPage = placed(EasySheet::AnswerStrip, AnswerPlace::AnswerPage);
+  EXPECT_THROW(printEasySheetRow(onAPage, request(23, onAPage.sheet, EasyAnswers::Red), plat::printer()),
+               std::invalid_argument);
+  EXPECT_EQ(recording->jobsEnded(), 0);
 }
 
 TEST_F(EasyPrint, EveryJobStartsInTheSheetFaceAndTheChosenFontsColourAfterRedAnswers) {

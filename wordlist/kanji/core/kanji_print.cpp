@@ -44,7 +44,7 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
                 .answerColour = plat::paletteColour(12),
                 .secondJobStart = wordlist::SecondJobStart::KeepUnitAndFace,
                 .pagesAfterSheet = [&](const wordlist::JobPage& page, wordlist::SheetLines& lines) {
-                  // The practice squares come before any page of answers.
+                  // The practice squares come before any page of answers, the answer page last.
                   if (r.practiceSquares) {
                     page.next();
                     pages.practiceSquares(page);
@@ -54,11 +54,8 @@ plat::PrintResult printKanjiSheets(const KanjiPrintRequest& r, plat::Printer& pr
                     answerPage(page);
                     printLargeAnswerWords(page, lines);
                   }
-                  if (answers && row.answers == wordlist::AnswerPlace::AnswerPage) {
-                    page.next();
-                    wordlist::printAnswerPage(page, lines, {.text = kAnswerCheckHeading, .sizePt = 20});
-                  }
-                }});
+                },
+                .answerPageHeading = wordlist::AnswerPageHeading{.text = kAnswerCheckHeading, .sizePt = 20}});
 }
 
 }  // namespace kanji
