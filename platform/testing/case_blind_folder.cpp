@@ -7,8 +7,10 @@ namespace fs = std::filesystem;
 
 namespace {
 // Read and write, and nothing cached by the kernel: a cached lookup of "ppp1.dat" would outlive
-// the removal of the "PPP1.DAT" it reached, which no system's own FAT driver lets happen.
-constexpr const char* kMountOptions = "rw+,entry_timeout=0,negative_timeout=0,attr_timeout=0";
+// the removal of the "PPP1.DAT" it reached, which no system's own FAT driver lets happen. A file
+// removed while it is still open goes at once (hard_remove), as on FAT, instead of staying as
+// a hidden ".fuse_hidden…" entry that would stand in the folder's list.
+constexpr const char* kMountOptions = "rw+,hard_remove,entry_timeout=0,negative_timeout=0,attr_timeout=0";
 }  // namespace
 
 CaseBlindFolder::CaseBlindFolder() : mountPoint_(place_.path() / "stick") {

@@ -48,7 +48,12 @@ bool runQuietly(const std::string& command) {
   return std::system(("PATH=\"$PATH:/usr/sbin:/sbin\" " + command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string shellQuoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string shellQuoted(const std::filesystem::path& path) {
+  // Inside single quotes only a quote itself needs a way out: close, an escaped quote, reopen.
+  std::string quoted = "'";
+  for (const char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
 
 long long bytesReadByThisProcess() {
   std::ifstream io("/proc/self/io");

@@ -1,7 +1,10 @@
-// The clean slate runs the reset steps that areas add to it.
+// The test kit itself: the clean slate runs the reset steps that areas add to it, and a path
+// quoted for the shell reaches the shell as it is.
 #include "platform/testing/clean_slate.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/testing/temp_folder.h"
 
 namespace plat::testkit {
 namespace {
@@ -18,6 +21,14 @@ TEST(CleanSlateResetSteps, RunOnceAtEachResetFromTheirAdding) {
   EXPECT_EQ(resetsSeen, 2) << "added again: run at once, kept once";
   { CleanSlate slate; }
   EXPECT_EQ(resetsSeen, 4) << "a clean slate resets when it begins and when it ends";
+}
+
+// The folders of the tests' disk images may hold any character; a quote must not end the
+// quoting, nor "$" or "`" start a substitution.
+TEST(ShellQuoted, HandsThePathToTheShellAsItIs) {
+  for (const std::string path : {"/tmp/plain", "/tmp/it's here", "/tmp/''", "/tmp/$HOME `id` \\ \"x\" ;"}) {
+    EXPECT_EQ(runCommand("printf %s " + shellQuoted(path)), path);
+  }
 }
 
 }  // namespace
