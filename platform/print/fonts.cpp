@@ -167,7 +167,11 @@ bool keepsHorizontalGlyphInVerticalRun(char32_t c) {
   }
 }
 
-bool setsSidewaysInVerticalRun(char32_t c) { return (c >= U' ' && c <= U'~') || (c >= U'\uFF61' && c <= U'\uFF9F'); }
+bool setsSidewaysInVerticalRun(char32_t c) {
+  // A blank draws nothing either way; it keeps its turn so that a line with blanks alone draws
+  // as it always did.
+  return (c > U' ' && c <= U'~') || (c >= U'\uFF61' && c <= U'\uFF9F');
+}
 
 double TextMetrics::advanceMm(const FontSpec& font, const QString& text) {
   if (text.isEmpty()) return 0;

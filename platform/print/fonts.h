@@ -33,8 +33,8 @@ inline double stretchFactor(const FontSpec& font) { return font.stretchPercent /
 // Characters that keep their horizontal glyph in vertical writing (brackets, long vowel mark):
 // drawn unturned, they read as their vertical forms on the turned sheet.
 bool keepsHorizontalGlyphInVerticalRun(char32_t c);
-// Half-width characters (the one-byte characters of code page 932: ASCII and half-width
-// katakana) are set sideways in vertical writing, as a vertical face sets them: drawn unturned
+// Half-width characters (the one-byte characters of code page 932: ASCII but the blank, and
+// half-width katakana) are set sideways in vertical writing, as a vertical face sets them: drawn unturned
 // in their own advance, they read on the turned sheet as Latin text reads in a vertical line.
 // Turned, a glyph half an em wide would stand an em long in its half-em cell, over its neighbours.
 bool setsSidewaysInVerticalRun(char32_t c);
