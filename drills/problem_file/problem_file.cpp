@@ -13,8 +13,12 @@ using plat::PathKind;
 namespace {
 std::string quoted(const std::string& name) { return "「" + name + "」"; }
 
-// The scratch files that an interrupted run left, which only the steps here make.
-void removeLeftScratchFiles(const fs::path& folder) { plat::deleteChosen(folder, isScratchFileName); }
+// What interrupted runs left, in one read of the folder: the scratch files, which only the steps
+// here make, and the hidden file of a write of "kwo.dat" that was stopped (a 保存 under that
+// name), which the sheet's write of "kwo.dat" removes as every whole write removes its own.
+void removeWhatStoppedRunsLeft(const fs::path& folder) {
+  plat::removeLeftFiles(folder, isScratchFileName, [](std::string_view target) { return target == kProblemFileName; });
+}
 }  // namespace
 
 std::string scratchFileName(int i) { return kScratchFileNames(i); }
@@ -102,9 +106,6 @@ bool ProblemFileWriter::finish() {
   releaseSideFiles();
   if (blocked_) return false;
   const fs::path scratch = folder_ / kScratchFileName;
-  // The sheet's write of "kwo.dat" removes what a stopped write of that file left, as every
-  // whole write does for its own file.
-  plat::removeStaleTemporaries(folder_, kProblemFileName);
   // A sheet is made again with a click: whole, without waiting for a sync.
   if (const plat::FileResult written = plat::replaceFile(scratch, sheet_, plat::Durability::Unsynced); !written) {
     failure_ = writeFailedMessage(written);
@@ -116,7 +117,7 @@ bool ProblemFileWriter::finish() {
     failure_ = writeFailedMessage(renamed);
     return false;
   }
-  removeLeftScratchFiles(folder_);
+  removeWhatStoppedRunsLeft(folder_);
   return true;
 }
 
@@ -134,7 +135,7 @@ void ProblemFileWriter::putOldSheetBack() {
     // When even this fails, the old sheet waits under the scratch name for the recovery.
     if (!plat::renameFile(scratch, problemFile)) return;
   }
-  if (plat::pathKind(problemFile) == PathKind::File) removeLeftScratchFiles(folder_);
+  if (plat::pathKind(problemFile) == PathKind::File) removeWhatStoppedRunsLeft(folder_);
 }
 
 bool writeProblemFile(const fs::path& folder, const std::vector<std::string>& answerPart,

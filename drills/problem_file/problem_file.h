@@ -67,7 +67,8 @@ Recovery recoverProblemScratchFile(const std::filesystem::path& folder);
 //      that the name reaches under another spelling); every line goes to the new sheet;
 //   3. finish() closes and removes the side files, writes the new sheet whole as "ppp1.dat"
 //      (over the old one only once it is complete), renames it "kwo.dat" and deletes the
-//      scratch files an interrupted run left (isScratchFileName; no file of another name).
+//      scratch files an interrupted run left (isScratchFileName; no file of another name) and
+//      the hidden file of a stopped write of "kwo.dat", in one read of the folder.
 // Whatever fails, the folder holds the old sheet byte for byte or the new one whole: under
 // "kwo.dat", or under "ppp1.dat" when even the rename back failed (the recovery of the next
 // start puts it back; "ppp1.dat" is never deleted unless "kwo.dat" is whole). A "kwo.dat" or

@@ -148,4 +148,21 @@ int removeStaleTemporariesOf(const fs::path& folder, const std::function<bool(st
   return removeStaleWhere(folder, chosen);
 }
 
+int removeLeftFiles(const fs::path& folder, const std::function<bool(std::string_view name)>& chosenFile,
+                    const std::function<bool(std::string_view targetName)>& chosenTarget) {
+  int count = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (chosenFile(name)) {
+      std::error_code typeError;
+      if (it->is_regular_file(typeError) && removeFile(it->path()).ok()) ++count;
+      continue;
+    }
+    const std::string target = temporaryTarget(name);
+    if (!target.empty() && chosenTarget(target) && removeIfStale(it->path())) ++count;
+  }
+  return count;
+}
+
 }  // namespace plat

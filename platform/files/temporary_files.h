@@ -57,5 +57,10 @@ int removeStaleTemporariesMatching(const std::filesystem::path& folder, std::str
 // The same for every target whose name is chosen.
 int removeStaleTemporariesOf(const std::filesystem::path& folder,
                              const std::function<bool(std::string_view targetName)>& chosen);
+// What stopped runs left in a folder, in one read of its list: every plain file whose name is
+// chosen (as deleteChosen removes them) and every temporary file of a chosen target that no
+// write holds (as removeStaleTemporariesOf). The number removed.
+int removeLeftFiles(const std::filesystem::path& folder, const std::function<bool(std::string_view name)>& chosenFile,
+                    const std::function<bool(std::string_view targetName)>& chosenTarget);
 
 }  // namespace plat
