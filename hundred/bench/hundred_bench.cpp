@@ -40,6 +40,26 @@ void BM_WriteProblemFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteProblemFile)->Unit(benchmark::kMillisecond);
 
+// A kind button's sheet (made and written) in a folder of 20,000 other files, as a clean run
+// leaves it and with the 99 side files of a stopped sheet left: the two should cost the same.
+void BM_KindButtonSheetInAFolderOf20000Files(benchmark::State& state, bool sideFilesLeft) {
+  plat::testkit::TempFolder folder;
+  for (int i = 0; i < 20000; ++i) plat::testkit::writeBytes(folder / ("pupil" + std::to_string(i) + ".dat"), "");
+  const HundredKind& kind = *kindByButton("Command21");
+  uint32_t seed = 0;
+  for (auto _ : state) {
+    if (sideFilesLeft) {
+      state.PauseTiming();
+      for (int i = 2; i <= kLastSideFile; ++i) plat::testkit::writeBytes(folder / kHundredScratchFileNames(i), "");
+      state.ResumeTiming();
+    }
+    plat::Random random(seed++ % 6000);
+    writeHundredProblemFile(folder.path(), hundredSheetLines(kind, makeHundredProblems(kind, random), EqualsSign::With));
+  }
+}
+BENCHMARK_CAPTURE(BM_KindButtonSheetInAFolderOf20000Files, clean, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KindButtonSheetInAFolderOf20000Files, after_a_stopped_sheet, true)->Unit(benchmark::kMillisecond);
+
 void printWithAnswers(benchmark::State& state, const plat::BackendFactory& factory) {
   plat::testkit::TempFolder folder;
   plat::Random random(742);
