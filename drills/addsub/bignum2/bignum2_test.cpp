@@ -18,12 +18,44 @@ TEST(Bignum2, WindowsKeepTheirRulesOverManySheets) {
   checks::expectMenuCoversWindows(program());
 }
 
-// The four-digit sheets admit tens of millions of pairs, too many to enumerate in a test;
-// their rules are checked at their edges below.
+using Operands = std::vector<long long>;
+
+// The digits of x as the description names them.
+long long onesOf(long long x) { return x % 10; }
+long long tensOf(long long x) { return x / 10 % 10; }
+long long hundredsOf(long long x) { return x / 100 % 10; }
+bool fourDigitsAbove1000(long long x) { return 1001 <= x && x <= 9999; }
+
+// The four-digit sheets (1) to (3) draw from 10^8 pairs and admit tens of millions, too many to
+// walk in a test: their rules are compared on a sample of draws with the rules as the
+// description states them, in digits. The other sheets are walked and counted.
 TEST(Bignum2, RulesAdmitTheCountedPairs) {
   checks::expectAdmissible(
       program(),
       {
+          // a and b from 1001 to 9999 (1000 excluded), the sum at most 9999.
+          {.window = "ooki1",
+           .ruleOnSampledDraws = {{.admits =
+                                       [](const Operands& o) {
+                                         return fourDigitsAbove1000(o[kA]) && fourDigitsAbove1000(o[kB]) &&
+                                                o[kA] + o[kB] <= 9999;
+                                       }}}},
+          // a and b from 1001 to 9999, the sum from 10001 (10000 excluded).
+          {.window = "ooki2",
+           .ruleOnSampledDraws = {{.admits =
+                                       [](const Operands& o) {
+                                         return fourDigitsAbove1000(o[kA]) && fourDigitsAbove1000(o[kB]) &&
+                                                o[kA] + o[kB] >= 10001;
+                                       }}}},
+          // b from 1001 to 9999; a above 1000 with a ones digit other than 0 and a hundreds or a
+          // tens digit other than 0; the difference from 101 up.
+          {.window = "ooki3",
+           .ruleOnSampledDraws = {{.admits =
+                                       [](const Operands& o) {
+                                         const long long a = o[kA], b = o[kB];
+                                         return fourDigitsAbove1000(a) && fourDigitsAbove1000(b) && onesOf(a) != 0 &&
+                                                (hundredsOf(a) != 0 || tensOf(a) != 0) && a - b >= 101;
+                                       }}}},
           {.window = "ooki4",
            .problems = 71964,
            .spans = {{.slot = kA, .least = 1001, .greatest = 9009}, {.slot = kB, .least = 101, .greatest = 999}}},

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "drills/framework/core/admitted_draws.h"
 #include "drills/framework/core/decimal_values.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
@@ -13,8 +12,6 @@ namespace {
 
 using enum checks::Verdict;
 
-using checks::windowNamed;
-
 const DrillProgram& program() { return thisDrillProgram(); }
 
 Num dec(long long units, int places) { return Num::decimal(units, places); }
@@ -23,8 +20,35 @@ TEST(Decadd, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWind
 
 TEST(Decadd, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
-// Every pair (a, b) that the rules admit, by trying each draw.
+// A value in thousandths, or none when it has more places.
+std::optional<long long> thousandthsOf(Num x) {
+  const Num units = Num(1000) * x;
+  if (!units.isWhole()) return std::nullopt;
+  return units.floor();
+}
+
+// The thousandths sheet as the description states it: addends w.0hx above 1, a tenths digit 0
+// and a thousandths digit other than 0 (3.048, and 3.007 with a hundredths digit 0), whose sum
+// has a hundredths or a thousandths digit.
+bool thousandthsAddend(long long x) { return x > 1000 && x / 100 % 10 == 0 && x % 10 != 0; }
+bool thousandthsSum(long long a, long long b) {
+  return thousandthsAddend(a) && thousandthsAddend(b) && (a + b) % 100 != 0;
+}
+
+// Every pair (a, b) that the rules admit, by trying each draw. The thousandths sheet draws from
+// 10^8 pairs; the walk gives up an addend a as soon as a alone fails (the rules test a alone
+// too), and its pairs are exactly those of the description: as many as it counts, and each
+// admitted pair one of them.
 TEST(Decadd, RulesAdmitTheCountedPairs) {
+  std::vector<long long> addends;
+  for (long long x = 0; x < 10000; ++x) {
+    if (thousandthsAddend(x)) addends.push_back(x);
+  }
+  size_t thousandthsPairs = 0;
+  for (long long a : addends) {
+    for (long long b : addends) thousandthsPairs += thousandthsSum(a, b);
+  }
+  EXPECT_EQ(thousandthsPairs, 648810u) << "the description's count";
   checks::expectAdmissible(program(),
                            {
                                {.window = "syota1", .problems = 1296},
@@ -33,21 +57,19 @@ TEST(Decadd, RulesAdmitTheCountedPairs) {
                                {.window = "syota4", .problems = 71280},
                                {.window = "syota5", .problems = 69300},
                                {.window = "syota6", .problems = 230400},
+                               {.window = "syota7",
+                                .problems = thousandthsPairs,
+                                .draws = thousandthsPairs,
+                                .eachValues =
+                                    [](const Values& v) {
+                                      const auto a = thousandthsOf(v[kA]), b = thousandthsOf(v[kB]);
+                                      return a && b && thousandthsSum(*a, *b) && v[kResult] == v[kA] + v[kB];
+                                    }},
                                {.window = "syota8", .problems = 72900},
                                {.window = "syota9", .problems = 65610},
                                {.window = "syotaa", .problems = 14580},
                            },
                            {kA, kB});
-}
-
-// The thousandths sheet draws from 10^8 pairs: counted by the walk, which gives
-// up an addend a as soon as a alone fails (the rules test a alone too).
-TEST(Decadd, ThousandthsRulesAdmitTheCountedPairs) {
-  const auto walked = walkAdmittedDraws(windowNamed(program(), "syota7").sheet,
-                                        {.nodesVisited = 100'000'000, .admittedDraws = 1'000'000});
-  ASSERT_TRUE(walked);
-  EXPECT_EQ(walked->drawCount(), 648810u);
-  EXPECT_EQ(walked->keyCount(), 648810u);
 }
 
 TEST(Decadd, RulesAtTheirEdges) {

@@ -24,14 +24,22 @@ TEST(Decdiv2, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWin
 
 TEST(Decdiv2, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
+// The ten problems of the first sheet: 3 ÷ 1.5 … 9 ÷ 1.5.
+const std::set<std::pair<Num, Num>> kTenProblems = {
+    {3, dec(15, 1)}, {5, dec(25, 1)}, {7, dec(35, 1)}, {9, dec(45, 1)}, {6, dec(15, 1)},
+    {6, dec(12, 1)}, {7, dec(14, 1)}, {8, dec(16, 1)}, {9, dec(18, 1)}, {9, dec(15, 1)},
+};
+
 // Every problem (D, d) that the rules admit, by trying each draw, and the spans of its values.
 TEST(Decdiv2, RulesAdmitTheCountedProblems) {
+  std::set<std::vector<Num>> tenProblems;
+  for (const auto& [dividend, divisor] : kTenProblems) tenProblems.insert({dividend, divisor});
   const auto wholeQuotient = [](const Values& v) { return whole(v[kQuotient]); };
   const auto tenthsQuotient = [](const Values& v) { return !whole(v[kQuotient]); };
   checks::expectAdmissible(
       program(),
       {
-          {.window = "syouwa1", .problems = 10},
+          {.window = "syouwa1", .problems = 10, .exactly = tenProblems},
           {.window = "syouwa2",
            .problems = 202,
            .exactSpans = {{kDivisor, dec(11, 1), dec(75, 1)}, {kQuotient, 12, 90}, {kDividend, 18, 99}},
@@ -72,19 +80,6 @@ TEST(Decdiv2, RulesAdmitTheCountedProblems) {
                           {kDividend, dec(21, 2), dec(99, 2)}}},
       },
       {kDividend, kDivisor});
-}
-
-// The ten problems of the first sheet: 3 ÷ 1.5 … 9 ÷ 1.5.
-const std::set<std::pair<Num, Num>> kTenProblems = {
-    {3, dec(15, 1)}, {5, dec(25, 1)}, {7, dec(35, 1)}, {9, dec(45, 1)}, {6, dec(15, 1)},
-    {6, dec(12, 1)}, {7, dec(14, 1)}, {8, dec(16, 1)}, {9, dec(18, 1)}, {9, dec(15, 1)},
-};
-
-TEST(Decdiv2, FirstSheetAdmitsTenProblems) {
-  const auto admitted = checks::admissibleProblems(windowNamed(program(), "syouwa1").sheet);
-  std::set<std::pair<Num, Num>> problems;
-  for (const auto& key : admitted) problems.insert({key[0], key[1]});
-  EXPECT_EQ(problems, kTenProblems);
 }
 
 // Twelve places for ten problems: every sheet completes, some problem twice, and over many

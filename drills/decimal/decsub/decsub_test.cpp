@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "drills/framework/core/admitted_draws.h"
 #include "drills/framework/core/decimal_values.h"
 #include "drills/framework/tests/support/menu_checks.h"
 #include "drills/framework/tests/support/sheet_checks.h"
@@ -15,8 +14,6 @@ namespace {
 
 using enum checks::Verdict;
 
-using checks::windowNamed;
-
 const DrillProgram& program() { return thisDrillProgram(); }
 
 Num dec(long long units, int places) { return Num::decimal(units, places); }
@@ -25,8 +22,35 @@ TEST(Decsub, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWind
 
 TEST(Decsub, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
-// Every pair (a, b) that the rules admit, by trying each draw.
+// A value in thousandths, or none when it has more places.
+std::optional<long long> thousandthsOf(Num x) {
+  const Num units = Num(1000) * x;
+  if (!units.isWhole()) return std::nullopt;
+  return units.floor();
+}
+
+// The empty-places sheet as the description states it: a minuend w.00x (w 1 to 9, x other
+// than 0), and a subtrahend and a difference above 1, each with a thousandths digit other
+// than 0.
+bool withThousandths(long long x) { return x > 1000 && x % 10 != 0; }
+bool emptyPlacesMinuend(long long a) { return withThousandths(a) && a % 1000 < 10; }
+bool emptyPlacesDifference(long long a, long long b) {
+  return emptyPlacesMinuend(a) && withThousandths(b) && withThousandths(a - b);
+}
+
+// Every pair (a, b) that the rules admit, by trying each draw. The thousandths sheet draws from
+// 10^8 pairs; the walk gives up a minuend as soon as it fails alone (the rules test it alone
+// too), and its pairs are exactly those of the description: as many as it counts, and each
+// admitted pair one of them. A minuend w.00x makes a difference above 1 with a subtrahend above
+// 1 only from 2.002 on: 71 minuends up to 9.009.
 TEST(Decsub, RulesAdmitTheCountedPairs) {
+  size_t emptyPlacesPairs = 0;
+  for (long long a = 0; a < 10000; ++a) {
+    if (!emptyPlacesMinuend(a)) continue;
+    for (long long b = 0; b < 10000; ++b) emptyPlacesPairs += emptyPlacesDifference(a, b);
+  }
+  EXPECT_EQ(emptyPlacesPairs, 201888u) << "the description's count";
+  std::set<Num> minuends;
   checks::expectAdmissible(
       program(),
       {
@@ -36,27 +60,23 @@ TEST(Decsub, RulesAdmitTheCountedPairs) {
           {.window = "syohi4", .problems = 25920},
           {.window = "syohi5", .problems = 25920},
           {.window = "syohi6", .problems = 10530, .spans = {{.slot = kA, .least = 3, .greatest = 19}}},
+          {.window = "syohi7",
+           .problems = emptyPlacesPairs,
+           .draws = emptyPlacesPairs,
+           .eachValues =
+               [&minuends](const Values& v) {
+                 minuends.insert(v[kA]);
+                 const auto a = thousandthsOf(v[kA]), b = thousandthsOf(v[kB]);
+                 return a && b && emptyPlacesDifference(*a, *b) && v[kResult] == v[kA] - v[kB];
+               }},
       },
       {kA, kB});
-}
-
-// The thousandths sheet draws from 10^8 pairs: counted by the walk, which gives
-// up a minuend as soon as it fails alone (the rules test it alone too). A
-// minuend w.00x makes a difference above 1 with a subtrahend above 1 only
-// from 2.002 on: 71 minuends up to 9.009.
-TEST(Decsub, EmptyPlacesRulesAdmitTheCountedPairs) {
-  const SheetSpec& sheet = windowNamed(program(), "syohi7").sheet;
-  const auto walked = walkAdmittedDraws(sheet, {.nodesVisited = 100'000'000, .admittedDraws = 1'000'000});
-  ASSERT_TRUE(walked);
-  EXPECT_EQ(walked->drawCount(), 201888u);
-  std::set<Num> minuends;
-  for (uint32_t draw = 0; draw < walked->drawCount(); ++draw) minuends.insert(walked->values(draw)[kA]);
   std::set<Num> expected;
   for (long long w = 2; w <= 9; ++w) {
     for (long long x = w == 2 ? 2 : 1; x <= 9; ++x) expected.insert(dec(1000 * w + x, 3));
   }
   ASSERT_EQ(expected.size(), 71u);
-  EXPECT_EQ(minuends, expected);
+  EXPECT_EQ(minuends, expected) << "the minuends of syohi7";
 }
 
 TEST(Decsub, RulesAtTheirEdges) {

@@ -56,18 +56,61 @@ TEST(Frac3, CaptionsOfTheButtonsAndTheirWindows) {
                                tags::LightBlue);
 }
 
-// The denominator triples and the draws each window admits, and its sheets drawn from them:
-// the walk of every window, the two-digit ones included, fits the generator's budget. bun334
-// mirrors bun333 (its second and third fractions swapped) and admits as many.
+// The denominator triples and the draws each window admits, exactly those of the frame's kind
+// of sheet it is meant to draw, and its sheets drawn from them: the walk of every window, the
+// two-digit ones included, fits the generator's budget. bun334 mirrors bun333 (its second and
+// third fractions swapped): as many triples and draws, the same triples, other draws.
 TEST(Frac3, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "bun30", .keys = 120, .draws = 254},
-                                            {.window = "bun31", .keys = 164, .draws = 9968},
-                                            {.window = "bun311", .keys = 184, .draws = 22044},
-                                            {.window = "bun321", .keys = 112, .draws = 4248},
-                                            {.window = "bun331", .keys = 96, .draws = 182},
-                                            {.window = "bun332", .keys = 96, .draws = 15288},
-                                            {.window = "bun333", .keys = 136, .draws = 546},
-                                            {.window = "bun334", .keys = 136, .draws = 546}});
+  checks::expectAdmissible(program(), {
+                                          {.window = "bun30",
+                                           .problems = 120,
+                                           .draws = 254,
+                                           .exactly = checks::problemsOfKind(ProperSum),
+                                           .exactDraws = checks::drawsOfKind(ProperSum),
+                                           .drawMethod = DrawMethod::FromAdmittedDraws},
+                                          {.window = "bun31",
+                                           .problems = 164,
+                                           .draws = 9968,
+                                           .exactly = checks::problemsOfKind(ProperSumTwoDigitDenominators),
+                                           .exactDraws = checks::drawsOfKind(ProperSumTwoDigitDenominators),
+                                           .drawMethod = DrawMethod::FromAdmittedDraws},
+                                          {.window = "bun311",
+                                           .problems = 184,
+                                           .draws = 22044,
+                                           .exactly = checks::problemsOfKind(ProperSumAboveOne),
+                                           .exactDraws = checks::drawsOfKind(ProperSumAboveOne),
+                                           .drawMethod = DrawMethod::FromAdmittedDraws},
+                                          {.window = "bun321",
+                                           .problems = 112,
+                                           .draws = 4248,
+                                           .exactly = checks::problemsOfKind(MixedSumWithCarry),
+                                           .exactDraws = checks::drawsOfKind(MixedSumWithCarry),
+                                           .drawMethod = DrawMethod::FromAdmittedDraws},
+                                          {.window = "bun331",
+                                           .problems = 96,
+                                           .draws = 182,
+                                           .exactly = checks::problemsOfKind(ProperDifference),
+                                           .exactDraws = checks::drawsOfKind(ProperDifference),
+                                           .drawMethod = DrawMethod::FromAdmittedDraws},
+                                          {.window = "bun332",
+                                           .problems = 96,
+                                           .draws = 15288,
+                                           .exactly = checks::problemsOfKind(MixedDifference),
+                                           .exactDraws = checks::drawsOfKind(MixedDifference),
+                                           .drawMethod = DrawMethod::FromAdmittedDraws},
+                                          {.window = "bun333",
+                                           .problems = 136,
+                                           .draws = 546,
+                                           .exactly = checks::problemsOfKind(ProperSumThenDifference),
+                                           .exactDraws = checks::drawsOfKind(ProperSumThenDifference),
+                                           .drawMethod = DrawMethod::FromAdmittedDraws},
+                                          {.window = "bun334",
+                                           .problems = 136,
+                                           .draws = 546,
+                                           .exactly = checks::problemsOfKind(ProperDifferenceThenSum),
+                                           .exactDraws = checks::drawsOfKind(ProperDifferenceThenSum),
+                                           .drawMethod = DrawMethod::FromAdmittedDraws},
+                                      });
 }
 
 // Draws d1, d2, d3, n1, n2, n3 (and w1, w2, w3).

@@ -36,10 +36,18 @@ TEST(Fracadd1, CaptionsOfTheButtonsAndTheirWindows) {
                                       "分数  たし算 (帯分数)+(帯分数)=(帯分数)　繰り上がりあり"}});
 }
 
-// Each window draws the problems of its kind of sheet, and writes the lines of the examples.
-TEST(Fracadd1, WindowsDrawTheirSheetsAndWriteTheExamples) {
-  checks::expectWindowsDraw(program(),
-                            {{"bun1", ProperSum}, {"bun2", ImproperSum}, {"bun3", MixedSum}, {"bun4", MixedSumWithCarry}});
+// Each window admits exactly the problems of the frame's kind of sheet it is meant to draw.
+TEST(Fracadd1, RulesAdmitTheProblemsOfTheirKindsOfSheet) {
+  checks::expectAdmissible(program(), {
+                                          {.window = "bun1", .exactly = checks::problemsOfKind(ProperSum)},
+                                          {.window = "bun2", .exactly = checks::problemsOfKind(ImproperSum)},
+                                          {.window = "bun3", .exactly = checks::problemsOfKind(MixedSum)},
+                                          {.window = "bun4", .exactly = checks::problemsOfKind(MixedSumWithCarry)},
+                                      });
+}
+
+// The lines of the examples.
+TEST(Fracadd1, WindowsWriteTheLinesOfTheExamples) {
   checks::expectExampleLines(
       program(),
       {{.window = "bun1",

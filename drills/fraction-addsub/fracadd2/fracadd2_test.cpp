@@ -40,17 +40,18 @@ TEST(Fracadd2, CaptionsOfTheButtonsAndTheirWindows) {
                            "たし算　異分母の帯分数　繰上あり　1 2/3 + 2 3/4 = 4 5/12"}});
 }
 
-// Each window draws the problems of its kind of sheet, and writes the lines of the examples
-// (draws b, a, d, c, then u, w).
-TEST(Fracadd2, WindowsDrawTheirSheetsAndWriteTheExamples) {
-  for (const auto& [window, kind] : {std::pair{"bunta1", ProperSum},
-                                     {"bunta11", ProperSumAboveOne},
-                                     {"bunta2", MixedSum},
-                                     {"bunta21", MixedSumWithCarry}}) {
-    EXPECT_EQ(checks::admissibleProblems(checks::windowNamed(program(), window).sheet),
-              checks::admissibleProblems(unlikeDenominatorSheet(kind)))
-        << window;
-  }
+// Each window admits exactly the problems of the frame's kind of sheet it is meant to draw.
+TEST(Fracadd2, RulesAdmitTheProblemsOfTheirKindsOfSheet) {
+  checks::expectAdmissible(program(), {
+                                          {.window = "bunta1", .exactly = checks::problemsOfKind(ProperSum)},
+                                          {.window = "bunta11", .exactly = checks::problemsOfKind(ProperSumAboveOne)},
+                                          {.window = "bunta2", .exactly = checks::problemsOfKind(MixedSum)},
+                                          {.window = "bunta21", .exactly = checks::problemsOfKind(MixedSumWithCarry)},
+                                      });
+}
+
+// The lines of the examples (draws b, a, d, c, then u, w).
+TEST(Fracadd2, WindowsWriteTheLinesOfTheExamples) {
   checks::expectExampleLines(
       program(),
       {{.window = "bunta1",

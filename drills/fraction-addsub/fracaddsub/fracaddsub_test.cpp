@@ -34,7 +34,14 @@ TEST(Fracaddsub, CaptionsOfTheButtonsAndTheirWindows) {
 // The two windows are the proper sum of the grade-4 addition program and the proper
 // difference of the grade-4 subtraction program.
 TEST(Fracaddsub, WindowsDrawTheProperSumAndTheProperDifference) {
-  checks::expectWindowsDraw(program(), {{"bun1", ProperSum}, {"bun2", ProperDifference}});
+  checks::expectAdmissible(program(), {
+                                          {.window = "bun1", .exactly = checks::problemsOfKind(ProperSum)},
+                                          {.window = "bun2", .exactly = checks::problemsOfKind(ProperDifference)},
+                                      });
+}
+
+// The lines of the examples.
+TEST(Fracaddsub, WindowsWriteTheLinesOfTheExamples) {
   checks::expectExampleLines(
       program(),
       {{.window = "bun1",

@@ -28,12 +28,15 @@ TEST(Fracdecint, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistent
 TEST(Fracdecint, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 TEST(Fracdecint, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "bunsyou6", .keys = 81, .draws = 81},
-                                            {.window = "bunsyou1", .keys = 37, .draws = 37},
-                                            {.window = "bunsyou2", .keys = 22, .draws = 22},
-                                            {.window = "bunsyou3", .keys = 696, .draws = 696},
-                                            {.window = "bunsyou4", .keys = 23, .draws = 37},
-                                            {.window = "bunsyou5", .keys = 23, .draws = 38}});
+  checks::expectAdmissible(
+      program(), {
+                     {.window = "bunsyou6", .problems = 81, .draws = 81, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunsyou1", .problems = 37, .draws = 37, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunsyou2", .problems = 22, .draws = 22, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunsyou3", .problems = 696, .draws = 696, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunsyou4", .problems = 23, .draws = 37, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunsyou5", .problems = 23, .draws = 38, .drawMethod = DrawMethod::FromAdmittedDraws},
+                 });
   EXPECT_EQ(checks::comparisonSignsOverAdmittedDraws(program(), "bunsyou3"),
             (checks::SignCounts{.equal = 0, .greater = 348, .less = 348}));
 }

@@ -26,10 +26,13 @@ TEST(Fracmixed, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(prog
 
 // Each problem is drawn in one way only, so every window admits as many draws as repeat keys.
 TEST(Fracmixed, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "kabunta2", .keys = 18, .draws = 18},
-                                            {.window = "kabuntai", .keys = 63, .draws = 63},
-                                            {.window = "taibunka", .keys = 81, .draws = 81},
-                                            {.window = "futougou", .keys = 67, .draws = 67}});
+  checks::expectAdmissible(
+      program(), {
+                     {.window = "kabunta2", .problems = 18, .draws = 18, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "kabuntai", .problems = 63, .draws = 63, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "taibunka", .problems = 81, .draws = 81, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "futougou", .problems = 67, .draws = 67, .drawMethod = DrawMethod::FromAdmittedDraws},
+                 });
   EXPECT_EQ(checks::comparisonSignsOverAdmittedDraws(program(), "futougou"),
             (checks::SignCounts{.equal = 6, .greater = 50, .less = 11}));
 }

@@ -27,11 +27,14 @@ TEST(Fracreduce, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(pro
 
 // Each problem is drawn in one way only, so every window admits as many draws as repeat keys.
 TEST(Fracreduce, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "yakubun", .keys = 58, .draws = 58},
-                                            {.window = "yakubun2", .keys = 129, .draws = 129},
-                                            {.window = "tsuubun", .keys = 500, .draws = 500},
-                                            {.window = "futougou", .keys = 208, .draws = 208},
-                                            {.window = "futougo2", .keys = 165, .draws = 165}});
+  checks::expectAdmissible(
+      program(), {
+                     {.window = "yakubun", .problems = 58, .draws = 58, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "yakubun2", .problems = 129, .draws = 129, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "tsuubun", .problems = 500, .draws = 500, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "futougou", .problems = 208, .draws = 208, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "futougo2", .problems = 165, .draws = 165, .drawMethod = DrawMethod::FromAdmittedDraws},
+                 });
 }
 
 TEST(Fracreduce, ComparisonSheetsWriteTheirSignsAsCounted) {

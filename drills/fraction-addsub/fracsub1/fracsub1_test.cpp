@@ -38,12 +38,19 @@ TEST(Fracsub1, CaptionsOfTheButtonsAndTheirWindows) {
                                       "分数  ひき算 (整数)-(帯分数)=(帯分数)　繰り下がりあり"}});
 }
 
-// Each window draws the problems of its kind of sheet, and writes the lines of the examples.
-TEST(Fracsub1, WindowsDrawTheirSheetsAndWriteTheExamples) {
-  checks::expectWindowsDraw(program(), {{"bun5", ProperDifference},
-                                        {"bun6", MixedDifference},
-                                        {"bun7", OneAndFractionMinusProper},
-                                        {"bun8", WholeMinusMixed}});
+// Each window admits exactly the problems of the frame's kind of sheet it is meant to draw.
+TEST(Fracsub1, RulesAdmitTheProblemsOfTheirKindsOfSheet) {
+  checks::expectAdmissible(program(),
+                           {
+                               {.window = "bun5", .exactly = checks::problemsOfKind(ProperDifference)},
+                               {.window = "bun6", .exactly = checks::problemsOfKind(MixedDifference)},
+                               {.window = "bun7", .exactly = checks::problemsOfKind(OneAndFractionMinusProper)},
+                               {.window = "bun8", .exactly = checks::problemsOfKind(WholeMinusMixed)},
+                           });
+}
+
+// The lines of the examples.
+TEST(Fracsub1, WindowsWriteTheLinesOfTheExamples) {
   checks::expectExampleLines(
       program(),
       {{.window = "bun5",

@@ -38,16 +38,18 @@ TEST(Fracsub2, CaptionsOfTheButtonsAndTheirWindows) {
                                tags::LightBlue);
 }
 
-// Each window draws the problems of its kind of sheet, and writes the lines of the examples
-// (draws b, a, d, c, then u, w).
-TEST(Fracsub2, WindowsDrawTheirSheetsAndWriteTheExamples) {
-  for (const auto& [window, kind] : {std::pair{"bunhi1", ProperDifference},
-                                     {"bunhi2", MixedDifference},
-                                     {"bunhi21", MixedDifferenceWithBorrow}}) {
-    EXPECT_EQ(checks::admissibleProblems(checks::windowNamed(program(), window).sheet),
-              checks::admissibleProblems(unlikeDenominatorSheet(kind)))
-        << window;
-  }
+// Each window admits exactly the problems of the frame's kind of sheet it is meant to draw.
+TEST(Fracsub2, RulesAdmitTheProblemsOfTheirKindsOfSheet) {
+  checks::expectAdmissible(program(),
+                           {
+                               {.window = "bunhi1", .exactly = checks::problemsOfKind(ProperDifference)},
+                               {.window = "bunhi2", .exactly = checks::problemsOfKind(MixedDifference)},
+                               {.window = "bunhi21", .exactly = checks::problemsOfKind(MixedDifferenceWithBorrow)},
+                           });
+}
+
+// The lines of the examples (draws b, a, d, c, then u, w).
+TEST(Fracsub2, WindowsWriteTheLinesOfTheExamples) {
   checks::expectExampleLines(
       program(),
       {{.window = "bunhi1",

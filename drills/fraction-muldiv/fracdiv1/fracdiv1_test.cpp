@@ -32,11 +32,14 @@ TEST(Fracdiv1, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 // The repeat keys each sheet admits, and its draws, as counted by trying every digit; bunwa15
 // has 17 keys for its 16 problems.
 TEST(Fracdiv1, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "bunwa1", .keys = 39, .draws = 39},
-                                            {.window = "bunwa2", .keys = 46, .draws = 46},
-                                            {.window = "bunwa3", .keys = 43, .draws = 81},
-                                            {.window = "bunwa14", .keys = 75, .draws = 130},
-                                            {.window = "bunwa15", .keys = 17, .draws = 40}});
+  checks::expectAdmissible(
+      program(), {
+                     {.window = "bunwa1", .problems = 39, .draws = 39, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa2", .problems = 46, .draws = 46, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa3", .problems = 43, .draws = 81, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa14", .problems = 75, .draws = 130, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa15", .problems = 17, .draws = 40, .drawMethod = DrawMethod::FromAdmittedDraws},
+                 });
 }
 
 TEST(Fracdiv1, SheetsSpanTheirQuotients) {

@@ -34,13 +34,16 @@ TEST(Fracdiv2, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 
 // The repeat keys each sheet admits, and its draws, as counted by trying every digit.
 TEST(Fracdiv2, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "bunwa21", .keys = 86, .draws = 163},
-                                            {.window = "bunwa22", .keys = 26, .draws = 51},
-                                            {.window = "bunwa24", .keys = 31, .draws = 73},
-                                            {.window = "bunwa23", .keys = 182, .draws = 1288},
-                                            {.window = "bunwa25", .keys = 159, .draws = 925},
-                                            {.window = "bunwa6", .keys = 82, .draws = 696},
-                                            {.window = "bunwa27", .keys = 22, .draws = 54}});
+  checks::expectAdmissible(
+      program(), {
+                     {.window = "bunwa21", .problems = 86, .draws = 163, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa22", .problems = 26, .draws = 51, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa24", .problems = 31, .draws = 73, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa23", .problems = 182, .draws = 1288, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa25", .problems = 159, .draws = 925, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa6", .problems = 82, .draws = 696, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunwa27", .problems = 22, .draws = 54, .drawMethod = DrawMethod::FromAdmittedDraws},
+                 });
 }
 
 TEST(Fracdiv2, SheetsSpanTheirQuotients) {

@@ -36,12 +36,16 @@ TEST(Fracdiv3, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 
 // The repeat keys each sheet admits, and its draws, as counted by trying every digit.
 TEST(Fracdiv3, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "bunwa4", .keys = 40, .draws = 218},
-                                            {.window = "bunwa7", .keys = 120, .draws = 120},
-                                            {.window = "bunwa33", .keys = 455, .draws = 7483},
-                                            {.window = "bunwa34", .keys = 408, .draws = 7098},
-                                            {.window = "bunwa35", .keys = 4682, .draws = 4872},
-                                            {.window = "bunwa36", .keys = 245, .draws = 921}});
+  checks::expectAdmissible(
+      program(),
+      {
+          {.window = "bunwa4", .problems = 40, .draws = 218, .drawMethod = DrawMethod::FromAdmittedDraws},
+          {.window = "bunwa7", .problems = 120, .draws = 120, .drawMethod = DrawMethod::FromAdmittedDraws},
+          {.window = "bunwa33", .problems = 455, .draws = 7483, .drawMethod = DrawMethod::FromAdmittedDraws},
+          {.window = "bunwa34", .problems = 408, .draws = 7098, .drawMethod = DrawMethod::FromAdmittedDraws},
+          {.window = "bunwa35", .problems = 4682, .draws = 4872, .drawMethod = DrawMethod::FromAdmittedDraws},
+          {.window = "bunwa36", .problems = 245, .draws = 921, .drawMethod = DrawMethod::FromAdmittedDraws},
+      });
 }
 
 TEST(Fracdiv3, SheetsSpanTheirQuotients) {

@@ -29,12 +29,15 @@ TEST(Fracmul1, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 
 // The repeat keys each sheet admits, and its draws as counted by trying every digit.
 TEST(Fracmul1, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "bunka1", .keys = 26, .draws = 26},
-                                            {.window = "bunka2", .keys = 53, .draws = 53},
-                                            {.window = "bunka3", .keys = 26, .draws = 67},
-                                            {.window = "bunka40", .keys = 53, .draws = 60},
-                                            {.window = "bunka50", .keys = 245, .draws = 346},
-                                            {.window = "bunka60", .keys = 34, .draws = 117}});
+  checks::expectAdmissible(
+      program(), {
+                     {.window = "bunka1", .problems = 26, .draws = 26, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka2", .problems = 53, .draws = 53, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka3", .problems = 26, .draws = 67, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka40", .problems = 53, .draws = 60, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka50", .problems = 245, .draws = 346, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka60", .problems = 34, .draws = 117, .drawMethod = DrawMethod::FromAdmittedDraws},
+                 });
 }
 
 // bunka1 and bunka3 share their 26 triples (a, b, c).

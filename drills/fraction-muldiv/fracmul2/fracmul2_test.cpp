@@ -30,13 +30,16 @@ TEST(Fracmul2, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 
 // The repeat keys each sheet admits, and its draws as counted by trying every digit.
 TEST(Fracmul2, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "bunka4", .keys = 98, .draws = 196},
-                                            {.window = "bunka6", .keys = 71, .draws = 100},
-                                            {.window = "bunka7", .keys = 143, .draws = 345},
-                                            {.window = "bunka11", .keys = 43, .draws = 178},
-                                            {.window = "bunka12", .keys = 56, .draws = 383},
-                                            {.window = "bunka10", .keys = 31, .draws = 73},
-                                            {.window = "bunka13", .keys = 187, .draws = 1603}});
+  checks::expectAdmissible(
+      program(), {
+                     {.window = "bunka4", .problems = 98, .draws = 196, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka6", .problems = 71, .draws = 100, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka7", .problems = 143, .draws = 345, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka11", .problems = 43, .draws = 178, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka12", .problems = 56, .draws = 383, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka10", .problems = 31, .draws = 73, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka13", .problems = 187, .draws = 1603, .drawMethod = DrawMethod::FromAdmittedDraws},
+                 });
 }
 
 TEST(Fracmul2, SheetsSpanTheirAnswersAndFactors) {

@@ -34,12 +34,15 @@ TEST(Fracmul3, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 
 // The repeat keys each sheet admits, and its draws as counted by trying every digit.
 TEST(Fracmul3, RulesAdmitTheCountedProblems) {
-  checks::expectCountedProblems(program(), {{.window = "bunka31", .keys = 427, .draws = 3722},
-                                            {.window = "bunka32", .keys = 873, .draws = 3542},
-                                            {.window = "bunka33", .keys = 37, .draws = 121},
-                                            {.window = "bunka34", .keys = 20, .draws = 26},
-                                            {.window = "taigyaku", .keys = 81, .draws = 81},
-                                            {.window = "syogyaku", .keys = 44, .draws = 44}});
+  checks::expectAdmissible(
+      program(), {
+                     {.window = "bunka31", .problems = 427, .draws = 3722, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka32", .problems = 873, .draws = 3542, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka33", .problems = 37, .draws = 121, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "bunka34", .problems = 20, .draws = 26, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "taigyaku", .problems = 81, .draws = 81, .drawMethod = DrawMethod::FromAdmittedDraws},
+                     {.window = "syogyaku", .problems = 44, .draws = 44, .drawMethod = DrawMethod::FromAdmittedDraws},
+                 });
 }
 
 std::pair<long long, long long> rangeOf(const Set& values) { return {*values.begin(), *values.rbegin()}; }

@@ -22,24 +22,74 @@ TEST(Intdiv, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWind
 
 TEST(Intdiv, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
-// The sheets whose possible problems are counted exactly (the others have hundreds of
-// thousands to millions).
+using Operands = std::vector<long long>;  // d, q, r in draw order
+
+// The sheets (10), (14) and (16) as the description states them: D = d × q + r of four digits
+// and a remainder 1 to d − 1, with
+// - waria: a divisor 12 to 99, not a multiple of ten; a quotient of two digits, or of three with a
+//   tens digit other than 0, never a multiple of ten (about 580 thousand problems);
+// - warie: a divisor from 101 (a multiple of ten allowed); a two-digit quotient from 12, not a
+//   multiple of ten (about three million);
+// - warig: a divisor from 101; a quotient 2 to 9 (about four million).
+long long dividendOf(const Operands& o) { return o[kDivisor] * o[kQuotient] + o[kRemainder]; }
+bool fourDigits(long long x) { return 1001 <= x && x <= 9999; }
+bool remainderBelowDivisor(const Operands& o) { return 1 <= o[kRemainder] && o[kRemainder] < o[kDivisor]; }
+bool twoDigitsAndNoWholeTen(long long x) { return 12 <= x && x <= 99 && x % 10 != 0; }
+bool fourByTwoWithRemainder(const Operands& o) {
+  const long long q = o[kQuotient];
+  const bool quotient = q >= 12 && q % 10 != 0 && (q < 100 || q / 10 % 10 != 0);
+  return twoDigitsAndNoWholeTen(o[kDivisor]) && quotient && remainderBelowDivisor(o) && fourDigits(dividendOf(o));
+}
+bool fourByThreeTwoDigitQuotient(const Operands& o) {
+  return o[kDivisor] >= 101 && twoDigitsAndNoWholeTen(o[kQuotient]) && remainderBelowDivisor(o) &&
+         fourDigits(dividendOf(o));
+}
+bool fourByThreeOneDigitQuotient(const Operands& o) {
+  return o[kDivisor] >= 101 && 2 <= o[kQuotient] && o[kQuotient] <= 9 && remainderBelowDivisor(o) &&
+         fourDigits(dividendOf(o));
+}
+
+// The draws (d, q, r) of the ranges that the rule admits, by trying each.
+size_t countedDraws(int divisors, int quotients, int remainders, bool (*rule)(const Operands&)) {
+  size_t admitted = 0;
+  Operands o(3);
+  for (o[kDivisor] = 0; o[kDivisor] < divisors; ++o[kDivisor]) {
+    for (o[kQuotient] = 0; o[kQuotient] < quotients; ++o[kQuotient]) {
+      for (o[kRemainder] = 0; o[kRemainder] < remainders; ++o[kRemainder]) admitted += rule(o);
+    }
+  }
+  return admitted;
+}
+
+// Every window's problems: counted as the description counts them, or, for waria and warig,
+// counted here from the rules above (a problem (D, d) is one draw (d, q, r), so the count of
+// draws is the count of problems) with every admitted draw obeying them: the window admits
+// exactly the rule's draws. warie draws from 10^8 triples and is compared on a sample.
 TEST(Intdiv, RulesAdmitTheCountedProblems) {
-  checks::expectAdmissible(program(), {
-                                          {.window = "wari1", .problems = 64},
-                                          {.window = "wari2", .problems = 288},
-                                          {.window = "wari3", .problems = 84},
-                                          {.window = "wari4", .problems = 684},
-                                          {.window = "wari5", .problems = 555},
-                                          {.window = "wari6", .problems = 10707},
-                                          {.window = "wari7", .problems = 978},
-                                          {.window = "wari8", .problems = 25269},
-                                          {.window = "wari9", .problems = 14569},
-                                          {.window = "warib", .problems = 1829},
-                                          {.window = "waric", .problems = 1348},
-                                          {.window = "warid", .problems = 47409},
-                                          {.window = "warif", .problems = 6165},
-                                      });
+  const size_t fourByTwo = countedDraws(100, 1000, 100, fourByTwoWithRemainder);
+  const size_t fourByThree = countedDraws(1000, 10, 1000, fourByThreeOneDigitQuotient);
+  // The description's figures, rounded to their last digit.
+  EXPECT_NEAR(static_cast<double>(fourByTwo), 580e3, 5e3) << "about 580 thousand";
+  EXPECT_NEAR(static_cast<double>(fourByThree), 4e6, 0.5e6) << "about four million";
+  checks::expectAdmissible(program(),
+                           {
+                               {.window = "wari1", .problems = 64},
+                               {.window = "wari2", .problems = 288},
+                               {.window = "wari3", .problems = 84},
+                               {.window = "wari4", .problems = 684},
+                               {.window = "wari5", .problems = 555},
+                               {.window = "wari6", .problems = 10707},
+                               {.window = "wari7", .problems = 978},
+                               {.window = "wari8", .problems = 25269},
+                               {.window = "wari9", .problems = 14569},
+                               {.window = "warib", .problems = 1829},
+                               {.window = "waric", .problems = 1348},
+                               {.window = "warid", .problems = 47409},
+                               {.window = "warif", .problems = 6165},
+                               {.window = "waria", .problems = fourByTwo, .each = fourByTwoWithRemainder},
+                               {.window = "warie", .ruleOnSampledDraws = {{.admits = fourByThreeTwoDigitQuotient}}},
+                               {.window = "warig", .draws = fourByThree, .each = fourByThreeOneDigitQuotient},
+                           });
 }
 
 TEST(Intdiv, RulesAtTheirEdges) {

@@ -10,7 +10,6 @@ namespace {
 using checks::numbers;
 using checks::numbersWithoutTens;
 using checks::pairsWhere;
-using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -21,31 +20,22 @@ TEST(Mul2dig, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progra
 // A product of exactly 1000 stands on neither ka23 (three-digit products) nor ka24 (four-digit).
 TEST(Mul2dig, RulesAdmitTheCountedPairs) {
   const auto tens = numbers(20, 90, 10);
-  struct Row {
-    const char* window;
-    size_t distinctPairs;
-    std::set<std::vector<Num>> pairs;
-  };
-  const Row rows[] = {
-      {.window = "ka21", .distinctPairs = 64, .pairs = pairsWhere(numbers(2, 9), tens)},
-      {.window = "ka22", .distinctPairs = 64, .pairs = pairsWhere(tens, tens)},
-      {.window = "ka23",
-       .distinctPairs = 978,
-       .pairs = pairsWhere(numbersWithoutTens(12, 99), numbersWithoutTens(12, 99),
-                           [](int a, int b) { return a * b < 1000; })},
-      {.window = "ka24",
-       .distinctPairs = 555,
-       .pairs = pairsWhere(numbersWithoutTens(12, 99), tens, [](int a, int b) { return a * b > 1000; })},
-      {.window = "ka25",
-       .distinctPairs = 64000,
-       .pairs = pairsWhere(numbersWithoutTens(112, 999), numbersWithoutTens(12, 99))},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.window);
-    const auto admitted = checks::admissibleProblems(windowNamed(program(), row.window).sheet);
-    EXPECT_EQ(admitted.size(), row.distinctPairs);
-    EXPECT_EQ(admitted, row.pairs);
-  }
+  checks::expectAdmissible(
+      program(),
+      {
+          {.window = "ka21", .problems = 64, .exactly = pairsWhere(numbers(2, 9), tens)},
+          {.window = "ka22", .problems = 64, .exactly = pairsWhere(tens, tens)},
+          {.window = "ka23",
+           .problems = 978,
+           .exactly = pairsWhere(numbersWithoutTens(12, 99), numbersWithoutTens(12, 99),
+                                 [](int a, int b) { return a * b < 1000; })},
+          {.window = "ka24",
+           .problems = 555,
+           .exactly = pairsWhere(numbersWithoutTens(12, 99), tens, [](int a, int b) { return a * b > 1000; })},
+          {.window = "ka25",
+           .problems = 64000,
+           .exactly = pairsWhere(numbersWithoutTens(112, 999), numbersWithoutTens(12, 99))},
+      });
 }
 
 TEST(Mul2dig, MenuShowsItsTopic) { checks::expectMenuWindow(program(), "menu3nen", "２けたのかけ算"); }

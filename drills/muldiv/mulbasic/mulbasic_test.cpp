@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <climits>
 #include <functional>
 
 #include "drills/framework/tests/support/menu_checks.h"
@@ -11,7 +9,6 @@ namespace {
 
 using checks::numbers;
 using checks::pairsWhere;
-using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -22,42 +19,20 @@ TEST(Mulbasic, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 // The first factor always comes first: tens or hundreds times 2 to 9 (never × 1, never 10 or
 // 100 itself), or 11 to 99 times 10 or 100.
 TEST(Mulbasic, RulesAdmitTheCountedPairs) {
-  struct Row {
-    const char* window;
-    size_t distinctPairs;
-    std::set<std::vector<Num>> pairs;
-    long long smallest, largest;  // products
-  };
-  const Row rows[] = {
-      {.window = "kake1",
-       .distinctPairs = 64,
-       .pairs = pairsWhere(numbers(20, 90, 10), numbers(2, 9)),
-       .smallest = 40,
-       .largest = 810},
-      {.window = "kake2",
-       .distinctPairs = 64,
-       .pairs = pairsWhere(numbers(200, 900, 100), numbers(2, 9)),
-       .smallest = 400,
-       .largest = 8100},
-      {.window = "kake3",
-       .distinctPairs = 178,
-       .pairs = pairsWhere(numbers(11, 99), {10, 100}),
-       .smallest = 110,
-       .largest = 9900},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.window);
-    const auto admitted = checks::admissibleProblems(windowNamed(program(), row.window).sheet);
-    EXPECT_EQ(admitted.size(), row.distinctPairs);
-    EXPECT_EQ(admitted, row.pairs);
-    long long smallest = LLONG_MAX, largest = 0;
-    for (const auto& pair : admitted) {
-      smallest = std::min(smallest, (pair[0] * pair[1]).floor());
-      largest = std::max(largest, (pair[0] * pair[1]).floor());
-    }
-    EXPECT_EQ(smallest, row.smallest);
-    EXPECT_EQ(largest, row.largest);
-  }
+  checks::expectAdmissible(program(), {
+                                          {.window = "kake1",
+                                           .problems = 64,
+                                           .exactly = pairsWhere(numbers(20, 90, 10), numbers(2, 9)),
+                                           .spans = {{.slot = kResult, .least = 40, .greatest = 810}}},
+                                          {.window = "kake2",
+                                           .problems = 64,
+                                           .exactly = pairsWhere(numbers(200, 900, 100), numbers(2, 9)),
+                                           .spans = {{.slot = kResult, .least = 400, .greatest = 8100}}},
+                                          {.window = "kake3",
+                                           .problems = 178,
+                                           .exactly = pairsWhere(numbers(11, 99), {10, 100}),
+                                           .spans = {{.slot = kResult, .least = 110, .greatest = 9900}}},
+                                      });
 }
 
 TEST(Mulbasic, MenuShowsItsTopic) { checks::expectMenuWindow(program(), "menu3nen", "かけ算"); }

@@ -12,8 +12,6 @@
 namespace drill {
 namespace {
 
-using checks::windowNamed;
-
 const DrillProgram& program() { return thisDrillProgram(); }
 
 TEST(Timtab, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 40); }
@@ -21,7 +19,7 @@ TEST(Timtab, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWind
 TEST(Timtab, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 // Every sheet admits exactly the pairs (table, 1 to 9) of its tables; the "△" sheets, whose
-// pairs are fewer than their problems, have no repeat test.
+// pairs are fewer than their problems, have no repeat test, the others compare the ordered pair.
 TEST(Timtab, SheetsDrawTheirTablesOnly) {
   struct Row {
     const char* window;
@@ -64,15 +62,15 @@ TEST(Timtab, SheetsDrawTheirTablesOnly) {
        .repeatsAllowed = false,
        .distinctPairs = 81},
   };
+  std::vector<checks::Admissible> admissible;
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.window);
-    const SheetSpec& sheet = windowNamed(program(), row.window).sheet;
-    EXPECT_EQ(sheet.count, row.count);
-    EXPECT_EQ(sheet.repeatKeys.empty(), row.repeatsAllowed);
-    const auto admitted = checks::admissibleProblems(sheet);
-    EXPECT_EQ(admitted.size(), row.distinctPairs);
-    EXPECT_EQ(admitted, checks::pairsWhere(row.tables, checks::numbers(1, 9)));
+    admissible.push_back({.window = row.window,
+                          .sheetCount = row.count,
+                          .problems = row.distinctPairs,
+                          .exactly = checks::pairsWhere(row.tables, checks::numbers(1, 9)),
+                          .repeatKeys = row.repeatsAllowed ? std::vector<int>{} : std::vector<int>{kA, kB}});
   }
+  checks::expectAdmissible(program(), admissible);
 }
 
 class TimtabRun : public checks::DrillProgramTest {};

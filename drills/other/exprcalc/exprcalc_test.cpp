@@ -70,11 +70,26 @@ TEST(Exprcalc, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(progr
 
 TEST(Exprcalc, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindows(program(), 30); }
 
+// shiki8 as the description states it, on the draws a, b, c, d: a + b one of 10 to 90 in
+// tens, c at most 50, c − d from 2 to 9, none of the four 0.
+bool tensSum(long long a, long long b) { return a > 0 && b > 0 && (a + b) % 10 == 0 && a + b <= 90; }
+bool smallDifference(long long c, long long d) { return c > 0 && d > 0 && c <= 50 && 2 <= c - d && c - d <= 9; }
+bool productOfSumAndDifference(const Operands& o) { return tensSum(o[0], o[1]) && smallDifference(o[2], o[3]); }
+
 // The distinct repeat keys that each sheet's rules admit, counted by enumerating the rules
 // apart from this program (shiki1: the 36 ordered pairs of hundreds a > b; shiki12: the 276
 // pairs of factors from 2 with a product below 100), and what holds for every admitted draw.
-// shiki8 draws 10^8 candidates and is left to the samples of WindowsKeepTheirRulesOverManySheets.
+// shiki8 draws from 10^8 candidates; its early rules give most of them up after a and b, and its
+// draws are counted here from its rule, each pair (a, b) with each pair (c, d): the window
+// admits as many, each obeying the rule.
 TEST(Exprcalc, RulesAdmitTheCountedProblems) {
+  size_t sums = 0, differences = 0;
+  for (long long x = 0; x < 100; ++x) {
+    for (long long y = 0; y < 100; ++y) {
+      sums += tensSum(x, y);
+      differences += smallDifference(x, y);
+    }
+  }
   checks::expectAdmissible(
       program(),
       {
@@ -122,6 +137,7 @@ TEST(Exprcalc, RulesAdmitTheCountedProblems) {
                  const long long d = o[0] - o[2];
                  return 10 <= d && d <= 90 && d % 10 == 0 && o[1] >= 2;
                }},
+          {.window = "shiki8", .problems = sums, .draws = sums * differences, .each = productOfSumAndDifference},
           {.window = "shiki9",
            .problems = 3038,
            .each =

@@ -105,19 +105,18 @@ TEST(Mlt, RulesAdmitTheCountedProblems) {
   }
   EXPECT_EQ(fractions.size(), 24u);
   EXPECT_EQ(triples.size(), 469u);
-  EXPECT_EQ(checks::admissibleProblems(windowNamed(program(), "mlt1").sheet), fractions);
-  EXPECT_EQ(checks::admissibleProblems(windowNamed(program(), "mlt2").sheet), triples);
-  checks::expectAdmissible(
-      program(),
-      {{.window = "mlt1",
-        .problems = 24,
-        .spans = {{.slot = mlt::kK, .least = 2, .greatest = 9},
-                  {.slot = mlt::kMultipleUnit, .least = 1, .greatest = 7},
-                  {.slot = mlt::kA, .least = 4, .greatest = 81},
-                  {.slot = mlt::kB, .least = 4, .greatest = 81}}},
-       {.window = "mlt2",
-        .problems = 469,
-        .spans = {{.slot = mlt::kBaseUnit, .least = 1, .greatest = 7}, {.slot = mlt::kR, .least = 2, .greatest = 99}}}});
+  checks::expectAdmissible(program(), {{.window = "mlt1",
+                                        .problems = 24,
+                                        .exactly = fractions,
+                                        .spans = {{.slot = mlt::kK, .least = 2, .greatest = 9},
+                                                  {.slot = mlt::kMultipleUnit, .least = 1, .greatest = 7},
+                                                  {.slot = mlt::kA, .least = 4, .greatest = 81},
+                                                  {.slot = mlt::kB, .least = 4, .greatest = 81}}},
+                                       {.window = "mlt2",
+                                        .problems = 469,
+                                        .exactly = triples,
+                                        .spans = {{.slot = mlt::kBaseUnit, .least = 1, .greatest = 7},
+                                                  {.slot = mlt::kR, .least = 2, .greatest = 99}}}});
 }
 
 TEST(Mlt, ProblemsAtTheEdgesOfTheRules) {

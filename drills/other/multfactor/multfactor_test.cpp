@@ -140,11 +140,11 @@ TEST(Multfactor, RulesAdmitTheCountedProblems) {
   const std::map<std::string, size_t> stated = {{"mlt", 24},       {"koubai", 42},  {"saikouba", 81},
                                                 {"saikoub3", 198}, {"yaku", 29},    {"kouyaku", 38},
                                                 {"saikouya", 38},  {"guusuu", 99}};
+  std::vector<checks::Admissible> admissible;
   for (const auto& [window, count] : stated) {
-    SCOPED_TRACE(window);
-    EXPECT_EQ(expected[window].size(), count);
-    EXPECT_EQ(checks::admissibleProblems(windowNamed(program(), window).sheet), expected[window]);
+    admissible.push_back({.window = window, .problems = count, .exactly = expected[window]});
   }
+  checks::expectAdmissible(program(), admissible);
 }
 
 TEST(Multfactor, ProblemsAtTheEdgesOfTheRules) {

@@ -10,7 +10,6 @@ namespace drill {
 namespace {
 
 using enum checks::Verdict;
-using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -136,7 +135,8 @@ TEST(Pctg, WindowsKeepTheirRulesOverManySheets) { checks::expectConsistentWindow
 TEST(Pctg, MenuOpensEveryWindowOnce) { checks::expectMenuCoversWindows(program()); }
 
 // The rates, pairs (P, R) and pairs of price and discount the rules admit, counted here from
-// the sheets' descriptions in exact arithmetic.
+// the sheets' descriptions in exact arithmetic; each pair (P, R) with every one of the five
+// unit words.
 TEST(Pctg, RulesAdmitTheCountedProblems) {
   std::set<std::vector<Num>> rates, quantities, discounts;
   for (int k = 1; k <= 99; ++k) rates.insert({Num::decimal(k, 2)});
@@ -153,17 +153,27 @@ TEST(Pctg, RulesAdmitTheCountedProblems) {
   EXPECT_EQ(rates.size(), 99u);
   EXPECT_GT(quantities.size(), 300u);
   EXPECT_EQ(discounts.size(), 441u);
-  for (const char* w : {"pctg1", "pctg2"}) EXPECT_EQ(checks::admissibleProblems(windowNamed(program(), w).sheet), rates);
-  for (const char* w : {"pctg3", "pctg4", "pctg5"}) {
-    EXPECT_EQ(checks::admissibleProblems(windowNamed(program(), w).sheet), quantities) << w;
-  }
-  EXPECT_EQ(checks::admissibleProblems(windowNamed(program(), "pctg6").sheet), discounts);
-  checks::expectAdmissible(program(), {{.window = "pctg3",
+  checks::expectAdmissible(program(), {{.window = "pctg1", .exactly = rates},
+                                       {.window = "pctg2", .exactly = rates},
+                                       {.window = "pctg3",
                                         .problems = quantities.size(),
+                                        .draws = quantities.size() * 5,
+                                        .exactly = quantities,
+                                        .spans = {{.slot = pctg::kUnit, .least = 1, .greatest = 5},
+                                                  {.slot = pctg::kPart, .least = 1, .greatest = greatestPart}}},
+                                       {.window = "pctg4",
+                                        .draws = quantities.size() * 5,
+                                        .exactly = quantities,
+                                        .spans = {{.slot = pctg::kUnit, .least = 1, .greatest = 5},
+                                                  {.slot = pctg::kPart, .least = 1, .greatest = greatestPart}}},
+                                       {.window = "pctg5",
+                                        .draws = quantities.size() * 5,
+                                        .exactly = quantities,
                                         .spans = {{.slot = pctg::kUnit, .least = 1, .greatest = 5},
                                                   {.slot = pctg::kPart, .least = 1, .greatest = greatestPart}}},
                                        {.window = "pctg6",
                                         .problems = 441,
+                                        .exactly = discounts,
                                         .spans = {{.slot = pctg::kDiscounted, .least = 10, .greatest = 4410}}}});
 }
 

@@ -11,7 +11,6 @@ namespace drill {
 namespace {
 
 using enum checks::Verdict;
-using checks::windowNamed;
 
 const DrillProgram& program() { return thisDrillProgram(); }
 
@@ -124,10 +123,13 @@ TEST(Qa, RulesAdmitTheCountedRatios) {
   }
   EXPECT_EQ(whole.size(), 242u);
   EXPECT_EQ(decimal.size(), 622u);
-  for (const char* w : {"qa1", "qa3", "qa4", "qa5"}) {
-    EXPECT_EQ(checks::admissibleProblems(windowNamed(program(), w).sheet), whole) << w;
-  }
-  EXPECT_EQ(checks::admissibleProblems(windowNamed(program(), "qa2").sheet), decimal);
+  checks::expectAdmissible(program(), {
+                                          {.window = "qa1", .exactly = whole},
+                                          {.window = "qa2", .exactly = decimal},
+                                          {.window = "qa3", .exactly = whole},
+                                          {.window = "qa4", .exactly = whole},
+                                          {.window = "qa5", .exactly = whole},
+                                      });
 }
 
 TEST(Qa, ProblemsAtTheEdgesOfTheRules) {

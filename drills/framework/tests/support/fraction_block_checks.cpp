@@ -5,8 +5,6 @@
 #include <regex>
 #include <stdexcept>
 
-#include "drills/framework/core/generator.h"
-#include "drills/framework/core/problem_draw.h"
 #include "drills/framework/tests/support/sheet_checks.h"
 
 namespace drill::checks {
@@ -75,19 +73,6 @@ std::shared_ptr<const AdmittedDraws> everyAdmittedDraw(const SheetSpec& sheetSpe
   auto draws = walkAdmittedDraws(sheetSpec, kWholeWalk);
   if (!draws) throw std::logic_error("the sheet's draws are too many to walk in a test");
   return std::make_shared<const AdmittedDraws>(std::move(*draws));
-}
-
-void expectCountedProblems(const DrillProgram& program, const std::vector<CountedWindow>& windows) {
-  for (const CountedWindow& counted : windows) {
-    SCOPED_TRACE(counted.window);
-    const SheetSpec& sheetSpec = windowNamed(program, counted.window).sheet;
-    const auto draws = everyAdmittedDraw(sheetSpec);
-    EXPECT_EQ(draws->keyCount(), counted.keys);
-    EXPECT_EQ(draws->drawCount(), counted.draws);
-    plat::Random random(1);
-    generateSheet(sheetSpec, random);
-    EXPECT_EQ(drawMethodOf(sheetSpec), DrawMethod::FromAdmittedDraws);
-  }
 }
 
 SignCounts comparisonSignsOverAdmittedDraws(const DrillProgram& program, const std::string& window) {

@@ -32,16 +32,6 @@ std::set<long long> valuesOverAdmittedDraws(const DrillProgram& program, const s
   return seen;
 }
 
-// How many problems a window's rules admit: its repeat keys and its draws.
-struct CountedWindow {
-  std::string window;
-  size_t keys = 0;
-  size_t draws = 0;
-};
-// Each window admits the counted keys and draws, and the generator draws its sheets from
-// them: its walk, pruned by the early rules, stays within the generator's budget.
-void expectCountedProblems(const DrillProgram& program, const std::vector<CountedWindow>& windows);
-
 // How many of a comparison window's admitted draws write each sign in their answer line.
 struct SignCounts {
   size_t equal = 0, greater = 0, less = 0;  // "＝", "＞", "＜"

@@ -334,12 +334,25 @@ LineOracle sameDenominatorLines(SameDenominatorSheet sheet) {
   throw std::invalid_argument("no lines of this sheet");
 }
 
-void expectWindowsDraw(const DrillProgram& program,
-                       const std::vector<std::pair<std::string, SameDenominatorSheet>>& windows) {
-  for (const auto& [name, kind] : windows) {
-    EXPECT_EQ(admissibleProblems(windowNamed(program, name).sheet), admissibleProblems(sameDenominatorSheet(kind)))
-        << name;
-  }
+std::set<std::vector<Num>> problemsOfKind(SameDenominatorSheet kind) {
+  return admissibleProblems(sameDenominatorSheet(kind));
+}
+
+std::set<std::vector<Num>> problemsOfKind(UnlikeDenominatorSheet kind) {
+  return admissibleProblems(unlikeDenominatorSheet(kind));
+}
+
+std::set<std::vector<Num>> problemsOfKind(ThreeFractionSheet kind) {
+  return admissibleProblems(threeFractionSheet(kind));
+}
+
+std::set<std::vector<Num>> drawsOfKind(ThreeFractionSheet kind) {
+  const SheetSpec sheet = threeFractionSheet(kind);
+  std::set<std::vector<Num>> draws;
+  forEachAdmittedDraw(sheet, [&](const Values& v) {
+    draws.insert(std::vector<Num>(v.begin(), v.begin() + static_cast<long>(sheet.operands.size())));
+  });
+  return draws;
 }
 
 ExpectedPrint sixteenFractionsPrint(ExpectedPrint e) {

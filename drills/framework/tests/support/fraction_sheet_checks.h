@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,13 @@ LineOracle unlikeDenominatorLines(UnlikeDenominatorSheet sheet);
 // The lines of the three-fraction sheets, numbered; likewise.
 LineOracle threeFractionLines(ThreeFractionSheet sheet);
 
-// Each named window draws the problems of its kind of sheet.
-void expectWindowsDraw(const DrillProgram& program,
-                       const std::vector<std::pair<std::string, SameDenominatorSheet>>& windows);
+// The compared tuples that the frame's sheet of this kind admits (admissibleProblems): what a
+// window meant to draw that kind must admit, exactly.
+std::set<std::vector<Num>> problemsOfKind(SameDenominatorSheet kind);
+std::set<std::vector<Num>> problemsOfKind(UnlikeDenominatorSheet kind);
+std::set<std::vector<Num>> problemsOfKind(ThreeFractionSheet kind);
+// The operands of every draw that the frame's sheet of this kind admits, in draw order.
+std::set<std::vector<Num>> drawsOfKind(ThreeFractionSheet kind);
 
 // The print settings of a sheet of 16 fraction problems: 16 answer lines, the name box of
 // grades 3 to 6, the footer's answers counted from 81; the rest as `e` gives it.
